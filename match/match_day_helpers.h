@@ -1,0 +1,67 @@
+#pragma once
+// Small routines the match day and the screens around it share.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct FixtureScore {
+    int home_goals;
+    int away_goals;
+};
+
+// Goals of the first fixture of the current kind with this round, home and away; {-1, -1} none.
+FixtureScore FixtureScoreOfRound(int round, int home, int away);
+
+// Rating group 0..7 of a position code (-1 outside 1..25).
+int RatingGroupOf(int code);
+// Whether a player's position and side fit a position code for his rating.
+bool FitsRatingCode(int player, int code);
+void AddPlayerRating(int player, int competition, int code, float rating);
+
+// Defenders, midfielders and forwards of slots 1..10 joined by "-", e.g. "4-4-2".
+std::string FormationText(int strength);
+
+// Minimum of rated matches for the player ranking; 0 for no minimum.
+int MinimumRatedMatches(int league_format, int league_turn, int round);
+void RankPlayerRatings(int competition, int round);
+
+void DrawRoundReferees();
+bool HasNationalSquad(int country);
+
+// A player's average rating in a competition, as the ranking lists it.
+struct t_ranked_rating {
+    std::int32_t player;
+    float average;
+    float matches;
+    std::int32_t competition;
+    std::int32_t group;
+    std::int32_t team;
+};
+
+// The working list RankPlayerRatings rebuilds.
+std::vector<t_ranked_rating>& ranked_ratings();
+std::int32_t CompareRankedRatings(const t_ranked_rating& a, const t_ranked_rating& b);
+
+struct t_scorer_tally {
+    std::int32_t player;
+    std::int32_t goals;
+    std::int32_t games;
+    std::int32_t club;
+};
+struct t_round_rating {
+    std::int32_t player;
+    float rating;
+    std::int32_t division;
+    std::int32_t competition;
+    std::int32_t code;
+    std::int32_t random_key;
+    std::int32_t taken;
+};
+
+std::int32_t CompareScorerTally(const t_scorer_tally& a, const t_scorer_tally& b);
+std::int32_t CompareRoundRatings(const t_round_rating& a, const t_round_rating& b);
+
+}  // namespace kv
