@@ -1,0 +1,40 @@
+#pragma once
+// The game's sound effects: WAV files registered once under a short alias, then played by alias
+// without blocking. Playing an alias that is still sounding restarts it; different aliases mix.
+// A missing file, an unknown alias or a machine without sound is silent, never an error.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/sound/mixer.h"
+#include "platform/sound/sound_clip.h"
+#include "platform/sound/sound_output.h"
+
+namespace kv {
+
+class SoundEffects {
+public:
+    explicit SoundEffects(std::unique_ptr<SoundOutput> output);
+    ~SoundEffects();
+
+    // The program's instance, on the SDL audio device (started on first use).
+    static SoundEffects& Get();
+
+    // Registers the WAV file (Windows-style paths welcome) under `alias`; false, and nothing
+    // registered, when it is missing or not a sound we can play.
+    bool Open(const std::string& alias, const std::string& path);
+    bool Has(const std::string& alias) const { return clips_.count(alias) != 0; }
+    void Play(const std::string& alias);
+    void StopAll();
+    bool DeviceOpen() const { return device_open_; }
+
+private:
+    std::unique_ptr<SoundOutput> output_;
+    Mixer mixer_;
+    std::map<std::string, SoundClip> clips_;
+    bool started_ = false;
+    bool device_open_ = false;
+};
+
+}  // namespace kv
