@@ -1,5 +1,6 @@
 #include "core/saved_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -216,6 +217,8 @@ class BlockReader {
     Reader rd;
     // The players at clubs, once the players are read.
     std::size_t active_players = 0;
+    // The game state's season, once the state is read (not yet checked).
+    std::int32_t season = 0;
 
   private:
     template <class T>
@@ -228,6 +231,21 @@ class BlockReader {
     }
     std::size_t Room(const std::vector<t_player_season>&, std::size_t n) const {
         return PlayerSeasonsRoom(n, active_players);
+    }
+    // The results' room depends on the season's fixtures, which come later in the file. A
+    // season writes a result for about every fixture it plays, so the results of the seasons
+    // before this one, and a quarter more for a season with more matches, stand in for the
+    // fixtures; never more fixtures than the bytes after the results could hold. In the first
+    // season there is nothing to go by: the room is then the results', and too little room
+    // only means the reserve after the load copies them.
+    std::size_t Room(const std::vector<t_result_entry>&, std::size_t n) const {
+        if (season <= 1) return n;
+        const std::size_t before = static_cast<std::size_t>(std::min(season, kLastSeason)) - 1;
+        const std::size_t per_season = n / before;
+        const std::size_t after = rd.remaining() - n * FileRecordSize<t_result_entry>();
+        const std::size_t fixtures =
+            std::min(per_season + per_season / 4, after / FileRecordSize<t_fixture>());
+        return ResultsRoom(n, fixtures);
     }
 
     struct Checker {
@@ -286,6 +304,7 @@ bool ReadBlocks(BlockReader<Reader>& b, GameData& into, std::string& message) {
     }
     b.rd.I32();  // the lead word is written but never meant to be checked
     const bool state_read = b.Record(into.game_state);
+    b.season = into.game_state.season;
     if (size < kSavedGameHeadSize || into.game_state.version != kSavedGameVersion) {
         message = kCorruptSaveMessage;
         return false;

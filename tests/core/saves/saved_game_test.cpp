@@ -218,6 +218,61 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
 
 // Whatever the buffer, the streamed save is the in-memory one piece by piece, names too long
 // for their field clamped in the copy that goes out; a refused piece ends the stream.
+// The results are read into the room the reserve after a load asks for them where the seasons
+// before show enough fixtures, so that reserve copies nothing; where they do not (the first
+// season, fewer results than fixtures) the reserve still gives the whole room. The room read is
+// never more than the bytes after the results could hold in fixtures.
+TEST_F(SavedGameTest, ResultsAreReadIntoTheirWholeRoomWhereTheSeasonsBeforeShowIt) {
+    struct Case {
+        const char* what;
+        std::int32_t season;
+        std::size_t results;
+        bool room_at_once;
+    };
+    // The world has 60 fixtures.
+    const Case cases[] = {
+        {"fourth season, three seasons of 60 results", 4, 180, true},
+        {"fourth season, a season of more fixtures than before", 4, 120, false},
+        {"second season, fewer results than fixtures", 2, 24, false},
+        {"first season", 1, 24, false},
+        {"second season, more results than the bytes after could match", 2, 3000, true},
+    };
+    for (const Case& c : cases) {
+        GameData world;
+        FillWorld(world, true);
+        world.game_state.season = c.season;
+        const std::vector<t_result_entry> some = world.result_history;
+        world.result_history.clear();
+        for (std::size_t i = 0; i < c.results; ++i)
+            world.result_history.push_back(some[i % some.size()]);
+        const std::string saved = WriteSavedGame(world);
+        // The bytes after the results: the block after them to the end.
+        const std::size_t after = saved.size() - WalkBlocks(saved)[7].offset;
+        for (const std::size_t buffer : {std::size_t{100}, std::size_t{1} << 20}) {
+            std::size_t at = 0;
+            const auto source = [&](char* into, std::size_t n) {
+                const std::size_t take = std::min(n, saved.size() - at);
+                std::memcpy(into, saved.data() + at, take);
+                at += take;
+                return take;
+            };
+            GameData read;
+            std::string message;
+            ASSERT_TRUE(ReadSavedGame(saved.size(), source, read, message, buffer)) << c.what;
+            const std::size_t room = ResultsRoom(c.results, world.fixtures.size());
+            EXPECT_LE(read.result_history.capacity(),
+                      ResultsRoom(c.results, after / sizeof(t_fixture)))
+                << c.what;
+            EXPECT_EQ(read.result_history.capacity() >= room, c.room_at_once) << c.what;
+            const t_result_entry* first = read.result_history.data();
+            ReserveHistoryGrowth(read);
+            EXPECT_GE(read.result_history.capacity(), room) << c.what;
+            EXPECT_EQ(read.result_history.data() == first, c.room_at_once) << c.what;
+            EXPECT_TRUE(WriteSavedGame(read) == saved) << c.what;
+        }
+    }
+}
+
 TEST_F(SavedGameTest, AStreamedSaveHandsOnTheSameBytesThroughItsBuffer) {
     GameData world;
     FillWorld(world, true);
