@@ -184,16 +184,35 @@ class BlockReader {
         t.clear();
         t.reserve(Room(t, static_cast<std::size_t>(n)));
         PrepareForFilling(t.data(), static_cast<std::size_t>(n) * sizeof(T));
+        Checker checker{*this};
+        FieldVisitor<Checker> v{checker};
         if (!IsFlatRecord<T>()) {
-            t.assign(static_cast<std::size_t>(n), T{});
-            for (T& r : t)
-                if (!Record(r)) return;
+            const std::vector<FileRun>& runs = FileRuns<T>();
+            if (runs.empty()) {
+                t.assign(static_cast<std::size_t>(n), T{});
+                for (T& r : t)
+                    if (!Record(r)) return;
+                return;
+            }
+            // The fields lie in the file as in memory but for gaps in the file: each record is
+            // copied stretch by stretch from the read buffer and checked as the others.
+            const std::size_t file_size = FileRecordSize<T>();
+            rd.Records(static_cast<std::size_t>(n), file_size, 1,
+                       [&](const char* bytes, std::size_t count) {
+                           for (std::size_t i = 0; i < count; ++i) {
+                               T& r = t.emplace_back();
+                               const char* from = bytes + i * file_size;
+                               for (const FileRun& run : runs)
+                                   std::memcpy(reinterpret_cast<char*>(&r) + run.memory,
+                                               from + run.file, run.size);
+                               RecordFields(r, v);
+                               if (!rd.ok()) return;
+                           }
+                       });
             return;
         }
         // The records lie in the file as in memory: each piece is copied once into the table,
         // never zero-filled first, and checked field by field while it is still in the cache.
-        Checker checker{*this};
-        FieldVisitor<Checker> v{checker};
         rd.Records(static_cast<std::size_t>(n), sizeof(T), alignof(T),
                    [&](const char* bytes, std::size_t count) {
                        const std::size_t from = t.size();
