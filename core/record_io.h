@@ -79,8 +79,18 @@ bool ReadRecord(ByteReader& rd, T& r) {
     return rd.ok();
 }
 
+// A stretch of a record that lies in the file as in memory: `size` bytes at `memory` in the
+// record, at `file` in its file record.
+struct FileRun {
+    std::size_t memory;
+    std::size_t file;
+    std::size_t size;
+};
+
 // Walks a record's fields to see whether they lie in memory exactly as in the file: in order,
 // with no gap, names as their length byte and then their bytes, on a little-endian machine.
+// It also notes the stretches that lie in the file as in memory, for a record whose fields
+// follow each other in memory while its file record has gaps.
 class LayoutProbe {
   public:
     explicit LayoutProbe(const void* record) : base_(static_cast<const char*>(record)) {}
@@ -99,15 +109,26 @@ class LayoutProbe {
 
     std::size_t size() const { return next_; }
     bool in_order() const { return in_order_; }
+    // The fields follow each other in memory from the record's start, `memory_size` bytes.
+    bool packed_in_memory() const { return packed_; }
+    std::size_t memory_size() const { return memory_; }
+    const std::vector<FileRun>& runs() const { return runs_; }
 
   private:
     void At(const void* field, std::size_t n) {
         if (static_cast<const char*>(field) != base_ + next_) in_order_ = false;
+        if (static_cast<const char*>(field) != base_ + memory_) packed_ = false;
+        if (!runs_.empty() && runs_.back().file + runs_.back().size == next_)
+            runs_.back().size += n;
+        else
+            runs_.push_back({memory_, next_, n});
+        memory_ += n;
         next_ += n;
     }
     const char* base_;
-    std::size_t next_ = 0;
-    bool in_order_ = true;
+    std::size_t next_ = 0, memory_ = 0;
+    bool in_order_ = true, packed_ = true;
+    std::vector<FileRun> runs_;
 };
 
 // The bytes a record takes in a file.
@@ -139,6 +160,29 @@ bool IsFlatRecord() {
         }
     }();
     return flat;
+}
+
+// For a record whose fields lie in memory as in the file, in order and with nothing between
+// them, but with gaps in the file (bytes no field keeps): the stretches to copy between the two,
+// so a table of them is read without going field by field. Empty for any other record.
+template <FileRecord T>
+const std::vector<FileRun>& FileRuns() {
+    static const std::vector<FileRun> runs = [] {
+        if constexpr (std::endian::native != std::endian::little ||
+                      !std::is_trivially_copyable_v<T>) {
+            return std::vector<FileRun>{};
+        } else {
+            const T probe{};
+            LayoutProbe layout(&probe);
+            FieldVisitor<LayoutProbe> v{layout};
+            RecordFields(probe, v);
+            if (!layout.packed_in_memory() || layout.memory_size() != sizeof(T) ||
+                layout.runs().size() < 2)
+                return std::vector<FileRun>{};
+            return layout.runs();
+        }
+    }();
+    return runs;
 }
 
 // Hands every name of a record to `on_name` and passes over every other field; used as a

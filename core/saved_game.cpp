@@ -1,5 +1,6 @@
 #include "core/saved_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -183,16 +184,35 @@ class BlockReader {
         t.clear();
         t.reserve(Room(t, static_cast<std::size_t>(n)));
         PrepareForFilling(t.data(), static_cast<std::size_t>(n) * sizeof(T));
+        Checker checker{*this};
+        FieldVisitor<Checker> v{checker};
         if (!IsFlatRecord<T>()) {
-            t.assign(static_cast<std::size_t>(n), T{});
-            for (T& r : t)
-                if (!Record(r)) return;
+            const std::vector<FileRun>& runs = FileRuns<T>();
+            if (runs.empty()) {
+                t.assign(static_cast<std::size_t>(n), T{});
+                for (T& r : t)
+                    if (!Record(r)) return;
+                return;
+            }
+            // The fields lie in the file as in memory but for gaps in the file: each record is
+            // copied stretch by stretch from the read buffer and checked as the others.
+            const std::size_t file_size = FileRecordSize<T>();
+            rd.Records(static_cast<std::size_t>(n), file_size, 1,
+                       [&](const char* bytes, std::size_t count) {
+                           for (std::size_t i = 0; i < count; ++i) {
+                               T& r = t.emplace_back();
+                               const char* from = bytes + i * file_size;
+                               for (const FileRun& run : runs)
+                                   std::memcpy(reinterpret_cast<char*>(&r) + run.memory,
+                                               from + run.file, run.size);
+                               RecordFields(r, v);
+                               if (!rd.ok()) return;
+                           }
+                       });
             return;
         }
         // The records lie in the file as in memory: each piece is copied once into the table,
         // never zero-filled first, and checked field by field while it is still in the cache.
-        Checker checker{*this};
-        FieldVisitor<Checker> v{checker};
         rd.Records(static_cast<std::size_t>(n), sizeof(T), alignof(T),
                    [&](const char* bytes, std::size_t count) {
                        const std::size_t from = t.size();
@@ -216,6 +236,8 @@ class BlockReader {
     Reader rd;
     // The players at clubs, once the players are read.
     std::size_t active_players = 0;
+    // The game state's season, once the state is read (not yet checked).
+    std::int32_t season = 0;
 
   private:
     template <class T>
@@ -228,6 +250,21 @@ class BlockReader {
     }
     std::size_t Room(const std::vector<t_player_season>&, std::size_t n) const {
         return PlayerSeasonsRoom(n, active_players);
+    }
+    // The results' room depends on the season's fixtures, which come later in the file. A
+    // season writes a result for about every fixture it plays, so the results of the seasons
+    // before this one, and a quarter more for a season with more matches, stand in for the
+    // fixtures; never more fixtures than the bytes after the results could hold. In the first
+    // season there is nothing to go by: the room is then the results', and too little room
+    // only means the reserve after the load copies them.
+    std::size_t Room(const std::vector<t_result_entry>&, std::size_t n) const {
+        if (season <= 1) return n;
+        const std::size_t before = static_cast<std::size_t>(std::min(season, kLastSeason)) - 1;
+        const std::size_t per_season = n / before;
+        const std::size_t after = rd.remaining() - n * FileRecordSize<t_result_entry>();
+        const std::size_t fixtures =
+            std::min(per_season + per_season / 4, after / FileRecordSize<t_fixture>());
+        return ResultsRoom(n, fixtures);
     }
 
     struct Checker {
@@ -286,6 +323,7 @@ bool ReadBlocks(BlockReader<Reader>& b, GameData& into, std::string& message) {
     }
     b.rd.I32();  // the lead word is written but never meant to be checked
     const bool state_read = b.Record(into.game_state);
+    b.season = into.game_state.season;
     if (size < kSavedGameHeadSize || into.game_state.version != kSavedGameVersion) {
         message = kCorruptSaveMessage;
         return false;

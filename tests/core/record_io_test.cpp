@@ -121,6 +121,16 @@ TYPED_TEST(RecordBytes, NewRecordIsAllZeroBytes) {
 TEST(ArchivedMatchBytes, FieldsKeepTheirFileOffsetsAndTheGapsGoOutAsZeros) {
     EXPECT_EQ(FileRecordSize<t_archived_match>(), 600u);
     EXPECT_FALSE(IsFlatRecord<t_archived_match>());
+    // The loader copies it stretch by stretch between the gaps.
+    const std::vector<FileRun>& runs = FileRuns<t_archived_match>();
+    ASSERT_EQ(runs.size(), 3u);
+    const std::size_t expected_runs[3][3] = {{0, 0, 172}, {172, 348, 88}, {260, 524, 76}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(runs[i].memory, expected_runs[i][0]);
+        EXPECT_EQ(runs[i].file, expected_runs[i][1]);
+        EXPECT_EQ(runs[i].size, expected_runs[i][2]);
+    }
+    EXPECT_TRUE(FileRuns<t_player>().empty()) << "a flat record is copied whole";
     const std::string image = Pattern(600, 5);
     auto i32_at = [&](std::size_t at) {
         std::int32_t v;

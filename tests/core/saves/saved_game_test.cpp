@@ -110,6 +110,20 @@ void PutI32(std::string& bytes, std::size_t at, std::int32_t v) {
         bytes[at + i] = static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i));
 }
 
+// Reads `bytes` as a file gives them, fewer than asked only at its end, through a buffer of
+// `buffer` bytes, telling the reader the file holds `said_size`.
+bool ReadInPieces(const std::string& bytes, std::size_t said_size, std::size_t buffer,
+                  GameData& into, std::string& message) {
+    std::size_t at = 0;
+    const auto source = [&](char* to, std::size_t n) {
+        const std::size_t take = std::min(n, bytes.size() - at);
+        std::memcpy(to, bytes.data() + at, take);
+        at += take;
+        return take;
+    };
+    return ReadSavedGame(said_size, source, into, message, buffer);
+}
+
 // The running game as far as a load could change it.
 std::string RunningGame() {
     const GameData& g = Game();
@@ -193,17 +207,9 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
         const bool whole_read = ReadSavedGame(c.bytes, whole, whole_message);
         for (const std::size_t buffer : {std::size_t{8}, std::size_t{100}, kSavedGameHeadSize,
                                           std::size_t{1} << 20}) {
-            std::size_t at = 0;
-            // As a file gives them: fewer bytes than asked only at its end.
-            const auto source = [&](char* into, std::size_t n) {
-                const std::size_t take = std::min(n, c.bytes.size() - at);
-                std::memcpy(into, c.bytes.data() + at, take);
-                at += take;
-                return take;
-            };
             GameData streamed;
             std::string message;
-            const bool read = ReadSavedGame(c.said_size, source, streamed, message, buffer);
+            const bool read = ReadInPieces(c.bytes, c.said_size, buffer, streamed, message);
             const bool honest = c.said_size == c.bytes.size();
             EXPECT_EQ(read, honest && whole_read) << c.what << ", buffer of " << buffer;
             if (honest) {
@@ -218,6 +224,96 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
 
 // Whatever the buffer, the streamed save is the in-memory one piece by piece, names too long
 // for their field clamped in the copy that goes out; a refused piece ends the stream.
+// The results are read into the room the reserve after a load asks for them where the seasons
+// before show enough fixtures, so that reserve copies nothing; where they do not (the first
+// season, fewer results than fixtures) the reserve still gives the whole room. The room read is
+// never more than the bytes after the results could hold in fixtures.
+TEST_F(SavedGameTest, ResultsAreReadIntoTheirWholeRoomWhereTheSeasonsBeforeShowIt) {
+    struct Case {
+        const char* what;
+        std::int32_t season;
+        std::size_t results;
+        bool room_at_once;
+    };
+    // The world has 60 fixtures.
+    const Case cases[] = {
+        {"fourth season, three seasons of 60 results", 4, 180, true},
+        {"fourth season, a season of more fixtures than before", 4, 120, false},
+        {"second season, fewer results than fixtures", 2, 24, false},
+        {"first season", 1, 24, false},
+        {"second season, more results than the bytes after could match", 2, 3000, true},
+    };
+    for (const Case& c : cases) {
+        GameData world;
+        FillWorld(world, true);
+        world.game_state.season = c.season;
+        const std::vector<t_result_entry> some = world.result_history;
+        world.result_history.clear();
+        for (std::size_t i = 0; i < c.results; ++i)
+            world.result_history.push_back(some[i % some.size()]);
+        const std::string saved = WriteSavedGame(world);
+        // The bytes after the results: the block after them to the end.
+        const std::size_t after = saved.size() - WalkBlocks(saved)[7].offset;
+        for (const std::size_t buffer : {std::size_t{100}, std::size_t{1} << 20}) {
+            GameData read;
+            std::string message;
+            ASSERT_TRUE(ReadInPieces(saved, saved.size(), buffer, read, message)) << c.what;
+            const std::size_t room = ResultsRoom(c.results, world.fixtures.size());
+            EXPECT_LE(read.result_history.capacity(),
+                      ResultsRoom(c.results, after / sizeof(t_fixture)))
+                << c.what;
+            EXPECT_EQ(read.result_history.capacity() >= room, c.room_at_once) << c.what;
+            const t_result_entry* first = read.result_history.data();
+            ReserveHistoryGrowth(read);
+            EXPECT_GE(read.result_history.capacity(), room) << c.what;
+            EXPECT_EQ(read.result_history.data() == first, c.room_at_once) << c.what;
+            EXPECT_TRUE(WriteSavedGame(read) == saved) << c.what;
+        }
+    }
+}
+
+// Archived matches are read stretch by stretch around the gaps of their file records: whatever
+// the gaps hold is passed over, every field lands where it belongs, and a damaged date is still
+// refused, from the whole image and from the file read in pieces.
+TEST_F(SavedGameTest, ArchivedMatchesAreReadAroundTheirGapsWithEveryCheck) {
+    GameData world;
+    FillWorld(world, true);
+    ASSERT_GE(world.match_archive.size(), 2u);
+    const std::string saved = WriteSavedGame(world);
+    const std::size_t first = WalkBlocks(saved)[10].offset + 4;
+    std::string gaps_filled = saved;
+    for (std::size_t m = 0; m < world.match_archive.size(); ++m) {
+        std::fill_n(gaps_filled.begin() + first + m * 600 + 172, 176, '\xAB');
+        std::fill_n(gaps_filled.begin() + first + m * 600 + 436, 88, '\xCD');
+    }
+    std::string bad_date = saved;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bad_date.data() + first + 600 + 64, &nan, 8);
+    struct Case {
+        const char* what;
+        const std::string& bytes;
+        bool read;
+    };
+    for (const Case& c : {Case{"gaps filled", gaps_filled, true},
+                          Case{"a date that is no number", bad_date, false}}) {
+        GameData whole;
+        std::string whole_message;
+        EXPECT_EQ(ReadSavedGame(c.bytes, whole, whole_message), c.read) << c.what;
+        for (const std::size_t buffer : {std::size_t{700}, std::size_t{1} << 20}) {
+            GameData read;
+            std::string message;
+            EXPECT_EQ(ReadInPieces(c.bytes, c.bytes.size(), buffer, read, message), c.read)
+                << c.what;
+            EXPECT_EQ(message, whole_message) << c.what;
+            if (c.read) {
+                EXPECT_TRUE(WriteSavedGame(read) == saved) << c.what;
+            } else {
+                EXPECT_EQ(message, kInvalidSaveMessage) << c.what;
+            }
+        }
+    }
+}
+
 TEST_F(SavedGameTest, AStreamedSaveHandsOnTheSameBytesThroughItsBuffer) {
     GameData world;
     FillWorld(world, true);
