@@ -201,7 +201,8 @@ MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int matc
     const int z = zone;
     const int k = follow_up;
 
-    if (!IsHumanTeam(m->team[s - 1]) && m->tick % 4 == 0) {
+    // The clock first: the team's record is only worth reaching on every fourth tick.
+    if (m->tick % 4 == 0 && !IsHumanTeam(m->team[s - 1])) {
         const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
