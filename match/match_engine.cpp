@@ -201,7 +201,8 @@ MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int matc
     const int z = zone;
     const int k = follow_up;
 
-    if (!IsHumanTeam(m->team[s - 1]) && m->tick % 4 == 0) {
+    // The clock first: the team's record is only worth reaching on every fourth tick.
+    if (m->tick % 4 == 0 && !IsHumanTeam(m->team[s - 1])) {
         const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
@@ -293,11 +294,12 @@ int PlayTick(int match, MatchDecisions* decisions) {
     m->last_outcome = r.follow_up;
     const int event = Book(*m, match, r, *home, *away);
 
-    // A line-up's strength changes only with the energy drain, a move that books an event (a
-    // card, an injury, a substitution, a set piece) or a decision of the coach watching; on any
-    // other tick the line-ups are as the last tick left them and are not looked at again. The
-    // first tick takes whatever was changed before the kick-off.
-    if (m->tick == 1 || drained || decisions || r.kind >= mkCard || event >= 0) {
+    // A line-up's strength changes only with the energy drain, a player brought on (for an
+    // injured one or in a substitution) or a decision of the coach watching; on any other tick
+    // the line-ups are as the last tick left them and are not looked at again. A sending-off
+    // works out its side's strength as the player leaves, and a goal, a booking or a set piece
+    // moves nobody. The first tick takes whatever was changed before the kick-off.
+    if (m->tick == 1 || drained || decisions || r.kind == mkInjury || r.kind == mkSubstitution) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <new>
 #include <set>
@@ -151,6 +152,41 @@ TEST(MatchEngine, InvariantsHoldAfterEveryTick) {
         }
     }
     EXPECT_GT(engine_goals, kMatches / 4);
+}
+
+// The engine works a line-up's strength out again only on the ticks that can change it; after
+// every tick of a batch of matches, with its goals, bookings, sendings-off, injuries and
+// substitutions, each held strength is the one a fresh computation gives.
+TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
+    constexpr int kMatches = 150;
+    SetUpMatchDay(kMatches);
+    SeedRandom(99);
+    int stale = 0;
+    for (int match = 1; match <= kMatches; ++match) {
+        PlayWholeMatch(match, nullptr, [&] {
+            for (const int slot : Game().day_matches[match].strength_slot) {
+                const t_match_strength held = Game().match_strengths[slot];
+                ComputeLineupStrength(slot);
+                const t_match_strength& fresh = Game().match_strengths[slot];
+                if (std::memcmp(&held, &fresh, sizeof held) != 0) {
+                    ADD_FAILURE() << "match " << match << " tick " << Game().day_matches[match].tick;
+                    ++stale;
+                }
+            }
+        });
+        ASSERT_EQ(stale, 0);
+    }
+    int sent_off = 0, injuries = 0, substitutions = 0, goals = 0;
+    for (const t_match_event& e : Game().match_events) {
+        sent_off += e.kind == meCard && (e.value == 2 || e.value == 3);
+        injuries += e.kind == meInjury;
+        substitutions += e.kind == meSubstitution;
+        goals += e.kind == meFreeKickGoal || e.kind == mePenaltyGoal;
+    }
+    EXPECT_GT(sent_off, 0);
+    EXPECT_GT(injuries, 0);
+    EXPECT_GT(substitutions, 0);
+    EXPECT_GT(goals, 0);
 }
 
 }  // namespace
