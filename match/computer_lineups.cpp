@@ -172,7 +172,10 @@ void ChooseComputerLineup(int team) {
         const int rating = s + RoundEven(s * std::clamp(p.energy, 0, 1000) / 100.0);
         candidates.push_back({i, rating, p.energy, p.side, p.role, p.position, 0});
     }
-    QuickSortRecords(candidates, CompareLineupCandidates);
+    // Through a lambda, not the function's address, so the sort inlines the comparison.
+    QuickSortRecords(candidates, [](const t_lineup_candidate& a, const t_lineup_candidate& b) {
+        return CompareLineupCandidates(a, b);
+    });
     GroupTheCandidates();
 
     const int formation = FormationForDraw(Random(100) + 1);
@@ -216,9 +219,11 @@ void ChooseComputerTactics(int team) {
     t->attack_route = Random(100) < 70 ? 0 : 1;
 }
 
-// Both read the players of a team through the teams' lists: the retired players, a third of the
-// table after ten seasons and most of it later, are never read again.
-void ClampPlayerAttributes() {
+// The day's clean-up of every player at a team, in one pass through the teams' lists: the
+// attributes clamped and the suspensions of today's competition served. The retired players, a
+// third of the table after ten seasons and most of it later, are never read again.
+void ClampAndServe() {
+    const int k = CurrentMatchKind();
     GameData& gd = Game();
     for (int team = 0; team < static_cast<int>(gd.teams.size()); ++team)
         for (const int i : gd.PlayersOf(team)) {
@@ -226,15 +231,6 @@ void ClampPlayerAttributes() {
             p.moved_this_round = 0;
             p.strength = std::clamp(p.strength, 1, 100);
             p.age = std::clamp(p.age, 16, 70);
-        }
-}
-
-void ServeSuspensions() {
-    const int k = CurrentMatchKind();
-    GameData& gd = Game();
-    for (int team = 0; team < static_cast<int>(gd.teams.size()); ++team)
-        for (const int i : gd.PlayersOf(team)) {
-            t_player& p = gd.players[static_cast<std::size_t>(i)];
             if (p.suspension[k] > 0) p.suspension[k] -= 1;
             if (p.yellow_cards[k] > 2) p.yellow_cards[k] = 0;
         }
@@ -309,8 +305,7 @@ void PrepareComputerLineups() {
         default:
             break;
     }
-    ClampPlayerAttributes();
-    ServeSuspensions();
+    ClampAndServe();
 }
 
 }  // namespace kv

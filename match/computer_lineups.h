@@ -10,7 +10,7 @@ struct LineupWant {
 };
 
 // Every computer team playing today gets its line-up (and most competitions their tactics);
-// then ClampPlayerAttributes and ServeSuspensions.
+// then ClampAndServe.
 void PrepareComputerLineups();
 
 // Appends and fills the team's t_match_strength.
@@ -26,7 +26,8 @@ int FormationCode(int formation, int entry);
 // place); flags him used. -1 when nobody fits.
 int FindLineupCandidate(LineupWant wanted, int code);
 
-void ClampPlayerAttributes();
-void ServeSuspensions();
+// Every player at a team: strength clamped to 1..100, age to 16..70, the round's move mark
+// cleared, and a day of suspension served and three yellow cards wiped in today's competition.
+void ClampAndServe();
 
 }  // namespace kv

@@ -48,7 +48,9 @@ void SetUpFixtures(int kind, Wanted wanted) {
     int row = 0;
     for (int f = 0; f < static_cast<int>(gd.fixtures.size()); ++f) {
         const t_fixture& fx = gd.fixtures[f];
-        if (fx.kind != kind || !IsFixtureOfToday(f) || !wanted(fx)) continue;
+        // The group's own test first: it rules out nearly every fixture of the kind on a day
+        // of many groups, before the date is looked at.
+        if (fx.kind != kind || !wanted(fx) || !IsFixtureOfToday(f)) continue;
         // A cup tie not drawn yet has nobody to play it.
         if (!TeamAt(fx.home) || !TeamAt(fx.away)) continue;
         if (!SetUpDayMatch(row + 1, kind, fx.home, fx.away, f)) break;

@@ -23,20 +23,36 @@ bool DivisionsOf20(const GameData& data) {
     return data.game_state.league_format == kDivisionsOf20;
 }
 
-// The divisor of growth: bigger clubs and the shorter seasons of divisions of 10 grow their
+// The divisors of growth: bigger clubs and the shorter seasons of divisions of 10 grow their
 // players faster; with state championships there are more rounds to share it. A human club
-// counts as the smallest.
-double GrowthDivisor(const GameData& data, const t_team& club) {
+// counts as the smallest. [state championships on][band][divisions of 20, of 10]
+constexpr int kGrowthDivisors[2][3][2] = {
+    {{28, 15}, {30, 18}, {35, 20}},
+    {{35, 22}, {37, 24}, {43, 25}},
+};
+constexpr int kDivisorCount = 12;
+constexpr int kNumeratorCount = 12;  // GrowthNumerator gives 0 .. 11
+
+// The club's divisor, as an index into kGrowthDivisors taken flat.
+int GrowthDivisorIndex(const GameData& data, const t_team& club) {
     const bool big = !club.human && club.level >= 21;
     const bool middle = !club.human && (club.level == 19 || club.level == 20);
     const int band = big ? 0 : middle ? 1 : 2;
-    // [state championships on][band][divisions of 20, of 10]
-    static constexpr int kDivisor[2][3][2] = {
-        {{28, 15}, {30, 18}, {35, 20}},
-        {{35, 22}, {37, 24}, {43, 25}},
-    };
-    return kDivisor[data.game_state.state_leagues_on ? 1 : 0][band][DivisionsOf20(data) ? 0 : 1];
+    return ((data.game_state.state_leagues_on ? 1 : 0) * 3 + band) * 2 + (DivisionsOf20(data) ? 0 : 1);
 }
+
+// Every numerator over every divisor, divided once: a player's day of growth looks its quotient
+// up instead of dividing, and the quotient is the division's own, bit for bit.
+struct GrowthQuotientTable {
+    double q[kNumeratorCount][kDivisorCount];
+};
+constexpr GrowthQuotientTable kGrowthQuotients = [] {
+    GrowthQuotientTable t{};
+    for (int n = 0; n < kNumeratorCount; ++n)
+        for (int d = 0; d < kDivisorCount; ++d)
+            t.q[n][d] = n / static_cast<double>(kGrowthDivisors[d / 6][d / 2 % 3][d % 2]);
+    return t;
+}();
 
 int GrowthNumerator(int level, int age) {
     if (age < 17 || age > 31) return 0;
@@ -90,13 +106,8 @@ double AgeingDivisor(const GameData& data) {
     }
 }
 
-}  // namespace
-
-bool CanImprove(const GameData& data, int player) {
-    const t_team* club = ClubOf(data, player);
-    if (club == nullptr) return true;
-    const int strength = PlayerAt(data, player).strength;
-    switch (club->division) {
+bool CanImproveIn(int division, int strength) {
+    switch (division) {
         case 2:
             return strength <= 80;
         case 3:
@@ -110,27 +121,41 @@ bool CanImprove(const GameData& data, int player) {
     }
 }
 
-double DevelopmentGain(const GameData& data, int player) {
-    const t_team* club = ClubOf(data, player);
-    if (club == nullptr) return 0;
-    const t_player& p = PlayerAt(data, player);
-    double gain = GrowthNumerator(club->level, p.age) / GrowthDivisor(data, *club);
+double GainAt(const t_team& club, int divisor, const t_player& p) {
+    double gain = kGrowthQuotients.q[GrowthNumerator(club.level, p.age)][divisor];
     if (p.played_match) gain += 0.05;
     if (p.morale == 3) gain += 0.01;
     gain -= StrongPlayerBrake(p.strength);
     return gain > 0 ? gain : 0.01;
 }
 
-void DevelopYoungPlayer(GameData& data, int player) {
-    if (ClubOf(data, player) == nullptr) return;
-    const double gain = DevelopmentGain(data, player);
-    t_player& p = data.players[static_cast<std::size_t>(player)];
+void GrowYoungPlayer(t_player& p, int division, double gain) {
     p.decline += static_cast<float>(gain);
-    if (p.decline >= 1.0f && p.strength < 100 && CanImprove(data, player)) {
+    if (p.decline >= 1.0f && p.strength < 100 && CanImproveIn(division, p.strength)) {
         ++p.strength;
         p.decline -= 1.0f;
     }
     if (p.strength < 1) p.strength = 1;
+}
+
+}  // namespace
+
+bool CanImprove(const GameData& data, int player) {
+    const t_team* club = ClubOf(data, player);
+    return club == nullptr || CanImproveIn(club->division, PlayerAt(data, player).strength);
+}
+
+double DevelopmentGain(const GameData& data, int player) {
+    const t_team* club = ClubOf(data, player);
+    if (club == nullptr) return 0;
+    return GainAt(*club, GrowthDivisorIndex(data, *club), PlayerAt(data, player));
+}
+
+void DevelopYoungPlayer(GameData& data, int player) {
+    const t_team* club = ClubOf(data, player);
+    if (club == nullptr) return;
+    GrowYoungPlayer(data.players[static_cast<std::size_t>(player)], club->division,
+                    DevelopmentGain(data, player));
 }
 
 double DeclineLoss(const GameData& data, int player) {
@@ -164,9 +189,11 @@ void DevelopPlayers(GameData& data) {
         if (!IsClub(data, team)) continue;
         const t_team& club = data.teams[static_cast<std::size_t>(team)];
         if (league_day && club.division <= 0) continue;
+        const int divisor = GrowthDivisorIndex(data, club);
         for (const int i : data.PlayersOf(team)) {
-            if (data.players[static_cast<std::size_t>(i)].age < kOldAge)
-                DevelopYoungPlayer(data, i);
+            t_player& p = data.players[static_cast<std::size_t>(i)];
+            if (p.age < kOldAge)
+                GrowYoungPlayer(p, club.division, GainAt(club, divisor, p));
             else
                 DeclineAgeingPlayer(data, i);
         }

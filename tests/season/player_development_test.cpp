@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/season/economy_world.h"
 
 namespace kv {
@@ -148,6 +150,32 @@ TEST(PlayerDevelopment, CeilingOfTheLowerDivisions) {
         EXPECT_EQ(CanImprove(w.data(), w.player), c.can_improve)
             << "division " << c.division << " strength " << c.strength;
     }
+}
+
+// The day's quotient is looked up rather than divided; it must be the division's own bits, and
+// the squads' pass must grow each player by exactly what the one-player rule gives.
+TEST(PlayerDevelopment, GrowthQuotientIsTheDivisionBitForBit) {
+    struct Band {
+        int level;
+        bool human;
+        int divisor[4];  // divisions of 20, of 10, each without and with state championships
+    };
+    const Band bands[] = {
+        {21, false, {28, 15, 35, 22}}, {19, false, {30, 18, 37, 24}}, {15, false, {35, 20, 43, 25}},
+        {25, true, {35, 20, 43, 25}},  {11, false, {35, 20, 43, 25}}, {5, false, {35, 20, 43, 25}},
+    };
+    for (const Band& b : bands)
+        for (int rules = 0; rules < 4; ++rules)
+            for (int age = 17; age <= 31; ++age) {
+                const LeagueRules r{rules % 2 == 0 ? kDivisionsOf20 : kDivisionsOf10, rules >= 2};
+                World w(r, {.level = b.level, .division = 1, .human = b.human}, age, 20);
+                const double gain = DevelopmentGain(w.data(), w.player);
+                volatile double divisor = b.divisor[rules];  // divided at run time
+                const double numerator = std::round(gain * divisor);
+                EXPECT_EQ(gain, numerator / divisor) << b.level << " " << rules << " " << age;
+                DevelopPlayers(w.data());
+                EXPECT_EQ(w.p().decline, static_cast<float>(gain)) << b.level << " " << age;
+            }
 }
 
 TEST(PlayerDevelopment, WholePointsOfStrength) {
