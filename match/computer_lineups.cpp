@@ -113,7 +113,7 @@ int FormationCode(int formation, int entry) {
     return kFormations[formation - 1][entry];
 }
 
-int Findt_lineup_candidate(LineupWant wanted, int code) {
+int FindLineupCandidate(LineupWant wanted, int code) {
     const int g = wanted.group;
     const int s = wanted.side;
     const int r = wanted.role;
@@ -185,7 +185,7 @@ void ChooseComputerLineup(int team) {
         const int code = FormationCode(formation, entry);
         r.slot_positions[slot - 1] = code;
         const PositionCode& pc = position_codes(code);
-        const int p = Findt_lineup_candidate({pc.group, pc.side, pc.role}, code);
+        const int p = FindLineupCandidate({pc.group, pc.side, pc.role}, code);
         if (p != -1) PutPlayerInSlot(team, p, slot);
     }
     for (int slot = 1; slot <= 11; ++slot) {
@@ -194,7 +194,7 @@ void ChooseComputerLineup(int team) {
         const PositionCode& pc = position_codes(code);
         for (int group : position_fallbacks(pc.group)) {
             if (group < 0) break;
-            const int p = Findt_lineup_candidate({group, pc.side, pc.role}, code);
+            const int p = FindLineupCandidate({group, pc.side, pc.role}, code);
             if (p != -1) {
                 PutPlayerInSlot(team, p, slot);
                 break;
@@ -203,7 +203,7 @@ void ChooseComputerLineup(int team) {
     }
     int place = 0;
     for (int group : kBenchWants) {
-        const int p = Findt_lineup_candidate({group, -1, kBenchRole}, -1);
+        const int p = FindLineupCandidate({group, -1, kBenchRole}, -1);
         if (p != -1) r.bench[place++] = p;
     }
     ComputeLineupStrength(record);
