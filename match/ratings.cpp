@@ -371,37 +371,75 @@ std::vector<t_round_rating>& round_ratings() {
     return Game().round_ratings;
 }
 
+namespace {
+
+// The slots of the team of the round: a goalkeeper, a right back, two centre backs, a left
+// back, two holding midfielders, two attacking midfielders and two forwards. The slots of one
+// group take the group's codes; no code belongs to two groups.
+struct SlotGroup {
+    int first_slot, slots;
+};
+constexpr int kSlotGroups = 7;
+constexpr SlotGroup kSlotGroupOf[kSlotGroups] = {{0, 1}, {1, 1}, {2, 2}, {4, 1}, {5, 2}, {7, 2}, {9, 2}};
+
+int SlotGroupOfCode(int code) {
+    if (code == 1) return 0;
+    if (code == 2) return 1;
+    if (In(code, 3, 8)) return 2;
+    if (code == 9) return 3;
+    if (In(code, 11, 13)) return 4;
+    if (In(code, 14, 16)) return 5;
+    if (In(code, 18, 25)) return 6;
+    return -1;  // wing-backs (10, 17) and unknown codes never enter it
+}
+
+}  // namespace
+
 void BuildRoundBestEleven(int league_config) {
     GameData& gd = Game();
     if (!InTable(gd.league_configs, league_config)) return;
     const t_game_state& gs = gd.game_state;
-    QuickSortRecords(round_ratings(), [](const t_round_rating& a, const t_round_rating& b) {
+    std::vector<t_round_rating>& rows = round_ratings();
+    QuickSortRecords(rows, [](const t_round_rating& a, const t_round_rating& b) {
         return CompareRoundRatings(a, b);
     });
     int round = gs.league_round;
     if (gs.league_turn != 1) round += gs.league_format == 4 ? 9 : gs.league_format == 2 ? 19 : 0;
-    struct Range {
-        int low, high;
-    };
-    static constexpr Range kSlots[11] = {{1, 1},   {2, 2},   {3, 8},   {3, 8},   {9, 9},  {11, 13},
-                                         {11, 13}, {14, 16}, {14, 16}, {18, 25}, {18, 25}};
     const int divisions = std::clamp(gd.league_configs[league_config].division_count, 0, 4);
-    for (int d = 1; d <= divisions; ++d) {
-        t_round_best_eleven eleven{};
-        for (int j = 0; j < 11; ++j) {
-            for (t_round_rating& row : round_ratings()) {
-                if (row.division != d || row.taken || !In(row.code, kSlots[j].low, kSlots[j].high)) continue;
-                eleven.season = gs.season;
-                eleven.round = round;
-                eleven.competition = row.competition;
-                eleven.players[j] = row.player;
-                const t_player* p = PlayerAt(row.player);
-                eleven.teams[j] = p ? p->team : 0;
-                row.taken = 1;
-                break;
-            }
+    // Each slot takes the best row of its division and group not taken by an earlier slot:
+    // one pass over the sorted rows hands every group's slots out in order.
+    struct Eleven {
+        t_round_best_eleven line{};
+        int filled[kSlotGroups]{};
+        int last_slot = -1;
+        int competition = 0;
+    };
+    Eleven elevens[4];
+    for (t_round_rating& row : rows) {
+        if (row.division < 1 || row.division > divisions || row.taken) continue;
+        const int group = SlotGroupOfCode(row.code);
+        if (group < 0) continue;
+        Eleven& e = elevens[row.division - 1];
+        if (e.filled[group] == kSlotGroupOf[group].slots) continue;
+        const int slot = kSlotGroupOf[group].first_slot + e.filled[group]++;
+        e.line.players[slot] = row.player;
+        const t_player* p = PlayerAt(row.player);
+        e.line.teams[slot] = p ? p->team : 0;
+        // The eleven's competition is that of its last slot filled.
+        if (slot > e.last_slot) {
+            e.last_slot = slot;
+            e.competition = row.competition;
         }
-        gd.round_best_elevens.push_back(eleven);
+        row.taken = 1;
+    }
+    for (int d = 0; d < divisions; ++d) {
+        t_round_best_eleven& line = elevens[d].line;
+        if (elevens[d].last_slot >= 0) {
+            line.season = gs.season;
+            line.round = round;
+            line.competition = elevens[d].competition;
+        }
+        gd.round_best_elevens.push_back(line);
     }
 }
 
