@@ -179,12 +179,33 @@ std::span<const std::int32_t> DayMatchEvents(int match) {
     return scanned;
 }
 
-PlayerEventCounts CountPlayerEvents(int player) {
-    PlayerEventCounts c;
+namespace {
+
+// A player's events of the day and his cards, from one walk over his events.
+struct PlayerDayCounts {
+    PlayerEventCounts events;
+    PlayerCardCounts cards;
+};
+
+void CountCard(PlayerCardCounts& c, int player, const t_match_event& e) {
+    if (e.player != player) return;
+    if (e.kind == meCard) {
+        if (e.value == 1) ++c.yellow;
+        else if (e.value == 2) ++c.red;
+        else if (e.value == 3) ++c.second_yellow;
+    } else if (e.kind == meInjury) {
+        ++c.injuries;
+    }
+}
+
+PlayerDayCounts CountPlayerDay(int player) {
+    PlayerDayCounts counts;
+    PlayerEventCounts& c = counts.events;
     bool minutes_set = false;
     bool came_on = false;
     int on_tick = 0;
     ForEachEventOf(player, [&](const t_match_event& e) {
+        CountCard(counts.cards, player, e);
         switch (e.kind) {
             case meGoal:
             case meFreeKickGoal:
@@ -210,25 +231,23 @@ PlayerEventCounts CountPlayerEvents(int player) {
         }
     });
     if (!minutes_set) c.minutes = kSecondHalfLastTick;
-    return c;
+    return counts;
 }
+
+}  // namespace
+
+PlayerEventCounts CountPlayerEvents(int player) { return CountPlayerDay(player).events; }
 
 PlayerCardCounts CountPlayerCards(int player) {
     PlayerCardCounts c;
-    ForEachEventOf(player, [&](const t_match_event& e) {
-        if (e.player != player) return;
-        if (e.kind == meCard) {
-            if (e.value == 1) ++c.yellow;
-            else if (e.value == 2) ++c.red;
-            else if (e.value == 3) ++c.second_yellow;
-        } else if (e.kind == meInjury) {
-            ++c.injuries;
-        }
-    });
+    ForEachEventOf(player, [&](const t_match_event& e) { CountCard(c, player, e); });
     return c;
 }
 
-float RatePlayer(int player, int match, int team, int code) {
+namespace {
+
+// RatePlayer with the player's events of the day already counted.
+float RateCountedPlayer(int player, int match, int team, int code, const PlayerEventCounts& counts) {
     const t_player* p = PlayerAt(player);
     const jogos* m = DayMatchAt(match);
     if (!p || !m) return 0.0f;
@@ -292,7 +311,6 @@ float RatePlayer(int player, int match, int team, int code) {
         if (Hit(3) && In(c, 11, 13)) r += sign * 0.5f;
     }
 
-    const PlayerEventCounts counts = CountPlayerEvents(player);
     r += static_cast<float>(counts.goals - counts.own_goals - counts.missed_penalties -
                             counts.yellow_cards - 2 * counts.red_cards) + 2.0f;
     if (r < 6.0f && Hit(11)) r = 8.0f;
@@ -309,6 +327,13 @@ float RatePlayer(int player, int match, int team, int code) {
     return r;
 }
 
+}  // namespace
+
+float RatePlayer(int player, int match, int team, int code) {
+    if (!PlayerAt(player) || !DayMatchAt(match)) return 0.0f;
+    return RateCountedPlayer(player, match, team, code, CountPlayerEvents(player));
+}
+
 void RateSubstitutes(int archived, int match) {
     GameData& gd = Game();
     const jogos* m = DayMatchAt(match);
@@ -320,13 +345,14 @@ void RateSubstitutes(int archived, int match) {
         if (e.kind != meSubstitution && e.kind != meInjurySubstitution) continue;
         const int q = e.value;
         if (!PlayerAt(q) || !TakeAppearance(archived, q)) continue;
-        const PlayerCardCounts cards = CountPlayerCards(q);
+        const PlayerDayCounts counts = CountPlayerDay(q);
+        const PlayerCardCounts& cards = counts.cards;
         RecordAppearance(q, m->competition);
         t_substitute_rating line{};
         line.player = q;
         line.replaced = e.player;
         line.tick = e.tick;
-        line.rating = RatePlayer(q, match, e.team, -1);
+        line.rating = RateCountedPlayer(q, match, e.team, -1, counts.events);
         line.archived_match = archived;
         line.team = e.team;
         line.card_mark = CardMark(cards);
@@ -346,9 +372,10 @@ void RateStarters(int archived, int match) {
             const int c = m->positions[side][slot];
             const t_player* player = PlayerAt(p);
             if (!player || !TakeAppearance(archived, p)) continue;
-            const PlayerCardCounts cards = CountPlayerCards(p);
+            const PlayerDayCounts counts = CountPlayerDay(p);
+            const PlayerCardCounts& cards = counts.cards;
             RecordAppearance(p, m->competition);
-            const float rating = RatePlayer(p, match, team, c);
+            const float rating = RateCountedPlayer(p, match, team, c, counts.events);
             t_player_rating line{};
             line.archived_match = archived;
             line.player = p;
