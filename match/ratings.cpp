@@ -179,12 +179,33 @@ std::span<const std::int32_t> DayMatchEvents(int match) {
     return scanned;
 }
 
-PlayerEventCounts CountPlayerEvents(int player) {
-    PlayerEventCounts c;
+namespace {
+
+// A player's events of the day and his cards, from one walk over his events.
+struct PlayerDayCounts {
+    PlayerEventCounts events;
+    PlayerCardCounts cards;
+};
+
+void CountCard(PlayerCardCounts& c, int player, const t_match_event& e) {
+    if (e.player != player) return;
+    if (e.kind == meCard) {
+        if (e.value == 1) ++c.yellow;
+        else if (e.value == 2) ++c.red;
+        else if (e.value == 3) ++c.second_yellow;
+    } else if (e.kind == meInjury) {
+        ++c.injuries;
+    }
+}
+
+PlayerDayCounts CountPlayerDay(int player) {
+    PlayerDayCounts counts;
+    PlayerEventCounts& c = counts.events;
     bool minutes_set = false;
     bool came_on = false;
     int on_tick = 0;
     ForEachEventOf(player, [&](const t_match_event& e) {
+        CountCard(counts.cards, player, e);
         switch (e.kind) {
             case meGoal:
             case meFreeKickGoal:
@@ -210,25 +231,23 @@ PlayerEventCounts CountPlayerEvents(int player) {
         }
     });
     if (!minutes_set) c.minutes = kSecondHalfLastTick;
-    return c;
+    return counts;
 }
+
+}  // namespace
+
+PlayerEventCounts CountPlayerEvents(int player) { return CountPlayerDay(player).events; }
 
 PlayerCardCounts CountPlayerCards(int player) {
     PlayerCardCounts c;
-    ForEachEventOf(player, [&](const t_match_event& e) {
-        if (e.player != player) return;
-        if (e.kind == meCard) {
-            if (e.value == 1) ++c.yellow;
-            else if (e.value == 2) ++c.red;
-            else if (e.value == 3) ++c.second_yellow;
-        } else if (e.kind == meInjury) {
-            ++c.injuries;
-        }
-    });
+    ForEachEventOf(player, [&](const t_match_event& e) { CountCard(c, player, e); });
     return c;
 }
 
-float RatePlayer(int player, int match, int team, int code) {
+namespace {
+
+// RatePlayer with the player's events of the day already counted.
+float RateCountedPlayer(int player, int match, int team, int code, const PlayerEventCounts& counts) {
     const t_player* p = PlayerAt(player);
     const jogos* m = DayMatchAt(match);
     if (!p || !m) return 0.0f;
@@ -292,7 +311,6 @@ float RatePlayer(int player, int match, int team, int code) {
         if (Hit(3) && In(c, 11, 13)) r += sign * 0.5f;
     }
 
-    const PlayerEventCounts counts = CountPlayerEvents(player);
     r += static_cast<float>(counts.goals - counts.own_goals - counts.missed_penalties -
                             counts.yellow_cards - 2 * counts.red_cards) + 2.0f;
     if (r < 6.0f && Hit(11)) r = 8.0f;
@@ -309,6 +327,13 @@ float RatePlayer(int player, int match, int team, int code) {
     return r;
 }
 
+}  // namespace
+
+float RatePlayer(int player, int match, int team, int code) {
+    if (!PlayerAt(player) || !DayMatchAt(match)) return 0.0f;
+    return RateCountedPlayer(player, match, team, code, CountPlayerEvents(player));
+}
+
 void RateSubstitutes(int archived, int match) {
     GameData& gd = Game();
     const jogos* m = DayMatchAt(match);
@@ -320,13 +345,14 @@ void RateSubstitutes(int archived, int match) {
         if (e.kind != meSubstitution && e.kind != meInjurySubstitution) continue;
         const int q = e.value;
         if (!PlayerAt(q) || !TakeAppearance(archived, q)) continue;
-        const PlayerCardCounts cards = CountPlayerCards(q);
+        const PlayerDayCounts counts = CountPlayerDay(q);
+        const PlayerCardCounts& cards = counts.cards;
         RecordAppearance(q, m->competition);
         t_substitute_rating line{};
         line.player = q;
         line.replaced = e.player;
         line.tick = e.tick;
-        line.rating = RatePlayer(q, match, e.team, -1);
+        line.rating = RateCountedPlayer(q, match, e.team, -1, counts.events);
         line.archived_match = archived;
         line.team = e.team;
         line.card_mark = CardMark(cards);
@@ -346,9 +372,10 @@ void RateStarters(int archived, int match) {
             const int c = m->positions[side][slot];
             const t_player* player = PlayerAt(p);
             if (!player || !TakeAppearance(archived, p)) continue;
-            const PlayerCardCounts cards = CountPlayerCards(p);
+            const PlayerDayCounts counts = CountPlayerDay(p);
+            const PlayerCardCounts& cards = counts.cards;
             RecordAppearance(p, m->competition);
-            const float rating = RatePlayer(p, match, team, c);
+            const float rating = RateCountedPlayer(p, match, team, c, counts.events);
             t_player_rating line{};
             line.archived_match = archived;
             line.player = p;
@@ -371,37 +398,75 @@ std::vector<t_round_rating>& round_ratings() {
     return Game().round_ratings;
 }
 
+namespace {
+
+// The slots of the team of the round: a goalkeeper, a right back, two centre backs, a left
+// back, two holding midfielders, two attacking midfielders and two forwards. The slots of one
+// group take the group's codes; no code belongs to two groups.
+struct SlotGroup {
+    int first_slot, slots;
+};
+constexpr int kSlotGroups = 7;
+constexpr SlotGroup kSlotGroupOf[kSlotGroups] = {{0, 1}, {1, 1}, {2, 2}, {4, 1}, {5, 2}, {7, 2}, {9, 2}};
+
+int SlotGroupOfCode(int code) {
+    if (code == 1) return 0;
+    if (code == 2) return 1;
+    if (In(code, 3, 8)) return 2;
+    if (code == 9) return 3;
+    if (In(code, 11, 13)) return 4;
+    if (In(code, 14, 16)) return 5;
+    if (In(code, 18, 25)) return 6;
+    return -1;  // wing-backs (10, 17) and unknown codes never enter it
+}
+
+}  // namespace
+
 void BuildRoundBestEleven(int league_config) {
     GameData& gd = Game();
     if (!InTable(gd.league_configs, league_config)) return;
     const t_game_state& gs = gd.game_state;
-    QuickSortRecords(round_ratings(), [](const t_round_rating& a, const t_round_rating& b) {
+    std::vector<t_round_rating>& rows = round_ratings();
+    QuickSortRecords(rows, [](const t_round_rating& a, const t_round_rating& b) {
         return CompareRoundRatings(a, b);
     });
     int round = gs.league_round;
     if (gs.league_turn != 1) round += gs.league_format == 4 ? 9 : gs.league_format == 2 ? 19 : 0;
-    struct Range {
-        int low, high;
-    };
-    static constexpr Range kSlots[11] = {{1, 1},   {2, 2},   {3, 8},   {3, 8},   {9, 9},  {11, 13},
-                                         {11, 13}, {14, 16}, {14, 16}, {18, 25}, {18, 25}};
     const int divisions = std::clamp(gd.league_configs[league_config].division_count, 0, 4);
-    for (int d = 1; d <= divisions; ++d) {
-        t_round_best_eleven eleven{};
-        for (int j = 0; j < 11; ++j) {
-            for (t_round_rating& row : round_ratings()) {
-                if (row.division != d || row.taken || !In(row.code, kSlots[j].low, kSlots[j].high)) continue;
-                eleven.season = gs.season;
-                eleven.round = round;
-                eleven.competition = row.competition;
-                eleven.players[j] = row.player;
-                const t_player* p = PlayerAt(row.player);
-                eleven.teams[j] = p ? p->team : 0;
-                row.taken = 1;
-                break;
-            }
+    // Each slot takes the best row of its division and group not taken by an earlier slot:
+    // one pass over the sorted rows hands every group's slots out in order.
+    struct Eleven {
+        t_round_best_eleven line{};
+        int filled[kSlotGroups]{};
+        int last_slot = -1;
+        int competition = 0;
+    };
+    Eleven elevens[4];
+    for (t_round_rating& row : rows) {
+        if (row.division < 1 || row.division > divisions || row.taken) continue;
+        const int group = SlotGroupOfCode(row.code);
+        if (group < 0) continue;
+        Eleven& e = elevens[row.division - 1];
+        if (e.filled[group] == kSlotGroupOf[group].slots) continue;
+        const int slot = kSlotGroupOf[group].first_slot + e.filled[group]++;
+        e.line.players[slot] = row.player;
+        const t_player* p = PlayerAt(row.player);
+        e.line.teams[slot] = p ? p->team : 0;
+        // The eleven's competition is that of its last slot filled.
+        if (slot > e.last_slot) {
+            e.last_slot = slot;
+            e.competition = row.competition;
         }
-        gd.round_best_elevens.push_back(eleven);
+        row.taken = 1;
+    }
+    for (int d = 0; d < divisions; ++d) {
+        t_round_best_eleven& line = elevens[d].line;
+        if (elevens[d].last_slot >= 0) {
+            line.season = gs.season;
+            line.round = round;
+            line.competition = elevens[d].competition;
+        }
+        gd.round_best_elevens.push_back(line);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/record_sort.h"
 #include "match/booking.h"
 #include "match/match_engine.h"
 #include "match_world.h"
@@ -246,6 +247,71 @@ TEST(Ratings, TheTeamOfTheRoundTakesTheBestOfEachSlotOfItsDivision) {
     const t_round_best_eleven& second = gd.round_best_elevens[1];
     EXPECT_EQ(second.players[9], 7);
     EXPECT_EQ(second.players[10], 6);
+}
+
+// The team of the round as a slot-by-slot scan of the sorted rows picks it.
+std::vector<t_round_best_eleven> ElevensSlotBySlot(std::vector<t_round_rating> rows, int divisions,
+                                                   int season, int round) {
+    QuickSortRecords(rows, [](const t_round_rating& a, const t_round_rating& b) {
+        return CompareRoundRatings(a, b);
+    });
+    static constexpr int kLow[11] = {1, 2, 3, 3, 9, 11, 11, 14, 14, 18, 18};
+    static constexpr int kHigh[11] = {1, 2, 8, 8, 9, 13, 13, 16, 16, 25, 25};
+    std::vector<t_round_best_eleven> elevens;
+    for (int d = 1; d <= divisions; ++d) {
+        t_round_best_eleven eleven{};
+        for (int j = 0; j < 11; ++j)
+            for (t_round_rating& row : rows) {
+                if (row.division != d || row.taken || row.code < kLow[j] || row.code > kHigh[j]) continue;
+                eleven.season = season;
+                eleven.round = round;
+                eleven.competition = row.competition;
+                eleven.players[j] = row.player;
+                eleven.teams[j] = Game().players[static_cast<std::size_t>(row.player)].team;
+                row.taken = 1;
+                break;
+            }
+        elevens.push_back(eleven);
+    }
+    return elevens;
+}
+
+TEST(Ratings, TheTeamOfTheRoundIsTheOneASlotBySlotScanPicks) {
+    // Crowded rounds full of equal ratings and random keys, thin rounds with empty slots, rows
+    // of divisions the league lacks and rows already taken: one pass must pick what eleven
+    // scans over the same sorted rows pick, ties and competitions included.
+    testing::StartMatchDay();
+    GameData& gd = Game();
+    gd.game_state.season = 2;
+    gd.game_state.league_turn = 1;
+    gd.game_state.league_round = 5;
+    gd.league_configs.emplace_back().division_count = 3;
+    const int team = AddTeam();
+    std::vector<int> players;
+    for (int p = 0; p < 60; ++p) players.push_back(AddPlayer(team, {p % 5, 50}));
+    SeedRandom(3);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int count = trial % 4 == 0 ? RandInt(12) : 40 + RandInt(400);
+        std::vector<t_round_rating> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back({players[static_cast<std::size_t>(RandInt(60))], 0.5f * static_cast<float>(RandInt(8)),
+                            RandInt(5), 30 + RandInt(3), RandInt(27), RandInt(6), RandInt(20) == 0 ? 1 : 0});
+        const std::vector<t_round_best_eleven> expected = ElevensSlotBySlot(rows, 3, 2, 5);
+        gd.round_best_elevens.clear();
+        round_ratings() = rows;
+        BuildRoundBestEleven(0);
+        ASSERT_EQ(gd.round_best_elevens.size(), expected.size()) << trial;
+        for (std::size_t d = 0; d < expected.size(); ++d) {
+            const t_round_best_eleven& got = gd.round_best_elevens[d];
+            EXPECT_EQ(got.season, expected[d].season) << trial;
+            EXPECT_EQ(got.round, expected[d].round) << trial;
+            EXPECT_EQ(got.competition, expected[d].competition) << trial << " division " << d + 1;
+            EXPECT_TRUE(std::equal(std::begin(got.players), std::end(got.players), std::begin(expected[d].players)))
+                << trial << " division " << d + 1;
+            EXPECT_TRUE(std::equal(std::begin(got.teams), std::end(got.teams), std::begin(expected[d].teams)))
+                << trial;
+        }
+    }
 }
 
 TEST(Ratings, TheTopScorerIsTheOneWithFewerGamesAndHisClubIsPaid) {
