@@ -298,8 +298,11 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // injured one or in a substitution) or a decision of the coach watching; on any other tick
     // the line-ups are as the last tick left them and are not looked at again. A sending-off
     // works out its side's strength as the player leaves, and a goal, a booking or a set piece
-    // moves nobody. The first tick takes whatever was changed before the kick-off.
-    if (m->tick == 1 || drained || decisions || r.kind == mkInjury || r.kind == mkSubstitution) {
+    // moves nobody. The first tick takes whatever was changed before the kick-off. A watching
+    // coach decides only for his own club, so in a watched group only the matches of a human
+    // club are worked out on every tick; the others go as a quick group's.
+    if (m->tick == 1 || drained || r.kind == mkInjury || r.kind == mkSubstitution ||
+        (decisions && (IsHumanTeam(m->team[0]) || IsHumanTeam(m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     }
