@@ -175,7 +175,8 @@ bool IsHumanIn(const GameData& gd, int team) {
 
 void DrainEnergyIn(GameData& gd, int team, int tick) {
     const t_team* t = TableEntry(gd.teams, team);
-    const t_match_strength* s = t ? TableEntry(gd.match_strengths, t->match_strength_index) : nullptr;
+    const t_match_strength* s =
+        t ? TableEntry(gd.match_strengths, t->match_strength_index) : nullptr;
     if (!s) return;
     // The players table is read once: a tick drains 22 players. The energy is worked out in a
     // local and stored once.
@@ -251,9 +252,11 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
         const int scoring = OtherSide(conceding);
         const int scoring_strength = scoring == 1 ? home_strength : away_strength;
         const int conceding_strength = conceding == 1 ? home_strength : away_strength;
-        const int scorer = Random(100) + 1 > 1
-                               ? ChooseScorer(*TableEntry(gd.match_strengths, scoring_strength), -1, -1)
-                               : ChooseScorer(*TableEntry(gd.match_strengths, conceding_strength), -1, -2);
+        const t_match_strength& scoring_side = *TableEntry(gd.match_strengths, scoring_strength);
+        const t_match_strength& conceding_side =
+            *TableEntry(gd.match_strengths, conceding_strength);
+        const int scorer = Random(100) + 1 > 1 ? ChooseScorer(scoring_side, -1, -1)
+                                               : ChooseScorer(conceding_side, -1, -2);
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
     }
     if (move.outcome == zoFouled)
@@ -269,8 +272,8 @@ MoveResult PlayMove(int zone, int side, int follow_up, int match, int away_stren
     const t_match_strength* home = StrengthAt(home_strength);
     const t_match_strength* away = StrengthAt(away_strength);
     if (!m || !home || !away || (side != 1 && side != 2)) return {};
-    return PlayCheckedMove(Game(), m, zone, side, follow_up, match, away_strength, home_strength, home,
-                           away, decisions);
+    return PlayCheckedMove(Game(), m, zone, side, follow_up, match, away_strength, home_strength,
+                           home, away, decisions);
 }
 
 int PlayTick(int match, MatchDecisions* decisions) {

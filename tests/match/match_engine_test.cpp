@@ -199,7 +199,8 @@ TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
 TEST(MatchEngine, HeldStrengthsAreFreshInAWatchedGroup) {
     constexpr int kMatches = 120;
     SetUpMatchDay(kMatches);
-    for (int i = 1; i <= kMatches; i += 5) Game().teams[Game().day_matches[i].team[i % 2]].human = 1;
+    for (int i = 1; i <= kMatches; i += 5)
+        Game().teams[Game().day_matches[i].team[i % 2]].human = 1;
     AutomaticDecisions decisions;
     SeedRandom(7);
     int stale = 0, coach_changes = 0;
