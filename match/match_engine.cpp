@@ -165,13 +165,22 @@ int EnergyLossByAge(int age) {
     return LossByAge(age);
 }
 
-void DrainEnergy(int team, int tick) {
-    const t_team* t = TeamAt(team);
-    const t_match_strength* s = t ? StrengthAt(t->match_strength_index) : nullptr;
+namespace {
+
+// Whether the team is a human coach's; false for an index outside the teams.
+bool IsHumanIn(const GameData& gd, int team) {
+    const t_team* t = TableEntry(gd.teams, team);
+    return t && t->human;
+}
+
+void DrainEnergyIn(GameData& gd, int team, int tick) {
+    const t_team* t = TableEntry(gd.teams, team);
+    const t_match_strength* s =
+        t ? TableEntry(gd.match_strengths, t->match_strength_index) : nullptr;
     if (!s) return;
     // The players table is read once: a tick drains 22 players. The energy is worked out in a
     // local and stored once.
-    std::vector<t_player>& players = Game().players;
+    std::vector<t_player>& players = gd.players;
     const std::size_t player_count = players.size();
     // A goalkeeper tires only in the second half.
     const bool keeper_tires = tick > 90;
@@ -187,11 +196,17 @@ void DrainEnergy(int team, int tick) {
     }
 }
 
+}  // namespace
+
+void DrainEnergy(int team, int tick) {
+    DrainEnergyIn(Game(), team, tick);
+}
+
 namespace {
 
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
 // them up once for everything it does.
-MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int match,
+MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follow_up, int match,
                            int away_strength, int home_strength, const t_match_strength* home,
                            const t_match_strength* away, MatchDecisions* decisions) {
     const int s = side;
@@ -202,7 +217,7 @@ MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int matc
     const int k = follow_up;
 
     // The clock first: the team's record is only worth reaching on every fourth tick.
-    if (m->tick % 4 == 0 && !IsHumanTeam(m->team[s - 1])) {
+    if (m->tick % 4 == 0 && !IsHumanIn(gd, m->team[s - 1])) {
         const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
@@ -216,7 +231,7 @@ MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int matc
             return {z, s, fuInjury, mkInjury, s, injury.injured, injury.replacement};
     }
     if (k == fuInjury || k == fuCard) {
-        const int keeper = StrengthAt(opponent)->goalkeeper_value;
+        const int keeper = TableEntry(gd.match_strengths, opponent)->goalkeeper_value;
         if (Random(100) <= 90) {
             const int scorer = TakeFreeKick(own, keeper);
             if (scorer > 0) return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
@@ -237,9 +252,11 @@ MoveResult PlayCheckedMove(jogos* m, int zone, int side, int follow_up, int matc
         const int scoring = OtherSide(conceding);
         const int scoring_strength = scoring == 1 ? home_strength : away_strength;
         const int conceding_strength = conceding == 1 ? home_strength : away_strength;
-        const int scorer = Random(100) + 1 > 1
-                               ? ChooseScorer(*StrengthAt(scoring_strength), -1, -1)
-                               : ChooseScorer(*StrengthAt(conceding_strength), -1, -2);
+        const t_match_strength& scoring_side = *TableEntry(gd.match_strengths, scoring_strength);
+        const t_match_strength& conceding_side =
+            *TableEntry(gd.match_strengths, conceding_strength);
+        const int scorer = Random(100) + 1 > 1 ? ChooseScorer(scoring_side, -1, -1)
+                                               : ChooseScorer(conceding_side, -1, -2);
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
     }
     if (move.outcome == zoFouled)
@@ -255,15 +272,17 @@ MoveResult PlayMove(int zone, int side, int follow_up, int match, int away_stren
     const t_match_strength* home = StrengthAt(home_strength);
     const t_match_strength* away = StrengthAt(away_strength);
     if (!m || !home || !away || (side != 1 && side != 2)) return {};
-    return PlayCheckedMove(m, zone, side, follow_up, match, away_strength, home_strength, home,
-                           away, decisions);
+    return PlayCheckedMove(Game(), m, zone, side, follow_up, match, away_strength, home_strength,
+                           home, away, decisions);
 }
 
 int PlayTick(int match, MatchDecisions* decisions) {
-    jogos* m = DayMatchAt(match);
+    // The game is looked up once for the whole tick.
+    GameData& gd = Game();
+    jogos* m = match > 0 ? TableEntry(gd.day_matches, match) : nullptr;
     if (!m) return -1;
     // A group played without display asks nobody.
-    if (Game().quick_mode) decisions = nullptr;
+    if (gd.quick_mode) decisions = nullptr;
     int s = m->ball_side;
     int z = m->ball_zone;
     const int k = m->last_outcome;
@@ -274,21 +293,21 @@ int PlayTick(int match, MatchDecisions* decisions) {
     if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
     const bool drained = m->tick % 15 == 0;
     if (drained) {
-        DrainEnergy(m->team[0], m->tick);
-        DrainEnergy(m->team[1], m->tick);
+        DrainEnergyIn(gd, m->team[0], m->tick);
+        DrainEnergyIn(gd, m->team[1], m->tick);
     }
     m->possession[s - 1] += 1;
 
     const int home_strength = m->strength_slot[0];
     const int away_strength = m->strength_slot[1];
-    const t_match_strength* home = StrengthAt(home_strength);
-    const t_match_strength* away = StrengthAt(away_strength);
+    const t_match_strength* home = TableEntry(gd.match_strengths, home_strength);
+    const t_match_strength* away = TableEntry(gd.match_strengths, away_strength);
     if (!home || !away) return -1;  // a match without both line-ups only runs its clock
 
-    const MoveResult r = PlayCheckedMove(m, z, s, k, match, away_strength, home_strength, home,
+    const MoveResult r = PlayCheckedMove(gd, m, z, s, k, match, away_strength, home_strength, home,
                                          away, decisions);
     // The move may have moved the tables' storage (events), never the line-ups; re-read the match.
-    m = DayMatchAt(match);
+    m = &gd.day_matches[static_cast<std::size_t>(match)];
     m->ball_zone = r.zone;
     m->ball_side = r.side;
     m->last_outcome = r.follow_up;
@@ -298,8 +317,11 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // injured one or in a substitution) or a decision of the coach watching; on any other tick
     // the line-ups are as the last tick left them and are not looked at again. A sending-off
     // works out its side's strength as the player leaves, and a goal, a booking or a set piece
-    // moves nobody. The first tick takes whatever was changed before the kick-off.
-    if (m->tick == 1 || drained || decisions || r.kind == mkInjury || r.kind == mkSubstitution) {
+    // moves nobody. The first tick takes whatever was changed before the kick-off. A watching
+    // coach decides only for his own club, so in a watched group only the matches of a human
+    // club are worked out on every tick; the others go as a quick group's.
+    if (m->tick == 1 || drained || r.kind == mkInjury || r.kind == mkSubstitution ||
+        (decisions && (IsHumanIn(gd, m->team[0]) || IsHumanIn(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     }

@@ -12,8 +12,10 @@
 #include "match/automatic_decisions.h"
 #include "match/discipline.h"
 #include "match/match_events.h"
+#include "match/match_tables.h"
 #include "match/position_codes.h"
 #include "match/foul_kicks.h"
+#include "match/substitutions.h"
 #include "match_world.h"
 
 // Counts allocations while a test asks for it, to show that a tick allocates nothing.
@@ -187,6 +189,57 @@ TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
     EXPECT_GT(injuries, 0);
     EXPECT_GT(substitutions, 0);
     EXPECT_GT(goals, 0);
+}
+
+// A watched group: every match is played with the watching coach's decisions, tick by tick across
+// the group as the match day plays it. Only a human club's match is worked out on every tick; the
+// others must still hold, after every tick, the strength a fresh computation gives. The human
+// coach changes his line-up between ticks the way his window does (a substitution, two players
+// swapping places without a strength worked out), which his match's next tick must pick up.
+TEST(MatchEngine, HeldStrengthsAreFreshInAWatchedGroup) {
+    constexpr int kMatches = 120;
+    SetUpMatchDay(kMatches);
+    for (int i = 1; i <= kMatches; i += 5)
+        Game().teams[Game().day_matches[i].team[i % 2]].human = 1;
+    AutomaticDecisions decisions;
+    SeedRandom(7);
+    int stale = 0, coach_changes = 0;
+    auto check = [&](int match) {
+        for (const int slot : Game().day_matches[match].strength_slot) {
+            const t_match_strength held = Game().match_strengths[slot];
+            ComputeLineupStrength(slot);
+            if (std::memcmp(&held, &Game().match_strengths[slot], sizeof held) != 0) {
+                ADD_FAILURE() << "match " << match << " tick " << Game().day_matches[match].tick;
+                ++stale;
+            }
+        }
+    };
+    for (int tick = 1; tick <= kLastTick; ++tick) {
+        for (int match = 1; match <= kMatches; ++match) {
+            const jogos& m = Game().day_matches[match];
+            if (tick > kSecondHalfLastTick && tick > m.last_tick) continue;
+            PlayTick(match, &decisions);
+            check(match);
+            const int side = IsHumanTeam(m.team[0]) ? 1 : IsHumanTeam(m.team[1]) ? 2 : 0;
+            if (side == 0 || tick % 40 != 0) continue;
+            t_match_strength& s = Game().match_strengths[m.strength_slot[side - 1]];
+            if (tick == 80) {
+                coach_changes += MakeSubstitution(match, side, 7, 4, tick / 2).event >= 0;
+            } else {
+                std::swap(s.slot_positions[2], s.slot_positions[8]);
+                ++coach_changes;
+            }
+        }
+        ASSERT_EQ(stale, 0);
+    }
+    EXPECT_GT(coach_changes, kMatches / 5);
+    int substitutions = 0, injuries = 0;
+    for (const t_match_event& e : Game().match_events) {
+        substitutions += e.kind == meSubstitution;
+        injuries += e.kind == meInjury;
+    }
+    EXPECT_GT(substitutions, 0);
+    EXPECT_GT(injuries, 0);
 }
 
 }  // namespace
