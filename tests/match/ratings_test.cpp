@@ -212,16 +212,21 @@ TEST(Ratings, AScorerWhoCameOnLateKeepsARatingLessOne) {
     EXPECT_GT(RatePlayer(forward, 1, r.home, -1), 0.0f);
 }
 
-TEST(Ratings, TheTeamOfTheRoundTakesTheBestOfEachSlotOfItsDivision) {
+// A match day of a league of `divisions` divisions at `round` of its `turn`, with one club.
+int StartLeagueRoundDay(int season, int turn, int round, int divisions) {
     testing::StartMatchDay();
     GameData& gd = Game();
-    gd.game_state.season = 4;
+    gd.game_state.season = season;
+    gd.game_state.league_turn = turn;
+    gd.game_state.league_round = round;
+    gd.league_configs.emplace_back().division_count = divisions;
+    return AddTeam();
+}
+
+TEST(Ratings, TheTeamOfTheRoundTakesTheBestOfEachSlotOfItsDivision) {
+    const int team = StartLeagueRoundDay(4, 2, 3, 2);
+    GameData& gd = Game();
     gd.game_state.league_format = 2;
-    gd.game_state.league_turn = 2;
-    gd.game_state.league_round = 3;
-    t_league_config& config = gd.league_configs.emplace_back();
-    config.division_count = 2;
-    const int team = AddTeam();
     for (int p = 0; p < 8; ++p) AddPlayer(team, {1, 50});
     auto& rows = round_ratings();
     rows.clear();
@@ -280,13 +285,8 @@ TEST(Ratings, TheTeamOfTheRoundIsTheOneASlotBySlotScanPicks) {
     // Crowded rounds full of equal ratings and random keys, thin rounds with empty slots, rows
     // of divisions the league lacks and rows already taken: one pass must pick what eleven
     // scans over the same sorted rows pick, ties and competitions included.
-    testing::StartMatchDay();
+    const int team = StartLeagueRoundDay(2, 1, 5, 3);
     GameData& gd = Game();
-    gd.game_state.season = 2;
-    gd.game_state.league_turn = 1;
-    gd.game_state.league_round = 5;
-    gd.league_configs.emplace_back().division_count = 3;
-    const int team = AddTeam();
     std::vector<int> players;
     for (int p = 0; p < 60; ++p) players.push_back(AddPlayer(team, {p % 5, 50}));
     SeedRandom(3);
