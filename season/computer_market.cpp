@@ -93,16 +93,25 @@ void SortCandidates(ComputerMarket& market) {
     market.places_indexed = ComputerMarket::kNotIndexed;
 }
 
-const std::vector<std::int32_t>& PlacesOfPosition(ComputerMarket& market, int position) {
-    if (market.places_indexed != market.candidates.size()) {
-        for (auto& places : market.places_by_position) places.clear();
-        for (std::size_t i = 0; i < market.candidates.size(); ++i)
-            if (ValidPosition(market.candidates[i].position))
-                market.places_by_position[market.candidates[i].position].push_back(
-                    static_cast<std::int32_t>(i));
-        market.places_indexed = market.candidates.size();
+// Brings the index up to date with the list. A candidate already sold is left out: no purchase
+// can take him again, so passing over him unread changes nothing.
+void IndexPlaces(ComputerMarket& market) {
+    if (market.places_indexed == market.candidates.size()) return;
+    for (auto& places : market.places_by_position) places.clear();
+    for (std::size_t i = 0; i < market.candidates.size(); ++i) {
+        const t_market_candidate& c = market.candidates[i];
+        if (ValidPosition(c.position) && c.available)
+            market.places_by_position[c.position].push_back(static_cast<std::int32_t>(i));
     }
-    return market.places_by_position[position];
+    market.places_indexed = market.candidates.size();
+}
+
+void DropSoldPlace(ComputerMarket& market, int place) {
+    const int position = market.candidates[place].position;
+    if (market.places_indexed != market.candidates.size() || !ValidPosition(position)) return;
+    auto& places = market.places_by_position[position];
+    const auto at = std::lower_bound(places.begin(), places.end(), place);
+    if (at != places.end() && *at == place) places.erase(at);
 }
 
 // What a buyer looks for in one candidate.
@@ -234,7 +243,6 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
     const t_market_buyer* listed = FindBuyer(market, buyer);
     const t_market_buyer record = listed ? *listed : BuyerRecord(data, market, buyer);
     const int sale_limit = mode == 1 ? 3 : 10;
-    const int count = static_cast<int>(market.candidates.size());
     // A club let in for its short squad stops shopping once the squad is whole again.
     const bool shops = !record.pays_from_cash || NeedsPlayers(data.teams[buyer]);
     // Buys the candidate at place i when the buyer wants him and his seller may let him go.
@@ -273,15 +281,35 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
         market.last_buyer_bought = true;
         return true;
     };
-    if (shops && ValidPosition(wanted)) {
-        // Only the wanted position's candidates can pass: the others are not looked at.
-        const std::vector<std::int32_t>& places = PlacesOfPosition(market, wanted);
-        for (auto at = std::lower_bound(places.begin(), places.end(), market.scan_start);
-             at != places.end(); ++at)
-            if (buys(*at)) return true;
-    } else {
-        for (int i = market.scan_start; shops && wanted < 0 && i < count; ++i)
-            if (buys(i)) return true;
+    // Only the candidates of a position the buyer may still add to can pass, and those of
+    // each position are met in list order: the positions' places, merged from the scan start,
+    // are the list's own order with the others left out unread.
+    if (shops && (wanted < 0 || ValidPosition(wanted))) {
+        IndexPlaces(market);
+        using Place = std::vector<std::int32_t>::const_iterator;
+        std::array<Place, kPositionCount> at{};
+        std::array<Place, kPositionCount> end{};
+        int open = 0;
+        for (int position = 0; position < kPositionCount; ++position) {
+            if ((wanted >= 0 && position != wanted) ||
+                data.teams[buyer].position_counts[position] >= kPositionBuyCap[position])
+                continue;
+            const auto& places = market.places_by_position[position];
+            at[open] = std::lower_bound(places.begin(), places.end(), market.scan_start);
+            end[open] = places.end();
+            ++open;
+        }
+        for (;;) {
+            int next = -1;
+            for (int k = 0; k < open; ++k)
+                if (at[k] != end[k] && (next < 0 || *at[k] < *at[next])) next = k;
+            if (next < 0) break;
+            const int place = *at[next]++;
+            if (buys(place)) {
+                DropSoldPlace(market, place);
+                return true;
+            }
+        }
     }
     market.last_buyer = buyer;
     market.last_buyer_bought = false;
@@ -291,31 +319,54 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
 void ListClubSurplus(GameData& data, ComputerMarket& market) {
     market.candidates.clear();
     std::fill(market.sales_count.begin(), market.sales_count.end(), 0);
+    const int clubs = ClubLimit(data);
     auto lists = [&](int team) {
-        return IsClub(data, team) && !data.teams[team].human &&
-               InEuropeOrSouthAmerica(data.teams[team].country);
+        return !data.teams[team].human && InEuropeOrSouthAmerica(data.teams[team].country);
     };
+    // The listing clubs' players, in the players table's order (each draws its key in turn),
+    // read from the clubs' own lists rather than from the table and its retirees.
+    std::vector<std::int32_t> listed;
+    for (int club = 0; club < clubs; ++club)
+        if (lists(club))
+            for (const std::int32_t i : data.PlayersOf(club)) {
+                const t_player& p = data.players[i];
+                if (p.loan_status < 2 && !p.bought_by_computer) listed.push_back(i);
+            }
+    std::sort(listed.begin(), listed.end());
     std::vector<t_surplus_player> surplus;
-    for (std::size_t i = 1; i < data.players.size(); ++i) {
+    surplus.reserve(listed.size());
+    for (const std::int32_t i : listed) {
         const t_player& p = data.players[i];
-        if (p.loan_status < 2 && !p.bought_by_computer && lists(p.team))
-            surplus.push_back({static_cast<int>(i), p.strength, p.position, p.team,
-                               data.teams[p.team].reputation, Random(500)});
+        surplus.push_back(
+            {i, p.strength, p.position, p.team, data.teams[p.team].reputation, Random(500)});
     }
     QuickSortRecords(surplus, CompareSurplusPlayers);
 
-    for (int club = 0; club < ClubCount(data); ++club) {
+    // Each club's surplus of each position, weakest first as the sorted list ends: the places
+    // of (club, position) in one run, so that a club's excess is read off its own run.
+    auto slot = [](int team, int position) { return team * kPositionCount + position; };
+    std::vector<std::int32_t> run_end(static_cast<std::size_t>(clubs) * kPositionCount + 1, 0);
+    for (const t_surplus_player& s : surplus)
+        if (ValidPosition(s.position)) ++run_end[slot(s.team, s.position) + 1];
+    for (std::size_t k = 1; k < run_end.size(); ++k) run_end[k] += run_end[k - 1];
+    std::vector<std::int32_t> run_start(run_end.begin(), run_end.end() - 1);
+    std::vector<std::int32_t> runs(surplus.size());
+    {
+        std::vector<std::int32_t> fill(run_start);
+        for (auto it = surplus.rbegin(); it != surplus.rend(); ++it)
+            if (ValidPosition(it->position)) runs[fill[slot(it->team, it->position)]++] = it->player;
+    }
+
+    for (int club = 0; club < clubs; ++club) {
         if (!lists(club)) continue;
         const t_team& team = data.teams[club];
         const int row = IsLeagueClub(data, club) && team.division != 0 ? team.reputation : -1;
         const int* limits = SurplusLimits(row);
         for (int position = 0; position < kPositionCount; ++position) {
-            int excess = team.position_counts[position] - limits[position];
-            for (auto it = surplus.rbegin(); it != surplus.rend() && excess > 0; ++it)
-                if (it->team == club && it->position == position) {
-                    AddMarketCandidate(data, market, it->player);
-                    --excess;
-                }
+            const int excess = team.position_counts[position] - limits[position];
+            const int k = slot(club, position);
+            const int take = std::min(std::max(excess, 0), run_end[k + 1] - run_start[k]);
+            for (int n = 0; n < take; ++n) AddMarketCandidate(data, market, runs[run_start[k] + n]);
         }
     }
     SortCandidates(market);

@@ -243,6 +243,27 @@ TEST(ComputerMarket, APurchaseOfOnePositionTakesItsFirstCandidateFromTheScanStar
     EXPECT_EQ(team(before_start), w.seller);
 }
 
+// A purchase of any position meets the candidates in list order, passing over those of a
+// position the buyer holds its cap of and those already sold.
+TEST(ComputerMarket, APurchaseOfAnyPositionSkipsCappedPositionsAndSoldCandidates) {
+    PurchaseWorld w(3, 1, 3, 1);  // a modest european buyer draws nothing for its wish
+    auto team = [&w](int player) { return w.data().players[player].team; };
+    for (int k = 0; k < 3; ++k)  // eight midfielders: the cap
+        w.AddPlayer(w.buyer, {.position = posMidfielder, .strength = 50});
+    w.Refresh(w.buyer);
+    const int capped = w.Offer(posMidfielder, 55);
+    const int forward = w.Offer(posForward, 55);
+    const int back = w.Offer(posCentreBack, 55);
+    ASSERT_TRUE(TryComputerPurchase(w.data(), w.market, w.buyer, -1, 1));
+    EXPECT_EQ(team(forward), w.buyer);
+    w.Refresh(w.seller);
+    ASSERT_TRUE(TryComputerPurchase(w.data(), w.market, w.buyer, -1, 1));
+    EXPECT_EQ(team(back), w.buyer);
+    EXPECT_EQ(team(capped), w.seller);
+    EXPECT_FALSE(TryComputerPurchase(w.data(), w.market, w.buyer, -1, 1));
+    EXPECT_EQ(w.market.sales_count[w.seller], 2);
+}
+
 TEST(ComputerMarket, SellerSellsThreeInTheFirstRoundsAndMoreWhenInNeed) {
     PurchaseWorld w(3, 3, 3, 3);
     for (t_player& p : w.data().players)

@@ -1,0 +1,177 @@
+// The computer market's surplus listing and its purchase index, checked against a plain scan
+// of the players table over a played game: after the round closes' moves, loans, a season
+// change with its transfer window and retirements, and further moves made here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/field_readers.h"
+#include "core/game_data.h"
+#include "core/lookups.h"
+#include "core/random.h"
+#include "core/record_sort.h"
+#include "game/headless_game.h"
+#include "season/computer_market.h"
+#include "season/loans.h"
+#include "season/transfers.h"
+
+namespace kv {
+namespace {
+
+ComputerMarket EmptyMarket(const GameData& data) {
+    ComputerMarket market;
+    const int clubs = ClubLimit(data);
+    market.average_strength.assign(clubs, 0);
+    market.sales_count.assign(clubs, 0);
+    std::vector<long long> sums(clubs, 0);
+    std::vector<int> counts(clubs, 0);
+    for (const t_player& p : data.players)
+        if (p.team >= 0 && p.team < clubs) {
+            sums[p.team] += p.strength;
+            ++counts[p.team];
+        }
+    for (int c = 0; c < clubs; ++c)
+        if (counts[c] > 0) market.average_strength[c] = static_cast<int>(sums[c] / counts[c]);
+    return market;
+}
+
+// The listing as a scan of the whole players table and of the whole sorted surplus for every
+// club and position gives it.
+void ListSurplusByScan(GameData& data, ComputerMarket& market) {
+    static constexpr int kLimits[3][5] = {{2, 3, 3, 5, 3}, {2, 3, 4, 6, 4}, {2, 4, 4, 6, 4}};
+    auto limits_of = [](int reputation) {
+        return reputation >= 4 ? kLimits[2] : reputation == 3 ? kLimits[1] : kLimits[0];
+    };
+    auto lists = [&](int team) {
+        if (!IsClub(data, team) || data.teams[team].human) return false;
+        const TContinent c = ContinentOfCountry(data.teams[team].country);
+        return c == ctEurope || c == ctSouthAmerica;
+    };
+    market.candidates.clear();
+    std::vector<t_surplus_player> surplus;
+    for (std::size_t i = 1; i < data.players.size(); ++i) {
+        const t_player& p = data.players[i];
+        if (p.loan_status < 2 && !p.bought_by_computer && lists(p.team))
+            surplus.push_back({static_cast<int>(i), p.strength, p.position, p.team,
+                               data.teams[p.team].reputation, Random(500)});
+    }
+    QuickSortRecords(surplus, CompareSurplusPlayers);
+    for (int club = 0; club < ClubCount(data); ++club) {
+        if (!lists(club)) continue;
+        const t_team& team = data.teams[club];
+        const int* limits =
+            limits_of(IsLeagueClub(data, club) && team.division != 0 ? team.reputation : -1);
+        for (int position = 0; position < kPositionCount; ++position) {
+            int excess = team.position_counts[position] - limits[position];
+            for (auto it = surplus.rbegin(); it != surplus.rend() && excess > 0; ++it)
+                if (it->team == club && it->position == position) {
+                    AddMarketCandidate(data, market, it->player);
+                    --excess;
+                }
+        }
+    }
+    QuickSortRecords(market.candidates, CompareMarketCandidates);
+}
+
+std::vector<int> Listed(const ComputerMarket& market) {
+    std::vector<int> out;
+    for (const t_market_candidate& c : market.candidates) {
+        out.push_back(c.player);
+        out.push_back(c.random_key);
+    }
+    return out;
+}
+
+// Both listings draw the same numbers and list the same players with the same keys in the
+// same order.
+void ExpectListingMatchesTheScan(GameData& data, const char* when) {
+    ComputerMarket indexed = EmptyMarket(data);
+    ComputerMarket scanned = EmptyMarket(data);
+    SeedRandom(901);
+    ListClubSurplus(data, indexed);
+    const int next_indexed = Random(1 << 30);
+    SeedRandom(901);
+    ListSurplusByScan(data, scanned);
+    const int next_scanned = Random(1 << 30);
+    EXPECT_FALSE(scanned.candidates.empty()) << when;
+    EXPECT_EQ(Listed(indexed), Listed(scanned)) << when;
+    EXPECT_EQ(next_indexed, next_scanned) << when;
+}
+
+// The purchase index after every purchase is the one built afresh from the list: the unsold
+// candidates of each position, in list order.
+void ExpectIndexIsFresh(const ComputerMarket& market, const char* when) {
+    if (market.places_indexed != market.candidates.size()) return;  // rebuilt on the next look
+    for (int position = 0; position < kPositionCount; ++position) {
+        std::vector<std::int32_t> fresh;
+        for (std::size_t i = 0; i < market.candidates.size(); ++i)
+            if (market.candidates[i].available && market.candidates[i].position == position)
+                fresh.push_back(static_cast<std::int32_t>(i));
+        EXPECT_EQ(market.places_by_position[position], fresh) << when << " " << position;
+    }
+}
+
+TEST(ComputerMarketGame, SurplusListingMatchesAScanOfThePlayersTableThroughAPlayedGame) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 61;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    for (int r = 0; r < 4; ++r) game.PlayRound();
+    ExpectListingMatchesTheScan(Game(), "after four rounds");
+
+    while (!game.season_finished()) game.PlayRound();
+    game.PlayRound();  // the season change: the window, retirements, new players
+    ExpectListingMatchesTheScan(Game(), "after the season change");
+
+    // Players moved here, one on loan, one bought by a computer club.
+    GameData& data = Game();
+    const auto first = data.PlayersOf(0);
+    const std::vector<int> squad(first.begin(), first.end());
+    ASSERT_GE(squad.size(), 3u);
+    TransferPlayer(data, squad[0], 1, 100);
+    MovePlayerOnLoan(data, squad[1], 2, TodayDate(data) + 30);
+    data.players[squad[2]].bought_by_computer = 1;
+    ExpectListingMatchesTheScan(data, "after moves");
+
+    // Another game replaces the running one.
+    HeadlessGame other;
+    setup.seed = 62;
+    ASSERT_EQ(other.StartNewGame(setup), "");
+    other.PlayRound();
+    ExpectListingMatchesTheScan(Game(), "in a new game");
+}
+
+TEST(ComputerMarketGame, PurchaseIndexStaysTheFreshIndexThroughAWindowOfPurchases) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 63;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    for (int r = 0; r < 3; ++r) game.PlayRound();
+    GameData& data = Game();
+    ComputerMarket market = EmptyMarket(data);
+    SeedRandom(17);
+    ListClubSurplus(data, market);
+    ASSERT_FALSE(market.candidates.empty());
+    int bought = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int buyer = 0; buyer < ClubLimit(data); ++buyer) {
+            if (data.teams[buyer].human) continue;
+            for (int wanted = -1; wanted < kPositionCount; ++wanted) {
+                bought += TryComputerPurchase(data, market, buyer, wanted, 2);
+                ExpectIndexIsFresh(market, "after a purchase");
+            }
+            // A candidate offered in the middle of the window is looked at too.
+            if (buyer % 7 == 0) {
+                const auto squad = data.PlayersOf(buyer);
+                if (!squad.empty()) AddMarketCandidate(data, market, squad.front());
+            }
+        }
+    EXPECT_GT(bought, 0);
+}
+
+}  // namespace
+}  // namespace kv
