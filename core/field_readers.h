@@ -34,6 +34,10 @@ bool IsClub(const GameData& g, int team);
 // The clubs of the leagues come first, before the background clubs.
 bool IsLeagueClub(const GameData& g, int team);
 bool IsNationalTeam(const GameData& g, int team);
+// Whether the team is a human coach's; false for an index outside the teams.
+inline bool IsHumanTeam(const GameData& g, int team) {
+    return InTable(g.teams, team) && g.teams[team].human;
+}
 
 // Titles of a coach by competition kind 0..10. Kinds 0..9 are `titles`; the super
 // cup (kind 10) is kept in the unused entry 0 of `division_titles`. Other kinds

@@ -167,12 +167,6 @@ int EnergyLossByAge(int age) {
 
 namespace {
 
-// Whether the team is a human coach's; false for an index outside the teams.
-bool IsHumanIn(const GameData& gd, int team) {
-    const t_team* t = TableEntry(gd.teams, team);
-    return t && t->human;
-}
-
 void DrainEnergyIn(GameData& gd, int team, int tick) {
     const t_team* t = TableEntry(gd.teams, team);
     const t_match_strength* s =
@@ -217,7 +211,7 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
     const int k = follow_up;
 
     // The clock first: the team's record is only worth reaching on every fourth tick.
-    if (m->tick % 4 == 0 && !IsHumanIn(gd, m->team[s - 1])) {
+    if (m->tick % 4 == 0 && !IsHumanTeam(gd, m->team[s - 1])) {
         const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
@@ -321,7 +315,7 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // coach decides only for his own club, so in a watched group only the matches of a human
     // club are worked out on every tick; the others go as a quick group's.
     if (m->tick == 1 || drained || r.kind == mkInjury || r.kind == mkSubstitution ||
-        (decisions && (IsHumanIn(gd, m->team[0]) || IsHumanIn(gd, m->team[1])))) {
+        (decisions && (IsHumanTeam(gd, m->team[0]) || IsHumanTeam(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     }

@@ -26,10 +26,7 @@ inline int CurrentMatchKind() {
     return k >= 0 && k < kCompetitionKindCount ? k : 0;
 }
 
-inline bool IsHumanTeam(int t) {
-    const t_team* team = TeamAt(t);
-    return team && team->human;
-}
+inline bool IsHumanTeam(int t) { return IsHumanTeam(Game(), t); }
 // -1 for a team without a coach or outside the table.
 inline int CoachOfTeam(int t) {
     const t_team* team = TeamAt(t);

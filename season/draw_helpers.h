@@ -38,10 +38,6 @@ inline bool InGroups(const GroupTable& groups, int team) {
     return false;
 }
 
-inline bool IsHumanTeam(const GameData& data, int team) {
-    return InTable(data.teams, team) && data.teams[team].human;
-}
-
 // A club or team being ranked: its key (usually its level) and a random tie-break.
 struct RankedEntry {
     std::int32_t team;
