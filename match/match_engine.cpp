@@ -15,6 +15,7 @@
 #include "match/foul_kicks.h"
 #include "match/substitutions.h"
 #include "match/zone_engine.h"
+#include "match/zone_move.h"
 
 namespace kv {
 
@@ -199,8 +200,9 @@ void DrainEnergy(int team, int tick) {
 namespace {
 
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
-// them up once for everything it does.
-MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follow_up, int match,
+// them up once for everything it does. Inlined into the tick, so the move's result is built where
+// the tick books it rather than handed back through memory.
+[[gnu::always_inline]] inline MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follow_up, int match,
                            int away_strength, int home_strength, const t_match_strength* home,
                            const t_match_strength* away, MatchDecisions* decisions) {
     const int s = side;
@@ -212,7 +214,8 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
 
     // The clock first: the team's record is only worth reaching on every fourth tick.
     if (m->tick % 4 == 0 && !IsHumanTeam(gd, m->team[s - 1])) {
-        const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
+        t_match_strength& lineup = gd.match_strengths[static_cast<std::size_t>(own)];
+        const SubstitutionPair pair = ComputerSubstitutions(lineup, *m, own, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
     if (k == fuFoul) {
@@ -239,8 +242,7 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
         }
     }
 
-    ZoneMove move;
-    PlayZoneMove(move, z, s, k, *home, *away);
+    const ZoneMove move = zone_detail::ZoneMoveOf(z, s, k, *home, *away);
     if (move.outcome == zoGoal) {
         const int conceding = move.side;
         const int scoring = OtherSide(conceding);
@@ -285,7 +287,9 @@ int PlayTick(int match, MatchDecisions* decisions) {
 
     m->tick += 1;
     if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
-    const bool drained = m->tick % 15 == 0;
+    // The tick counts up from 0, so the remainder is taken unsigned (cheaper); a damaged negative
+    // tick keeps the signed test.
+    const bool drained = m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
     if (drained) {
         DrainEnergyIn(gd, m->team[0], m->tick);
         DrainEnergyIn(gd, m->team[1], m->tick);
