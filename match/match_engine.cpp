@@ -14,6 +14,7 @@
 #include "match/position_codes.h"
 #include "match/foul_kicks.h"
 #include "match/substitutions.h"
+#include "match/usual_range.h"
 #include "match/zone_engine.h"
 #include "match/zone_move.h"
 
@@ -183,11 +184,12 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
         const int index = s->players[slot];
         if (index <= 0 || static_cast<std::size_t>(index) >= player_count) continue;
         t_player& p = players[static_cast<std::size_t>(index)];
-        int energy = std::clamp(p.energy, 0, 1000);  // a damaged value cannot overflow below
+        // A damaged value cannot overflow below.
+        int energy = ClampUsuallyInRange(p.energy, 0, 1000);
         if (p.on_pitch && (keeper_tires || s->slot_positions[slot] != 1))
             energy -= EnergyLossByAge(p.age);
         if (p.star && p.age >= 34) energy += 1;
-        p.energy = std::clamp(energy, 1, 100);
+        p.energy = ClampUsuallyInRange(energy, 1, 100);
     }
 }
 

@@ -78,18 +78,7 @@ bool PassGoesAstray(int w, int attack, int defence) {
 }
 
 int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
-    const int w = SideZone(z, s);
-    const int(&targets)[4] = engine_zone_tables(w).pass_targets;
-    int t = targets[3];
-    if (Random(100) > 50) t = targets[0];
-    else if (Random(100) > 50) t = targets[1];
-    else if (Random(100) > 50) t = targets[2];
-    // A long ball goes into any empty part of the defenders' penalty area.
-    const bool midfield = w >= 4 && w <= 6;
-    if (defending.zone_defence[1] == 0 && (w == 2 || midfield)) t = 11;
-    else if (defending.zone_defence[0] == 0 && midfield) t = 12;
-    else if (defending.zone_defence[2] == 0 && midfield) t = 10;
-    return SideZone(t, s);
+    return zone_detail::ChoosePassTarget(z, s, defending);
 }
 
 int GoalKickTarget(int s) {

@@ -13,9 +13,9 @@
 namespace kv::zone_detail {
 
 inline constexpr ZoneRow kZoneRows[kZoneCount] = {
-    {0, 5, 5, 5, 5, {4, 5, 3, 2}},        {0, 3, 3, 3, 3, {5, 4, 6, 8}},
-    {0, 5, 5, 5, 5, {6, 5, 1, 2}},        {1, 30, 20, 10, 20, {7, 8, 9, 5}},
-    {1, 30, 20, 10, 20, {8, 7, 9, 11}},   {1, 30, 20, 10, 20, {9, 8, 12, 5}},
+    {0, 5, 5, 5, 5, {4, 5, 3, 2}},         {0, 3, 3, 3, 3, {5, 4, 6, 8}},
+    {0, 5, 5, 5, 5, {6, 5, 1, 2}},         {1, 30, 20, 10, 20, {7, 8, 9, 5}},
+    {1, 30, 20, 10, 20, {8, 7, 9, 11}},    {1, 30, 20, 10, 20, {9, 8, 12, 5}},
     {10, 50, 40, 10, 40, {10, 11, 12, 8}}, {20, 45, 40, 10, 40, {11, 12, 10, 5}},
     {10, 50, 40, 10, 40, {12, 11, 10, 8}}, {60, 40, 30, 10, 30, {11, 12, 8, 7}},
     {85, 40, 30, 2, 2, {12, 10, 8, 9}},    {60, 40, 30, 10, 30, {11, 10, 8, 9}},
@@ -23,16 +23,22 @@ inline constexpr ZoneRow kZoneRows[kZoneCount] = {
 
 inline constexpr ZoneRow kNoRow{0, 0, 0, 0, 0, {1, 1, 1, 1}};
 
-inline bool IsZone(int z) { return z >= 1 && z <= kZoneCount; }
+inline bool IsZone(int z) {
+    return z >= 1 && z <= kZoneCount;
+}
 
 inline int ZoneValue(const std::int32_t (&values)[kZoneCount], int z) {
     return IsZone(z) ? values[z - 1] : 0;
 }
 
-inline const ZoneRow& Row(int w) { return IsZone(w) ? kZoneRows[w - 1] : kNoRow; }
+inline const ZoneRow& Row(int w) {
+    return IsZone(w) ? kZoneRows[w - 1] : kNoRow;
+}
 
 // A value of 1..n succeeds that often in n.
-inline bool ChanceHit(int value, int n) { return value >= Random(n) + 1; }
+inline bool ChanceHit(int value, int n) {
+    return value >= Random(n) + 1;
+}
 
 inline int ShiftByDifference(int base, int a, int b, double factor) {
     return RoundEven(base + factor * (b - a));
@@ -50,6 +56,27 @@ inline bool ShotMisses(int attack, int keeper) {
 
 inline bool PassGoesAstray(int w, int attack, int defence) {
     return ChanceHit(ShiftByDifference(Row(w).wrong_pass, attack, defence, 0.5), 100);
+}
+
+inline int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
+    const int w = SideZone(z, s);
+    const int(&targets)[4] = Row(w).pass_targets;
+    int t = targets[3];
+    if (Random(100) > 50)
+        t = targets[0];
+    else if (Random(100) > 50)
+        t = targets[1];
+    else if (Random(100) > 50)
+        t = targets[2];
+    // A long ball goes into any empty part of the defenders' penalty area.
+    const bool midfield = w >= 4 && w <= 6;
+    if (defending.zone_defence[1] == 0 && (w == 2 || midfield))
+        t = 11;
+    else if (defending.zone_defence[0] == 0 && midfield)
+        t = 12;
+    else if (defending.zone_defence[2] == 0 && midfield)
+        t = 10;
+    return SideZone(t, s);
 }
 
 [[gnu::always_inline]] inline ZoneMove ZoneMoveOf(int z, int s, int k, const t_match_strength& home,
@@ -78,7 +105,7 @@ inline bool PassGoesAstray(int w, int attack, int defence) {
         return {CornerZone(s), s, zoCorner};
     }
     if (PassGoesAstray(w, a, b)) return {z, other, zoWrongPass};
-    return {ChoosePassTarget(z, s, defending), s, zoPass};
+    return {zone_detail::ChoosePassTarget(z, s, defending), s, zoPass};
 }
 
 }  // namespace kv::zone_detail
