@@ -204,9 +204,12 @@ namespace {
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
 // them up once for everything it does. Inlined into the tick, so the move's result is built where
 // the tick books it rather than handed back through memory.
-[[gnu::always_inline]] inline MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follow_up, int match,
-                           int away_strength, int home_strength, const t_match_strength* home,
-                           const t_match_strength* away, MatchDecisions* decisions) {
+[[gnu::always_inline]] inline MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side,
+                                                         int follow_up, int match,
+                                                         int away_strength, int home_strength,
+                                                         const t_match_strength* home,
+                                                         const t_match_strength* away,
+                                                         MatchDecisions* decisions) {
     const int s = side;
     const int other = OtherSide(s);
     const int own = s == 1 ? home_strength : away_strength;
@@ -291,7 +294,8 @@ int PlayTick(int match, MatchDecisions* decisions) {
     if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
     // The tick counts up from 0, so the remainder is taken unsigned (cheaper); a damaged negative
     // tick keeps the signed test.
-    const bool drained = m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
+    const bool drained =
+        m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
     if (drained) {
         DrainEnergyIn(gd, m->team[0], m->tick);
         DrainEnergyIn(gd, m->team[1], m->tick);

@@ -61,17 +61,25 @@ int ScorerRow(int r) {
 
 }  // namespace
 
-const ZoneRow& engine_zone_tables(int w) { return zone_detail::Row(w); }
+const ZoneRow& engine_zone_tables(int w) {
+    return zone_detail::Row(w);
+}
 
-bool ChanceHit(int value, int n) { return zone_detail::ChanceHit(value, n); }
+bool ChanceHit(int value, int n) {
+    return zone_detail::ChanceHit(value, n);
+}
 
 int ShiftByDifference(int base, int a, int b, double factor) {
     return zone_detail::ShiftByDifference(base, a, b, factor);
 }
 
-bool TackleWins(int w, int attack, int defence) { return zone_detail::TackleWins(w, attack, defence); }
+bool TackleWins(int w, int attack, int defence) {
+    return zone_detail::TackleWins(w, attack, defence);
+}
 
-bool ShotMisses(int attack, int keeper) { return zone_detail::ShotMisses(attack, keeper); }
+bool ShotMisses(int attack, int keeper) {
+    return zone_detail::ShotMisses(attack, keeper);
+}
 
 bool PassGoesAstray(int w, int attack, int defence) {
     return zone_detail::PassGoesAstray(w, attack, defence);
