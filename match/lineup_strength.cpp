@@ -8,6 +8,7 @@
 #include "match/match_tables.h"
 #include "match/position_codes.h"
 #include "match/round_even.h"
+#include "match/usual_range.h"
 
 namespace kv {
 namespace {
@@ -39,10 +40,10 @@ constexpr int kMaxEnergy = 1000;
 // Energy and strength are kept within their ranges by the game; a damaged record still cannot
 // make a sum run past an int.
 int Energy(const t_player& p) {
-    return std::clamp(p.energy, 0, kMaxEnergy);
+    return ClampUsuallyInRange(p.energy, 0, kMaxEnergy);
 }
 int Strength(const t_player& p) {
-    return std::clamp(p.strength, 0, 10000);
+    return ClampUsuallyInRange(p.strength, 0, 10000);
 }
 
 // Energy / 100.0 for every energy Energy() gives, worked out by the compiler with the same

@@ -14,7 +14,9 @@
 #include "match/position_codes.h"
 #include "match/foul_kicks.h"
 #include "match/substitutions.h"
+#include "match/usual_range.h"
 #include "match/zone_engine.h"
+#include "match/zone_move.h"
 
 namespace kv {
 
@@ -182,11 +184,12 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
         const int index = s->players[slot];
         if (index <= 0 || static_cast<std::size_t>(index) >= player_count) continue;
         t_player& p = players[static_cast<std::size_t>(index)];
-        int energy = std::clamp(p.energy, 0, 1000);  // a damaged value cannot overflow below
+        // A damaged value cannot overflow below.
+        int energy = ClampUsuallyInRange(p.energy, 0, 1000);
         if (p.on_pitch && (keeper_tires || s->slot_positions[slot] != 1))
             energy -= EnergyLossByAge(p.age);
         if (p.star && p.age >= 34) energy += 1;
-        p.energy = std::clamp(energy, 1, 100);
+        p.energy = ClampUsuallyInRange(energy, 1, 100);
     }
 }
 
@@ -199,10 +202,14 @@ void DrainEnergy(int team, int tick) {
 namespace {
 
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
-// them up once for everything it does.
-MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follow_up, int match,
-                           int away_strength, int home_strength, const t_match_strength* home,
-                           const t_match_strength* away, MatchDecisions* decisions) {
+// them up once for everything it does. Inlined into the tick, so the move's result is built where
+// the tick books it rather than handed back through memory.
+[[gnu::always_inline]] inline MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side,
+                                                         int follow_up, int match,
+                                                         int away_strength, int home_strength,
+                                                         const t_match_strength* home,
+                                                         const t_match_strength* away,
+                                                         MatchDecisions* decisions) {
     const int s = side;
     const int other = OtherSide(s);
     const int own = s == 1 ? home_strength : away_strength;
@@ -212,7 +219,8 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
 
     // The clock first: the team's record is only worth reaching on every fourth tick.
     if (m->tick % 4 == 0 && !IsHumanTeam(gd, m->team[s - 1])) {
-        const SubstitutionPair pair = ComputerSubstitutions(own, match, s);
+        t_match_strength& lineup = gd.match_strengths[static_cast<std::size_t>(own)];
+        const SubstitutionPair pair = ComputerSubstitutions(lineup, *m, own, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
     if (k == fuFoul) {
@@ -239,8 +247,7 @@ MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side, int follo
         }
     }
 
-    ZoneMove move;
-    PlayZoneMove(move, z, s, k, *home, *away);
+    const ZoneMove move = zone_detail::ZoneMoveOf(z, s, k, *home, *away);
     if (move.outcome == zoGoal) {
         const int conceding = move.side;
         const int scoring = OtherSide(conceding);
@@ -285,7 +292,10 @@ int PlayTick(int match, MatchDecisions* decisions) {
 
     m->tick += 1;
     if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
-    const bool drained = m->tick % 15 == 0;
+    // The tick counts up from 0, so the remainder is taken unsigned (cheaper); a damaged negative
+    // tick keeps the signed test.
+    const bool drained =
+        m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
     if (drained) {
         DrainEnergyIn(gd, m->team[0], m->tick);
         DrainEnergyIn(gd, m->team[1], m->tick);

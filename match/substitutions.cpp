@@ -124,7 +124,15 @@ int BenchReplacement(int strength, int player) {
 SubstitutionPair ComputerSubstitutions(int strength, int match, int side) {
     t_match_strength* s = StrengthAt(strength);
     jogos* m = DayMatchAt(match);
-    if (!s || !m || (side != 1 && side != 2) || m->subs_left[side - 1] <= 0) return kNoPair;
+    if (!s || !m || (side != 1 && side != 2)) return kNoPair;
+    return ComputerSubstitutions(*s, *m, strength, side);
+}
+
+SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, int strength,
+                                       int side) {
+    t_match_strength* s = &record;
+    jogos* m = &match;
+    if (m->subs_left[side - 1] <= 0) return kNoPair;
 
     // The need is settled before a bench player is looked for, so one search serves and the
     // replacement goes where the need is: a missing goalkeeper or central defence before a tired

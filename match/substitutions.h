@@ -6,6 +6,9 @@
 
 namespace kv {
 
+struct t_match_strength;
+struct jogos;
+
 struct SubstitutionPair {
     int off;          // player going off, -1 none
     int on;           // player coming on, -1 none
@@ -25,6 +28,9 @@ int BenchReplacement(int strength, int player);
 // A computer team's change of this tick: a missing goalkeeper, a missing central defence, or a tired
 // player. Returns the pair made ({-1, -1} when none).
 SubstitutionPair ComputerSubstitutions(int strength, int match, int side);
+// The same for line-up `strength` and side `side` (1 or 2) of a match whose records the caller has
+// found already: the engine asks every fourth tick for each computer side.
+SubstitutionPair ComputerSubstitutions(t_match_strength& s, jogos& m, int strength, int side);
 
 // Why a coach's substitution was refused; kNone when it was made.
 enum class SubstitutionRefusal {

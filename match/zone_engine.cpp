@@ -1,23 +1,13 @@
 #include "match/zone_engine.h"
 
+#include "match/zone_move.h"
+
 #include "core/random.h"
 #include "match/match_tables.h"
 #include "match/position_codes.h"
-#include "match/round_even.h"
 
 namespace kv {
 namespace {
-
-constexpr ZoneRow kZoneRows[kZoneCount] = {
-    {0, 5, 5, 5, 5, {4, 5, 3, 2}},        {0, 3, 3, 3, 3, {5, 4, 6, 8}},
-    {0, 5, 5, 5, 5, {6, 5, 1, 2}},        {1, 30, 20, 10, 20, {7, 8, 9, 5}},
-    {1, 30, 20, 10, 20, {8, 7, 9, 11}},   {1, 30, 20, 10, 20, {9, 8, 12, 5}},
-    {10, 50, 40, 10, 40, {10, 11, 12, 8}}, {20, 45, 40, 10, 40, {11, 12, 10, 5}},
-    {10, 50, 40, 10, 40, {12, 11, 10, 8}}, {60, 40, 30, 10, 30, {11, 12, 8, 7}},
-    {85, 40, 30, 2, 2, {12, 10, 8, 9}},    {60, 40, 30, 10, 30, {11, 10, 8, 9}},
-};
-
-constexpr ZoneRow kNoRow{0, 0, 0, 0, 0, {1, 1, 1, 1}};
 
 // For each zone row in a team's own view, the position codes searched for a scorer.
 constexpr int kScorerPositions[kZoneCount][8] = {
@@ -29,9 +19,7 @@ constexpr int kScorerPositions[kZoneCount][8] = {
     {23, 20, 24, 22, 21, 19, 18, 25}, {22, 19, 18, 20, 23, 24, 21, 25},
 };
 
-bool IsZone(int z) { return z >= 1 && z <= kZoneCount; }
-
-int ZoneValue(const std::int32_t (&values)[kZoneCount], int z) { return IsZone(z) ? values[z - 1] : 0; }
+using zone_detail::IsZone;
 
 // Columns from..8 of a row, 1-based.
 int SearchRow(const t_match_strength& s, int row, int from) {
@@ -73,42 +61,32 @@ int ScorerRow(int r) {
 
 }  // namespace
 
-const ZoneRow& engine_zone_tables(int w) { return IsZone(w) ? kZoneRows[w - 1] : kNoRow; }
+const ZoneRow& engine_zone_tables(int w) {
+    return zone_detail::Row(w);
+}
 
-// A value of 1..n succeeds that often in n.
-bool ChanceHit(int value, int n) { return value >= Random(n) + 1; }
+bool ChanceHit(int value, int n) {
+    return zone_detail::ChanceHit(value, n);
+}
 
 int ShiftByDifference(int base, int a, int b, double factor) {
-    return RoundEven(base + factor * (b - a));
+    return zone_detail::ShiftByDifference(base, a, b, factor);
 }
 
 bool TackleWins(int w, int attack, int defence) {
-    if (attack > 0 && defence == 0) return false;
-    return ChanceHit(ShiftByDifference(engine_zone_tables(w).tackle, attack, defence, 0.3), 100);
+    return zone_detail::TackleWins(w, attack, defence);
 }
 
 bool ShotMisses(int attack, int keeper) {
-    const int n = keeper <= 5 ? 108 : keeper <= 9 ? 105 : 98;
-    return ChanceHit(ShiftByDifference(92, attack, keeper, 0.2), n);
+    return zone_detail::ShotMisses(attack, keeper);
 }
 
 bool PassGoesAstray(int w, int attack, int defence) {
-    return ChanceHit(ShiftByDifference(engine_zone_tables(w).wrong_pass, attack, defence, 0.5), 100);
+    return zone_detail::PassGoesAstray(w, attack, defence);
 }
 
 int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
-    const int w = SideZone(z, s);
-    const int(&targets)[4] = engine_zone_tables(w).pass_targets;
-    int t = targets[3];
-    if (Random(100) > 50) t = targets[0];
-    else if (Random(100) > 50) t = targets[1];
-    else if (Random(100) > 50) t = targets[2];
-    // A long ball goes into any empty part of the defenders' penalty area.
-    const bool midfield = w >= 4 && w <= 6;
-    if (defending.zone_defence[1] == 0 && (w == 2 || midfield)) t = 11;
-    else if (defending.zone_defence[0] == 0 && midfield) t = 12;
-    else if (defending.zone_defence[2] == 0 && midfield) t = 10;
-    return SideZone(t, s);
+    return zone_detail::ChoosePassTarget(z, s, defending);
 }
 
 int GoalKickTarget(int s) {
@@ -128,48 +106,9 @@ int CornerZone(int side) {
     return side == 1 ? 12 : 3;
 }
 
-namespace {
-
-// Inlined into both forms below, so each builds its move where it hands it over.
-[[gnu::always_inline]] inline ZoneMove ZoneMoveOf(int z, int s, int k, const t_match_strength& home,
-                                                  const t_match_strength& away) {
-    const int other = OtherSide(s);
-    const t_match_strength& attacking = s == 1 ? home : away;
-    const t_match_strength& defending = s == 1 ? away : home;
-    const int w = SideZone(z, s);
-    const ZoneRow& row = engine_zone_tables(w);
-    const int a = ZoneValue(attacking.zone_attack, w);
-    const int b = ZoneValue(defending.zone_defence, 13 - w);
-    const int g = defending.goalkeeper_value;
-
-    if (k == zoShotWide) return {GoalKickTarget(s), s, zoPass};
-    if (k == zoPass && a == 0) return {z, other, zoPassIntoEmptyZone};
-    if (Random(100) < row.foul && b > 0) return {z, s, zoFouled};
-    // 8 is the follow-up the engine test bench passes after its own goal kicks.
-    if (TackleWins(w, a, b) && k != 8) {
-        if (Random(100) < row.foul_in_tackle) return {z, s, zoFouled};
-        return {z, other, zoTackled};
-    }
-    if (Random(100) < row.shot) {
-        if (!ShotMisses(a, g)) return {z, other, zoGoal};
-        Random(100);  // a missed shot spends a draw of its own: seeded games count on it
-        if (Random(100) > 50) return {GoalKickZone(other), other, zoShotWide};
-        return {CornerZone(s), s, zoCorner};
-    }
-    if (PassGoesAstray(w, a, b)) return {z, other, zoWrongPass};
-    return {ChoosePassTarget(z, s, defending), s, zoPass};
-}
-
-}  // namespace
-
 ZoneMove PlayZoneMove(int z, int s, int k, const t_match_strength& home,
                       const t_match_strength& away) {
-    return ZoneMoveOf(z, s, k, home, away);
-}
-
-void PlayZoneMove(ZoneMove& move, int z, int s, int k, const t_match_strength& home,
-                  const t_match_strength& away) {
-    move = ZoneMoveOf(z, s, k, home, away);
+    return zone_detail::ZoneMoveOf(z, s, k, home, away);
 }
 
 int PlayerAtPosition(const t_match_strength& s, int code) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "match/position_codes.h"
 #include "match/foul_kicks.h"
 #include "match/substitutions.h"
+#include "match/usual_range.h"
 #include "match_world.h"
 
 // Counts allocations while a test asks for it, to show that a tick allocates nothing.
@@ -344,6 +346,25 @@ TEST(MatchEngine, DamagedMatchRecordsPlayWithoutReadingPastTheTables) {
     EXPECT_EQ(Game().day_matches[2].tick, Game().day_matches[2].last_tick);  // its clock still ran
     EXPECT_EQ(PlayTick(0), -1);
     EXPECT_EQ(PlayTick(40), -1);
+}
+
+// The inner loops' clamp takes the usual path on one comparison; at and past the ends of the
+// range, and at the ends of an int, it gives what std::clamp gives.
+TEST(MatchEngine, UsualRangeClampIsStdClamp) {
+    const int ranges[][2] = {{0, 1000}, {1, 100}, {0, 10000}, {-5, 5}, {INT_MIN, INT_MAX}};
+    const long long values[] = {INT_MIN, INT_MIN + 1LL, -1,     0,   1,    50,
+                                99,      100,           101,    999, 1000, 1001,
+                                10001,   INT_MAX - 1LL, INT_MAX};
+    auto check = [](long long v, int lo, int hi) {
+        if (v < INT_MIN || v > INT_MAX) return;
+        const int x = static_cast<int>(v);
+        EXPECT_EQ(ClampUsuallyInRange(x, lo, hi), std::clamp(x, lo, hi))
+            << x << " in " << lo << ".." << hi;
+    };
+    for (const auto& [lo, hi] : ranges) {
+        for (const long long v : values) check(v, lo, hi);
+        for (const long long v : {lo - 1LL, lo + 0LL, hi + 0LL, hi + 1LL}) check(v, lo, hi);
+    }
 }
 
 TEST(MatchEngine, EnergyDrainsByAgeAndPlace) {

@@ -1,0 +1,111 @@
+#pragma once
+// The zone engine's move, inline: the engine's tick plays one every tick, and a call that hands
+// a three-int result back costs about as much as the move's own arithmetic. The zone engine's
+// public functions (zone_engine.h) are these, out of line.
+
+#include <cstdint>
+
+#include "core/random.h"
+#include "match/position_codes.h"
+#include "match/round_even.h"
+#include "match/zone_engine.h"
+
+namespace kv::zone_detail {
+
+inline constexpr ZoneRow kZoneRows[kZoneCount] = {
+    {0, 5, 5, 5, 5, {4, 5, 3, 2}},         {0, 3, 3, 3, 3, {5, 4, 6, 8}},
+    {0, 5, 5, 5, 5, {6, 5, 1, 2}},         {1, 30, 20, 10, 20, {7, 8, 9, 5}},
+    {1, 30, 20, 10, 20, {8, 7, 9, 11}},    {1, 30, 20, 10, 20, {9, 8, 12, 5}},
+    {10, 50, 40, 10, 40, {10, 11, 12, 8}}, {20, 45, 40, 10, 40, {11, 12, 10, 5}},
+    {10, 50, 40, 10, 40, {12, 11, 10, 8}}, {60, 40, 30, 10, 30, {11, 12, 8, 7}},
+    {85, 40, 30, 2, 2, {12, 10, 8, 9}},    {60, 40, 30, 10, 30, {11, 10, 8, 9}},
+};
+
+inline constexpr ZoneRow kNoRow{0, 0, 0, 0, 0, {1, 1, 1, 1}};
+
+inline bool IsZone(int z) {
+    return z >= 1 && z <= kZoneCount;
+}
+
+inline int ZoneValue(const std::int32_t (&values)[kZoneCount], int z) {
+    return IsZone(z) ? values[z - 1] : 0;
+}
+
+inline const ZoneRow& Row(int w) {
+    return IsZone(w) ? kZoneRows[w - 1] : kNoRow;
+}
+
+// A value of 1..n succeeds that often in n.
+inline bool ChanceHit(int value, int n) {
+    return value >= Random(n) + 1;
+}
+
+inline int ShiftByDifference(int base, int a, int b, double factor) {
+    return RoundEven(base + factor * (b - a));
+}
+
+inline bool TackleWins(int w, int attack, int defence) {
+    if (attack > 0 && defence == 0) return false;
+    return ChanceHit(ShiftByDifference(Row(w).tackle, attack, defence, 0.3), 100);
+}
+
+inline bool ShotMisses(int attack, int keeper) {
+    const int n = keeper <= 5 ? 108 : keeper <= 9 ? 105 : 98;
+    return ChanceHit(ShiftByDifference(92, attack, keeper, 0.2), n);
+}
+
+inline bool PassGoesAstray(int w, int attack, int defence) {
+    return ChanceHit(ShiftByDifference(Row(w).wrong_pass, attack, defence, 0.5), 100);
+}
+
+inline int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
+    const int w = SideZone(z, s);
+    const int(&targets)[4] = Row(w).pass_targets;
+    int t = targets[3];
+    if (Random(100) > 50)
+        t = targets[0];
+    else if (Random(100) > 50)
+        t = targets[1];
+    else if (Random(100) > 50)
+        t = targets[2];
+    // A long ball goes into any empty part of the defenders' penalty area.
+    const bool midfield = w >= 4 && w <= 6;
+    if (defending.zone_defence[1] == 0 && (w == 2 || midfield))
+        t = 11;
+    else if (defending.zone_defence[0] == 0 && midfield)
+        t = 12;
+    else if (defending.zone_defence[2] == 0 && midfield)
+        t = 10;
+    return SideZone(t, s);
+}
+
+[[gnu::always_inline]] inline ZoneMove ZoneMoveOf(int z, int s, int k, const t_match_strength& home,
+                                                  const t_match_strength& away) {
+    const int other = OtherSide(s);
+    const t_match_strength& attacking = s == 1 ? home : away;
+    const t_match_strength& defending = s == 1 ? away : home;
+    const int w = SideZone(z, s);
+    const ZoneRow& row = Row(w);
+    const int a = ZoneValue(attacking.zone_attack, w);
+    const int b = ZoneValue(defending.zone_defence, 13 - w);
+    const int g = defending.goalkeeper_value;
+
+    if (k == zoShotWide) return {GoalKickTarget(s), s, zoPass};
+    if (k == zoPass && a == 0) return {z, other, zoPassIntoEmptyZone};
+    if (Random(100) < row.foul && b > 0) return {z, s, zoFouled};
+    // 8 is the follow-up the engine test bench passes after its own goal kicks.
+    if (TackleWins(w, a, b) && k != 8) {
+        if (Random(100) < row.foul_in_tackle) return {z, s, zoFouled};
+        return {z, other, zoTackled};
+    }
+    if (Random(100) < row.shot) {
+        if (!ShotMisses(a, g)) return {z, other, zoGoal};
+        Random(100);  // a missed shot spends a draw of its own: seeded games count on it
+        if (Random(100) > 50) return {GoalKickZone(other), other, zoShotWide};
+        return {CornerZone(s), s, zoCorner};
+    }
+    if (PassGoesAstray(w, a, b)) return {z, other, zoWrongPass};
+    return {zone_detail::ChoosePassTarget(z, s, defending), s, zoPass};
+}
+
+}  // namespace kv::zone_detail
