@@ -93,25 +93,40 @@ void SortCandidates(ComputerMarket& market) {
     market.places_indexed = ComputerMarket::kNotIndexed;
 }
 
-// Brings the index up to date with the list. A candidate already sold is left out: no purchase
-// can take him again, so passing over him unread changes nothing.
-void IndexPlaces(ComputerMarket& market) {
-    if (market.places_indexed == market.candidates.size()) return;
+// Brings the index up to date with the list and the sale limit. A candidate already sold is
+// left out: no purchase can take him again, so passing over him unread changes nothing.
+void IndexPlaces(ComputerMarket& market, int sale_limit) {
+    if (market.places_indexed == market.candidates.size() &&
+        market.indexed_sale_limit == sale_limit)
+        return;
     for (auto& places : market.places_by_position) places.clear();
     for (std::size_t i = 0; i < market.candidates.size(); ++i) {
         const t_market_candidate& c = market.candidates[i];
         if (ValidPosition(c.position) && c.available)
             market.places_by_position[c.position].push_back(static_cast<std::int32_t>(i));
     }
+    for (int position = 0; position < kPositionCount; ++position) {
+        auto& next = market.next_open[position];
+        next.resize(market.places_by_position[position].size() + 1);
+        for (std::size_t k = 0; k < next.size(); ++k) next[k] = static_cast<std::int32_t>(k);
+    }
     market.places_indexed = market.candidates.size();
+    market.indexed_sale_limit = sale_limit;
 }
 
-void DropSoldPlace(ComputerMarket& market, int place) {
-    const int position = market.candidates[place].position;
-    if (market.places_indexed != market.candidates.size() || !ValidPosition(position)) return;
-    auto& places = market.places_by_position[position];
-    const auto at = std::lower_bound(places.begin(), places.end(), place);
-    if (at != places.end() && *at == place) places.erase(at);
+// The first entry at or after `entry` of a position's places still open; the entry past the
+// last when none. The links passed on the way are shortened to point further on.
+std::int32_t NextOpen(std::vector<std::int32_t>& next, std::int32_t entry) {
+    while (next[entry] != entry) {
+        next[entry] = next[next[entry]];
+        entry = next[entry];
+    }
+    return entry;
+}
+
+// A closed candidate can never be bought again while the index stands.
+bool Closed(const ComputerMarket& market, const t_market_candidate& c) {
+    return !c.available || market.sales_count[c.seller_team] >= market.indexed_sale_limit;
 }
 
 // What a buyer looks for in one candidate.
@@ -282,33 +297,48 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
         return true;
     };
     // Only the candidates of a position the buyer may still add to can pass, and those of
-    // each position are met in list order: the positions' places, merged from the scan start,
-    // are the list's own order with the others left out unread.
+    // each position are met in list order: the positions' open places, merged from the scan
+    // start, are the list's own order with the others left out unread. A closed candidate fails
+    // before any draw, so leaving him out draws the same numbers.
     if (shops && (wanted < 0 || ValidPosition(wanted))) {
-        IndexPlaces(market);
-        using Place = std::vector<std::int32_t>::const_iterator;
-        std::array<Place, kPositionCount> at{};
-        std::array<Place, kPositionCount> end{};
+        IndexPlaces(market, sale_limit);
+        std::array<int, kPositionCount> position_of{};
+        std::array<std::int32_t, kPositionCount> at{};
+        std::array<std::int32_t, kPositionCount> end{};
         int open = 0;
         for (int position = 0; position < kPositionCount; ++position) {
             if ((wanted >= 0 && position != wanted) ||
                 data.teams[buyer].position_counts[position] >= kPositionBuyCap[position])
                 continue;
             const auto& places = market.places_by_position[position];
-            at[open] = std::lower_bound(places.begin(), places.end(), market.scan_start);
-            end[open] = places.end();
+            const auto first = std::lower_bound(places.begin(), places.end(), market.scan_start);
+            position_of[open] = position;
+            at[open] = NextOpen(market.next_open[position],
+                                static_cast<std::int32_t>(first - places.begin()));
+            end[open] = static_cast<std::int32_t>(places.size());
             ++open;
         }
         for (;;) {
             int next = -1;
-            for (int k = 0; k < open; ++k)
-                if (at[k] != end[k] && (next < 0 || *at[k] < *at[next])) next = k;
+            int next_place = 0;
+            for (int k = 0; k < open; ++k) {
+                if (at[k] == end[k]) continue;
+                const int place = market.places_by_position[position_of[k]][at[k]];
+                if (next < 0 || place < next_place) {
+                    next = k;
+                    next_place = place;
+                }
+            }
             if (next < 0) break;
-            const int place = *at[next]++;
-            if (buys(place)) {
-                DropSoldPlace(market, place);
+            auto& links = market.next_open[position_of[next]];
+            const std::int32_t entry = at[next];
+            if (Closed(market, market.candidates[next_place])) {
+                links[entry] = entry + 1;
+            } else if (buys(next_place)) {
+                links[entry] = entry + 1;  // sold
                 return true;
             }
+            at[next] = NextOpen(links, entry + 1);
         }
     }
     market.last_buyer = buyer;
