@@ -139,39 +139,66 @@ struct Wish {
     int nationality;  // -1 any
 };
 
-Wish WishFor(const ComputerMarket& market, const t_market_buyer& buyer,
-             const t_market_candidate& candidate, int mode) {
-    const int avg = market.average_strength[buyer.team];
-    const int rep = RepIndex(buyer.reputation);
-    Wish w{avg - 10,
-           avg + kMarginMode1[rep],
-           buyer.reputation - 2,
-           buyer.reputation + 1,
-           buyer.continent,
-           -1};
+// The part of a buyer's wish that is the same for every candidate one purchase looks at.
+struct WishPlan {
+    int avg;
+    int rep;  // the reputation's row in the tables
+    int reputation;
+    int continent;
+    int country;
+    bool second_phase;  // mode 2
+    bool looks_south_after_failing;
+    int highest_strength;  // before the candidate's seller is read
+};
+
+WishPlan PlanWish(const ComputerMarket& market, const t_market_buyer& buyer, int mode) {
+    WishPlan plan{InTable(market.average_strength, buyer.team) ? market.average_strength[buyer.team] : 0,
+                  RepIndex(buyer.reputation),
+                  buyer.reputation,
+                  buyer.continent,
+                  buyer.country,
+                  mode == 2,
+                  buyer.continent == ctEurope && market.last_buyer == buyer.team &&
+                      !market.last_buyer_bought,
+                  0};
+    plan.highest_strength = plan.avg + kMarginMode1[plan.rep];
     if (buyer.division == 1)
-        w.highest_strength += 10;
+        plan.highest_strength += 10;
     else if (buyer.division >= 2 && buyer.division <= 4)
-        w.highest_strength += 5;
-    if (buyer.reputation == 5 && Random(3) == 1) w.lowest_reputation = buyer.reputation - 3;
+        plan.highest_strength += 5;
+    return plan;
+}
+
+// The wish for one candidate. Its draws depend on the buyer alone and come in the same order
+// for every candidate looked at.
+Wish WishFor(const WishPlan& plan, const t_market_candidate& candidate) {
+    const int avg = plan.avg;
+    const int rep = plan.rep;
+    Wish w{avg - 10,
+           plan.highest_strength,
+           plan.reputation - 2,
+           plan.reputation + 1,
+           plan.continent,
+           -1};
+    if (plan.reputation == 5 && Random(3) == 1) w.lowest_reputation = plan.reputation - 3;
     if (candidate.strength < avg - 30)
         w.highest_reputation += 2;
     else if (candidate.strength < avg)
         w.highest_reputation += 1;
-    if (buyer.continent == ctEurope) {
+    if (plan.continent == ctEurope) {
         w.continent = OneIn(kEuropeLooksSouth[rep]) ? ctSouthAmerica : ctEurope;
-    } else if (buyer.continent == ctSouthAmerica) {
+    } else if (plan.continent == ctSouthAmerica) {
         if (OneIn(kSouthLooksEurope[rep])) {
             w.continent = ctEurope;
-            w.nationality = buyer.country;
+            w.nationality = plan.country;
         } else {
             w.continent = ctSouthAmerica;
         }
-        if (candidate.seller_reputation >= buyer.reputation)
+        if (candidate.seller_reputation >= plan.reputation)
             w.highest_strength = avg + kMarginSameTier[rep];
     }
-    if (mode == 2) {
-        if (buyer.continent == ctSouthAmerica) {
+    if (plan.second_phase) {
+        if (plan.continent == ctSouthAmerica) {
             w.continent = ctSouthAmerica;
             w.nationality = -1;
         }
@@ -179,10 +206,8 @@ Wish WishFor(const ComputerMarket& market, const t_market_buyer& buyer,
         w.lowest_strength = 0;
         w.highest_strength = avg + kMarginMode2[rep];
         w.lowest_reputation = 0;
-        w.highest_reputation = buyer.reputation < 3 ? 3 : 5;
-        if (buyer.continent == ctEurope && market.last_buyer == buyer.team &&
-            !market.last_buyer_bought)
-            w.continent = ctSouthAmerica;
+        w.highest_reputation = plan.reputation < 3 ? 3 : 5;
+        if (plan.looks_south_after_failing) w.continent = ctSouthAmerica;
     }
     return w;
 }
@@ -257,6 +282,7 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
     if (!InTable(data.teams, buyer)) return false;
     const t_market_buyer* listed = FindBuyer(market, buyer);
     const t_market_buyer record = listed ? *listed : BuyerRecord(data, market, buyer);
+    const WishPlan plan = PlanWish(market, record, mode);
     const int sale_limit = mode == 1 ? 3 : 10;
     // A club let in for its short squad stops shopping once the squad is whole again.
     const bool shops = !record.pays_from_cash || NeedsPlayers(data.teams[buyer]);
@@ -270,7 +296,7 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
         if (market.sales_count[c.seller_team] >= sale_limit || !c.available ||
             c.seller_team == buyer)
             return false;
-        const Wish w = WishFor(market, record, c, mode);
+        const Wish w = WishFor(plan, c);
         if (c.strength <= w.lowest_strength || c.strength > w.highest_strength) return false;
         if (c.seller_reputation < w.lowest_reputation || c.seller_reputation > w.highest_reputation)
             return false;
