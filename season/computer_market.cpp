@@ -152,15 +152,15 @@ struct WishPlan {
 };
 
 WishPlan PlanWish(const ComputerMarket& market, const t_market_buyer& buyer, int mode) {
-    WishPlan plan{InTable(market.average_strength, buyer.team) ? market.average_strength[buyer.team] : 0,
-                  RepIndex(buyer.reputation),
-                  buyer.reputation,
-                  buyer.continent,
-                  buyer.country,
-                  mode == 2,
-                  buyer.continent == ctEurope && market.last_buyer == buyer.team &&
-                      !market.last_buyer_bought,
-                  0};
+    WishPlan plan{
+        InTable(market.average_strength, buyer.team) ? market.average_strength[buyer.team] : 0,
+        RepIndex(buyer.reputation),
+        buyer.reputation,
+        buyer.continent,
+        buyer.country,
+        mode == 2,
+        buyer.continent == ctEurope && market.last_buyer == buyer.team && !market.last_buyer_bought,
+        0};
     plan.highest_strength = plan.avg + kMarginMode1[plan.rep];
     if (buyer.division == 1)
         plan.highest_strength += 10;
@@ -174,12 +174,9 @@ WishPlan PlanWish(const ComputerMarket& market, const t_market_buyer& buyer, int
 Wish WishFor(const WishPlan& plan, const t_market_candidate& candidate) {
     const int avg = plan.avg;
     const int rep = plan.rep;
-    Wish w{avg - 10,
-           plan.highest_strength,
-           plan.reputation - 2,
-           plan.reputation + 1,
-           plan.continent,
-           -1};
+    Wish w{
+        avg - 10, plan.highest_strength, plan.reputation - 2, plan.reputation + 1, plan.continent,
+        -1};
     if (plan.reputation == 5 && Random(3) == 1) w.lowest_reputation = plan.reputation - 3;
     if (candidate.strength < avg - 30)
         w.highest_reputation += 2;

@@ -126,8 +126,7 @@ void ExpectIndexIsFresh(const ComputerMarket& market, const char* when) {
         }
         std::vector<std::int32_t> fresh;
         for (std::size_t i = 0; i < market.candidates.size(); ++i)
-            if (market.candidates[i].position == position &&
-                !closed(static_cast<std::int32_t>(i)))
+            if (market.candidates[i].position == position && !closed(static_cast<std::int32_t>(i)))
                 fresh.push_back(static_cast<std::int32_t>(i));
         EXPECT_EQ(open, fresh) << when << " " << position;
     }
@@ -206,7 +205,7 @@ TEST(ComputerMarketGame, KeptIndexBuysAsAFreshIndexForEveryPurchase) {
     for (int r = 0; r < 3; ++r) game.PlayRound();
 
     struct Trace {
-        std::vector<int> bought;  // 0/1 for every call
+        std::vector<int> bought;           // 0/1 for every call
         std::vector<std::uint64_t> draws;  // the source's state after every call
         std::vector<int> teams;
     };
@@ -216,13 +215,10 @@ TEST(ComputerMarketGame, KeptIndexBuysAsAFreshIndexForEveryPurchase) {
         SeedRandom(29);
         market.scan_start = Random(5);
         for (int c = 0; c < ClubLimit(data); ++c)
-            if (!data.teams[c].human) market.buyers.push_back({c, data.teams[c].country,
-                                                                data.teams[c].reputation,
-                                                                data.teams[c].division,
-                                                                market.average_strength[c],
-                                                                ContinentOfCountry(
-                                                                    data.teams[c].country),
-                                                                Random(5000)});
+            if (!data.teams[c].human)
+                market.buyers.push_back({c, data.teams[c].country, data.teams[c].reputation,
+                                         data.teams[c].division, market.average_strength[c],
+                                         ContinentOfCountry(data.teams[c].country), Random(5000)});
         auto look = [&](int buyer, int wanted, int mode) {
             if (fresh_every_time) market.places_indexed = ComputerMarket::kNotIndexed;
             trace.bought.push_back(TryComputerPurchase(data, market, buyer, wanted, mode));
