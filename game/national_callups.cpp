@@ -1,5 +1,6 @@
 #include "game/national_callups.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -24,13 +25,19 @@ constexpr std::array<int, kPositionCount> kSquadQuota{3, 4, 4, 8, 6};
 void CallUpNationalSquad(GameData& data, int country, int national_team) {
     if (!InTable(data.teams, national_team)) return;
     const int clubs = ClubLimit(data);
+    // Only players with a club: a retired player (team -1) is never called up. They are read
+    // from the clubs' own lists, not from the players table and its retirees, and put back in
+    // the table's order, which the sort's ties follow.
+    std::vector<std::int32_t> eligible;
+    for (int club = 0; club < clubs; ++club)
+        for (const std::int32_t p : data.PlayersOf(club))
+            if (data.players[p].nationality == country) eligible.push_back(p);
+    std::sort(eligible.begin(), eligible.end());
     // The table order with strength for points and career goals for wins.
     std::vector<TableRow> candidates;
-    const int player_count = static_cast<int>(data.players.size());
-    for (int p = 1; p < player_count; ++p) {
+    candidates.reserve(eligible.size());
+    for (const std::int32_t p : eligible) {
         const t_player& player = data.players[p];
-        // Only players with a club: a retired player (team -1) is never called up.
-        if (player.team < 0 || player.team >= clubs || player.nationality != country) continue;
         TableRow row{};
         row.team = p;
         row.points = player.strength;

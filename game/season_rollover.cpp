@@ -532,8 +532,10 @@ NextScreen StartNewSeason(GameData& data, GameWindows& windows) {
     data.match_event_archive.clear();
 #ifdef __GLIBC__
     // A season leaves behind the old buffers of every table that grew by copying; the allocator
-    // keeps such holes for itself, and over a long game they add up to several megabytes.
-    malloc_trim(0);
+    // keeps such holes for itself, and over a long game they add up to several megabytes. Every
+    // other season is enough to keep them down: each trim hands back every free page, and the
+    // next season takes most of them back page by page.
+    if (gs.season % 2 == 0) malloc_trim(0);
 #endif
     if (gs.human_count > 0 && windows.Show(WindowRequest{GameWindow::kPreseasonFriendlies}))
         for (int i = 0; i < gs.human_count && i < kHumanSlots; ++i) {

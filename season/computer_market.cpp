@@ -93,25 +93,40 @@ void SortCandidates(ComputerMarket& market) {
     market.places_indexed = ComputerMarket::kNotIndexed;
 }
 
-// Brings the index up to date with the list. A candidate already sold is left out: no purchase
-// can take him again, so passing over him unread changes nothing.
-void IndexPlaces(ComputerMarket& market) {
-    if (market.places_indexed == market.candidates.size()) return;
+// Brings the index up to date with the list and the sale limit. A candidate already sold is
+// left out: no purchase can take him again, so passing over him unread changes nothing.
+void IndexPlaces(ComputerMarket& market, int sale_limit) {
+    if (market.places_indexed == market.candidates.size() &&
+        market.indexed_sale_limit == sale_limit)
+        return;
     for (auto& places : market.places_by_position) places.clear();
     for (std::size_t i = 0; i < market.candidates.size(); ++i) {
         const t_market_candidate& c = market.candidates[i];
         if (ValidPosition(c.position) && c.available)
             market.places_by_position[c.position].push_back(static_cast<std::int32_t>(i));
     }
+    for (int position = 0; position < kPositionCount; ++position) {
+        auto& next = market.next_open[position];
+        next.resize(market.places_by_position[position].size() + 1);
+        for (std::size_t k = 0; k < next.size(); ++k) next[k] = static_cast<std::int32_t>(k);
+    }
     market.places_indexed = market.candidates.size();
+    market.indexed_sale_limit = sale_limit;
 }
 
-void DropSoldPlace(ComputerMarket& market, int place) {
-    const int position = market.candidates[place].position;
-    if (market.places_indexed != market.candidates.size() || !ValidPosition(position)) return;
-    auto& places = market.places_by_position[position];
-    const auto at = std::lower_bound(places.begin(), places.end(), place);
-    if (at != places.end() && *at == place) places.erase(at);
+// The first entry at or after `entry` of a position's places still open; the entry past the
+// last when none. The links passed on the way are shortened to point further on.
+std::int32_t NextOpen(std::vector<std::int32_t>& next, std::int32_t entry) {
+    while (next[entry] != entry) {
+        next[entry] = next[next[entry]];
+        entry = next[entry];
+    }
+    return entry;
+}
+
+// A closed candidate can never be bought again while the index stands.
+bool Closed(const ComputerMarket& market, const t_market_candidate& c) {
+    return !c.available || market.sales_count[c.seller_team] >= market.indexed_sale_limit;
 }
 
 // What a buyer looks for in one candidate.
@@ -124,39 +139,63 @@ struct Wish {
     int nationality;  // -1 any
 };
 
-Wish WishFor(const ComputerMarket& market, const t_market_buyer& buyer,
-             const t_market_candidate& candidate, int mode) {
-    const int avg = market.average_strength[buyer.team];
-    const int rep = RepIndex(buyer.reputation);
-    Wish w{avg - 10,
-           avg + kMarginMode1[rep],
-           buyer.reputation - 2,
-           buyer.reputation + 1,
-           buyer.continent,
-           -1};
+// The part of a buyer's wish that is the same for every candidate one purchase looks at.
+struct WishPlan {
+    int avg;
+    int rep;  // the reputation's row in the tables
+    int reputation;
+    int continent;
+    int country;
+    bool second_phase;  // mode 2
+    bool looks_south_after_failing;
+    int highest_strength;  // before the candidate's seller is read
+};
+
+WishPlan PlanWish(const ComputerMarket& market, const t_market_buyer& buyer, int mode) {
+    WishPlan plan{
+        InTable(market.average_strength, buyer.team) ? market.average_strength[buyer.team] : 0,
+        RepIndex(buyer.reputation),
+        buyer.reputation,
+        buyer.continent,
+        buyer.country,
+        mode == 2,
+        buyer.continent == ctEurope && market.last_buyer == buyer.team && !market.last_buyer_bought,
+        0};
+    plan.highest_strength = plan.avg + kMarginMode1[plan.rep];
     if (buyer.division == 1)
-        w.highest_strength += 10;
+        plan.highest_strength += 10;
     else if (buyer.division >= 2 && buyer.division <= 4)
-        w.highest_strength += 5;
-    if (buyer.reputation == 5 && Random(3) == 1) w.lowest_reputation = buyer.reputation - 3;
+        plan.highest_strength += 5;
+    return plan;
+}
+
+// The wish for one candidate. Its draws depend on the buyer alone and come in the same order
+// for every candidate looked at.
+Wish WishFor(const WishPlan& plan, const t_market_candidate& candidate) {
+    const int avg = plan.avg;
+    const int rep = plan.rep;
+    Wish w{
+        avg - 10, plan.highest_strength, plan.reputation - 2, plan.reputation + 1, plan.continent,
+        -1};
+    if (plan.reputation == 5 && Random(3) == 1) w.lowest_reputation = plan.reputation - 3;
     if (candidate.strength < avg - 30)
         w.highest_reputation += 2;
     else if (candidate.strength < avg)
         w.highest_reputation += 1;
-    if (buyer.continent == ctEurope) {
+    if (plan.continent == ctEurope) {
         w.continent = OneIn(kEuropeLooksSouth[rep]) ? ctSouthAmerica : ctEurope;
-    } else if (buyer.continent == ctSouthAmerica) {
+    } else if (plan.continent == ctSouthAmerica) {
         if (OneIn(kSouthLooksEurope[rep])) {
             w.continent = ctEurope;
-            w.nationality = buyer.country;
+            w.nationality = plan.country;
         } else {
             w.continent = ctSouthAmerica;
         }
-        if (candidate.seller_reputation >= buyer.reputation)
+        if (candidate.seller_reputation >= plan.reputation)
             w.highest_strength = avg + kMarginSameTier[rep];
     }
-    if (mode == 2) {
-        if (buyer.continent == ctSouthAmerica) {
+    if (plan.second_phase) {
+        if (plan.continent == ctSouthAmerica) {
             w.continent = ctSouthAmerica;
             w.nationality = -1;
         }
@@ -164,10 +203,8 @@ Wish WishFor(const ComputerMarket& market, const t_market_buyer& buyer,
         w.lowest_strength = 0;
         w.highest_strength = avg + kMarginMode2[rep];
         w.lowest_reputation = 0;
-        w.highest_reputation = buyer.reputation < 3 ? 3 : 5;
-        if (buyer.continent == ctEurope && market.last_buyer == buyer.team &&
-            !market.last_buyer_bought)
-            w.continent = ctSouthAmerica;
+        w.highest_reputation = plan.reputation < 3 ? 3 : 5;
+        if (plan.looks_south_after_failing) w.continent = ctSouthAmerica;
     }
     return w;
 }
@@ -242,6 +279,7 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
     if (!InTable(data.teams, buyer)) return false;
     const t_market_buyer* listed = FindBuyer(market, buyer);
     const t_market_buyer record = listed ? *listed : BuyerRecord(data, market, buyer);
+    const WishPlan plan = PlanWish(market, record, mode);
     const int sale_limit = mode == 1 ? 3 : 10;
     // A club let in for its short squad stops shopping once the squad is whole again.
     const bool shops = !record.pays_from_cash || NeedsPlayers(data.teams[buyer]);
@@ -255,7 +293,7 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
         if (market.sales_count[c.seller_team] >= sale_limit || !c.available ||
             c.seller_team == buyer)
             return false;
-        const Wish w = WishFor(market, record, c, mode);
+        const Wish w = WishFor(plan, c);
         if (c.strength <= w.lowest_strength || c.strength > w.highest_strength) return false;
         if (c.seller_reputation < w.lowest_reputation || c.seller_reputation > w.highest_reputation)
             return false;
@@ -282,33 +320,48 @@ bool TryComputerPurchase(GameData& data, ComputerMarket& market, int buyer, int 
         return true;
     };
     // Only the candidates of a position the buyer may still add to can pass, and those of
-    // each position are met in list order: the positions' places, merged from the scan start,
-    // are the list's own order with the others left out unread.
+    // each position are met in list order: the positions' open places, merged from the scan
+    // start, are the list's own order with the others left out unread. A closed candidate fails
+    // before any draw, so leaving him out draws the same numbers.
     if (shops && (wanted < 0 || ValidPosition(wanted))) {
-        IndexPlaces(market);
-        using Place = std::vector<std::int32_t>::const_iterator;
-        std::array<Place, kPositionCount> at{};
-        std::array<Place, kPositionCount> end{};
+        IndexPlaces(market, sale_limit);
+        std::array<int, kPositionCount> position_of{};
+        std::array<std::int32_t, kPositionCount> at{};
+        std::array<std::int32_t, kPositionCount> end{};
         int open = 0;
         for (int position = 0; position < kPositionCount; ++position) {
             if ((wanted >= 0 && position != wanted) ||
                 data.teams[buyer].position_counts[position] >= kPositionBuyCap[position])
                 continue;
             const auto& places = market.places_by_position[position];
-            at[open] = std::lower_bound(places.begin(), places.end(), market.scan_start);
-            end[open] = places.end();
+            const auto first = std::lower_bound(places.begin(), places.end(), market.scan_start);
+            position_of[open] = position;
+            at[open] = NextOpen(market.next_open[position],
+                                static_cast<std::int32_t>(first - places.begin()));
+            end[open] = static_cast<std::int32_t>(places.size());
             ++open;
         }
         for (;;) {
             int next = -1;
-            for (int k = 0; k < open; ++k)
-                if (at[k] != end[k] && (next < 0 || *at[k] < *at[next])) next = k;
+            int next_place = 0;
+            for (int k = 0; k < open; ++k) {
+                if (at[k] == end[k]) continue;
+                const int place = market.places_by_position[position_of[k]][at[k]];
+                if (next < 0 || place < next_place) {
+                    next = k;
+                    next_place = place;
+                }
+            }
             if (next < 0) break;
-            const int place = *at[next]++;
-            if (buys(place)) {
-                DropSoldPlace(market, place);
+            auto& links = market.next_open[position_of[next]];
+            const std::int32_t entry = at[next];
+            if (Closed(market, market.candidates[next_place])) {
+                links[entry] = entry + 1;
+            } else if (buys(next_place)) {
+                links[entry] = entry + 1;  // sold
                 return true;
             }
+            at[next] = NextOpen(links, entry + 1);
         }
     }
     market.last_buyer = buyer;

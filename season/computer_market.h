@@ -65,9 +65,16 @@ struct ComputerMarket {
     int last_buyer = 0;
     bool last_buyer_bought = false;
     // Where each position's candidates stand in the list, in list order, so that a purchase of
-    // one position passes over the others unread. Made again when the list was sorted or grew.
+    // one position passes over the others unread. Made again when the list was sorted or grew,
+    // or for a purchase with another sale limit.
     std::array<std::vector<std::int32_t>, kPositionCount> places_by_position;
+    // Beside each entry of a position's places, the next entry that may still be bought (its own
+    // when it may): a candidate sold, or whose seller has reached the sale limit, is closed the
+    // first time a purchase meets him and passed over in one step ever after. Both only ever
+    // happen as the window goes on: sales counts are cleared only with a new list.
+    std::array<std::vector<std::int32_t>, kPositionCount> next_open;
     std::size_t places_indexed = 0;  // candidates indexed; `kNotIndexed` after a sort
+    int indexed_sale_limit = 0;
     static constexpr std::size_t kNotIndexed = static_cast<std::size_t>(-1);
 };
 

@@ -100,16 +100,35 @@ void ExpectListingMatchesTheScan(GameData& data, const char* when) {
     EXPECT_EQ(next_indexed, next_scanned) << when;
 }
 
-// The purchase index after every purchase is the one built afresh from the list: the unsold
-// candidates of each position, in list order.
+// The purchase index after every purchase opens what one built afresh would: every unsold
+// candidate of each position whose seller is below the sale limit, in list order. Entries it
+// still shows open may be closed already (they are closed when a purchase next meets them),
+// and no link passes over an open entry.
 void ExpectIndexIsFresh(const ComputerMarket& market, const char* when) {
     if (market.places_indexed != market.candidates.size()) return;  // rebuilt on the next look
+    auto closed = [&market](std::int32_t place) {
+        const t_market_candidate& c = market.candidates[place];
+        return !c.available || market.sales_count[c.seller_team] >= market.indexed_sale_limit;
+    };
     for (int position = 0; position < kPositionCount; ++position) {
+        const auto& places = market.places_by_position[position];
+        const auto& next = market.next_open[position];
+        ASSERT_EQ(next.size(), places.size() + 1) << when;
+        std::vector<std::int32_t> open;
+        for (std::size_t e = 0; e < places.size(); ++e) {
+            if (next[e] == static_cast<std::int32_t>(e)) {
+                if (!closed(places[e])) open.push_back(places[e]);
+                continue;
+            }
+            ASSERT_GT(next[e], static_cast<std::int32_t>(e)) << when;
+            for (std::int32_t k = static_cast<std::int32_t>(e) + 1; k < next[e]; ++k)
+                EXPECT_NE(next[k], k) << when << ": a link passes over an open entry";
+        }
         std::vector<std::int32_t> fresh;
         for (std::size_t i = 0; i < market.candidates.size(); ++i)
-            if (market.candidates[i].available && market.candidates[i].position == position)
+            if (market.candidates[i].position == position && !closed(static_cast<std::int32_t>(i)))
                 fresh.push_back(static_cast<std::int32_t>(i));
-        EXPECT_EQ(market.places_by_position[position], fresh) << when << " " << position;
+        EXPECT_EQ(open, fresh) << when << " " << position;
     }
 }
 
@@ -171,6 +190,57 @@ TEST(ComputerMarketGame, PurchaseIndexStaysTheFreshIndexThroughAWindowOfPurchase
             }
         }
     EXPECT_GT(bought, 0);
+}
+
+// A window of purchases through the index kept from one purchase to the next buys the same
+// players, draws the same numbers and leaves the same game as one whose index is made afresh
+// for every purchase: the first rounds with their sale limit of three, a new listing, then the
+// need rounds with theirs.
+TEST(ComputerMarketGame, KeptIndexBuysAsAFreshIndexForEveryPurchase) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 64;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    for (int r = 0; r < 3; ++r) game.PlayRound();
+
+    struct Trace {
+        std::vector<int> bought;           // 0/1 for every call
+        std::vector<std::uint64_t> draws;  // the source's state after every call
+        std::vector<int> teams;
+    };
+    auto run = [](GameData data, bool fresh_every_time) {
+        Trace trace;
+        ComputerMarket market = EmptyMarket(data);
+        SeedRandom(29);
+        market.scan_start = Random(5);
+        for (int c = 0; c < ClubLimit(data); ++c)
+            if (!data.teams[c].human)
+                market.buyers.push_back({c, data.teams[c].country, data.teams[c].reputation,
+                                         data.teams[c].division, market.average_strength[c],
+                                         ContinentOfCountry(data.teams[c].country), Random(5000)});
+        auto look = [&](int buyer, int wanted, int mode) {
+            if (fresh_every_time) market.places_indexed = ComputerMarket::kNotIndexed;
+            trace.bought.push_back(TryComputerPurchase(data, market, buyer, wanted, mode));
+            trace.draws.push_back(RandomState());
+            if (!fresh_every_time) ExpectIndexIsFresh(market, mode == 1 ? "limit 3" : "limit 10");
+        };
+        ListClubSurplus(data, market);
+        for (int round = 0; round < 3; ++round)
+            for (const t_market_buyer& b : market.buyers) look(b.team, -1, 1);
+        ListClubSurplus(data, market);
+        for (int round = 0; round < 3; ++round)
+            for (const t_market_buyer& b : market.buyers)
+                look(b.team, round == 1 ? posMidfielder : -1, 2);
+        for (const t_player& p : data.players) trace.teams.push_back(p.team);
+        return trace;
+    };
+    const Trace kept = run(Game(), false);
+    const Trace fresh = run(Game(), true);
+    EXPECT_GT(std::count(kept.bought.begin(), kept.bought.end(), 1), 10);
+    EXPECT_EQ(kept.bought, fresh.bought);
+    EXPECT_EQ(kept.draws, fresh.draws);
+    EXPECT_EQ(kept.teams, fresh.teams);
 }
 
 }  // namespace
