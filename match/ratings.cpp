@@ -422,43 +422,104 @@ int SlotGroupOfCode(int code) {
 
 }  // namespace
 
+namespace {
+
+// One division's team of the round as it is filled.
+struct Eleven {
+    t_round_best_eleven line{};
+    int filled[kSlotGroups]{};
+    int last_slot = -1;
+    int competition = 0;
+};
+
+// The row takes the next free slot of its group in its division's eleven.
+void TakeSlot(Eleven& e, int group, t_round_rating& row) {
+    const int slot = kSlotGroupOf[group].first_slot + e.filled[group]++;
+    e.line.players[slot] = row.player;
+    const t_player* p = PlayerAt(row.player);
+    e.line.teams[slot] = p ? p->team : 0;
+    // The eleven's competition is that of its last slot filled.
+    if (slot > e.last_slot) {
+        e.last_slot = slot;
+        e.competition = row.competition;
+    }
+    row.taken = 1;
+}
+
+// The group of a row that may enter a division's eleven, -1 for one that may not.
+int CandidateGroup(const t_round_rating& row, int divisions) {
+    if (row.division < 1 || row.division > divisions || row.taken) return -1;
+    return SlotGroupOfCode(row.code);
+}
+
+// Each slot takes the best row of its division and group not taken by an earlier slot: one
+// pass over the sorted rows hands every group's slots out in order.
+void FillBySortedPass(std::vector<t_round_rating>& rows, int divisions, Eleven (&elevens)[4]) {
+    QuickSortRecords(rows, [](const t_round_rating& a, const t_round_rating& b) {
+        return CompareRoundRatings(a, b);
+    });
+    for (t_round_rating& row : rows) {
+        const int group = CandidateGroup(row, divisions);
+        if (group < 0) continue;
+        Eleven& e = elevens[row.division - 1];
+        if (e.filled[group] < kSlotGroupOf[group].slots) TakeSlot(e, group, row);
+    }
+}
+
+// The same elevens without the sort, when the comparison alone decides them: the best rows of
+// each division and group, one more than the group has slots, are kept in order, and where two
+// of them compare equal the order the sort leaves them in picks the player, so the sort has to
+// decide (false, nothing taken).
+bool FillByBestRows(std::vector<t_round_rating>& rows, int divisions, Eleven (&elevens)[4]) {
+    constexpr int kKept = 3;  // the most slots of a group and one more
+    struct Best {
+        int count = 0;
+        int row[kKept];
+    };
+    Best best[4][kSlotGroups];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const t_round_rating& row = rows[i];
+        const int group = CandidateGroup(row, divisions);
+        if (group < 0) continue;
+        Best& b = best[row.division - 1][group];
+        const int keep = kSlotGroupOf[group].slots + 1;
+        // After every kept row that is not worse: of equal rows either may come first.
+        int at = b.count;
+        while (at > 0 && CompareRoundRatings(rows[static_cast<std::size_t>(b.row[at - 1])], row) > 0) --at;
+        if (at >= keep) continue;
+        for (int j = std::min(b.count, keep - 1); j > at; --j) b.row[j] = b.row[j - 1];
+        b.row[at] = static_cast<int>(i);
+        b.count = std::min(b.count + 1, keep);
+    }
+    for (int d = 0; d < divisions; ++d)
+        for (const Best& b : best[d])
+            for (int j = 1; j < b.count; ++j)
+                if (CompareRoundRatings(rows[static_cast<std::size_t>(b.row[j - 1])],
+                                        rows[static_cast<std::size_t>(b.row[j])]) == 0)
+                    return false;
+    for (int d = 0; d < divisions; ++d)
+        for (int group = 0; group < kSlotGroups; ++group) {
+            const Best& b = best[d][group];
+            for (int j = 0; j < std::min(b.count, kSlotGroupOf[group].slots); ++j)
+                TakeSlot(elevens[d], group, rows[static_cast<std::size_t>(b.row[j])]);
+        }
+    return true;
+}
+
+}  // namespace
+
 void BuildRoundBestEleven(int league_config) {
     GameData& gd = Game();
     if (!InTable(gd.league_configs, league_config)) return;
     const t_game_state& gs = gd.game_state;
     std::vector<t_round_rating>& rows = round_ratings();
-    QuickSortRecords(rows, [](const t_round_rating& a, const t_round_rating& b) {
-        return CompareRoundRatings(a, b);
-    });
     int round = gs.league_round;
     if (gs.league_turn != 1) round += gs.league_format == 4 ? 9 : gs.league_format == 2 ? 19 : 0;
     const int divisions = std::clamp(gd.league_configs[league_config].division_count, 0, 4);
-    // Each slot takes the best row of its division and group not taken by an earlier slot:
-    // one pass over the sorted rows hands every group's slots out in order.
-    struct Eleven {
-        t_round_best_eleven line{};
-        int filled[kSlotGroups]{};
-        int last_slot = -1;
-        int competition = 0;
-    };
+    // A league day rates a thousand starters and the elevens need a few dozen of them: sorting
+    // them all is left to the rare day whose best rows tie.
     Eleven elevens[4];
-    for (t_round_rating& row : rows) {
-        if (row.division < 1 || row.division > divisions || row.taken) continue;
-        const int group = SlotGroupOfCode(row.code);
-        if (group < 0) continue;
-        Eleven& e = elevens[row.division - 1];
-        if (e.filled[group] == kSlotGroupOf[group].slots) continue;
-        const int slot = kSlotGroupOf[group].first_slot + e.filled[group]++;
-        e.line.players[slot] = row.player;
-        const t_player* p = PlayerAt(row.player);
-        e.line.teams[slot] = p ? p->team : 0;
-        // The eleven's competition is that of its last slot filled.
-        if (slot > e.last_slot) {
-            e.last_slot = slot;
-            e.competition = row.competition;
-        }
-        row.taken = 1;
-    }
+    if (!FillByBestRows(rows, divisions, elevens)) FillBySortedPass(rows, divisions, elevens);
     for (int d = 0; d < divisions; ++d) {
         t_round_best_eleven& line = elevens[d].line;
         if (elevens[d].last_slot >= 0) {

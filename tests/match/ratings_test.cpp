@@ -282,8 +282,9 @@ std::vector<t_round_best_eleven> ElevensSlotBySlot(std::vector<t_round_rating> r
 }
 
 TEST(Ratings, TheTeamOfTheRoundIsTheOneASlotBySlotScanPicks) {
-    // Crowded rounds full of equal ratings and random keys, thin rounds with empty slots, rows
-    // of divisions the league lacks and rows already taken: one pass must pick what eleven
+    // Crowded rounds full of equal ratings and random keys, rounds whose keys seldom or never
+    // tie (the elevens are then picked without the sort), thin rounds with empty slots, rows
+    // of divisions the league lacks and rows already taken: the elevens must be what eleven
     // scans over the same sorted rows pick, ties and competitions included.
     const int team = StartLeagueRoundDay(2, 1, 5, 3);
     GameData& gd = Game();
@@ -292,10 +293,12 @@ TEST(Ratings, TheTeamOfTheRoundIsTheOneASlotBySlotScanPicks) {
     SeedRandom(3);
     for (int trial = 0; trial < 200; ++trial) {
         const int count = trial % 4 == 0 ? RandInt(12) : 40 + RandInt(400);
+        static constexpr int kKeySpread[3] = {6, 100, 1 << 24};
+        const int keys = kKeySpread[trial % 3];
         std::vector<t_round_rating> rows;
         for (int i = 0; i < count; ++i)
             rows.push_back({players[static_cast<std::size_t>(RandInt(60))], 0.5f * static_cast<float>(RandInt(8)),
-                            RandInt(5), 30 + RandInt(3), RandInt(27), RandInt(6), RandInt(20) == 0 ? 1 : 0});
+                            RandInt(5), 30 + RandInt(3), RandInt(27), RandInt(keys), RandInt(20) == 0 ? 1 : 0});
         const std::vector<t_round_best_eleven> expected = ElevensSlotBySlot(rows, 3, 2, 5);
         gd.round_best_elevens.clear();
         round_ratings() = rows;

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -83,6 +84,37 @@ TEST(PlayerStats, TalliesSeasonLinesAndCareerCounters) {
     EXPECT_EQ(g.player_seasons[2].season, 3);
     EXPECT_EQ(g.player_seasons[2].yellow_cards, 1);
     EXPECT_EQ(g.player_seasons[0].yellow_cards, 2);
+}
+
+TEST(PlayerStats, GamesAlternatingBetweenCompetitionsCountIntoTheEntriesASearchFinds) {
+    // A player's games alternate between two or three competitions, each found through his
+    // latest entries: the counts must be those of a search of the table, also after the table
+    // is reordered in place behind the counters' backs (as a load may leave it) or emptied for
+    // a new season.
+    EconomyWorld world;
+    GameData& g = world.data();
+    const int club = world.AddClub();
+    std::vector<int> players;
+    for (int i = 0; i < 6; ++i) players.push_back(world.AddPlayer(club));
+    g.game_state.season = 1;
+    std::map<std::pair<int, int>, int> expected;
+    std::mt19937 draw(7);
+    for (int step = 1; step <= 3000; ++step) {
+        if (step % 700 == 0) std::shuffle(g.season_appearances.begin(), g.season_appearances.end(), draw);
+        if (step == 1500) {
+            g.season_appearances.clear();
+            expected.clear();
+        }
+        const int player = players[draw() % players.size()];
+        const int competition = 1 + static_cast<int>(draw() % 3);
+        RecordPlayerEvent(g, player, club, competition, "j");
+        ++expected[{player, competition}];
+    }
+    std::map<std::pair<int, int>, int> counted;
+    for (const t_competition_tally& t : g.season_appearances)
+        EXPECT_TRUE(counted.emplace(std::pair{t.player, t.competition}, t.count).second)
+            << "one entry a player and competition";
+    EXPECT_EQ(counted, expected);
 }
 
 // A match is counted into the newest line of the player at the club while it is of the season
