@@ -171,6 +171,15 @@ class GameData {
     // them clean.
     std::vector<std::int32_t> booked_players;           // shown a yellow card today, in any match
     std::vector<t_lineup_candidate> lineup_candidates;  // of the team being lined up
+    // The fixtures dated `day`, as kept by TodaysFixtures (match/day_setup.h): the first
+    // `scanned` fixtures of the table at `table` looked at.
+    struct DayFixtures {
+        bool built = false;
+        double day = 0;
+        const t_fixture* table = nullptr;
+        std::size_t scanned = 0;
+        std::vector<std::int32_t> fixtures;
+    } todays_fixtures;
     std::vector<t_round_rating> round_ratings;    // starters rated in the group being archived
     std::vector<std::int32_t> rated_this_match;   // players rated in the match being archived
     std::int32_t rated_match = -1;                // its match_archive index

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "core/field_readers.h"
@@ -20,24 +21,23 @@ namespace {
 
 constexpr std::array<int, kPositionCount> kSquadQuota{3, 4, 4, 8, 6};
 
-}  // namespace
+// A player a national team of `country` may call up: at a club (a retired player, team -1, is
+// never called up) and of the country.
+bool Eligible(const t_player& player, int country, int clubs) {
+    return player.team >= 0 && player.team < clubs && player.nationality == country;
+}
 
-void CallUpNationalSquad(GameData& data, int country, int national_team) {
-    if (!InTable(data.teams, national_team)) return;
+// Calls up the best of `players` (ascending indexes, the eligible ones among them taken) by
+// the table order with strength for points and career goals for wins, within each position's
+// quota.
+template <class Players>
+void CallUpFrom(GameData& data, int country, int national_team, const Players& players) {
     const int clubs = ClubLimit(data);
-    // Only players with a club: a retired player (team -1) is never called up. They are read
-    // from the clubs' own lists, not from the players table and its retirees, and put back in
-    // the table's order, which the sort's ties follow.
-    std::vector<std::int32_t> eligible;
-    for (int club = 0; club < clubs; ++club)
-        for (const std::int32_t p : data.PlayersOf(club))
-            if (data.players[p].nationality == country) eligible.push_back(p);
-    std::sort(eligible.begin(), eligible.end());
-    // The table order with strength for points and career goals for wins.
     std::vector<TableRow> candidates;
-    candidates.reserve(eligible.size());
-    for (const std::int32_t p : eligible) {
-        const t_player& player = data.players[p];
+    candidates.reserve(players.size());
+    for (const int p : players) {
+        const t_player& player = data.players[static_cast<std::size_t>(p)];
+        if (!Eligible(player, country, clubs)) continue;
         TableRow row{};
         row.team = p;
         row.points = player.strength;
@@ -56,14 +56,45 @@ void CallUpNationalSquad(GameData& data, int country, int national_team) {
     ConfirmCallUp(data, national_team, taken);
 }
 
+}  // namespace
+
+void CallUpNationalSquad(GameData& data, int country, int national_team) {
+    if (!InTable(data.teams, national_team)) return;
+    // The country's players are read from the clubs' own lists, not from the players table and
+    // its retirees, and put back in the table's order, which the sort's ties follow.
+    const int clubs = ClubLimit(data);
+    std::vector<int> players;
+    for (int club = 0; club < clubs; ++club)
+        for (const std::int32_t p : data.PlayersOf(club))
+            if (data.players[static_cast<std::size_t>(p)].nationality == country) players.push_back(p);
+    std::sort(players.begin(), players.end());
+    CallUpFrom(data, country, national_team, players);
+}
+
 void CallUpComputerNationalTeams(GameData& data) {
     t_game_state& gs = data.game_state;
     const int groups = TournamentGroupCount(gs.match_kind);
+    // The club players of every country taking part, from the clubs' lists in one pass, each
+    // country's in ascending index order as a scan of the players table finds them. A call-up
+    // only takes players away from the clubs, so each team reads its country's list and checks
+    // each player again.
+    std::map<int, std::vector<int>> by_country;
+    for (int g = 0; g < groups; ++g)
+        for (const int team : gs.tournament_groups[g])
+            if (InTable(data.teams, team) && !data.teams[team].human) by_country[data.teams[team].country];
+    const int clubs = ClubLimit(data);
+    for (int club = 0; club < clubs; ++club)
+        for (const int p : data.PlayersOf(club)) {
+            const auto list = by_country.find(data.players[static_cast<std::size_t>(p)].nationality);
+            if (list != by_country.end()) list->second.push_back(p);
+        }
+    for (auto& [country, players] : by_country) std::sort(players.begin(), players.end());
+
     for (int g = 0; g < groups; ++g)
         for (const int team : gs.tournament_groups[g]) {
             if (!InTable(data.teams, team) || data.teams[team].human) continue;
-            if (HasNationalSquad(data.teams[team].country))
-                CallUpNationalSquad(data, data.teams[team].country, team);
+            const int country = data.teams[team].country;
+            if (HasNationalSquad(country)) CallUpFrom(data, country, team, by_country[country]);
         }
     gs.tournament_callups_done = 1;
 }

@@ -34,43 +34,68 @@ std::int32_t CompareLineupCandidates(const t_lineup_candidate& a, const t_lineup
     return 0;
 }
 
-// The candidates of each position group, as indexes into the sorted candidates and in their
-// order: a search reads only its own group's candidates, and finds the one a scan of the whole
-// list would find. Rebuilt for every team lined up.
+// The candidates of each position group, in their sorted order, with what a search reads of
+// them: a search reads only its own group and finds the one a scan of the whole sorted list
+// would find. The last list holds the candidates whose position is no group (only a damaged
+// record has one), searched by their position. Rebuilt for every team lined up.
 constexpr int kPositionGroups = 5;
-std::vector<int>& GroupCandidates(int group) {
-    static std::vector<int> groups[kPositionGroups];
-    return groups[group];
+struct GroupEntry {
+    std::int32_t player;
+    std::int32_t side;
+    std::int32_t role;
+    std::int32_t position;
+    bool used;
+};
+struct CandidateGroup {
+    std::vector<GroupEntry> entries;
+    std::size_t first_free = 0;  // every entry before it is used
+    std::size_t free = 0;
+};
+CandidateGroup candidate_groups[kPositionGroups + 1];
+CandidateGroup& GroupOf(int group) {
+    return candidate_groups[group >= 0 && group < kPositionGroups ? group : kPositionGroups];
 }
 
 void GroupTheCandidates() {
-    for (int g = 0; g < kPositionGroups; ++g) GroupCandidates(g).clear();
-    const auto& candidates = Game().lineup_candidates;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const int g = candidates[i].position;
-        if (g >= 0 && g < kPositionGroups) GroupCandidates(g).push_back(static_cast<int>(i));
+    for (int g = 0; g <= kPositionGroups; ++g) {
+        CandidateGroup& list = GroupOf(g);
+        list.entries.clear();
+        list.first_free = 0;
     }
+    for (const t_lineup_candidate& c : Game().lineup_candidates)
+        GroupOf(c.position).entries.push_back({c.player, c.side, c.role, c.position, false});
+    for (int g = 0; g <= kPositionGroups; ++g) GroupOf(g).free = GroupOf(g).entries.size();
 }
 
-// One pass over the candidates of a group: step 1 wants the side and the role, step 2 the role,
-// step 3 anyone of the group; `first_step_only` stops after step 1. A group no position has
-// (only a damaged record gives one) is looked for in the whole list.
+// The first unused candidate of the group that has the side and the role (step 1), else, unless
+// `first_step_only`, the first with the role (step 2), else the first of all (step 3): what
+// three passes over the group, one per step, would take, read in one pass. Flags him used.
 int SearchGroup(int group, int side, int role, bool test_role, bool first_step_only) {
-    auto& candidates = Game().lineup_candidates;
-    const bool grouped = group >= 0 && group < kPositionGroups;
-    const std::size_t n = grouped ? GroupCandidates(group).size() : candidates.size();
-    for (int step = 1; step <= 3; ++step) {
-        for (std::size_t k = 0; k < n; ++k) {
-            auto& c = candidates[grouped ? static_cast<std::size_t>(GroupCandidates(group)[k]) : k];
-            if (c.used || c.position != group) continue;
-            if (step == 1 && side != -1 && c.side != side) continue;
-            if (step <= 2 && test_role && role != -1 && c.role != role) continue;
-            c.used = 1;
-            return c.player;
+    CandidateGroup& list = GroupOf(group);
+    if (list.free == 0) return -1;
+    const bool want_side = side != -1;
+    const bool want_role = test_role && role != -1;
+    const std::size_t none = list.entries.size();
+    std::size_t step2 = none;
+    std::size_t step3 = none;
+    std::size_t found = none;
+    for (std::size_t k = list.first_free; k < none; ++k) {
+        const GroupEntry& e = list.entries[k];
+        if (e.used || e.position != group) continue;
+        if (step3 == none) step3 = k;
+        if (want_role && e.role != role) continue;
+        if (!want_side || e.side == side) {
+            found = k;
+            break;
         }
-        if (first_step_only) break;
+        if (step2 == none) step2 = k;
     }
-    return -1;
+    if (found == none && !first_step_only) found = step2 != none ? step2 : step3;
+    if (found == none) return -1;
+    list.entries[found].used = true;
+    --list.free;
+    while (list.first_free < none && list.entries[list.first_free].used) ++list.first_free;
+    return list.entries[found].player;
 }
 
 void LineUpTeam(int team) {
@@ -157,13 +182,17 @@ void ChooseComputerLineup(int team) {
     gd.match_strengths.push_back(t_match_strength{});
     const int record = static_cast<int>(gd.match_strengths.size()) - 1;
     t->match_strength_index = record;
-    CountAvailablePlayers(0, team);
 
+    // The squad's available players are counted in the pass that makes them candidates.
+    const int kind = CurrentMatchKind();
+    const double today = TodaysDate();
+    int available = 0;
     std::vector<t_lineup_candidate>& candidates = gd.lineup_candidates;
     candidates.clear();
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[i];
-        if (!IsAvailableToday(i)) continue;
+        if (!IsPlayerAvailable(p, kind, today)) continue;
+        ++available;
         p.role = ChooseRole(i);
         p.on_pitch = 0;
         if (p.energy < 20) p.energy = 30 + Random(10);
@@ -172,6 +201,7 @@ void ChooseComputerLineup(int team) {
         const int rating = s + RoundEven(s * std::clamp(p.energy, 0, 1000) / 100.0);
         candidates.push_back({i, rating, p.energy, p.side, p.role, p.position, 0});
     }
+    t->available_players = available;
     // Through a lambda, not the function's address, so the sort inlines the comparison.
     QuickSortRecords(candidates, [](const t_lineup_candidate& a, const t_lineup_candidate& b) {
         return CompareLineupCandidates(a, b);

@@ -46,10 +46,8 @@ template <class Wanted>
 void SetUpFixtures(int kind, Wanted wanted) {
     GameData& gd = Game();
     int row = 0;
-    for (int f = 0; f < static_cast<int>(gd.fixtures.size()); ++f) {
-        const t_fixture& fx = gd.fixtures[f];
-        // The group's own test first: it rules out nearly every fixture of the kind on a day
-        // of many groups, before the date is looked at.
+    for (const int f : TodaysFixtures()) {
+        const t_fixture& fx = gd.fixtures[static_cast<std::size_t>(f)];
         if (fx.kind != kind || !wanted(fx) || !IsFixtureOfToday(f)) continue;
         // A cup tie not drawn yet has nobody to play it.
         if (!TeamAt(fx.home) || !TeamAt(fx.away)) continue;
@@ -130,6 +128,30 @@ bool IsFixtureOfToday(int fixture) {
     return !f.played && SameDay(f.date, TodaysDate());
 }
 
+const std::vector<std::int32_t>& TodaysFixtures() {
+    GameData& gd = Game();
+    GameData::DayFixtures& list = gd.todays_fixtures;
+    const double today = std::floor(TodaysDate());
+    if (!list.built || list.day != today || list.table != gd.fixtures.data() ||
+        list.scanned > gd.fixtures.size()) {
+        list.built = true;
+        list.day = today;
+        list.table = gd.fixtures.data();
+        list.scanned = 0;
+        list.fixtures.clear();
+    }
+    // A date is of today when it lies in [today, today + 1), which needs no floor for every
+    // fixture while today + 1 is exact.
+    const double tomorrow = today + 1;
+    const bool exact = std::abs(today) < 4503599627370496.0;  // 2^52
+    for (; list.scanned < gd.fixtures.size(); ++list.scanned) {
+        const double date = gd.fixtures[list.scanned].date;
+        if (exact ? date >= today && date < tomorrow : std::floor(date) == today)
+            list.fixtures.push_back(static_cast<std::int32_t>(list.scanned));
+    }
+    return list.fixtures;
+}
+
 bool SetUpDayMatch(int row, int kind, int home, int away, int fixture) {
     GameData& gd = Game();
     if (row < 1 || row > kMaxDayMatches) return false;
@@ -184,7 +206,7 @@ void SetUpFriendlies() {
     GameData& gd = Game();
     const double today = TodaysDate();
     std::vector<int> todays_fixtures;
-    for (int f = 0; f < static_cast<int>(gd.fixtures.size()); ++f)
+    for (const int f : TodaysFixtures())
         if (IsFixtureOfToday(f)) todays_fixtures.push_back(f);
     int row = 0;
     for (t_friendly& friendly : gd.friendlies) {

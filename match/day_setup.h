@@ -2,7 +2,9 @@
 // The matches of one group of the match day placed in day_matches, one per row: teams, line-up
 // records, competition, venue, attendance and gate; and the heading the match-day window shows.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -10,6 +12,11 @@ inline constexpr int kMaxDayMatches = 40;
 
 // Whether a fixture is dated today and not yet played.
 bool IsFixtureOfToday(int fixture);
+
+// The fixtures dated today, played or not, in table order: one scan of the table a day serves
+// every group of the day. A fixture's date is written when it is appended and never after; the
+// list follows appended fixtures, and starts again on another day or another table.
+const std::vector<std::int32_t>& TodaysFixtures();
 
 // Fills row `row` from a fixture (or a friendly, a bracket tie) and marks it a human row when a
 // human club plays in it. Rows beyond the 40 the day holds are refused (false).

@@ -54,23 +54,37 @@ constexpr GrowthQuotientTable kGrowthQuotients = [] {
     return t;
 }();
 
-int GrowthNumerator(int level, int age) {
+constexpr int GrowthNumerator(int level, int age) {
     if (age < 17 || age > 31) return 0;
     if (level >= 18) {
-        static constexpr int kByAge[] = {11, 10, 9, 8, 7, 6};  // 17 .. 22
+        constexpr int kByAge[] = {11, 10, 9, 8, 7, 6};  // 17 .. 22
         return age <= 22 ? kByAge[age - 17] : age <= 28 ? 5 : 4;
     }
     if (level >= 15) {
-        static constexpr int kByAge[] = {10, 9, 7};  // 17 .. 19
+        constexpr int kByAge[] = {10, 9, 7};  // 17 .. 19
         return age <= 19 ? kByAge[age - 17] : age <= 24 ? 6 : 5;
     }
     if (level >= 11) {
-        static constexpr int kByAge[] = {9, 8, 7};  // 17 .. 19
+        constexpr int kByAge[] = {9, 8, 7};  // 17 .. 19
         return age <= 19 ? kByAge[age - 17] : age <= 25 ? 6 : 5;
     }
-    static constexpr int kByAge[] = {4, 3, 2};  // 17 .. 19
+    constexpr int kByAge[] = {4, 3, 2};  // 17 .. 19
     return age <= 19 ? kByAge[age - 17] : 1;
 }
+
+// The numerator of every age below kOldAge by band of club level (18 up, 15 up, 11 up, the
+// rest): a young player's day reads it instead of walking the bands.
+int LevelBand(int level) { return level >= 18 ? 0 : level >= 15 ? 1 : level >= 11 ? 2 : 3; }
+struct NumeratorTable {
+    int n[4][kOldAge];
+};
+constexpr NumeratorTable kNumerators = [] {
+    constexpr int kBandLevel[4] = {18, 15, 11, 0};
+    NumeratorTable t{};
+    for (int band = 0; band < 4; ++band)
+        for (int age = 0; age < kOldAge; ++age) t.n[band][age] = GrowthNumerator(kBandLevel[band], age);
+    return t;
+}();
 
 double StrongPlayerBrake(int strength) {
     if (strength >= 30 && strength <= 40) return 0.02;
@@ -121,12 +135,34 @@ bool CanImproveIn(int division, int strength) {
     }
 }
 
-double GainAt(const t_team& club, int divisor, const t_player& p) {
-    double gain = kGrowthQuotients.q[GrowthNumerator(club.level, p.age)][divisor];
+// The day's gain from the quotient the player's age gives at his club.
+double GainFrom(double quotient, const t_player& p) {
+    double gain = quotient;
     if (p.played_match) gain += 0.05;
     if (p.morale == 3) gain += 0.01;
     gain -= StrongPlayerBrake(p.strength);
     return gain > 0 ? gain : 0.01;
+}
+
+double GainAt(const t_team& club, int divisor, const t_player& p) {
+    return GainFrom(kGrowthQuotients.q[GrowthNumerator(club.level, p.age)][divisor], p);
+}
+
+double LossAt(const t_team& club, double divisor, const t_player& p) {
+    if (HeldByDivision(club.division, p.strength)) return 0;
+    const double d = (p.age - 31) * AgeingFactor(p.strength);
+    if (d < 1 || divisor == 0) return 0;
+    return d / divisor;
+}
+
+void DeclineBy(t_player& p, double loss) {
+    if (loss <= 0) return;
+    p.decline += static_cast<float>(loss);
+    if (p.decline >= 1.0f && p.strength > 1) {
+        --p.strength;
+        p.decline -= 1.0f;
+    }
+    if (p.strength < 1) p.strength = 1;
 }
 
 void GrowYoungPlayer(t_player& p, int division, double gain) {
@@ -161,41 +197,36 @@ void DevelopYoungPlayer(GameData& data, int player) {
 double DeclineLoss(const GameData& data, int player) {
     const t_team* club = ClubOf(data, player);
     if (club == nullptr) return 0;
-    const t_player& p = PlayerAt(data, player);
-    if (HeldByDivision(club->division, p.strength)) return 0;
-    const double d = (p.age - 31) * AgeingFactor(p.strength);
-    const double divisor = AgeingDivisor(data);
-    if (d < 1 || divisor == 0) return 0;
-    return d / divisor;
+    return LossAt(*club, AgeingDivisor(data), PlayerAt(data, player));
 }
 
 void DeclineAgeingPlayer(GameData& data, int player) {
     const double loss = DeclineLoss(data, player);
     if (loss <= 0) return;
-    t_player& p = data.players[static_cast<std::size_t>(player)];
-    p.decline += static_cast<float>(loss);
-    if (p.decline >= 1.0f && p.strength > 1) {
-        --p.strength;
-        p.decline -= 1.0f;
-    }
-    if (p.strength < 1) p.strength = 1;
+    DeclineBy(data.players[static_cast<std::size_t>(player)], loss);
 }
 
 void DevelopPlayers(GameData& data) {
     const bool league_day = data.game_state.match_kind == ckNationalLeague;
+    const double ageing_divisor = AgeingDivisor(data);
     // Club by club through the squads' lists: a player's growth reads only him and his club, and
-    // the retired players, most of the table after some seasons, are not read at all.
+    // the retired players, most of the table after some seasons, are not read at all. A squad's
+    // players are all at its club, so the club's figures are taken once for them all.
     for (int team = 0; team < static_cast<int>(data.teams.size()); ++team) {
         if (!IsClub(data, team)) continue;
         const t_team& club = data.teams[static_cast<std::size_t>(team)];
         if (league_day && club.division <= 0) continue;
+        const auto& quotients = kGrowthQuotients.q;
         const int divisor = GrowthDivisorIndex(data, club);
+        const int(&numerators)[kOldAge] = kNumerators.n[LevelBand(club.level)];
         for (const int i : data.PlayersOf(team)) {
             t_player& p = data.players[static_cast<std::size_t>(i)];
-            if (p.age < kOldAge)
-                GrowYoungPlayer(p, club.division, GainAt(club, divisor, p));
-            else
-                DeclineAgeingPlayer(data, i);
+            if (p.age < kOldAge) {
+                const int numerator = p.age >= 0 ? numerators[p.age] : 0;
+                GrowYoungPlayer(p, club.division, GainFrom(quotients[numerator][divisor], p));
+            } else {
+                DeclineBy(p, LossAt(club, ageing_divisor, p));
+            }
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/random.h"
 #include "game/national_callups.h"
 #include "game/season_rollover.h"
+#include "match/match_day_helpers.h"
 #include "season/loans.h"
 #include "season/transfers.h"
 #include "tests/game/game_world.h"
@@ -201,6 +203,62 @@ TEST(NationalCallUps, ALoanThatEndsDuringTheTournamentEndsWhenThePlayerComesBack
     EXPECT_EQ(data.players[player].team, owner);
     EXPECT_EQ(data.players[player].loan_status, 0);
     EXPECT_EQ(FindOpenLoan(data, player), -1);
+}
+
+// The computer national teams read their countries' club players from one pass over the clubs'
+// lists: each team must call up exactly the squad its own call-up gives it, in a
+// world where countries' players are spread over clubs out of index order, ties of strength
+// and goals abound, players are injured or retired, and a team already has players listed.
+TEST(NationalCallUps, TheComputerTeamsCallUpWhatOneCallUpPerTeamGivesEach) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    data.game_state.match_kind = ckWorldCup;
+    data.calendar[0].date = 41700;
+    data.game_state.calendar_day = 1;
+    std::vector<int> clubs;
+    for (int c = 0; c < 5; ++c) clubs.push_back(test::AddClub(data, 10 + c % 2));
+    std::vector<int> national;
+    for (const int country : {10, 11, 12, 13}) {
+        national.push_back(static_cast<int>(data.teams.size()));
+        data.teams.emplace_back().country = country;
+    }
+    data.teams[national[3]].human = 1;  // a human team calls up its own squad
+    for (auto& group : data.game_state.tournament_groups) std::fill(std::begin(group), std::end(group), -1);
+    for (int i = 0; i < 4; ++i) data.game_state.tournament_groups[i % 2][i / 2] = national[i];
+    data.PlayerTeamsChanged();
+    for (int i = 0; i < 140; ++i) {
+        t_player& p = data.players.emplace_back();
+        p.team = clubs[static_cast<std::size_t>((i * 7) % 5)];
+        p.nationality = 10 + (i * 3) % 4;
+        p.position = i % 5;
+        p.strength = 50 + (i * 11) % 4;  // many ties
+        p.goals = i % 3;
+        if (i % 13 == 0) p.injured_until = 41710;
+        if (i % 17 == 0) p.team = -1;  // retired
+        if (i % 19 == 0) p.team = national[1];  // left from an earlier call-up
+    }
+    const GameData before = data;
+
+    CallUpComputerNationalTeams(data);
+    const GameData together = data;
+
+    Game() = before;
+    for (const auto& group : Game().game_state.tournament_groups)
+        for (const int team : group) {
+            if (team < 0 || Game().teams[team].human || !HasNationalSquad(Game().teams[team].country)) continue;
+            CallUpNationalSquad(Game(), Game().teams[team].country, team);
+        }
+    int called = 0;
+    for (std::size_t p = 0; p < Game().players.size(); ++p) {
+        EXPECT_EQ(together.players[p].team, Game().players[p].team) << p;
+        called += Game().players[p].team >= national[0] ? 1 : 0;
+    }
+    EXPECT_GT(called, 40);
+    ASSERT_EQ(together.callups.size(), Game().callups.size());
+    for (std::size_t k = 0; k < Game().callups.size(); ++k) {
+        EXPECT_EQ(together.callups[k].player, Game().callups[k].player) << k;
+        EXPECT_EQ(together.callups[k].return_team, Game().callups[k].return_team) << k;
+    }
+    EXPECT_EQ(together.game_state.tournament_callups_done, 1);
 }
 
 }  // namespace

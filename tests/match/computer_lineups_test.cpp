@@ -157,5 +157,58 @@ TEST(ComputerLineups, FriendliesClubWorldCupAndSuperCupPickTheirTeams) {
     EXPECT_EQ(lined_up(), (std::set<int>{2, 3, 10, 11}));
 }
 
+// The squad's availability is read once per line-up, in the pass that makes the candidates: the
+// count and the choice must follow each change to the squad between two line-ups.
+TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
+    testing::StartMatchDay();
+    Game().calendar[0].date = 500;
+    const int team = AddTeam();
+    const int other = AddTeam();
+    AddSquad(team, 70);
+    const int squad = static_cast<int>(Game().PlayersOf(team).size());
+    // The two goalkeepers come first, the better one at the front.
+    const int keeper = Game().PlayersOf(team)[0];
+    auto line_up = [&] {
+        SeedRandom(9);
+        ChooseComputerLineup(team);
+        const t_match_strength& r = Game().match_strengths.back();
+        std::set<int> picked(std::begin(r.players), std::end(r.players));
+        picked.insert(std::begin(r.bench), std::end(r.bench));
+        return picked;
+    };
+    ASSERT_TRUE(line_up().contains(keeper));
+    EXPECT_EQ(Game().teams[team].available_players, squad);
+
+    struct Change {
+        const char* what;
+        void (*apply)(int player, int other_team);
+    };
+    const Change changes[] = {
+        {"injured", [](int p, int) { Game().players[p].injured_until = 501; }},
+        {"suspended today", [](int p, int) { Game().players[p].suspension[ckNationalLeague] = 1; }},
+        {"three yellow cards", [](int p, int) { Game().players[p].yellow_cards[ckNationalLeague] = 3; }},
+        {"moved away", [](int p, int to) { Game().SetPlayerTeam(p, to); }},
+    };
+    for (const Change& c : changes) {
+        const int player = Game().PlayersOf(team)[0];
+        c.apply(player, other);
+        const std::set<int> picked = line_up();
+        EXPECT_FALSE(picked.contains(player)) << c.what;
+        EXPECT_EQ(Game().teams[team].available_players, squad - 1) << c.what;
+        EXPECT_EQ(Game().teams[team].match_strength_index,
+                  static_cast<int>(Game().match_strengths.size()) - 1);
+        // Back to fitness (or back home) before the next change.
+        Game().players[player].injured_until = 0;
+        Game().players[player].suspension[ckNationalLeague] = 0;
+        Game().players[player].yellow_cards[ckNationalLeague] = 0;
+        Game().SetPlayerTeam(player, team);
+        EXPECT_TRUE(line_up().contains(player)) << c.what;
+    }
+    // A suspension in another competition does not count today.
+    Game().players[keeper].suspension[ckNationalCup] = 2;
+    EXPECT_TRUE(line_up().contains(keeper));
+    EXPECT_EQ(Game().teams[team].available_players, squad);
+}
+
 }  // namespace
 }  // namespace kv

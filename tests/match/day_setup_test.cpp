@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "match/booking.h"
+#include "match/match_tables.h"
 #include "match_world.h"
 #include "season/pairing_tables.h"
 
@@ -86,6 +88,58 @@ TEST(DaySetUp, AGroupIsTodaysUnplayedFixturesOfItsCompetition) {
         EXPECT_EQ(gd.human_match_count, 1) << c.name;
         EXPECT_EQ(gd.human_match_rows[0], 2) << c.name;
     }
+}
+
+// The day's fixture list serves every group of the day from one scan: it must still be the
+// list a scan of the table gives after fixtures are appended, on the next day, and in another
+// game whose table lies where the old one did with as many fixtures.
+TEST(DaySetUp, TodaysFixturesFollowAppendsTheNextDayAndAnotherGame) {
+    auto scan = [] {
+        std::vector<std::int32_t> today;
+        for (int f = 0; f < static_cast<int>(Game().fixtures.size()); ++f)
+            if (std::floor(Game().fixtures[f].date) == std::floor(TodaysDate())) today.push_back(f);
+        return today;
+    };
+    StartDay(ckNationalLeague);
+    GameData& gd = Game();
+    gd.calendar[1].date = kToday + 1;
+    gd.fixtures.reserve(16);
+    const int first = Fixture(ckNationalLeague, 0, 1, 0, 1, kToday);
+    Fixture(ckNationalLeague, 0, 2, 2, 3, kToday + 1);
+    EXPECT_EQ(TodaysFixtures(), (std::vector<std::int32_t>{first}));
+    SetUpGroup(ckNationalLeague);
+    EXPECT_EQ(RowFixtures(), (std::vector<int>{first}));
+
+    // A fixture appended later in the day (a final drawn today) is played in the next group.
+    const int appended = Fixture(ckNationalLeague, 0, 3, 4, 5, kToday + 0.25);
+    EXPECT_EQ(TodaysFixtures(), scan());
+    gd.fixtures[first].played = 1;
+    SetUpGroup(ckNationalLeague);
+    EXPECT_EQ(RowFixtures(), (std::vector<int>{appended}));
+
+    gd.game_state.calendar_day = 2;
+    EXPECT_EQ(TodaysFixtures(), scan());
+    EXPECT_EQ(TodaysFixtures(), (std::vector<std::int32_t>{1}));
+
+    // The season change empties the table and fills it again, here with as many fixtures in
+    // the same memory, and starts the calendar again.
+    gd.fixtures.clear();
+    Fixture(ckNationalLeague, 0, 1, 0, 1, kToday + 366);
+    Fixture(ckNationalLeague, 0, 2, 2, 3, kToday + 365);
+    Fixture(ckNationalLeague, 0, 3, 4, 5, kToday + 365);
+    gd.calendar[0].date = kToday + 365;
+    gd.game_state.calendar_day = 1;
+    EXPECT_EQ(TodaysFixtures(), (std::vector<std::int32_t>{1, 2}));
+
+    // Another game swapped in, and a test's Reset, start the list afresh.
+    GameData other = gd;
+    for (t_fixture& f : other.fixtures) f.date = kToday + 365;
+    SwapInGame(other);
+    EXPECT_EQ(TodaysFixtures(), (std::vector<std::int32_t>{0, 1, 2}));
+    SwapInGame(other);
+    EXPECT_EQ(TodaysFixtures(), scan());
+    StartDay(ckNationalLeague);
+    EXPECT_TRUE(TodaysFixtures().empty());
 }
 
 TEST(DaySetUp, AStateDayWithoutStateZeroStartsAtTheStatesPreferredForShow) {

@@ -178,6 +178,30 @@ TEST(PlayerDevelopment, GrowthQuotientIsTheDivisionBitForBit) {
             }
 }
 
+// The squads' pass reads each age's numerator from a table by band of club level and takes the
+// club's figures once: every level at a band's edge and every age, damaged ones included, must
+// come out as the one-player rules leave the player.
+TEST(PlayerDevelopment, TheSquadsPassIsTheOnePlayerRuleAtEveryLevelAndAge) {
+    for (const int level : {-1, 10, 11, 14, 15, 17, 18, 20, 21, 30})
+        for (const int age : {-3, 0, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29, 31, 32, 40, 71, 500})
+            for (const int strength : {1, 30, 45, 60, 80, 100}) {
+                World one({}, {.level = level, .division = 2}, age, strength);
+                one.p().decline = 0.97f;
+                one.p().played_match = age % 2;
+                if (age < 32)
+                    DevelopYoungPlayer(one.data(), one.player);
+                else
+                    DeclineAgeingPlayer(one.data(), one.player);
+                const t_player expected = one.p();
+                World squad({}, {.level = level, .division = 2}, age, strength);
+                squad.p().decline = 0.97f;
+                squad.p().played_match = age % 2;
+                DevelopPlayers(squad.data());
+                EXPECT_EQ(squad.p().decline, expected.decline) << level << " " << age << " " << strength;
+                EXPECT_EQ(squad.p().strength, expected.strength) << level << " " << age << " " << strength;
+            }
+}
+
 TEST(PlayerDevelopment, WholePointsOfStrength) {
     struct Case {
         const char* what;
