@@ -10,7 +10,9 @@ namespace kv {
 class ComboBox;
 class Picture;
 class Form;
+class ScrollBox;
 class TReportGrid;
+class TUiSmoothPanel;
 
 // Light text straight on the tiled background.
 inline constexpr TColor kCareerBackground = 0x00203A0E;
@@ -32,5 +34,9 @@ int FillLeagueCombo(ComboBox& combo, int country);
 Picture CrestThumbnail(int team, int size);
 Picture StretchedPicture(const Picture& source, int size);
 
+// A list drawn as the mark-up caption of a panel inside a scroll box: its rows start at the
+// panel's top left, under the header's columns, and the panel is `height` tall (at least the
+// box's height) and as wide as the box, so that no bare strip of the box shows beside it.
+void FitRowsPanel(TUiSmoothPanel& rows, ScrollBox& box, int height);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "platform/window/screen.h"
+#include "platform/window/scroll_box.h"
 #include "screens/career/career_lists.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -105,7 +106,7 @@ TForm57::TForm57(const std::vector<t_coach_dismissal>& changes) : Form("Form57")
     auto& rows = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     // Taller than the box once the rows need it, so the box scrolls.
     const int height = static_cast<int>(changes.size()) * kRowHeight + 40;
-    rows.SetBounds(rows.Left(), rows.Top(), rows.Width(), std::max(rows.Height(), height));
+    FitRowsPanel(rows, ControlNamed<ScrollBox>(*this, "ScrollBox1"), std::max(rows.Height(), height));
     rows.SetImages(&crests_);
     rows.Caption().SetHTMLText(CoachChangeRows(Game(), changes, crests_));
     ControlNamed<Control>(*this, "schemebutton2").on_click = [this] { SetModalResult(mrOk); };

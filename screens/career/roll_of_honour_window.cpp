@@ -255,9 +255,10 @@ void TForm29::ShowCompetition() {
     auto& panel = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     panel.SetImages(national ? static_cast<const MarkupImageList*>(&flags_) : &crests_);
     const int needed = static_cast<int>(lines.size()) * kLineHeight;
-    panel.SetHeight(needed > 400 ? needed + 40 : 400);
+    auto& box = ControlNamed<ScrollBox>(*this, "ScrollBox1");
+    FitRowsPanel(panel, box, needed > 400 ? needed + 40 : 400);
     panel.Caption().SetHTMLText(text_);
-    ControlNamed<ScrollBox>(*this, "ScrollBox1").SetScrollPos(0);
+    box.SetScrollPos(0);
 }
 
 void ShowRollOfHonourWindow() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
 #include "core/types.h"
@@ -28,9 +29,15 @@
 #include "editor/national_team_window.h"
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
+#include "game/coach_turn.h"
 #include "game/headless_game.h"
 #include "game/state_finals.h"
+#include "match/automatic_decisions.h"
+#include "match/computer_lineups.h"
 #include "match/human_lineup.h"
+#include "match/match_day.h"
+#include "match/match_engine.h"
+#include "match/match_tables.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -157,6 +164,44 @@ void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const cha
         g_game->PlayRound();
     }
     throw std::runtime_error(std::string("nenhum dia de ") + what);
+}
+
+// The prepared game's next day on which the human club plays, its matches played on a clock of
+// their own up to `minute` of the second half (each half counts its own minutes): the match
+// windows open on a match in progress, with its goals, cards and bench, as a coach meets them.
+void PlayIntoMatch(int minute) {
+    struct StillClock final : MatchClock {
+        void Start(int) override {}
+        void Stop() override {}
+    };
+    static StillClock clock;
+    static AutomaticDecisions decisions;
+    static MatchDay day(clock, decisions);
+    g_game->PlayRound();
+    PlayUntil(
+        [](const t_game_state& gs) {
+            return HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+        },
+        "jogo do clube humano");
+    // The coach's turn as the headless game takes it: the computer's line-up, then "Jogar".
+    GameData& data = Game();
+    AutomaticWindows windows;
+    CoachTurn turn;
+    if (OpenMainWindow(data, turn, windows, data.opening_main_window != 0)) {
+        do CommitComputerLineup(data, data.game_state.user_club, false);
+        while (!NextHumanTurnOrPlay(data, turn, windows));
+    } else {
+        PrepareComputerLineups();
+    }
+    day.Begin();
+    for (int tick = 0; tick < 5000 && !day.finished(); ++tick) {
+        const GameData& gd = Game();
+        if (gd.human_match_rows[0] > 0 && gd.clock_tick > kFirstHalfLastTick &&
+            TickToMinute(gd.clock_tick) >= minute)
+            return;
+        day.OnClockFired();
+    }
+    throw std::runtime_error("nenhuma partida em andamento");
 }
 
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
@@ -302,9 +347,24 @@ std::vector<Entry> Windows() {
                   return *day;
               }},
         // The windows of a match in play open on the human club's match of the prepared day.
-        KV_WINDOW(Form88, "Escalação na partida", HumanMatchRow(), 1),
+        // The in-match line-up in the second half of the human club's match.
+        Entry{"Form88", "Escalação na partida",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayIntoMatch(22);
+                  const jogos* m = DayMatchAt(HumanMatchRow());
+                  const int side = m && m->team[1] == Game().game_state.user_club ? 2 : 1;
+                  return s.Create<TForm88>(HumanMatchRow(), side);
+              }},
         KV_WINDOW(Form52, "Ver partida", 0, 1),
-        KV_WINDOW(Form53, "Contusão", HumanMatchRow(), 1, p.player),
+        // The injury in the same match: its replacements are the bench's.
+        Entry{"Form53", "Contusão",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  PlayIntoMatch(22);
+                  const jogos* m = DayMatchAt(HumanMatchRow());
+                  const int side = m && m->team[1] == Game().game_state.user_club ? 2 : 1;
+                  const int hurt = m ? m->lineup[side - 1][6] : p.player;
+                  return s.Create<TForm53>(HumanMatchRow(), side, hurt);
+              }},
         KV_WINDOW(Form34, "Pênalti a favor", HumanMatchRow(), 1),
         KV_WINDOW(Form54, "Pênalti contra", HumanMatchRow(), 2),
         KV_WINDOW(Form37, "Ordem dos pênaltis", p.club, p.other_club),
