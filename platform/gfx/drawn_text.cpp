@@ -271,6 +271,22 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
         if (x < 0 || y < 0 || x >= run.width || y >= run.height) return 0;
         return run.coverage[static_cast<std::size_t>(y) * run.width + x];
     };
+    // The share of a solid ring a pixel of one colour needs (a box mostly holds a few colours,
+    // row after row).
+    std::uint32_t last_under = ~0u;
+    double last_share = 0;
+    auto share_for = [&](std::uint32_t under) {
+        if (under == last_under) return last_share;
+        last_under = under;
+        if (ContrastRatio(run.colour, under) >= kRingContrast) return last_share = 0;
+        if (ContrastRatio(run.colour, Blend(under, ring, 1)) < kRingContrast) return last_share = 1;
+        double low = 0, high = 1;
+        for (int step = 0; step < 7; ++step) {
+            const double mid = (low + high) / 2;
+            (ContrastRatio(run.colour, Blend(under, ring, mid)) >= kRingContrast ? high : low) = mid;
+        }
+        return last_share = high;
+    };
     std::vector<double> needed;
     for (int y = 0; y < run.height; ++y)
         for (int x = 0; x < run.width; ++x) {
@@ -278,22 +294,9 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
             const int beside =
                 std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
             if (beside < 128) continue;
-            const std::uint32_t under = run.under[static_cast<std::size_t>(y) * run.width + x];
-            if (ContrastRatio(run.colour, under) >= kRingContrast) {
-                needed.push_back(0);
-                continue;
-            }
-            if (ContrastRatio(run.colour, Blend(under, ring, 1)) < kRingContrast) {
-                needed.push_back(1);
-                continue;
-            }
-            // Bisection on the share of the ring this pixel needs.
-            double low = 0, high = 1;
-            for (int step = 0; step < 7; ++step) {
-                const double mid = (low + high) / 2;
-                (ContrastRatio(run.colour, Blend(under, ring, mid)) >= kRingContrast ? high : low) = mid;
-            }
-            needed.push_back(std::min(1.0, high * 255 / beside));
+            const double share =
+                share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
+            needed.push_back(share >= 1 ? 1 : std::min(1.0, share * 255 / beside));
         }
     if (needed.empty()) return 0;
     const auto ninth = needed.begin() + static_cast<std::ptrdiff_t>(needed.size() * 9 / 10);
