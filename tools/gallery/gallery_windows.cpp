@@ -166,6 +166,14 @@ void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const cha
     throw std::runtime_error(std::string("nenhum dia de ") + what);
 }
 
+// The club `club` met last in the matches played so far (-1 if none).
+int LastOpponent(int club) {
+    const auto& archive = Game().match_archive;
+    for (auto m = archive.rbegin(); m != archive.rend(); ++m)
+        if (m->team[0] == club || m->team[1] == club) return m->team[m->team[0] == club ? 1 : 0];
+    return -1;
+}
+
 // The prepared game's next day on which the human club plays, its matches played on a clock of
 // their own up to `minute` of the second half (each half counts its own minutes): the match
 // windows open on a match in progress, with its goals, cards and bench, as a coach meets them.
@@ -292,7 +300,13 @@ std::vector<Entry> Windows() {
                   PlayToSeasonEnd();
                   return s.Create<TForm26>();
               }},
-        KV_WINDOW(Form70, "Seleção do campeonato", 0),
+        // The lists of a season's league, the head-to-head and the trophies after a whole season
+        // (the prepared day comes before the first league round).
+        Entry{"Form70", "Seleção do campeonato",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm70>(0);
+              }},
         KV_WINDOW(Form35, "Chaves da copa", 0),
         KV_WINDOW(Form69, "Segunda fase", 0),
         KV_WINDOW(Form31, "Demissão", p.other_club, 0, 1, DismissalReason::kResults),
@@ -372,20 +386,32 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form8, "Estádio"),
         KV_WINDOW(Form10, "Ampliação do estádio"),
         KV_WINDOW(Form14, "Ver time", p.other_club),
-        KV_WINDOW(Form15, "Confrontos", p.club, p.other_club),
+        Entry{"Form15", "Confrontos",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm15>(p.club, LastOpponent(p.club));
+              }},
         Entry{"Form16", "Histórico do jogador",
               [](Screen& s, [[maybe_unused]] const Prepared& p) -> Form& {
                   PlayPastSeason();
                   return s.Create<TForm16>(p.player);
               }},
         KV_WINDOW(Form18, "Jogos do clube", p.club),
-        KV_WINDOW(Form19, "Ranking de técnicos", Game().game_state.human_coaches[0]),
+        Entry{"Form19", "Galeria de troféus",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayPastSeason();
+                  return s.Create<TForm19>(Game().game_state.human_coaches[0]);
+              }},
         Entry{"Form47", "Ranking de técnicos (carreira)",
               [](Screen& s, [[maybe_unused]] const Prepared& p) -> Form& {
                   PlayPastSeason();
                   return s.Create<TForm47>(Game().game_state.human_coaches[0]);
               }},
-        KV_WINDOW(Form20, "Artilheiros"),
+        Entry{"Form20", "Artilheiros",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm20>();
+              }},
         KV_WINDOW(Form22, "Finanças"),
         KV_WINDOW(Form28, "Empréstimo bancário"),
         KV_WINDOW(Form27, "Procurar jogador"),
