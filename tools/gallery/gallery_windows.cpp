@@ -530,7 +530,9 @@ std::string PrepareGame(int rounds, Prepared& p) {
     p.club = data.game_state.user_club;
     p.player = StrongestPlayerOf(data, p.club);
     for (int t = 0; t < data.game_state.league_club_count && p.other_club < 0; ++t)
-        if (t != p.club && data.teams[t].country == data.teams[p.club].country) p.other_club = t;
+        if (t != p.club && data.teams[t].country == data.teams[p.club].country &&
+            data.teams[t].division >= 1)
+            p.other_club = t;
     p.other_player = StrongestPlayerOf(data, p.other_club);
 
     // The editor's windows work on the database it loads: the sample teams, their first club and
