@@ -15,6 +15,7 @@
 #include "platform/window/form.h"
 #include "platform/window/keys.h"
 #include "platform/window/scroll_box.h"
+#include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/grid/grid_control_classes.h"
@@ -63,6 +64,10 @@ Picture CrestThumbnail(int team, int size) {
     Picture crest;
     if (!crest.LoadFromFile(ResolvePath(path))) return Picture();
     return StretchedPicture(crest, size);
+}
+
+std::string IndentTo(int design_x) {
+    return "<IND x=\"" + std::to_string(ScaledToScreen(design_x)) + "\">";
 }
 
 void FitRowsPanel(TUiSmoothPanel& rows, ScrollBox& box, int height) {
