@@ -246,6 +246,66 @@ bool TextRings::On() {
     return g_rings;
 }
 
+namespace {
+
+// The contrast a ring aims for between the letters and the pixels round them: more than the
+// readable minimum, so that the ring's own blended edges still read.
+constexpr double kRingContrast = 4.5;
+
+// `under` with `ring` (0 black, 255 white) laid over it at `alpha`.
+std::uint32_t Blend(std::uint32_t under, std::uint32_t ring, double alpha) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double c = (under >> shift) & 0xFF;
+        out |= static_cast<std::uint32_t>(std::lround(c + (ring - c) * alpha)) << shift;
+    }
+    return out;
+}
+
+// The opacity of a ring in `ring` that sets the pixels round the letters of `run` off from them:
+// enough for nine of every ten of them, a pixel getting as much of the ring as the letter beside
+// it covers (the faint edges of a few letters would otherwise darken the whole ring). 1 where even
+// a solid ring falls short.
+double RingOpacity(const DrawnText& run, std::uint32_t ring) {
+    auto cover = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= run.width || y >= run.height) return 0;
+        return run.coverage[static_cast<std::size_t>(y) * run.width + x];
+    };
+    // The share of a solid ring a pixel of one colour needs (a box mostly holds a few colours,
+    // row after row).
+    std::uint32_t last_under = ~0u;
+    double last_share = 0;
+    auto share_for = [&](std::uint32_t under) {
+        if (under == last_under) return last_share;
+        last_under = under;
+        if (ContrastRatio(run.colour, under) >= kRingContrast) return last_share = 0;
+        if (ContrastRatio(run.colour, Blend(under, ring, 1)) < kRingContrast) return last_share = 1;
+        double low = 0, high = 1;
+        for (int step = 0; step < 7; ++step) {
+            const double mid = (low + high) / 2;
+            (ContrastRatio(run.colour, Blend(under, ring, mid)) >= kRingContrast ? high : low) = mid;
+        }
+        return last_share = high;
+    };
+    std::vector<double> needed;
+    for (int y = 0; y < run.height; ++y)
+        for (int x = 0; x < run.width; ++x) {
+            if (cover(x, y) >= 128) continue;
+            const int beside =
+                std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
+            if (beside < 128) continue;
+            const double share =
+                share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
+            needed.push_back(share >= 1 ? 1 : std::min(1.0, share * 255 / beside));
+        }
+    if (needed.empty()) return 0;
+    const auto ninth = needed.begin() + static_cast<std::ptrdiff_t>(needed.size() * 9 / 10);
+    std::nth_element(needed.begin(), ninth, needed.end());
+    return *ninth;
+}
+
+}  // namespace
+
 void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
     if (!g_rings) return;
     DrawnText run;
@@ -254,20 +314,34 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
         !colour_known)
         return;
     if (DrawnTextContrast(run) >= kReadableContrast) return;
-    // Black or white, whichever stands out more from the letters.
+    // Black or white, whichever stands out more from the letters, only as strong as the pixels
+    // round the letters need, and only beside them: a full ring on every side, corners too, makes
+    // small letters heavy and fills their openings.
     const std::uint32_t ring =
         ContrastRatio(run.colour, 0x000000) >= ContrastRatio(run.colour, 0xFFFFFF) ? 0x000000
                                                                                     : 0xFFFFFF;
+    const double opacity = RingOpacity(run, ring & 0xFF);
+    if (opacity <= 0) return;
     double x = 0, y = 0;
     cairo_get_current_point(cr, &x, &y);
     cairo_save(cr);
+    // The four copies go down opaque in a group the size of the letters' box and the group at
+    // the ring's opacity, so that where copies overlap the ring is no darker than elsewhere.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, run.left, run.top, run.width, run.height);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+    cairo_push_group(cr);
     const double level = (ring & 0xFF) / 255.0;
     cairo_set_source_rgb(cr, level, level, level);
-    for (const auto& [dx, dy] :
-         {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {-1, 0}, {1, 0}, {0, 1}}) {
         cairo_move_to(cr, x + dx, y + dy);
         pango_cairo_show_layout(cr, layout);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);

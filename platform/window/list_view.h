@@ -60,6 +60,8 @@ public:
     // How far the columns are scrolled to the left, in pixels.
     int HorzScrollPos() const { return scroll_x_; }
     void SetHorzScrollPos(int x);
+    // The columns are wider together than the view: it scrolls sideways.
+    bool HorzBarShown() const { return Bars().horizontal; }
     int VisibleRows() const;
     int RowHeight() const;
     int HeaderHeight() const;

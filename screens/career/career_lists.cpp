@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_data.h"
@@ -13,7 +14,10 @@
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/keys.h"
+#include "platform/window/scroll_box.h"
+#include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_control_classes.h"
@@ -60,6 +64,17 @@ Picture CrestThumbnail(int team, int size) {
     Picture crest;
     if (!crest.LoadFromFile(ResolvePath(path))) return Picture();
     return StretchedPicture(crest, size);
+}
+
+std::string IndentTo(int design_x) {
+    return "<IND x=\"" + std::to_string(ScaledToScreen(design_x)) + "\">";
+}
+
+void FitRowsPanel(TUiSmoothPanel& rows, ScrollBox& box, int height) {
+    rows.Caption().SetHTMLLocation(plTopLeft);
+    // The height first: it decides whether the box shows a scroll bar, which takes its width.
+    rows.SetBounds(0, 0, rows.Width(), std::max(height, box.ClientArea().height()));
+    rows.SetBounds(0, 0, box.ClientArea().width(), rows.Height());
 }
 
 }  // namespace kv

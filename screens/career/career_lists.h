@@ -2,6 +2,8 @@
 // What the history and ranking windows share: their classes, the banded rows of their lists,
 // the country box over the league configurations and closing on Escape.
 
+#include <string>
+
 #include "platform/window/layout_table.h"
 #include "screens/main/competition_window_parts.h"
 
@@ -10,7 +12,9 @@ namespace kv {
 class ComboBox;
 class Picture;
 class Form;
+class ScrollBox;
 class TReportGrid;
+class TUiSmoothPanel;
 
 // Light text straight on the tiled background.
 inline constexpr TColor kCareerBackground = 0x00203A0E;
@@ -32,5 +36,13 @@ int FillLeagueCombo(ComboBox& combo, int country);
 Picture CrestThumbnail(int team, int size);
 Picture StretchedPicture(const Picture& source, int size);
 
+// A list drawn as the mark-up caption of a panel inside a scroll box: its rows start at the
+// panel's top left, under the header's columns, and the panel is `height` tall (at least the
+// box's height) and as wide as the box, so that no bare strip of the box shows beside it.
+void FitRowsPanel(TUiSmoothPanel& rows, ScrollBox& box, int height);
+
+// The mark-up that moves on to column `design_x` of the 800x600 design, at this screen's scale:
+// a window that scales itself scales its fonts, and its columns must widen with them.
+std::string IndentTo(int design_x);
 
 }  // namespace kv

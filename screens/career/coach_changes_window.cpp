@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "platform/window/screen.h"
+#include "platform/window/scroll_box.h"
 #include "screens/career/career_lists.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -71,9 +72,9 @@ std::string CoachChangeRows(const GameData& data, const std::vector<t_coach_dism
             crests.Add(std::move(picture));
             crest = "idx:" + std::to_string(crests.Count() - 1);
         }
-        rows += "<FONT color=\"#008040\"><IMG src=\"" + crest + "\"><IND x=\"22\">" + club +
-                "<IND x=\"172\">" + CoachName(data, change.old_coach) + "<IND x=\"340\">" +
-                CoachName(data, change.new_coach) + "<IND x=\"500\">" +
+        rows += "<FONT color=\"#008040\"><IMG src=\"" + crest + "\">" + IndentTo(22) + club +
+                IndentTo(172) + CoachName(data, change.old_coach) + IndentTo(340) +
+                CoachName(data, change.new_coach) + IndentTo(500) +
                 std::string(DismissalReasonText(change.reason)) + "</FONT><br>";
     }
     return rows;
@@ -100,12 +101,12 @@ TForm57::TForm57(const std::vector<t_coach_dismissal>& changes) : Form("Form57")
     // The header on the rows' own columns.
     ControlNamed<TMarkupLabel>(*this, "Label2")
         .SetHTMLText(
-            "<IND x=\"22\">Clube<IND x=\"172\">Técnico Demitido<IND x=\"340\">"
-            "Substituto<IND x=\"500\">Motivo");
+            IndentTo(22) + "Clube" + IndentTo(172) + "Técnico Demitido" + IndentTo(340) +
+            "Substituto" + IndentTo(500) + "Motivo");
     auto& rows = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     // Taller than the box once the rows need it, so the box scrolls.
     const int height = static_cast<int>(changes.size()) * kRowHeight + 40;
-    rows.SetBounds(rows.Left(), rows.Top(), rows.Width(), std::max(rows.Height(), height));
+    FitRowsPanel(rows, ControlNamed<ScrollBox>(*this, "ScrollBox1"), std::max(rows.Height(), height));
     rows.SetImages(&crests_);
     rows.Caption().SetHTMLText(CoachChangeRows(Game(), changes, crests_));
     ControlNamed<Control>(*this, "schemebutton2").on_click = [this] { SetModalResult(mrOk); };

@@ -90,6 +90,10 @@ TForm29::TForm29() : Form("Form29") {
     TileGameBackground(*this);
     // A list this large takes the whole of a screen of 800x600 or less.
     if (ScreenSizeClass() < 2) FillScreen(*this);
+    // The header's columns at the rows' scaled places.
+    ControlNamed<TMarkupLabel>(*this, "Label3")
+        .SetHTMLText("<b>Ano" + IndentTo(45) + "Campeão" + IndentTo(192) + "Vice-Campeão" +
+                     IndentTo(330) + "Artilheiro" + IndentTo(580) + "Técnico Campeão</b>");
     AnswerWindowKeys(*this, {.escape = [this] { Close(); },
                              .enter = [this] { Close(); },
                              .swallow_alt_f4 = false,
@@ -235,11 +239,11 @@ void TForm29::ShowCompetition() {
     const auto lines = RollOfHonour(data, competition);
     for (const t_honour_line& line : lines) {
         text += "<FONT color=\"#008040\">" + std::to_string(2013 + line.season);
-        text += "<IND x=\"38\">" + TeamPicture(line.champion, national) + "<IND x=\"45\">" +
+        text += IndentTo(38) + TeamPicture(line.champion, national) + IndentTo(45) +
                 name(line.champion);
-        text += "<IND x=\"185\">" + TeamPicture(line.runner_up, national) + "<IND x=\"192\">" +
+        text += IndentTo(185) + TeamPicture(line.runner_up, national) + IndentTo(192) +
                 name(line.runner_up);
-        text += national ? "<IND x=\"338\">" : "<IND x=\"330\">";
+        text += IndentTo(national ? 338 : 330);
         if (line.scorer_entry >= 0) {
             const t_top_scorer& s = data.top_scorers[line.scorer_entry];
             const std::string player =
@@ -249,15 +253,18 @@ void TForm29::ShowCompetition() {
             text += national ? player + " - " : player + " (" + name(s.team) + ") - ";
             text += std::to_string(s.goals) + " gols";
         }
-        text += "<IND x=\"580\">" + line.coach + "</FONT><br>";
+        text += IndentTo(580) + line.coach + "</FONT><br>";
     }
     text_ = text;
     auto& panel = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     panel.SetImages(national ? static_cast<const MarkupImageList*>(&flags_) : &crests_);
     const int needed = static_cast<int>(lines.size()) * kLineHeight;
-    panel.SetHeight(needed > 400 ? needed + 40 : 400);
+    auto& box = ControlNamed<ScrollBox>(*this, "ScrollBox1");
+    // Rows beyond the box's height make the panel taller, and the box scrolls; fewer leave it
+    // the box's own height, with no scroll bar for nothing.
+    FitRowsPanel(panel, box, needed > 400 ? needed + 40 : 0);
     panel.Caption().SetHTMLText(text_);
-    ControlNamed<ScrollBox>(*this, "ScrollBox1").SetScrollPos(0);
+    box.SetScrollPos(0);
 }
 
 void ShowRollOfHonourWindow() {

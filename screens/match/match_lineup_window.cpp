@@ -28,7 +28,7 @@
 namespace kv {
 namespace {
 
-const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
+const std::initializer_list<LayoutProperty>& kMarkup = kMatchMarkup;
 
 const LayoutControl kControls[] = {
     {.name = "Image1", .class_name = "TImage", .bounds = {0, 0, 380, 600}},
@@ -101,7 +101,10 @@ const LayoutControl kControls[] = {
     {.name = "lb_pub",
      .class_name = "TMarkupLabel",
      .bounds = {556, 108, 140, 16},
-     .properties = {{"Transparent", "True"}, {"ShowHint", "True"}}},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"ShowHint", "True"}}},
     {.name = "lb_renda",
      .class_name = "TMarkupLabel",
      .bounds = {700, 108, 96, 16},
@@ -109,7 +112,10 @@ const LayoutControl kControls[] = {
     {.name = "lb_primeiro",
      .class_name = "TMarkupLabel",
      .bounds = {556, 126, 240, 48},
-     .properties = {{"Transparent", "True"}, {"Visible", "False"}}},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"Visible", "False"}}},
     {.name = "teste",
      .class_name = "TUiSmoothPanel",
      .bounds = {556, 176, 240, 236},
@@ -118,7 +124,10 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .bounds = {556, 416, 100, 16},
      .caption = "<shad><u>Estatísticas</u></shad>",
-     .properties = {{"Transparent", "True"}, {"Cursor", "crHandPoint"}}},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"Cursor", "crHandPoint"}}},
     {.name = "labstats",
      .class_name = "TMarkupLabel",
      .bounds = {556, 434, 240, 84},

@@ -4,10 +4,12 @@
 // and the drag cursors. Each is drawn once and kept.
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/gfx/colors.h"
 #include "platform/gfx/picture.h"
+#include "platform/window/layout_table.h"
 #include "ui/markup/picture_container.h"
 
 namespace kv {
@@ -19,6 +21,12 @@ inline constexpr int kPitchWidth = 380;
 inline constexpr int kPitchHeight = 600;
 inline constexpr int kShirtSide = 55;
 inline constexpr int kEventIconSide = 14;
+
+// The mark-up labels over the dark green of a match window: see-through, their shadows one
+// pixel of black, which sets small coloured text off from the green without a grey double of
+// every letter beside it.
+inline const std::initializer_list<LayoutProperty> kMatchMarkup = {
+    {"Transparent", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "1"}};
 
 // "campogrande", "campoalpha" (the drop overlay), "camisa0".."camisa3", "i_gol", "i_golv",
 // "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub", "estrela", "cursor0".."cursor3"; an empty

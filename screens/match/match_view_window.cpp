@@ -23,7 +23,7 @@
 namespace kv {
 namespace {
 
-const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
+const std::initializer_list<LayoutProperty>& kMarkup = kMatchMarkup;
 
 const LayoutControl kControls[] = {
     {.name = "Panel1",
@@ -84,7 +84,10 @@ const LayoutControl kControls[] = {
     {.name = "lb_pub",
      .class_name = "TMarkupLabel",
      .bounds = {388, 86, 200, 16},
-     .properties = {{"Transparent", "True"}, {"ShowHint", "True"}}},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"ShowHint", "True"}}},
     {.name = "lb_renda",
      .class_name = "TMarkupLabel",
      .bounds = {596, 86, 200, 16},
@@ -97,7 +100,10 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .bounds = {388, 346, 100, 16},
      .caption = "<shad><u>Estatísticas</u></shad>",
-     .properties = {{"Transparent", "True"}, {"Cursor", "crHandPoint"}}},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"Cursor", "crHandPoint"}}},
     {.name = "labstats",
      .class_name = "TMarkupLabel",
      .bounds = {388, 366, 300, 84},

@@ -75,8 +75,10 @@ const LayoutControl kControls[] = {
 
 void SetUpColumns(ListView& list, bool with_index) {
     list.row_select = true;
+    // Together no wider than the list inside its border: the eleven on the pitch fit its height,
+    // so no column needs a sideways scroll to be read.
     list.AddColumn("P", 40);
-    list.AddColumn("Jogador", 150);
+    list.AddColumn("Jogador", 140);
     list.AddColumn("F", 35, taRightJustify);
     list.AddColumn("Energia", 50, taRightJustify);
     if (with_index) list.AddColumn("", 0);

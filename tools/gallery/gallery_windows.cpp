@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
 #include "core/types.h"
@@ -28,9 +29,15 @@
 #include "editor/national_team_window.h"
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
+#include "game/coach_turn.h"
 #include "game/headless_game.h"
 #include "game/state_finals.h"
+#include "match/automatic_decisions.h"
+#include "match/computer_lineups.h"
 #include "match/human_lineup.h"
+#include "match/match_day.h"
+#include "match/match_engine.h"
+#include "match/match_tables.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -159,6 +166,52 @@ void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const cha
     throw std::runtime_error(std::string("nenhum dia de ") + what);
 }
 
+// The club `club` met last in the matches played so far (-1 if none).
+int LastOpponent(int club) {
+    const auto& archive = Game().match_archive;
+    for (auto m = archive.rbegin(); m != archive.rend(); ++m)
+        if (m->team[0] == club || m->team[1] == club) return m->team[m->team[0] == club ? 1 : 0];
+    return -1;
+}
+
+// The prepared game's next day on which the human club plays, its matches played on a clock of
+// their own up to `minute` of the second half (each half counts its own minutes): the match
+// windows open on a match in progress, with its goals, cards and bench, as a coach meets them.
+void PlayIntoMatch(int minute) {
+    struct StillClock final : MatchClock {
+        void Start(int) override {}
+        void Stop() override {}
+    };
+    static StillClock clock;
+    static AutomaticDecisions decisions;
+    static MatchDay day(clock, decisions);
+    g_game->PlayRound();
+    PlayUntil(
+        [](const t_game_state& gs) {
+            return HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+        },
+        "jogo do clube humano");
+    // The coach's turn as the headless game takes it: the computer's line-up, then "Jogar".
+    GameData& data = Game();
+    AutomaticWindows windows;
+    CoachTurn turn;
+    if (OpenMainWindow(data, turn, windows, data.opening_main_window != 0)) {
+        do CommitComputerLineup(data, data.game_state.user_club, false);
+        while (!NextHumanTurnOrPlay(data, turn, windows));
+    } else {
+        PrepareComputerLineups();
+    }
+    day.Begin();
+    for (int tick = 0; tick < 5000 && !day.finished(); ++tick) {
+        const GameData& gd = Game();
+        if (gd.human_match_rows[0] > 0 && gd.clock_tick > kFirstHalfLastTick &&
+            TickToMinute(gd.clock_tick) >= minute)
+            return;
+        day.OnClockFired();
+    }
+    throw std::runtime_error("nenhuma partida em andamento");
+}
+
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
 // accepts; the national-team windows open on it.
 void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted) {
@@ -247,7 +300,13 @@ std::vector<Entry> Windows() {
                   PlayToSeasonEnd();
                   return s.Create<TForm26>();
               }},
-        KV_WINDOW(Form70, "Seleção do campeonato", 0),
+        // The lists of a season's league, the head-to-head and the trophies after a whole season
+        // (the prepared day comes before the first league round).
+        Entry{"Form70", "Seleção do campeonato",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm70>(0);
+              }},
         KV_WINDOW(Form35, "Chaves da copa", 0),
         KV_WINDOW(Form69, "Segunda fase", 0),
         KV_WINDOW(Form31, "Demissão", p.other_club, 0, 1, DismissalReason::kResults),
@@ -264,7 +323,8 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form59, "Pedido de empréstimo", p.player, p.other_club),
         KV_WINDOW(Form68, "Proposta por jogador", p.player, p.other_club),
         KV_WINDOW(Form80, "Ficha do árbitro", 1),
-        KV_WINDOW(Form57, "Troca de técnicos", std::vector<t_coach_dismissal>{}),
+        KV_WINDOW(Form57, "Troca de técnicos",
+                  std::vector<t_coach_dismissal>{{p.other_club, 0, 1, 2}, {p.club, 1, 0, 0}}),
         KV_WINDOW(Form50, "Técnicos humanos"),
         KV_WINDOW(Form51, "Técnicos humanos (novo)"),
         KV_WINDOW(Form65, "Técnicos humanos (lista)"),
@@ -302,9 +362,24 @@ std::vector<Entry> Windows() {
                   return *day;
               }},
         // The windows of a match in play open on the human club's match of the prepared day.
-        KV_WINDOW(Form88, "Escalação na partida", HumanMatchRow(), 1),
+        // The in-match line-up in the second half of the human club's match.
+        Entry{"Form88", "Escalação na partida",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayIntoMatch(22);
+                  const jogos* m = DayMatchAt(HumanMatchRow());
+                  const int side = m && m->team[1] == Game().game_state.user_club ? 2 : 1;
+                  return s.Create<TForm88>(HumanMatchRow(), side);
+              }},
         KV_WINDOW(Form52, "Ver partida", 0, 1),
-        KV_WINDOW(Form53, "Contusão", HumanMatchRow(), 1, p.player),
+        // The injury in the same match: its replacements are the bench's.
+        Entry{"Form53", "Contusão",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  PlayIntoMatch(22);
+                  const jogos* m = DayMatchAt(HumanMatchRow());
+                  const int side = m && m->team[1] == Game().game_state.user_club ? 2 : 1;
+                  const int hurt = m ? m->lineup[side - 1][6] : p.player;
+                  return s.Create<TForm53>(HumanMatchRow(), side, hurt);
+              }},
         KV_WINDOW(Form34, "Pênalti a favor", HumanMatchRow(), 1),
         KV_WINDOW(Form54, "Pênalti contra", HumanMatchRow(), 2),
         KV_WINDOW(Form37, "Ordem dos pênaltis", p.club, p.other_club),
@@ -312,20 +387,32 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form8, "Estádio"),
         KV_WINDOW(Form10, "Ampliação do estádio"),
         KV_WINDOW(Form14, "Ver time", p.other_club),
-        KV_WINDOW(Form15, "Confrontos", p.club, p.other_club),
+        Entry{"Form15", "Confrontos",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm15>(p.club, LastOpponent(p.club));
+              }},
         Entry{"Form16", "Histórico do jogador",
               [](Screen& s, [[maybe_unused]] const Prepared& p) -> Form& {
                   PlayPastSeason();
                   return s.Create<TForm16>(p.player);
               }},
         KV_WINDOW(Form18, "Jogos do clube", p.club),
-        KV_WINDOW(Form19, "Ranking de técnicos", Game().game_state.human_coaches[0]),
+        Entry{"Form19", "Galeria de troféus",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayPastSeason();
+                  return s.Create<TForm19>(Game().game_state.human_coaches[0]);
+              }},
         Entry{"Form47", "Ranking de técnicos (carreira)",
               [](Screen& s, [[maybe_unused]] const Prepared& p) -> Form& {
                   PlayPastSeason();
                   return s.Create<TForm47>(Game().game_state.human_coaches[0]);
               }},
-        KV_WINDOW(Form20, "Artilheiros"),
+        Entry{"Form20", "Artilheiros",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm20>();
+              }},
         KV_WINDOW(Form22, "Finanças"),
         KV_WINDOW(Form28, "Empréstimo bancário"),
         KV_WINDOW(Form27, "Procurar jogador"),
@@ -444,7 +531,9 @@ std::string PrepareGame(int rounds, Prepared& p) {
     p.club = data.game_state.user_club;
     p.player = StrongestPlayerOf(data, p.club);
     for (int t = 0; t < data.game_state.league_club_count && p.other_club < 0; ++t)
-        if (t != p.club && data.teams[t].country == data.teams[p.club].country) p.other_club = t;
+        if (t != p.club && data.teams[t].country == data.teams[p.club].country &&
+            data.teams[t].division >= 1)
+            p.other_club = t;
     p.other_player = StrongestPlayerOf(data, p.other_club);
 
     // The editor's windows work on the database it loads: the sample teams, their first club and

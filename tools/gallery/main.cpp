@@ -10,8 +10,8 @@
 //
 // Exit code 1 when a window could not be opened, is blank (one colour), does not fit on the
 // screen, is not centred on it (or, where it should, does not fill it), has a control outside the
-// window or the screen, a text wider than its control, or a grid cell cut short ("...") while its
-// grid has width to spare.
+// window or the screen, a text wider than its control, a grid cell cut short ("...") while its
+// grid has width to spare, or a list view whose columns are wider than the list.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +34,7 @@
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
+#include "platform/window/list_view.h"
 #include "platform/window/test_driver.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
@@ -157,6 +158,17 @@ void OffScreen(const Control& holder, int w, int h, std::vector<std::string>& fa
     }
 }
 
+// Visible list views whose columns are wider together than the list: a player scrolls sideways
+// to read a column the list had the width for, had its columns been laid out to fit.
+void WideLists(const Control& holder, std::vector<std::string>& faults) {
+    for (const auto& child : holder.Children()) {
+        if (!child->Visible()) continue;
+        WideLists(*child, faults);
+        if (auto* list = dynamic_cast<ListView*>(child.get()); list && list->HorzBarShown())
+            faults.push_back(child->Name() + ": colunas mais largas que a lista");
+    }
+}
+
 // The width a cell's text takes and the width its column gives it.
 int TextWidthIn(const TGrCustomColumn& column, const std::string& text) {
     Canvas measure(1, 1);
@@ -260,6 +272,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h,
     OffScreen(form, w, h, faults);
     Overflowing(form, faults);
     CutCells(form, faults);
+    WideLists(form, faults);
     return faults;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -14,16 +15,22 @@ namespace {
 constexpr TColor kBlack = 0x000000, kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kGrey = 0x808080,
                  kLighterGrey = 0x909090;
 
+// A 160 x 40 canvas filled with `background`, set to draw text of `size` points in `colour`.
+void Prepare(Canvas& canvas, TColor background, TColor colour, int size) {
+    canvas.brush = Brush{background};
+    canvas.FillRect({0, 0, 160, 40});
+    canvas.bk_mode = BkMode::Transparent;
+    canvas.font.size = size;
+    canvas.font.color = colour;
+}
+
 // The contrast measured of "Palmeiras 2 x 1" drawn in `colour` on `background`, after copies of
 // it in `shadow` at each of `offsets`.
 double Measured(TColor colour, TColor background, TColor shadow,
                 const std::vector<std::pair<int, int>>& offsets, int size = 10,
                 FontStyles style = 0) {
     Canvas canvas(160, 40);
-    canvas.brush = Brush{background};
-    canvas.FillRect({0, 0, 160, 40});
-    canvas.bk_mode = BkMode::Transparent;
-    canvas.font.size = size;
+    Prepare(canvas, background, colour, size);
     canvas.font.style = style;
     TextRecorder recorder;
     canvas.font.color = shadow;
@@ -90,25 +97,26 @@ TEST(DrawnTextContrast, RecordsWhereTheLettersFallAndNothingWhileOff) {
 }
 
 TEST(TextRings, RingOnlyTheTextsThatWouldNotRead) {
+    // How dark a black ring is where it is darkest: as dark as the letters need, no darker (white
+    // on yellow needs more of it than white on light grey).
+    enum Darkness { kAny, kSoft, kStrong };
     struct Case {
         const char* what;
         TColor colour, background;
         bool ringed;
+        Darkness darkness;
     };
     const Case cases[] = {
-        {"white on yellow: a black ring", kWhite, kYellow, true},
-        {"black on dark blue: a white ring", kBlack, 0x400000, true},
-        {"white on navy reads as it is", kWhite, 0x800000, false},
-        {"black on white reads as it is", kBlack, kWhite, false},
+        {"white on yellow: a dark ring", kWhite, kYellow, true, kStrong},
+        {"white on light grey: a grey ring", kWhite, 0xB0B0B0, true, kSoft},
+        {"black on dark blue: a white ring", kBlack, 0x400000, true, kAny},
+        {"white on navy reads as it is", kWhite, 0x800000, false, kAny},
+        {"black on white reads as it is", kBlack, kWhite, false, kAny},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Canvas canvas(160, 40);
-        canvas.brush = Brush{c.background};
-        canvas.FillRect({0, 0, 160, 40});
-        canvas.bk_mode = BkMode::Transparent;
-        canvas.font.size = 10;
-        canvas.font.color = c.colour;
+        Prepare(canvas, c.background, c.colour, 10);
         TextRecorder recorder;
         {
             const TextRings rings(true);
@@ -118,9 +126,30 @@ TEST(TextRings, RingOnlyTheTextsThatWouldNotRead) {
         const DrawnText& t = recorder.Texts()[0];
         EXPECT_GE(DrawnTextContrast(t), kReadableContrast);
         EXPECT_EQ(t.colour, static_cast<std::uint32_t>(c.colour));
+        // The ring lies only beside the letters, never on a pixel that touches them at a corner
+        // alone: a ring on every side, corners too, makes small letters heavy.
+        auto letter = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < t.width && y < t.height &&
+                   t.coverage[static_cast<std::size_t>(y) * t.width + x] > 0;
+        };
         bool changed = false;
-        for (std::uint32_t under : t.under) changed = changed || under != static_cast<std::uint32_t>(c.background);
+        std::uint32_t darkest = 0xFF;
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x) {
+                const std::uint32_t under = t.under[static_cast<std::size_t>(y) * t.width + x];
+                if (under == static_cast<std::uint32_t>(c.background)) continue;
+                changed = true;
+                darkest = std::min(darkest, under & 0xFF);
+                EXPECT_TRUE(letter(x, y) || letter(x - 1, y) || letter(x + 1, y) ||
+                            letter(x, y - 1) || letter(x, y + 1))
+                    << "ringed at " << x << "," << y;
+            }
         EXPECT_EQ(changed, c.ringed);
+        if (c.darkness == kSoft) {
+            EXPECT_GT(darkest, 0x50u);
+        } else if (c.darkness == kStrong) {
+            EXPECT_LT(darkest, 0x60u);
+        }
         // Rings off: the same text is drawn as it stands.
         canvas.FillRect({0, 0, 160, 40});
         const TextRings off(false);

@@ -13,11 +13,13 @@
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
+#include "platform/window/scroll_box.h"
 #include "platform/window/test_driver.h"
 #include "screens/career/best_ratings_window.h"
 #include "screens/career/club_fixtures_window.h"
 #include "screens/career/club_ranking_window.h"
 #include "screens/career/club_record_window.h"
+#include "screens/career/coach_changes_window.h"
 #include "screens/career/coach_ranking_window.h"
 #include "screens/career/head_to_head_window.h"
 #include "screens/career/player_history_window.h"
@@ -27,6 +29,7 @@
 #include "screens/main/main_window.h"
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/picture_container.h"
 #include "season/best_ratings_text.h"
@@ -413,6 +416,35 @@ TEST_F(CareerWindowsTest, RollOfHonourListsEachCompetitionsChampions) {
     EXPECT_NE(form.RollText().find(Game().teams[cup_lines[0].champion].name.str()),
               std::string::npos);
     d_.SavePng("roll_of_honour_cup.png");
+}
+
+// The lists drawn as a panel's mark-up inside a scroll box (the roll of honour, the round's
+// coach changes) start at the panel's top left, under their header's columns, however few their
+// rows, and the panel leaves no bare strip of its box beside or under it.
+TEST_F(CareerWindowsTest, PanelListsStartUnderTheirHeaderAndFillTheirBox) {
+    const int club = Game().game_state.user_club;
+    const std::vector<std::function<Form&()>> windows = {
+        [&]() -> Form& { return d_.screen().Create<TForm29>(); },
+        [&]() -> Form& {
+            return d_.screen().Create<TForm57>(std::vector<t_coach_dismissal>{{club, 0, 1, 2}});
+        },
+    };
+    for (const auto& open : windows) {
+        Form& form = open();
+        SCOPED_TRACE(form.Name());
+        form.Show();
+        d_.Pump();
+        auto& box = dynamic_cast<ScrollBox&>(d_.Get("ScrollBox1"));
+        auto& rows = dynamic_cast<TUiSmoothPanel&>(d_.Get("p_camp"));
+        EXPECT_EQ(rows.Width(), box.ClientArea().width());
+        EXPECT_GE(rows.Height(), box.ClientArea().height());
+        const Rect drawn = rows.MarkupRect();
+        ASSERT_GT(drawn.height(), 0);
+        EXPECT_LE(drawn.top, 4) << "one row, drawn at the top";
+        EXPECT_LE(drawn.left, 4);
+        form.Release();
+        d_.Pump();
+    }
 }
 
 TEST_F(CareerWindowsTest, ClubRankingsShowTheRulesOrderInEachRanking) {
