@@ -125,7 +125,9 @@ SubstitutionPair ComputerSubstitutions(int strength, int match, int side) {
     t_match_strength* s = StrengthAt(strength);
     jogos* m = DayMatchAt(match);
     if (!s || !m || (side != 1 && side != 2)) return kNoPair;
-    return ComputerSubstitutions(*s, *m, strength, side);
+    const SubstitutionPair pair = ComputerSubstitutions(*s, *m, strength, side);
+    if (pair.on > 0) ComputeLineupStrength(strength);
+    return pair;
 }
 
 SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, int strength,
@@ -157,7 +159,11 @@ SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, i
 
     const int slot = SlotOf(*s, pair.off);
     if (slot == -1) return kNoPair;
-    SendOffPlayer(strength, pair.off);
+    // The player leaves as a sending-off would take him, but the line-up is worked out only once
+    // the newcomer stands in it (by the caller); until then only the flag a computation of the
+    // line-up without him would set is set.
+    if (t_player* off = PlayerAt(pair.off)) off->on_pitch = 0;
+    NoteIrregularLineup(strength);
     m->subs_left[side - 1] -= 1;
     s->bench[pair.bench_place] = -1;
     BringOn(strength, slot + 1, pair.on);
