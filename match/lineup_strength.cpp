@@ -273,6 +273,21 @@ void ComputeLineupStrength(int s) {
     WriteValues(*r, v);
 }
 
+void NoteIrregularLineup(int s) {
+    t_match_strength* r = StrengthAt(s);
+    if (!r || r->irregular_lineup) return;
+    // A human coach's line-up is flagged by its shape as well: that takes the whole computation.
+    if (IsHumanLineup(*r)) return ComputeLineupStrength(s);
+    // Anyone else's only for an outfield player in goal, whether on the pitch or not.
+    const auto& players = Game().players;
+    const int player_count = static_cast<int>(players.size());
+    for (int slot = 0; slot < 11; ++slot) {
+        const int index = r->players[slot];
+        if (index <= 0 || index >= player_count || r->slot_positions[slot] != 1) continue;
+        if (players[static_cast<std::size_t>(index)].position != 0) r->irregular_lineup = 1;
+    }
+}
+
 int OwnMatchStrength(int team) {
     const t_team* t = TeamAt(team);
     const t_match_strength* r = t ? StrengthAt(t->match_strength_index) : nullptr;

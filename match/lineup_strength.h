@@ -11,6 +11,9 @@ void ComputeLineupStrength(int s);
 // The same computation without the quick pass for the usual line-up; the quick pass must always
 // agree with it (tests compare the two).
 void ComputeLineupStrengthInFull(int s);
+// Sets the irregular_lineup flag of match_strengths[s] as ComputeLineupStrength(s) would, without
+// its values: for a caller that changes the line-up further and works it out once done.
+void NoteIrregularLineup(int s);
 
 // The team's record of today's line-ups, -1 when its match_strength_index names no record or a
 // record holding another team's players: a team never kicks off with somebody else's line-up.

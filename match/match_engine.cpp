@@ -193,6 +193,13 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
     }
 }
 
+// Whether player a or b stands in one of the line-up's eleven slots.
+bool LineupHolds(const t_match_strength& lineup, int a, int b) {
+    bool held = false;
+    for (const int player : lineup.players) held |= player > 0 && (player == a || player == b);
+    return held;
+}
+
 }  // namespace
 
 void DrainEnergy(int team, int tick) {
@@ -324,10 +331,26 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // moves nobody. The first tick takes whatever was changed before the kick-off. A watching
     // coach decides only for his own club, so in a watched group only the matches of a human
     // club are worked out on every tick; the others go as a quick group's.
-    if (m->tick == 1 || drained || r.kind == mkInjury || r.kind == mkSubstitution ||
+    if (m->tick == 1 || drained ||
         (decisions && (IsHumanTeam(gd, m->team[0]) || IsHumanTeam(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
+    } else if (r.kind >= mkCard) {  // one comparison on the usual tick: every such kind is rare
+        // An injury or a substitution changes the line-up of the side it happened to (a
+        // sending-off has already worked that side out), and the other side's only where a player
+        // concerned also stands in the other line-up, as only a damaged record lists a player in
+        // both.
+        const bool sent_off = r.kind == mkCard && r.value >= 2;
+        if (sent_off || r.kind == mkInjury || r.kind == mkSubstitution) {
+            const int changed = r.event_side == 1 ? home_strength : away_strength;
+            const int other = changed == home_strength ? away_strength : home_strength;
+            if (!sent_off) ComputeLineupStrength(changed);
+            // A card's value is its colour, not a player.
+            const int brought_on = sent_off ? -1 : r.value;
+            if (LineupHolds(gd.match_strengths[static_cast<std::size_t>(other)], r.player,
+                            brought_on))
+                ComputeLineupStrength(other);
+        }
     }
     return event;
 }

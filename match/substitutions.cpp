@@ -40,11 +40,19 @@ int FindBenchPlace(const t_match_strength& s, int code, int group_count) {
     return -1;
 }
 
-int CountCentralDefenceCodes(const t_match_strength& s) {
-    bool present[9] = {};
-    for (int slot = 0; slot < 11; ++slot)
-        if (IsCentralDefenceCode(s.slot_positions[slot])) present[s.slot_positions[slot]] = true;
-    return static_cast<int>(std::count(std::begin(present), std::end(present), true));
+// Whether the line-up fills two different central defence positions. Asked every fourth tick of
+// a computer side, and a line-up usually lists its central defenders first, so the scan stops at
+// the second code it finds.
+bool HasTwoCentralDefenceCodes(const t_match_strength& s) {
+    int first = 0;
+    for (const int code : s.slot_positions) {
+        if (!IsCentralDefenceCode(code)) continue;
+        if (first == 0)
+            first = code;
+        else if (code != first)
+            return true;
+    }
+    return false;
 }
 
 int FirstTiredPlayer(const t_match_strength& s) {
@@ -125,7 +133,9 @@ SubstitutionPair ComputerSubstitutions(int strength, int match, int side) {
     t_match_strength* s = StrengthAt(strength);
     jogos* m = DayMatchAt(match);
     if (!s || !m || (side != 1 && side != 2)) return kNoPair;
-    return ComputerSubstitutions(*s, *m, strength, side);
+    const SubstitutionPair pair = ComputerSubstitutions(*s, *m, strength, side);
+    if (pair.on > 0) ComputeLineupStrength(strength);
+    return pair;
 }
 
 SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, int strength,
@@ -139,7 +149,7 @@ SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, i
     // player.
     enum class Need { kNone, kGoalkeeper, kDefence, kTired } need = Need::kNone;
     if (s->players[10] <= 0 || !IsOnPitch(s->players[10])) need = Need::kGoalkeeper;
-    if (CountCentralDefenceCodes(*s) < 2) need = Need::kDefence;
+    if (!HasTwoCentralDefenceCodes(*s)) need = Need::kDefence;
     int tired = -1;
     if (need == Need::kNone && m->tick > 92 && m->subs_left[side - 1] > 1 && Random(100) > 60) {
         tired = FirstTiredPlayer(*s);
@@ -157,7 +167,11 @@ SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, i
 
     const int slot = SlotOf(*s, pair.off);
     if (slot == -1) return kNoPair;
-    SendOffPlayer(strength, pair.off);
+    // The player leaves as a sending-off would take him, but the line-up is worked out only once
+    // the newcomer stands in it (by the caller); until then only the flag a computation of the
+    // line-up without him would set is set.
+    if (t_player* off = PlayerAt(pair.off)) off->on_pitch = 0;
+    NoteIrregularLineup(strength);
     m->subs_left[side - 1] -= 1;
     s->bench[pair.bench_place] = -1;
     BringOn(strength, slot + 1, pair.on);

@@ -29,7 +29,8 @@ int BenchReplacement(int strength, int player);
 // player. Returns the pair made ({-1, -1} when none).
 SubstitutionPair ComputerSubstitutions(int strength, int match, int side);
 // The same for line-up `strength` and side `side` (1 or 2) of a match whose records the caller has
-// found already: the engine asks every fourth tick for each computer side.
+// found already: the engine asks every fourth tick for each computer side, and works the line-up
+// out after a change (this one leaves its values as they were).
 SubstitutionPair ComputerSubstitutions(t_match_strength& s, jogos& m, int strength, int side);
 
 // Why a coach's substitution was refused; kNone when it was made.

@@ -166,11 +166,11 @@ TEST(LineupStrength, IrregularFlagStaysOnceSet) {
 
 // The quick pass for the usual line-up must give exactly what the full computation gives, for
 // line-ups of every shape: legal or not, human or not, players off the pitch or out of position,
-// outfield players in goal, empty slots and codes outside 1..25.
+// outfield players in goal, empty slots and codes outside 1..25. So must the flag alone.
 TEST(LineupStrength, QuickPassAgreesWithTheFullComputation) {
     std::mt19937 gen(20140611);
     auto draw = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
-    int uncut = 0;
+    int uncut = 0, flagged = 0;
     for (int round = 0; round < 3000; ++round) {
         Lineup l(draw(0, 2) == 0);
         for (int slot = 1; slot <= 11; ++slot) {
@@ -186,6 +186,10 @@ TEST(LineupStrength, QuickPassAgreesWithTheFullComputation) {
         l.r() = before;
         ComputeLineupStrength(l.record);
         ASSERT_EQ(std::memcmp(&full, &l.r(), sizeof full), 0) << "round " << round;
+        l.r() = before;
+        NoteIrregularLineup(l.record);
+        ASSERT_EQ(l.r().irregular_lineup, full.irregular_lineup) << "round " << round;
+        flagged += full.irregular_lineup != 0;
         // Attack and defence apart means a rule cut one of them: the full computation's line-up.
         if (std::equal(std::begin(full.zone_attack), std::end(full.zone_attack), full.zone_defence))
             ++uncut;
@@ -193,6 +197,8 @@ TEST(LineupStrength, QuickPassAgreesWithTheFullComputation) {
     // Both kinds of line-up were drawn often.
     EXPECT_GT(uncut, 300);
     EXPECT_LT(uncut, 2700);
+    EXPECT_GT(flagged, 300);
+    EXPECT_LT(flagged, 2700);
 }
 
 TEST(LineupStrength, PutPlayerInSlotMarksHimAndFreesHisBenchPlace) {

@@ -158,6 +158,21 @@ TEST(MatchEngine, InvariantsHoldAfterEveryTick) {
     EXPECT_GT(engine_goals, kMatches / 4);
 }
 
+// Whether both held strengths of the match are what a fresh computation gives; reports the tick
+// of any that is not.
+bool HeldStrengthsFresh(int match) {
+    bool fresh = true;
+    for (const int slot : Game().day_matches[match].strength_slot) {
+        const t_match_strength held = Game().match_strengths[slot];
+        ComputeLineupStrength(slot);
+        if (std::memcmp(&held, &Game().match_strengths[slot], sizeof held) != 0) {
+            ADD_FAILURE() << "match " << match << " tick " << Game().day_matches[match].tick;
+            fresh = false;
+        }
+    }
+    return fresh;
+}
+
 // The engine works a line-up's strength out again only on the ticks that can change it; after
 // every tick of a batch of matches, with its goals, bookings, sendings-off, injuries and
 // substitutions, each held strength is the one a fresh computation gives.
@@ -167,17 +182,7 @@ TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
     SeedRandom(99);
     int stale = 0;
     for (int match = 1; match <= kMatches; ++match) {
-        PlayWholeMatch(match, nullptr, [&] {
-            for (const int slot : Game().day_matches[match].strength_slot) {
-                const t_match_strength held = Game().match_strengths[slot];
-                ComputeLineupStrength(slot);
-                const t_match_strength& fresh = Game().match_strengths[slot];
-                if (std::memcmp(&held, &fresh, sizeof held) != 0) {
-                    ADD_FAILURE() << "match " << match << " tick " << Game().day_matches[match].tick;
-                    ++stale;
-                }
-            }
-        });
+        PlayWholeMatch(match, nullptr, [&] { stale += !HeldStrengthsFresh(match); });
         ASSERT_EQ(stale, 0);
     }
     int sent_off = 0, injuries = 0, substitutions = 0, goals = 0;
@@ -191,6 +196,41 @@ TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
     EXPECT_GT(injuries, 0);
     EXPECT_GT(substitutions, 0);
     EXPECT_GT(goals, 0);
+}
+
+// A damaged record lists players of one line-up in the other: the away side fields two of the
+// home side's starters and holds three of its bench players in empty-looking slots. A sending-off,
+// an injury or a substitution on the home side then changes the away side too, which must be
+// worked out again on that tick.
+TEST(MatchEngine, HeldStrengthsAreFreshWhenBothLineUpsListAPlayer) {
+    constexpr int kMatches = 150;
+    SetUpMatchDay(kMatches);
+    for (int match = 1; match <= kMatches; ++match) {
+        const jogos& m = Game().day_matches[match];
+        const t_match_strength& home = Game().match_strengths[m.strength_slot[0]];
+        t_match_strength& away = Game().match_strengths[m.strength_slot[1]];
+        for (int i = 0; i < 3; ++i) away.players[2 + i] = home.bench[i];
+        for (const int slot : {6, 8}) away.players[slot] = home.players[slot];
+        ComputeLineupStrength(m.strength_slot[1]);
+    }
+    SeedRandom(99);
+    int stale = 0, shared_changes = 0;
+    for (int match = 1; match <= kMatches; ++match) {
+        PlayWholeMatch(match, nullptr, [&] { stale += !HeldStrengthsFresh(match); });
+        ASSERT_EQ(stale, 0);
+    }
+    // The batch must really have moved shared players off and on.
+    for (const t_match_event& e : Game().match_events) {
+        if (e.kind != meSubstitution && e.kind != meInjury && e.kind != meCard) continue;
+        const jogos& m = Game().day_matches[e.match];
+        const int other = m.strength_slot[e.team == m.team[0] ? 1 : 0];
+        const auto& players = Game().match_strengths[other].players;
+        const bool shared = std::find(std::begin(players), std::end(players), e.player) != std::end(players) ||
+                            (e.kind != meCard && e.value > 0 &&
+                             std::find(std::begin(players), std::end(players), e.value) != std::end(players));
+        shared_changes += shared;
+    }
+    EXPECT_GT(shared_changes, 0);
 }
 
 // A watched group: every match is played with the watching coach's decisions, tick by tick across
