@@ -53,7 +53,7 @@ int TakeFirstOfGroup(std::vector<t_ranked_rating>& list, std::vector<bool>& take
 }
 
 bool HasName(const t_coach& coach) {
-    return !coach.name.str().empty();
+    return !coach.name.empty();
 }
 
 }  // namespace
