@@ -94,7 +94,8 @@ void CallUpComputerNationalTeams(GameData& data) {
         for (const int team : gs.tournament_groups[g]) {
             if (!InTable(data.teams, team) || data.teams[team].human) continue;
             const int country = data.teams[team].country;
-            if (HasNationalSquad(country)) CallUpFrom(data, country, team, by_country[country]);
+            const std::vector<int>& players = by_country[country];
+            if (HasNationalSquad(country, players)) CallUpFrom(data, country, team, players);
         }
     gs.tournament_callups_done = 1;
 }

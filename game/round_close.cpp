@@ -314,9 +314,13 @@ RoundCloseResult CloseRound(GameData& data, GameWindows& windows) {
         FullEnergyForAll(data);
     }
     if (gs.midseason_revaluation_done == 0 && gs.league_round == 1 && gs.league_turn == 2) {
-        for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
-            if (data.players[p].team >= 0)
-                data.players[p].value = MoneyFromUnits(CalcPlayerValue(data, p));
+        // Every player on a team, read from the teams' lists: the retired players of every
+        // season are never visited. A value reads only its player and his club, so the order
+        // the players are valued in does not matter.
+        for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
+            for (const int p : data.PlayersOf(team))
+                data.players[static_cast<std::size_t>(p)].value =
+                    MoneyFromUnits(CalcPlayerValue(data, p));
         gs.midseason_revaluation_done = 1;
     }
     if (next_kind == kSeasonOver) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -52,18 +53,31 @@ int TakeFirstOfGroup(std::vector<t_ranked_rating>& list, std::vector<bool>& take
 }
 
 bool HasName(const t_coach& coach) {
-    return !coach.name.str().empty();
+    return !coach.name.empty();
 }
 
 }  // namespace
 
 void RecordSeasonBestElevens(GameData& data) {
+    // The rating totals keep every season's: the divisions' totals are gathered in one pass
+    // over them, each in table order, instead of one pass for every division.
+    std::vector<int> competitions;
+    for (const t_league_config& config : data.league_configs)
+        for (int d = 1; d <= std::min(config.division_count, 4); ++d)
+            competitions.push_back(FindCompetitionId(data, ckNationalLeague, config.country, d, -1, -1));
+    std::unordered_map<int, std::vector<int>> totals_of;
+    for (const int competition : competitions)
+        if (competition > 0) totals_of[competition];
+    for (int i = 0; i < static_cast<int>(data.rating_totals.size()); ++i) {
+        const auto list = totals_of.find(data.rating_totals[static_cast<std::size_t>(i)].competition);
+        if (list != totals_of.end()) list->second.push_back(i);
+    }
+    std::size_t next = 0;
     for (const t_league_config& config : data.league_configs) {
         for (int d = 1; d <= std::min(config.division_count, 4); ++d) {
-            const int competition =
-                FindCompetitionId(data, ckNationalLeague, config.country, d, -1, -1);
+            const int competition = competitions[next++];
             if (competition <= 0) continue;
-            RankPlayerRatings(competition, 19);
+            RankPlayerRatings(competition, 19, totals_of[competition]);
             std::vector<t_ranked_rating>& list = ranked_ratings();
             t_season_best_eleven& eleven = AppendRecord(data.season_best_elevens);
             eleven.season = data.game_state.season;

@@ -143,14 +143,17 @@ int MinimumRatedMatches(int league_format, int league_turn, int round) {
     return late ? (league_format == 2 ? 5 : 3) : 0;
 }
 
-void RankPlayerRatings(int competition, int round) {
+namespace {
+
+template <class Each>
+void RankTotals(int competition, int round, Each each) {
     GameData& gd = Game();
     auto& ranked = ranked_ratings();
     ranked.clear();
     const int minimum =
         MinimumRatedMatches(gd.game_state.league_format, gd.game_state.league_turn, round);
-    for (const t_rating_total& t : gd.rating_totals) {
-        if (t.competition != competition || t.rating_count < minimum || t.rating_count <= 0) continue;
+    each([&](const t_rating_total& t) {
+        if (t.competition != competition || t.rating_count < minimum || t.rating_count <= 0) return;
         t_ranked_rating r{};
         r.player = t.player;
         r.average = t.rating_sum / t.rating_count;
@@ -159,8 +162,24 @@ void RankPlayerRatings(int competition, int round) {
         r.group = t.group;
         r.team = t.team;
         ranked.push_back(r);
-    }
+    });
     QuickSortRecords(ranked, CompareRankedRatings);
+}
+
+}  // namespace
+
+void RankPlayerRatings(int competition, int round) {
+    RankTotals(competition, round, [](auto take) {
+        for (const t_rating_total& t : Game().rating_totals) take(t);
+    });
+}
+
+void RankPlayerRatings(int competition, int round, std::span<const int> totals) {
+    RankTotals(competition, round, [totals](auto take) {
+        const auto& table = Game().rating_totals;
+        for (const int i : totals)
+            if (InTable(table, i)) take(table[static_cast<std::size_t>(i)]);
+    });
 }
 
 std::int32_t CompareRankedRatings(const t_ranked_rating& a, const t_ranked_rating& b) {
@@ -192,18 +211,29 @@ void DrawRoundReferees() {
     fill(kInternationalRefereeOrigin, 6);
 }
 
-bool HasNationalSquad(int country) {
+bool HasNationalSquad(int country, std::span<const int> players) {
     const GameData& gd = Game();
     const double today = TodaysDate();
+    const int clubs = ClubLimit(gd);
     int keepers = 0, others = 0;
+    for (const int i : players) {
+        if (!InTable(gd.players, i)) continue;
+        const t_player& p = gd.players[static_cast<std::size_t>(i)];
+        if (p.team < 0 || p.team >= clubs || p.nationality != country || p.injured_until > today)
+            continue;
+        (p.position == 0 ? keepers : others) += 1;
+    }
+    return keepers >= 2 && others >= 18;
+}
+
+bool HasNationalSquad(int country) {
+    const GameData& gd = Game();
+    std::vector<int> players;
     const int clubs = ClubLimit(gd);
     for (int club = 0; club < clubs; ++club)
-        for (const int i : gd.PlayersOf(club)) {
-            const t_player& p = gd.players[i];
-            if (p.nationality != country || p.injured_until > today) continue;
-            (p.position == 0 ? keepers : others) += 1;
-        }
-    return keepers >= 2 && others >= 18;
+        for (const int i : gd.PlayersOf(club))
+            if (gd.players[static_cast<std::size_t>(i)].nationality == country) players.push_back(i);
+    return HasNationalSquad(country, players);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // Small routines the match day and the screens around it share.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,17 @@ std::string FormationText(int strength);
 // Minimum of rated matches for the player ranking; 0 for no minimum.
 int MinimumRatedMatches(int league_format, int league_turn, int round);
 void RankPlayerRatings(int competition, int round);
+// The same from `totals`, indexes into the rating totals in ascending order that hold every
+// total of `competition` (others in it are skipped): for a caller ranking many competitions
+// from one pass over a table that keeps every season's totals.
+void RankPlayerRatings(int competition, int round, std::span<const int> totals);
 
 void DrawRoundReferees();
+// Whether the clubs hold two fit keepers and eighteen fit others of the country.
 bool HasNationalSquad(int country);
+// The same, read from `players`, which must hold every club player of the country (others in
+// it are skipped): for a caller that has already gathered them.
+bool HasNationalSquad(int country, std::span<const int> players);
 
 // The working list RankPlayerRatings rebuilds.
 std::vector<t_ranked_rating>& ranked_ratings();

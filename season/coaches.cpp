@@ -56,7 +56,7 @@ int CountHumanLeagueClubs(const GameData& data, Test test) {
 }
 
 bool IsFree(const t_coach& c) {
-    return !c.employed && !c.human && !c.name.str().empty();
+    return !c.employed && !c.human && !c.name.empty();
 }
 
 }  // namespace

@@ -13,6 +13,20 @@ TEST(PString, StoresUtf8As1252AndTruncatesToCapacityInCharacters) {
     EXPECT_EQ(s.raw(), std::string_view("Gr\xEAmi", 5));
 }
 
+TEST(PString, EmptyWithoutDecodingAgreesWithTheDecodedText) {
+    // The rules ask whether a name is empty without decoding it: every stored byte, the
+    // unassigned ones and zero among them, decodes to some text.
+    PString<5> s;
+    EXPECT_TRUE(s.empty());
+    EXPECT_TRUE(s.str().empty());
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        s.set_raw(std::string_view(&byte, 1));
+        EXPECT_FALSE(s.empty()) << b;
+        EXPECT_FALSE(s.str().empty()) << b;
+    }
+}
+
 TEST(PString, SettingShorterTextZeroesTheTail) {
     PString<8> s;
     s.set("Flamengo");

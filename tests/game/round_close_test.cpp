@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/money.h"
 #include "core/random.h"
 #include "game/national_callups.h"
 #include "game/season_rollover.h"
 #include "match/match_day_helpers.h"
 #include "season/loans.h"
+#include "season/player_economy.h"
 #include "season/transfers.h"
 #include "tests/game/game_world.h"
 
@@ -92,6 +94,36 @@ TEST(RoundClose, ARestDayIsPassedOverWithFullEnergyForEveryone) {
     EXPECT_EQ(result.next, NextScreen::kMatchDay);
     EXPECT_EQ(data.players[1].energy, 100);
     EXPECT_EQ(data.game_state.tournament_callups_done, 1);
+}
+
+TEST(RoundClose, TheMidSeasonRevaluationValuesThePlayersOnTeamsAtTheirClubsOfToday) {
+    GameData& data = LeagueDayGame({{8, ckFriendly}});
+    data.game_state.league_round = 1;
+    data.game_state.league_turn = 2;
+    data.game_state.midseason_revaluation_done = 0;
+    const int rich_club = test::AddClub(data, 3, 22);
+    for (int p = 1; p <= 3; ++p) {
+        data.players[p].strength = 40 + 10 * p;
+        data.players[p].age = 24;
+        data.players[p].value = 1;
+    }
+    t_player& retired = data.players.emplace_back();
+    retired.team = -1;
+    retired.strength = 70;
+    retired.value = 123;
+    const int retired_index = static_cast<int>(data.players.size()) - 1;
+    // Listed before the move: the revaluation must find him on his new club's list.
+    ASSERT_EQ(data.PlayersOf(0).size(), 3u);
+    data.SetPlayerTeam(2, rich_club);
+    test::NoWindows windows;
+    CloseRound(data, windows);
+    EXPECT_EQ(data.game_state.midseason_revaluation_done, 1);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(data.players[p].value, MoneyFromUnits(CalcPlayerValue(data, p))) << p;
+        EXPECT_NE(data.players[p].value, 1) << p;
+    }
+    EXPECT_GT(data.players[2].value, data.players[3].value) << "valued at the richer club";
+    EXPECT_EQ(data.players[retired_index].value, 123);
 }
 
 TEST(RoundClose, ABoardThatGaveUpSacksItsCoachAfterALeagueDayFollowedByACupDay) {

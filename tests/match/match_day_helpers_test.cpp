@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 #include "match_world.h"
@@ -114,6 +115,52 @@ TEST(MatchDayHelpers, NationalSquadNeedsTwoKeepersAndEighteenOthers) {
         for (auto& p : Game().players) p.nationality = 12;
         EXPECT_EQ(HasNationalSquad(12), c.squad) << c.keepers << " " << c.others;
         EXPECT_FALSE(HasNationalSquad(13));
+        // Read from a gathered list holding the national team's players too, an index off the
+        // table and player 0: only the club players count.
+        std::vector<int> listed{0, 999};
+        for (int p = 1; p < static_cast<int>(Game().players.size()); ++p) listed.push_back(p);
+        EXPECT_EQ(HasNationalSquad(12, listed), c.squad) << c.keepers << " " << c.others;
+        EXPECT_FALSE(HasNationalSquad(13, listed));
+        if (!c.squad) continue;
+        // A keeper called up after the list was gathered no longer counts from it either.
+        Game().SetPlayerTeam(1, national_team);
+        EXPECT_FALSE(HasNationalSquad(12));
+        EXPECT_FALSE(HasNationalSquad(12, listed));
+    }
+}
+
+TEST(MatchDayHelpers, RankingFromGatheredTotalsIsTheRankingOfTheWholeTable) {
+    testing::StartMatchDay();
+    Game().game_state.league_format = 2;
+    Game().game_state.league_turn = 1;
+    // Three competitions interleaved, with ties of average and matches whose order the
+    // unstable sort decides, and totals under the minimum.
+    auto& totals = Game().rating_totals;
+    std::vector<int> of_seven;
+    for (int i = 0; i < 60; ++i) {
+        t_rating_total t{};
+        t.player = 100 + i;
+        t.team = i % 4;
+        t.competition = 5 + i % 3;
+        t.rating_count = 3 + i % 5;
+        t.rating_sum = static_cast<float>(t.rating_count * (5 + (i * 7) % 3));
+        t.group = i % 8;
+        if (t.competition == 7) of_seven.push_back(static_cast<int>(totals.size()));
+        totals.push_back(t);
+    }
+    for (const int round : {9, 10}) {
+        RankPlayerRatings(7, round);
+        const std::vector<t_ranked_rating> whole = ranked_ratings();
+        ASSERT_FALSE(whole.empty());
+        std::vector<int> gathered = of_seven;
+        gathered.insert(gathered.begin() + 3, 1);  // a total of another competition
+        gathered.push_back(500);                    // off the table
+        RankPlayerRatings(7, round, gathered);
+        ASSERT_EQ(ranked_ratings().size(), whole.size()) << round;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(ranked_ratings()[i].player, whole[i].player) << round << " " << i;
+            EXPECT_EQ(ranked_ratings()[i].team, whole[i].team) << round << " " << i;
+        }
     }
 }
 
