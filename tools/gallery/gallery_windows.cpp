@@ -119,6 +119,7 @@
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
+#include "ui/grid/report_grid.h"
 #include "season/auction.h"
 #include "season/national_tournaments.h"
 #include "season/purchase_negotiation.h"
@@ -328,8 +329,27 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form50, "Técnicos humanos"),
         KV_WINDOW(Form51, "Técnicos humanos (novo)"),
         KV_WINDOW(Form65, "Técnicos humanos (lista)"),
-        KV_WINDOW(Form62, "Caixa de entrada"),
-        KV_WINDOW(Form30, "Proposta de emprego"),
+        // On its newest message, chosen, so that the message box shows its text.
+        Entry{"Form62", "Caixa de entrada",
+              [](Screen& s, const Prepared&) -> Form& {
+                  auto& inbox = s.Create<TForm62>();
+                  auto& grid = ControlNamed<TReportGrid>(inbox, "grid1");
+                  if (grid.GetRowCount() > 0) grid.SelectCell(2, 0);
+                  return inbox;
+              }},
+        // Offers from the other club and two more of the same country, as a season's end brings.
+        Entry{"Form30", "Proposta de emprego",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  GameData& data = Game();
+                  data.job_offers.fill(-1);
+                  data.job_offers[0] = p.other_club;
+                  int place = 1;
+                  for (int t = 1; t < static_cast<int>(data.teams.size()) && place < 3; ++t)
+                      if (t != p.club && t != p.other_club && data.teams[t].division >= 1 &&
+                          data.teams[t].country == data.teams[p.club].country && t % 7 == 0)
+                          data.job_offers[place++] = t;
+                  return s.Create<TForm30>();
+              }},
         KV_WINDOW(Form66, "Campeões estaduais", champions),
         KV_WINDOW(Form77, "Convocação da seleção",
                   FindNationalTeam(Game(), Game().teams[p.club].country)),
