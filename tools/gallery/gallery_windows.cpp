@@ -19,6 +19,7 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
+#include "core/text_tables.h"
 #include "core/types.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
@@ -350,7 +351,28 @@ std::vector<Entry> Windows() {
                           data.job_offers[place++] = t;
                   return s.Create<TForm30>();
               }},
-        KV_WINDOW(Form66, "Campeões estaduais", champions),
+        // The finals of the states whose clubs the sample holds: the first two clubs of each
+        // state, the champion's first player as the top scorer.
+        Entry{"Form66", "Campeões estaduais",
+              [](Screen& s, const Prepared&) -> Form& {
+                  const GameData& data = Game();
+                  champions = {"Campeões Estaduais 2014", {}};
+                  for (int state = 0; state < static_cast<int>(state_codes.size()); ++state) {
+                      StateChampionRow row{state, std::string(state_codes[state]), -1, -1, {}};
+                      for (int t = 1; t < static_cast<int>(data.teams.size()); ++t) {
+                          const t_team& team = data.teams[t];
+                          if (team.country != kHomeCountry || team.state != state) continue;
+                          if (row.champion < 0) row.champion = t;
+                          else if (row.runner_up < 0) row.runner_up = t;
+                      }
+                      if (row.runner_up < 0) continue;
+                      for (std::size_t p = 1; p < data.players.size() && row.top_scorer.empty(); ++p)
+                          if (data.players[p].team == row.champion)
+                              row.top_scorer = data.players[p].name.str();
+                      champions.rows.push_back(row);
+                  }
+                  return s.Create<TForm66>(champions);
+              }},
         KV_WINDOW(Form77, "Convocação da seleção",
                   FindNationalTeam(Game(), Game().teams[p.club].country)),
         // The board on a knock-out day of the world cup, its groups played.
