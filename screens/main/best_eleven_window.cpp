@@ -13,6 +13,7 @@
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/main/competition_window_parts.h"
+#include "screens/match/shirt_labels.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -24,6 +25,7 @@ namespace {
 struct Slot {
     int left, top;
 };
+constexpr int kLabelBelow = 50;  // a label's top below its shirt's top
 constexpr Slot kSlots[11] = {{23, 216},  {147, 342}, {92, 192},  {92, 272},  {147, 104}, {243, 184},
                              {243, 280}, {331, 136}, {331, 328}, {475, 172}, {475, 300}};
 
@@ -33,7 +35,7 @@ constexpr Slot kSlots[11] = {{23, 216},  {147, 342}, {92, 192},  {92, 272},  {14
      .bounds = {kSlots[n - 1].left, kSlots[n - 1].top, 55, 55}},                           \
     {                                                                                      \
         .name = "labescal" #n, .class_name = "TMarkupLabel",                               \
-        .bounds = {std::max(0, kSlots[n - 1].left - 30), kSlots[n - 1].top + 50, 120, 28}, \
+        .bounds = {std::max(0, kSlots[n - 1].left - 30), kSlots[n - 1].top + kLabelBelow, 120, 28}, \
         .font = {"Arial", 7, fsBold, clWhite}, .properties = {                             \
             {"Transparent", "True"},                                                       \
             {"ShowHint", "True"}                                                           \
@@ -261,11 +263,45 @@ void TForm70::ShowBestEleven() {
         label.SetHTMLText(BestElevenSlotMarkup(data, players[k], teams[k]));
         const std::string path = BuildShirtPath(teams[k]);
         if (!path.empty()) shirt.LoadFromFile(path);
-        if (best > 0 && players[k] == best) {
-            ball_slot_ = k + 1;
-            ball.SetBounds(label.Left() + 8, label.Top() - 25, 20, 20);
-            ball.SetVisible(true);
-        }
+        if (best > 0 && players[k] == best) ball_slot_ = k + 1;
+    }
+    PlaceLabels();
+    if (ball_slot_ > 0) {
+        const auto& label = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(ball_slot_));
+        ball.SetBounds(label.Left() + 8, label.Top() - 25, 20, 20);
+        ball.SetVisible(true);
+    }
+}
+
+void TForm70::PlaceLabels() {
+    // Each label's text stands centred under its shirt where nothing is in its way, and moves
+    // off any other shirt or label.
+    std::vector<ShirtLabelPlace> places(11);
+    std::vector<TMarkupLabel*> labels(11);
+    const Control& pitch = ControlNamed<Control>(*this, "Image1");
+    for (int k = 0; k < 11; ++k) {
+        const auto& shirt = ControlNamed<Image>(*this, "camisa" + std::to_string(k + 1));
+        auto& label = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k + 1));
+        labels[k] = &label;
+        const Rect square{shirt.Left(), shirt.Top(), shirt.Left() + shirt.Width(),
+                          shirt.Top() + shirt.Height()};
+        places[k].shirt = ShirtBody(square);
+        const Point text = label.GetDisplayText().empty() ? Point{} : label.TextExtent();
+        if (text.x <= 0) continue;
+        const int left = (square.left + square.right) / 2 - text.x / 2;
+        const int top = square.top + MulDiv(kLabelBelow, shirt.Height(), 55);
+        places[k].preferred = {left, top, left + text.x, top + text.y};
+    }
+    const Rect area{pitch.Left(), pitch.Top(), pitch.Left() + pitch.Width(),
+                    pitch.Top() + pitch.Height()};
+    const std::vector<Rect> placed = PlaceShirtLabels(places, area);
+    for (int k = 0; k < 11; ++k) {
+        const Rect& t = placed[k];
+        if (t.empty()) continue;
+        // Narrower than its design where a wider label would reach past the window's left.
+        const int centre = (t.left + t.right) / 2;
+        const int width = std::max(std::min(labels[k]->Width(), 2 * centre), t.width() + 2);
+        labels[k]->SetBounds(centre - width / 2, t.top, width, labels[k]->Height());
     }
 }
 

@@ -24,6 +24,7 @@ class TForm70 : public Form {
     void ShowBestEleven();
 
   private:
+    void PlaceLabels();
     void FillDivisions(bool regional_extra);
 
     bool season_mode_ = false;

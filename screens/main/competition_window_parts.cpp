@@ -117,6 +117,16 @@ std::vector<Rect> BracketPlaces(int first_ties, const std::vector<int>& lefts, i
     return places;
 }
 
+int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p) {
+    for (const BracketBox& box : boxes) {
+        if (!box.rect.contains(p)) continue;
+        const int mid = (box.rect.top + box.rect.bottom) / 2;
+        if (p.y < mid) return box.team1;
+        return box.hide_second ? -1 : box.team2;
+    }
+    return -1;
+}
+
 void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
                   const Rect& champion_box, int champion) {
     canvas.pen.color = clWhite;

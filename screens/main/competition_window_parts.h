@@ -61,6 +61,9 @@ struct BracketBox {
 // the first column, half as many in each next one, each tie centred between the two it follows.
 std::vector<Rect> BracketPlaces(int first_ties, const std::vector<int>& lefts, int top, int pitch,
                                 int width);
+// The team whose name box of a tie holds the point (the first team above the middle, the second
+// below it), -1 for none: the board's hint names it whole where its box cuts it short.
+int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p);
 // The ties, the lines from each tie to the one it feeds (when `linked`), and the champion's box.
 void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
                   const Rect& champion_box, int champion);

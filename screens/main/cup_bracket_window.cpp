@@ -96,7 +96,15 @@ TForm35::TForm35(int cup_bracket_kind) : Form("Form35") {
     crests_ = std::make_unique<CrestImages>(AddComponent<ImageList>("ImageListCrests"));
     crests_->list().width = 14;
     crests_->list().height = 14;
-    ControlNamed<Control>(*this, "chave").on_paint = [this](Canvas& canvas) { PaintBoard(canvas); };
+    auto& board = ControlNamed<Control>(*this, "chave");
+    board.on_paint = [this](Canvas& canvas) { PaintBoard(canvas); };
+    // The boxes cut long names short: the pointer's hint names the club whole.
+    board.show_hint = true;
+    board.on_mouse_move = [this, &board](ShiftState, int x, int y) {
+        const GameData& data = Game();
+        const int team = BracketTeamAt(boxes_, {x, y});
+        board.hint = InTable(data.teams, team) ? data.teams[team].name.str() : std::string();
+    };
     FillBracket(league_);
     DoCreate();
 }
@@ -188,6 +196,7 @@ void TForm35::PaintBoard(Canvas& canvas) {
                 {{left, top, left + kWidth, top + 28}, phase1_[k].team1, phase1_[k].team2, {}});
         }
         PaintBracket(canvas, boxes, false, {}, -1);
+        boxes_ = std::move(boxes);
         return;
     }
     const std::vector<Rect> places = BracketPlaces(16, {27, 173, 316, 460, 606}, 8, kPitch, kWidth);
@@ -214,6 +223,7 @@ void TForm35::PaintBoard(Canvas& canvas) {
                  {final_place.left + 64, final_place.bottom + 40, final_place.left + 180,
                   final_place.bottom + 60},
                  champion_);
+    boxes_ = std::move(boxes);
 }
 
 void ShowCupBracketWindow(int cup_bracket_kind) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/competition_screens.h"
+#include "screens/main/competition_window_parts.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
@@ -44,6 +45,7 @@ class TForm35 : public Form {
     std::vector<int> entrants_;
     int champion_ = -1;
     std::unique_ptr<CrestImages> crests_;
+    std::vector<BracketBox> boxes_;  // as last painted, for the board's hint
 };
 
 void ShowCupBracketWindow(int cup_bracket_kind);

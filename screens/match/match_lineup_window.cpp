@@ -391,6 +391,7 @@ void TForm88::ShowTeam(int side) {
             if (s->bench[b - 1] > 0)
                 pitch_.ShowPlace(11 + b, s->bench[b - 1], 0, MatchPicture("camisa3"), false);
         pitch_.PackBench();
+        pitch_.PlaceLabels();
     }
     const bool human = HumanShown();
     for (int n = 1; n <= PitchLineup::kPlaces; ++n) {

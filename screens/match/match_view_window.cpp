@@ -242,6 +242,7 @@ void TForm52::ShowEleven(int side) {
         pitch_.ShowPlace(slot, m.lineup[s][slot - 1], code,
                          slot == 11 ? MatchPicture("camisa2") : shirt, false);
     }
+    pitch_.PlaceLabels();
     const t_team* t = TeamAt(m.team[s]);
     ControlNamed<TMarkupLabel>(*this, "info1")
         .SetHTMLText("<shad><P align=\"center\">Formação inicial:" +

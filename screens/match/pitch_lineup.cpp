@@ -10,6 +10,7 @@
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "screens/match/match_pictures.h"
+#include "screens/match/shirt_labels.h"
 #include "ui/markup/markup_label.h"
 
 namespace kv {
@@ -23,6 +24,7 @@ constexpr PitchPlace kPlaces[26] = {
 };
 constexpr int kBenchTops[7] = {56, 117, 186, 247, 308, 369, 430};
 constexpr int kLabelWidth = 80;
+constexpr int kLabelBelow = 42;  // a label's top below its shirt's top
 
 Font LabelFont() {
     Font f;
@@ -129,13 +131,14 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
     }
     // The shirt picture keeps its size, centred in its scaled square.
     image.SetBounds(Scaled(left), Scaled(top), Scaled(kShirtSide), Scaled(kShirtSide));
-    label.SetBounds(Scaled(left - 13), Scaled(top + 42), Scaled(kLabelWidth), Scaled(28));
+    label.SetBounds(Scaled(left - 13), Scaled(top + kLabelBelow), Scaled(kLabelWidth), Scaled(28));
     image.SetVisible(true);
     const t_player* p = PlayerAt(player);
     if (!p) {
         image.SetPicture(MatchPicture("camisa0"));
         label.SetHTMLText("");
         label.SetVisible(false);
+        text_sizes_[n - 1] = {};
         return;
     }
     image.SetPicture(shirt);
@@ -159,6 +162,48 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
             ? std::string(position_names[p->position].substr(0, 1)) + " improvisado como " + letter
             : "Energia:" + std::to_string(p->energy) + "% Força:" + std::to_string(p->strength);
     label.SetVisible(true);
+    text_sizes_[n - 1] = label.TextExtent();
+}
+
+std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
+                                              std::span<const Point> texts, int numerator,
+                                              int denominator) {
+    const auto scaled = [&](int v) { return MulDiv(v, numerator, denominator); };
+    std::vector<ShirtLabelPlace> places(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] < 1 || codes[i] > 25) continue;
+        const PitchPlace p = PitchPlaceOf(codes[i]);
+        const Rect square{scaled(p.left), scaled(p.top), scaled(p.left + kShirtSide),
+                          scaled(p.top + kShirtSide)};
+        places[i].shirt = ShirtBody(square);
+        const Point text = i < texts.size() ? texts[i] : Point{};
+        if (text.x <= 0 || text.y <= 0) continue;
+        const int left = (square.left + square.right) / 2 - text.x / 2;
+        const int top = scaled(p.top + kLabelBelow);
+        places[i].preferred = {left, top, left + text.x, top + text.y};
+    }
+    return places;
+}
+
+void PitchLineup::PlaceLabels() {
+    std::array<int, 11> codes{};
+    std::array<Point, 11> texts{};
+    for (int n = 1; n <= 11; ++n) {
+        if (!shirts_[n - 1]->Visible()) continue;
+        codes[n - 1] = codes_[n - 1];
+        if (labels_[n - 1]->Visible()) texts[n - 1] = text_sizes_[n - 1];
+    }
+    const std::vector<ShirtLabelPlace> places =
+        PitchLabelPlaces(codes, texts, numerator_, denominator_);
+    const Rect pitch{0, 0, Scaled(kPitchWidth), Scaled(kPitchHeight)};
+    const std::vector<Rect> placed = PlaceShirtLabels(places, pitch);
+    for (int n = 1; n <= 11; ++n) {
+        const Rect& t = placed[n - 1];
+        if (t.empty()) continue;
+        TMarkupLabel& label = *labels_[n - 1];
+        const int width = std::max(Scaled(kLabelWidth), t.width() + 2);
+        label.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, label.Height());
+    }
 }
 
 void PitchLineup::PackBench() {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/geometry.h"
 #include "platform/gfx/picture.h"
+#include "screens/match/shirt_labels.h"
 
 namespace kv {
 
@@ -37,6 +39,12 @@ std::string SlotLetterOf(int strength, int player);
 // energy with its per cent sign and, hidden, the player's index.
 std::vector<std::string> PlayerRowCells(int player);
 
+// The shirts of pitch position codes (0 for none) and where their labels' texts of the given
+// sizes stand with nothing in the way, at the scale numerator / denominator.
+std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
+                                              std::span<const Point> texts, int numerator,
+                                              int denominator);
+
 class PitchLineup {
   public:
     static constexpr int kPlaces = 18;  // 1..11 the eleven, 12..18 the bench
@@ -53,6 +61,9 @@ class PitchLineup {
     void HidePlace(int n);
     // Packs the bench places that are shown from the top.
     void PackBench();
+    // Moves the eleven's name labels where none covers another shirt or another label: call
+    // once the eleven is shown.
+    void PlaceLabels();
 
     Image& shirt(int n) { return *shirts_[n - 1]; }
     TMarkupLabel& label(int n) { return *labels_[n - 1]; }
@@ -61,6 +72,7 @@ class PitchLineup {
     std::array<Image*, kPlaces> shirts_{};
     std::array<TMarkupLabel*, kPlaces> labels_{};
     std::array<int, kPlaces> codes_{};
+    std::array<Point, kPlaces> text_sizes_{};  // measured when the label's text is set
     int numerator_ = 1;
     int denominator_ = 1;
     int Scaled(int v) const;

@@ -19,6 +19,7 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
+#include "core/text_tables.h"
 #include "core/types.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
@@ -119,6 +120,7 @@
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
+#include "ui/grid/report_grid.h"
 #include "season/auction.h"
 #include "season/national_tournaments.h"
 #include "season/purchase_negotiation.h"
@@ -328,9 +330,49 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form50, "Técnicos humanos"),
         KV_WINDOW(Form51, "Técnicos humanos (novo)"),
         KV_WINDOW(Form65, "Técnicos humanos (lista)"),
-        KV_WINDOW(Form62, "Caixa de entrada"),
-        KV_WINDOW(Form30, "Proposta de emprego"),
-        KV_WINDOW(Form66, "Campeões estaduais", champions),
+        // On its newest message, chosen, so that the message box shows its text.
+        Entry{"Form62", "Caixa de entrada",
+              [](Screen& s, const Prepared&) -> Form& {
+                  auto& inbox = s.Create<TForm62>();
+                  auto& grid = ControlNamed<TReportGrid>(inbox, "grid1");
+                  if (grid.GetRowCount() > 0) grid.SelectCell(2, 0);
+                  return inbox;
+              }},
+        // Offers from the other club and two more of the same country, as a season's end brings.
+        Entry{"Form30", "Proposta de emprego",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  GameData& data = Game();
+                  data.job_offers.fill(-1);
+                  data.job_offers[0] = p.other_club;
+                  int place = 1;
+                  for (int t = 1; t < static_cast<int>(data.teams.size()) && place < 3; ++t)
+                      if (t != p.club && t != p.other_club && data.teams[t].division >= 1 &&
+                          data.teams[t].country == data.teams[p.club].country && t % 7 == 0)
+                          data.job_offers[place++] = t;
+                  return s.Create<TForm30>();
+              }},
+        // The finals of the states whose clubs the sample holds: the first two clubs of each
+        // state, the champion's first player as the top scorer.
+        Entry{"Form66", "Campeões estaduais",
+              [](Screen& s, const Prepared&) -> Form& {
+                  const GameData& data = Game();
+                  champions = {"Campeões Estaduais 2014", {}};
+                  for (int state = 0; state < static_cast<int>(state_codes.size()); ++state) {
+                      StateChampionRow row{state, std::string(state_codes[state]), -1, -1, {}};
+                      for (int t = 1; t < static_cast<int>(data.teams.size()); ++t) {
+                          const t_team& team = data.teams[t];
+                          if (team.country != kHomeCountry || team.state != state) continue;
+                          if (row.champion < 0) row.champion = t;
+                          else if (row.runner_up < 0) row.runner_up = t;
+                      }
+                      if (row.runner_up < 0) continue;
+                      for (std::size_t p = 1; p < data.players.size() && row.top_scorer.empty(); ++p)
+                          if (data.players[p].team == row.champion)
+                              row.top_scorer = data.players[p].name.str();
+                      champions.rows.push_back(row);
+                  }
+                  return s.Create<TForm66>(champions);
+              }},
         KV_WINDOW(Form77, "Convocação da seleção",
                   FindNationalTeam(Game(), Game().teams[p.club].country)),
         // The board on a knock-out day of the world cup, its groups played.

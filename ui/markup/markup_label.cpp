@@ -241,6 +241,17 @@ int TMarkupLabel::FittingHeight() {
     return text_h + 6;
 }
 
+Point TMarkupLabel::TextExtent() {
+    Canvas canvas(1, 1);
+    canvas.font = font();
+    MarkupOptions o;
+    o.bounds = {0, 0, Width(), kGrow};
+    o.shadow_offset = shadow_offset_;
+    o.hit_test_only = true;
+    const MarkupResult m = DrawMarkupText(canvas, GetDisplayText(), o);
+    return {m.extent_x, m.extent_y};
+}
+
 std::string TMarkupLabel::AnchorAt(int x, int y, Rect& anchor_rect) {
     anchor_rect = kNoRect;
     Rect r{0, 0, Width(), Height()};

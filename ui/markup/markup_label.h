@@ -42,6 +42,8 @@ class TMarkupLabel : public Control {
     // The height that shows the whole text at the label's width, as the vertical auto-size
     // makes it when the label is drawn; for windows that lay labels out before drawing them.
     int FittingHeight();
+    // The width of the widest line and the height of the text laid out at the label's width.
+    Point TextExtent();
 
     bool AutoSizing() const { return auto_sizing_; }
     void SetAutoSizing(bool on);

@@ -10,6 +10,7 @@
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "game/headless_game.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/edit.h"
 #include "platform/window/keys.h"
 #include "platform/window/test_driver.h"
@@ -67,6 +68,26 @@ class NationalCallUpWindow : public ::testing::Test {
     TestDriver d_{800, 600};
     int team_ = -1;
 };
+
+TEST_F(NationalCallUpWindow, AFullCallUpListShowsEveryColumnBesideItsScrollBar) {
+    d_.Then([&] {
+        auto& form = dynamic_cast<TForm77&>(*d_.screen().TopForm());
+        d_.Click("SchemeButton3");
+        for (int k = 0; k < 3; ++k) AddNext(true, form);
+        for (int k = 0; k < 20; ++k) AddNext(false, form);
+        d_.SavePng("national_callup_window_full.png");
+        // The list is longer than its box: the scroll bar takes its width from the columns.
+        Called().FitColumnsToWidth();
+        ASSERT_LT(Called().ClientWidth(), Called().Width() - kScrollBarWidth);
+        int shown = 0;
+        for (int c = 0; c < Called().Columns().Count(); ++c)
+            if (const auto& column = Called().Columns().GetItem(c); column.Visible())
+                shown += column.Width();
+        EXPECT_LE(shown, Called().Columns().available_width());
+        d_.screen().TopForm()->Close();
+    });
+    EXPECT_FALSE(ShowNationalCallUpWindow(team_));
+}
 
 TEST_F(NationalCallUpWindow, TheListFollowsOneRuleAndBecomesTheSquad) {
     const int country = Game().teams[team_].country;

@@ -419,6 +419,21 @@ TEST_F(CompetitionWindows, BracketNamesReadOnEveryClubsColours) {
     EXPECT_EQ(text_pixels(0xFFFFFF, 0x800000).count(0xFFFFFF), 1u);  // white on navy kept
 }
 
+TEST(BracketHint, NamesTheTeamWhoseHalfOfATieHoldsThePointer) {
+    const std::vector<BracketBox> boxes = {
+        {{27, 8, 123, 36}, 5, 9, "", false},
+        {{173, 24, 269, 52}, 7, -1, "", true},
+    };
+    const struct {
+        Point at;
+        int team;
+    } cases[] = {{{30, 9}, 5},   {{122, 21}, 5},  {{30, 22}, 9},  {{122, 35}, 9},
+                 {{123, 20}, -1}, {{26, 20}, -1}, {{180, 30}, 7}, {{180, 45}, -1},
+                 {{150, 20}, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BracketTeamAt(boxes, c.at), c.team) << c.at.x << "," << c.at.y;
+}
+
 TEST_F(CompetitionWindows, NationalCupBracketAfterItsFirstRound) {
     NewGame({29, 3});
     ASSERT_TRUE(PlayToResultsOf(ckNationalCup));

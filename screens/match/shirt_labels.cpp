@@ -1,0 +1,100 @@
+#include "screens/match/shirt_labels.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace kv {
+namespace {
+
+// Texts keep this many pixels clear of other shirts and texts, so that none seems to touch.
+constexpr int kClearance = 3;
+
+bool Touches(const Rect& a, const Rect& b) {
+    if (a.empty() || b.empty()) return false;
+    return !a.inflate(kClearance, kClearance).intersect(b).empty();
+}
+
+bool Inside(const Rect& r, const Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
+           r.bottom <= area.bottom;
+}
+
+struct Move {
+    int dx, dy;
+};
+
+// The moves a label may make, cheapest first: up over its own shirt's lower half, sideways by
+// up to half a shirt, then both; then above the shirt; then further down.
+std::vector<Move> MovesFor(const ShirtLabelPlace& p) {
+    const int up = std::max(0, p.preferred.top - (p.shirt.top + p.shirt.height() / 2));
+    const int side = p.shirt.width() / 2;
+    std::vector<Move> moves;
+    for (int dy = 0; dy <= up; ++dy)
+        for (int dx = -side; dx <= side; ++dx) moves.push_back({dx, -dy});
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+        return std::abs(a.dx) + 2 * std::abs(a.dy) < std::abs(b.dx) + 2 * std::abs(b.dy);
+    });
+    const int above = p.shirt.top - 1 - p.preferred.bottom;
+    for (int dx = 0; dx <= side; ++dx) {
+        moves.push_back({dx, above});
+        if (dx) moves.push_back({-dx, above});
+    }
+    for (int dy = 1; dy <= p.preferred.height(); ++dy) moves.push_back({0, dy});
+    return moves;
+}
+
+}  // namespace
+
+Rect ShirtBody(const Rect& square) {
+    // The shirts fill x 5..50 and y 6..49 of their 55-pixel square.
+    const int w = square.width();
+    const int h = square.height();
+    return {square.left + w * 5 / 55, square.top + h * 6 / 55, square.left + w * 50 / 55,
+            square.top + h * 49 / 55};
+}
+
+std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area) {
+    std::vector<Rect> texts(places.size());
+    std::vector<bool> placed(places.size(), false);
+    // The lowest shirts first: a label hangs below its shirt, so the rows below are the ones in
+    // its way and they are settled before it.
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return places[a].shirt.top > places[b].shirt.top;
+    });
+    for (std::size_t i : order) {
+        const ShirtLabelPlace& p = places[i];
+        texts[i] = p.preferred;
+        placed[i] = true;
+        if (p.preferred.empty()) continue;
+        for (const Move& m : MovesFor(p)) {
+            const Rect r = p.preferred.offset(m.dx, m.dy);
+            if (!Inside(r, area)) continue;
+            bool clear = true;
+            for (std::size_t j = 0; j < places.size() && clear; ++j) {
+                if (j == i) continue;
+                if (Touches(r, places[j].shirt) || (placed[j] && j != i && Touches(r, texts[j])))
+                    clear = false;
+            }
+            if (clear) {
+                texts[i] = r;
+                break;
+            }
+        }
+    }
+    return texts;
+}
+
+bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            if (i == j) continue;
+            if (Touches(texts[i], places[j].shirt)) return true;
+            if (j < texts.size() && Touches(texts[i], texts[j])) return true;
+        }
+    return false;
+}
+
+}  // namespace kv

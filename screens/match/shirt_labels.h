@@ -1,0 +1,30 @@
+#pragma once
+// Where the name labels of shirts standing on a pitch go. A label's text stands centred under
+// its shirt; where it would cover another shirt or another label's text there, it moves by the
+// least it can: up over the lower part of its own shirt, sideways, above its shirt, or lower.
+
+#include <span>
+#include <vector>
+
+#include "platform/gfx/geometry.h"
+
+namespace kv {
+
+// The part of a 55 x 55 shirt square the shirt pictures draw on, scaled with the square.
+Rect ShirtBody(const Rect& square);
+
+struct ShirtLabelPlace {
+    Rect shirt;      // the drawn part of the shirt
+    Rect preferred;  // the label's text where it would stand with nothing in the way
+};
+
+// The text box of each label, in the order given; a label with an empty text box stays where
+// it prefers. No text box covers another label's shirt or text or leaves `area` where a place
+// that does neither exists within reach.
+std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area);
+
+// Whether a text box touches a shirt other than its own or another text box (less than three
+// pixels apart counts as touching); the check the placement passes, for tests.
+bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts);
+
+}  // namespace kv
