@@ -285,12 +285,9 @@ void TForm70::PlaceLabels() {
         labels[k] = &label;
         const Rect square{shirt.Left(), shirt.Top(), shirt.Left() + shirt.Width(),
                           shirt.Top() + shirt.Height()};
-        places[k].shirt = ShirtBody(square);
         const Point text = label.GetDisplayText().empty() ? Point{} : label.TextExtent();
-        if (text.x <= 0) continue;
-        const int left = (square.left + square.right) / 2 - text.x / 2;
-        const int top = square.top + MulDiv(kLabelBelow, shirt.Height(), 55);
-        places[k].preferred = {left, top, left + text.x, top + text.y};
+        places[k] =
+            PlaceUnderShirt(square, text, square.top + MulDiv(kLabelBelow, shirt.Height(), 55));
     }
     const Rect area{pitch.Left(), pitch.Top(), pitch.Left() + pitch.Width(),
                     pitch.Top() + pitch.Height()};

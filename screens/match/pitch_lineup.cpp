@@ -175,12 +175,8 @@ std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
         const PitchPlace p = PitchPlaceOf(codes[i]);
         const Rect square{scaled(p.left), scaled(p.top), scaled(p.left + kShirtSide),
                           scaled(p.top + kShirtSide)};
-        places[i].shirt = ShirtBody(square);
         const Point text = i < texts.size() ? texts[i] : Point{};
-        if (text.x <= 0 || text.y <= 0) continue;
-        const int left = (square.left + square.right) / 2 - text.x / 2;
-        const int top = scaled(p.top + kLabelBelow);
-        places[i].preferred = {left, top, left + text.x, top + text.y};
+        places[i] = PlaceUnderShirt(square, text, scaled(p.top + kLabelBelow));
     }
     return places;
 }

@@ -54,6 +54,15 @@ Rect ShirtBody(const Rect& square) {
             square.top + h * 49 / 55};
 }
 
+ShirtLabelPlace PlaceUnderShirt(const Rect& square, Point text, int label_top) {
+    ShirtLabelPlace place;
+    place.shirt = ShirtBody(square);
+    if (text.x <= 0 || text.y <= 0) return place;
+    const int left = (square.left + square.right) / 2 - text.x / 2;
+    place.preferred = {left, label_top, left + text.x, label_top + text.y};
+    return place;
+}
+
 std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area) {
     std::vector<Rect> texts(places.size());
     std::vector<bool> placed(places.size(), false);

@@ -18,6 +18,10 @@ struct ShirtLabelPlace {
     Rect preferred;  // the label's text where it would stand with nothing in the way
 };
 
+// A shirt drawn in `square` with its label's text of size `text` standing centred under it from
+// `label_top` down; no preferred place for an empty text.
+ShirtLabelPlace PlaceUnderShirt(const Rect& square, Point text, int label_top);
+
 // The text box of each label, in the order given; a label with an empty text box stays where
 // it prefers. No text box covers another label's shirt or text or leaves `area` where a place
 // that does neither exists within reach.

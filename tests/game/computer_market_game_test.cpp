@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/field_readers.h"
@@ -19,6 +21,17 @@
 
 namespace kv {
 namespace {
+
+// Starts a game of the sample teams from `seed` and plays `rounds` rounds; the start's error.
+std::string StartSampleGame(HeadlessGame& game, std::uint64_t seed, int rounds) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = seed;
+    const std::string error = game.StartNewGame(setup);
+    if (error.empty())
+        for (int r = 0; r < rounds; ++r) game.PlayRound();
+    return error;
+}
 
 ComputerMarket EmptyMarket(const GameData& data) {
     ComputerMarket market;
@@ -133,12 +146,8 @@ void ExpectIndexIsFresh(const ComputerMarket& market, const char* when) {
 }
 
 TEST(ComputerMarketGame, SurplusListingMatchesAScanOfThePlayersTableThroughAPlayedGame) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 61;
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    for (int r = 0; r < 4; ++r) game.PlayRound();
+    ASSERT_EQ(StartSampleGame(game, 61, 4), "");
     ExpectListingMatchesTheScan(Game(), "after four rounds");
 
     while (!game.season_finished()) game.PlayRound();
@@ -157,19 +166,13 @@ TEST(ComputerMarketGame, SurplusListingMatchesAScanOfThePlayersTableThroughAPlay
 
     // Another game replaces the running one.
     HeadlessGame other;
-    setup.seed = 62;
-    ASSERT_EQ(other.StartNewGame(setup), "");
-    other.PlayRound();
+    ASSERT_EQ(StartSampleGame(other, 62, 1), "");
     ExpectListingMatchesTheScan(Game(), "in a new game");
 }
 
 TEST(ComputerMarketGame, PurchaseIndexStaysTheFreshIndexThroughAWindowOfPurchases) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 63;
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    for (int r = 0; r < 3; ++r) game.PlayRound();
+    ASSERT_EQ(StartSampleGame(game, 63, 3), "");
     GameData& data = Game();
     ComputerMarket market = EmptyMarket(data);
     SeedRandom(17);
@@ -197,12 +200,8 @@ TEST(ComputerMarketGame, PurchaseIndexStaysTheFreshIndexThroughAWindowOfPurchase
 // for every purchase: the first rounds with their sale limit of three, a new listing, then the
 // need rounds with theirs.
 TEST(ComputerMarketGame, KeptIndexBuysAsAFreshIndexForEveryPurchase) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 64;
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    for (int r = 0; r < 3; ++r) game.PlayRound();
+    ASSERT_EQ(StartSampleGame(game, 64, 3), "");
 
     struct Trace {
         std::vector<int> bought;           // 0/1 for every call
