@@ -98,20 +98,37 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
     return std::nullopt;
 }
 
-bool OptionFlag(std::string_view key, bool unless_zero, bool fallback) {
-    const std::optional<std::int32_t> n = ParseOptionNumber(ReadOption(kOptionsSection, key));
+std::string OptionIn(const IniLines& ini, std::string_view section, std::string_view key) {
+    const std::optional<SectionSpan> span = FindSection(ini.lines, section);
+    if (!span) return std::string(kOptionNotFound);
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        const std::string_view line = ini.lines[i];
+        if (!IsKeyLine(line, key)) continue;
+        std::string_view value = Trim(line.substr(line.find('=') + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        return std::string(value);
+    }
+    return std::string(kOptionNotFound);
+}
+
+bool OptionFlag(const IniLines& ini, std::string_view key, bool unless_zero, bool fallback) {
+    const std::optional<std::int32_t> n = ParseOptionNumber(OptionIn(ini, kOptionsSection, key));
     if (!n) return fallback;
     return unless_zero ? *n != 0 : *n == 1;
 }
 
-std::int32_t OptionInRange(std::string_view key, std::int32_t last, std::int32_t fallback) {
-    const std::optional<std::int32_t> n = ParseOptionNumber(ReadOption(kOptionsSection, key));
+std::int32_t OptionInRange(const IniLines& ini, std::string_view key, std::int32_t last,
+                           std::int32_t fallback) {
+    const std::optional<std::int32_t> n = ParseOptionNumber(OptionIn(ini, kOptionsSection, key));
     return n && *n >= 0 && *n <= last ? *n : fallback;
 }
 
-std::int32_t MatchDelay(std::string_view key, const std::array<OptionItem, 7>& items,
-                        std::int32_t not_a_number) {
-    const std::optional<std::int32_t> n = ParseOptionNumber(ReadOption(kOptionsSection, key));
+std::int32_t MatchDelay(const IniLines& ini, std::string_view key,
+                        const std::array<OptionItem, 7>& items, std::int32_t not_a_number) {
+    const std::optional<std::int32_t> n = ParseOptionNumber(OptionIn(ini, kOptionsSection, key));
     if (!n) return not_a_number;
     return *n >= 0 && *n < 7 ? items[static_cast<std::size_t>(*n)].value : 600;
 }
@@ -138,20 +155,7 @@ std::string OptionsFilePath() {
 }
 
 std::string ReadOption(std::string_view section, std::string_view key) {
-    const IniLines ini = ReadLines();
-    const std::optional<SectionSpan> span = FindSection(ini.lines, section);
-    if (!span) return std::string(kOptionNotFound);
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const std::string_view line = ini.lines[i];
-        if (!IsKeyLine(line, key)) continue;
-        std::string_view value = Trim(line.substr(line.find('=') + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front()) {
-            value = value.substr(1, value.size() - 2);
-        }
-        return std::string(value);
-    }
-    return std::string(kOptionNotFound);
+    return OptionIn(ReadLines(), section, key);
 }
 
 void WriteOption(std::string_view section, std::string_view key, std::string_view value) {
@@ -188,22 +192,24 @@ void WriteOption(std::string_view section, std::string_view key, std::string_vie
 }
 
 LoadedOptions ReadOptionsFile() {
+    // The file is read once for all its keys.
+    const IniLines ini = ReadLines();
     LoadedOptions o;
-    o.match_delay = MatchDelay("opvelocidade", kMatchSpeedItems, 800);
-    o.match_delay_no_humans = MatchDelay("opnhvelocidade", kNoHumanMatchSpeedItems, 600);
-    o.halftime_window = OptionFlag("opintervalo", true, true);
-    o.show_ai_shootouts = OptionFlag("op_verpenalty", false, false);
-    o.show_coach_changes = OptionFlag("opvertrocatecnicos", true, false);
-    o.sound_on = OptionFlag("opsom", true, true);
-    o.auto_renew_contracts = OptionFlag("opcontrato", true, false);
-    o.list_colours_on = OptionFlag("opcornalista", false, false);
-    o.bold_home_events = OptionFlag("opnegrito", false, false);
-    o.keep_lineup = OptionFlag("opescalacao", true, false);
+    o.match_delay = MatchDelay(ini, "opvelocidade", kMatchSpeedItems, 800);
+    o.match_delay_no_humans = MatchDelay(ini, "opnhvelocidade", kNoHumanMatchSpeedItems, 600);
+    o.halftime_window = OptionFlag(ini, "opintervalo", true, true);
+    o.show_ai_shootouts = OptionFlag(ini, "op_verpenalty", false, false);
+    o.show_coach_changes = OptionFlag(ini, "opvertrocatecnicos", true, false);
+    o.sound_on = OptionFlag(ini, "opsom", true, true);
+    o.auto_renew_contracts = OptionFlag(ini, "opcontrato", true, false);
+    o.list_colours_on = OptionFlag(ini, "opcornalista", false, false);
+    o.bold_home_events = OptionFlag(ini, "opnegrito", false, false);
+    o.keep_lineup = OptionFlag(ini, "opescalacao", true, false);
     // Out of range would leave the options window without a selected item.
-    o.autosave_mode = OptionInRange("opsalvar", LastItem(kAutosaveItems), 0);
-    o.contract_notices = OptionInRange("opemails", LastItem(kContractNoticeItems), 0);
+    o.autosave_mode = OptionInRange(ini, "opsalvar", LastItem(kAutosaveItems), 0);
+    o.contract_notices = OptionInRange(ini, "opemails", LastItem(kContractNoticeItems), 0);
     for (int k = 0; k < 5; ++k) {
-        const auto colour = ColourFromText(ReadOption(kOptionsSection, "cor" + std::to_string(k)));
+        const auto colour = ColourFromText(OptionIn(ini, kOptionsSection, "cor" + std::to_string(k)));
         if (!colour) {
             o.list_colours.fill(kFallbackListColour);
             break;

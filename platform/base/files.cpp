@@ -44,11 +44,20 @@ std::vector<char32_t> Folded(std::string_view s) {
 }
 
 // Case-insensitive order, as the game's original file system listed folders; names that differ
-// only in case fall back to byte order so that the order is total.
-bool NameLess(const std::string& a, const std::string& b) {
-    const auto fa = Folded(a), fb = Folded(b);
-    if (fa != fb) return fa < fb;
-    return a < b;
+// only in case fall back to byte order so that the order is total. Each name is folded once.
+void SortNames(std::vector<std::string>& names) {
+    struct Keyed {
+        std::vector<char32_t> folded;
+        std::string name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(names.size());
+    for (auto& name : names) keyed.push_back({Folded(name), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.folded != b.folded) return a.folded < b.folded;
+        return a.name < b.name;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) names[i] = std::move(keyed[i].name);
 }
 
 bool StatIs(const std::string& path, mode_t kind) {
@@ -61,8 +70,8 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Every entry name of a folder except "." and "..", sorted.
-std::vector<std::string> Entries(const std::string& folder) {
+// Every entry name of a folder except "." and "..", in the order the folder gives them.
+std::vector<std::string> UnsortedEntries(const std::string& folder) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return names;
@@ -71,7 +80,13 @@ std::vector<std::string> Entries(const std::string& folder) {
         names.emplace_back(e->d_name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), NameLess);
+    return names;
+}
+
+// The same, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names = UnsortedEntries(folder);
+    SortNames(names);
     return names;
 }
 
@@ -198,7 +213,11 @@ std::string ExtensionOf(std::string_view path) {
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return Folded(a) == Folded(b);
+    // Folded code point by code point: a folder is searched name by name with it.
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (LowerChar(NextCodePoint(a, i)) != LowerChar(NextCodePoint(b, j))) return false;
+    return i == a.size() && j == b.size();
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -252,12 +271,12 @@ std::string ResolvePath(std::string_view path) {
             real = exact;
             continue;
         }
+        // The first of the folder's sorted names that matches: names that match fold alike, so
+        // the first is the least in byte order, and the folder need not be sorted.
         std::string found;
-        for (const auto& entry : Entries(real)) {
-            if (SameNameIgnoringCase(entry, part)) {
-                found = entry;
-                break;
-            }
+        for (auto& entry : UnsortedEntries(real)) {
+            if ((found.empty() || entry < found) && SameNameIgnoringCase(entry, part))
+                found = std::move(entry);
         }
         if (found.empty()) {
             // Missing from here on: keep the rest as given.

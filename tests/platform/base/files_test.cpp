@@ -86,6 +86,20 @@ TEST_F(FilesTest, FindsEveryComponentWhateverItsCase) {
     EXPECT_EQ(ResolvePath(At("Teams/Escudos/")), At("Teams/Escudos"));
 }
 
+TEST_F(FilesTest, NamesDifferingOnlyInCaseResolveToTheFirstListed) {
+    // Created in the order the listing does not put them, so the folder's own order cannot decide.
+    Put("Teams/dup.b14", "lower");
+    Put("Teams/DUP.b14", "upper");
+    Put("Teams/Dup.B14", "mixed");
+    const std::vector<std::string> listed = ListFiles(At("teams"), "dup.b14");
+    ASSERT_EQ(listed, (std::vector<std::string>{"DUP.b14", "Dup.B14", "dup.b14"}));
+    for (const char* asked : {"teams/dup.B14", "TEAMS/DUP.B14", "teams/dUp.b14"})
+        EXPECT_EQ(ResolvePath(At(asked)), At("Teams/" + listed.front())) << asked;
+    EXPECT_FALSE(SameNameIgnoringCase("dup.b14", "dup.b1"));
+    EXPECT_FALSE(SameNameIgnoringCase("São", "Sao"));
+    EXPECT_TRUE(SameNameIgnoringCase("SÃO", "são"));
+}
+
 TEST_F(FilesTest, ListingsAreSortedAndFiltered) {
     EXPECT_EQ(ListFiles(At("teams"), "*.B14"),
               (std::vector<std::string>{"abc.b14", "CLUBE1.B14", "clube2.b14", "São.b14"}));
