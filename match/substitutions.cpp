@@ -29,11 +29,21 @@ int SlotOf(const t_match_strength& s, int player) {
 int FindBenchPlace(const t_match_strength& s, int code, int group_count) {
     const PositionCode& wanted = position_codes(code);
     const int(&groups)[5] = position_fallbacks(wanted.group);
+    // The bench players are read once for all the groups tried; an empty place has group -1,
+    // which no group tried is.
+    int position[7];
+    int role[7];
+    const std::vector<t_player>& players = Game().players;
+    for (int place = 0; place < 7; ++place) {
+        const int index = s.bench[place];
+        const bool held = index > 0 && static_cast<std::size_t>(index) < players.size();
+        position[place] = held ? players[static_cast<std::size_t>(index)].position : -1;
+        role[place] = held ? players[static_cast<std::size_t>(index)].role : 0;
+    }
     for (int i = 0; i < group_count && groups[i] >= 0; ++i) {
         for (bool any_role : {false, true}) {
             for (int place = 0; place < 7; ++place) {
-                const t_player* p = PlayerAt(s.bench[place]);
-                if (p && p->position == groups[i] && (any_role || p->role == wanted.role))
+                if (position[place] == groups[i] && (any_role || role[place] == wanted.role))
                     return place;
             }
         }

@@ -58,6 +58,7 @@ TEST(Substitutions, NoFittingBenchPlayerLeavesTheBenchUntouched) {
     SubstitutionWorld w;
     w.player(w.s().players[10]).on_pitch = 0;
     for (int place = 0; place < 5; ++place) w.s().bench[place] = 0;  // two forwards remain
+    w.s().bench[2] = 1 << 30;                                        // a damaged place names nobody
     const auto bench = std::to_array(w.s().bench);
     for (int tick = 4; tick < 200; tick += 4) {
         w.match().tick = tick;
