@@ -32,27 +32,38 @@ void SendOffPlayer(int strength, int player) {
     }
 }
 
+namespace {
+
+// A yellow card; a player booked already today is sent off with it. Out of line, as is the
+// straight red below: six fouls in a hundred show a card, and a foul without one then saves and
+// restores no registers.
+[[gnu::noinline]] CardShown Booking(const t_match_strength& s, int strength, int zone) {
+    const int p = ChooseInvolvedPlayer(s, zone);
+    int card = 1;
+    if (p > 0) {
+        if (IsBookedToday(p)) {
+            card = 3;
+            SendOffPlayer(strength, p);
+        } else {
+            booked_players().push_back(p);
+        }
+    }
+    return {p, card};
+}
+
+[[gnu::noinline]] CardShown StraightRed(const t_match_strength& s, int strength, int zone) {
+    const int p = ChooseInvolvedPlayer(s, zone);
+    if (p > 0) SendOffPlayer(strength, p);
+    return {p, 2};
+}
+
+}  // namespace
+
 CardShown CardAfterFoul(int strength, int zone, int tick) {
     const t_match_strength* s = StrengthAt(strength);
     if (!s) return {-1, -1};
-    if (Random(100) > 93) {
-        const int p = ChooseInvolvedPlayer(*s, zone);
-        int card = 1;
-        if (p > 0) {
-            if (IsBookedToday(p)) {
-                card = 3;
-                SendOffPlayer(strength, p);
-            } else {
-                booked_players().push_back(p);
-            }
-        }
-        return {p, card};
-    }
-    if (Random(tick < 90 ? 700 : 400) == 1) {
-        const int p = ChooseInvolvedPlayer(*s, zone);
-        if (p > 0) SendOffPlayer(strength, p);
-        return {p, 2};
-    }
+    if (Random(100) > 93) return Booking(*s, strength, zone);
+    if (Random(tick < 90 ? 700 : 400) == 1) return StraightRed(*s, strength, zone);
     return {-1, -1};
 }
 

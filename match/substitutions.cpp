@@ -1,6 +1,7 @@
 #include "match/substitutions.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/random.h"
 #include "match/discipline.h"
@@ -28,11 +29,21 @@ int SlotOf(const t_match_strength& s, int player) {
 int FindBenchPlace(const t_match_strength& s, int code, int group_count) {
     const PositionCode& wanted = position_codes(code);
     const int(&groups)[5] = position_fallbacks(wanted.group);
+    // The bench players are read once for all the groups tried; an empty place has group -1,
+    // which no group tried is.
+    int position[7];
+    int role[7];
+    const std::vector<t_player>& players = Game().players;
+    for (int place = 0; place < 7; ++place) {
+        const int index = s.bench[place];
+        const bool held = index > 0 && static_cast<std::size_t>(index) < players.size();
+        position[place] = held ? players[static_cast<std::size_t>(index)].position : -1;
+        role[place] = held ? players[static_cast<std::size_t>(index)].role : 0;
+    }
     for (int i = 0; i < group_count && groups[i] >= 0; ++i) {
         for (bool any_role : {false, true}) {
             for (int place = 0; place < 7; ++place) {
-                const t_player* p = PlayerAt(s.bench[place]);
-                if (p && p->position == groups[i] && (any_role || p->role == wanted.role))
+                if (position[place] == groups[i] && (any_role || role[place] == wanted.role))
                     return place;
             }
         }
@@ -41,11 +52,13 @@ int FindBenchPlace(const t_match_strength& s, int code, int group_count) {
 }
 
 // Whether the line-up fills two different central defence positions. Asked every fourth tick of
-// a computer side, and a line-up usually lists its central defenders first, so the scan stops at
-// the second code it finds.
+// a computer side. A computer's line-up lists its defenders last, just before the goalkeeper, so
+// the scan runs from the back and usually stops within the first four slots it looks at; the
+// answer does not depend on the order.
 bool HasTwoCentralDefenceCodes(const t_match_strength& s) {
     int first = 0;
-    for (const int code : s.slot_positions) {
+    for (int slot = 10; slot >= 0; --slot) {
+        const int code = s.slot_positions[slot];
         if (!IsCentralDefenceCode(code)) continue;
         if (first == 0)
             first = code;
@@ -55,10 +68,17 @@ bool HasTwoCentralDefenceCodes(const t_match_strength& s) {
     return false;
 }
 
+bool KeeperOnPitch(const t_match_strength& s) {
+    return s.players[10] > 0 && IsOnPitch(s.players[10]);
+}
+
 int FirstTiredPlayer(const t_match_strength& s) {
-    for (int slot = 0; slot < 11; ++slot) {
-        const t_player* p = PlayerAt(s.players[slot]);
-        if (p && p->on_pitch && p->energy < 80) return s.players[slot];
+    // The players table is looked up once for the eleven.
+    const std::vector<t_player>& players = Game().players;
+    for (const int index : s.players) {
+        if (index <= 0 || static_cast<std::size_t>(index) >= players.size()) continue;
+        const t_player& p = players[static_cast<std::size_t>(index)];
+        if (p.on_pitch && p.energy < 80) return index;
     }
     return -1;
 }
@@ -138,30 +158,27 @@ SubstitutionPair ComputerSubstitutions(int strength, int match, int side) {
     return pair;
 }
 
-SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, int strength,
-                                       int side) {
+namespace {
+
+enum class Need { kGoalkeeper, kDefence, kTired };
+
+// The change a computer side's need calls for (`tired` the player going off for kTired). Out of
+// line: the caller's usual answer, nobody, then saves and restores no registers.
+[[gnu::noinline]] SubstitutionPair SubstituteFor(Need need, int tired, t_match_strength& record,
+                                                 jogos& match, int strength, int side) {
     t_match_strength* s = &record;
     jogos* m = &match;
-    if (m->subs_left[side - 1] <= 0) return kNoPair;
-
-    // The need is settled before a bench player is looked for, so one search serves and the
-    // replacement goes where the need is: a missing goalkeeper or central defence before a tired
-    // player.
-    enum class Need { kNone, kGoalkeeper, kDefence, kTired } need = Need::kNone;
-    if (s->players[10] <= 0 || !IsOnPitch(s->players[10])) need = Need::kGoalkeeper;
-    if (!HasTwoCentralDefenceCodes(*s)) need = Need::kDefence;
-    int tired = -1;
-    if (need == Need::kNone && m->tick > 92 && m->subs_left[side - 1] > 1 && Random(100) > 60) {
-        tired = FirstTiredPlayer(*s);
-        if (tired > 0) need = Need::kTired;
-    }
-
     SubstitutionPair pair = kNoPair;
     switch (need) {
-        case Need::kNone: return kNoPair;
-        case Need::kGoalkeeper: pair = ChooseSubstitution(strength, -1, 1, 1); break;
-        case Need::kDefence: pair = ChooseSubstitution(strength, -1, 1, 3); break;
-        case Need::kTired: pair = ChooseSubstitution(strength, tired, -1, -1); break;
+        case Need::kGoalkeeper:
+            pair = ChooseSubstitution(strength, -1, 1, 1);
+            break;
+        case Need::kDefence:
+            pair = ChooseSubstitution(strength, -1, 1, 3);
+            break;
+        case Need::kTired:
+            pair = ChooseSubstitution(strength, tired, -1, -1);
+            break;
     }
     if (pair.off <= 0 || pair.on <= 0) return kNoPair;
 
@@ -184,6 +201,26 @@ SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, i
         s->players[10] = pair.on;
     }
     return pair;
+}
+
+}  // namespace
+
+SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, int strength,
+                                       int side) {
+    const int left = match.subs_left[side - 1];
+    if (left <= 0) return kNoPair;
+    // The need is settled before a bench player is looked for, so one search serves and the
+    // replacement goes where the need is: a missing central defence, then a missing goalkeeper,
+    // before a tired player. Nearly every call ends with nobody: before a tired player may go off
+    // nothing is drawn, and after that two draws in five lead to a look for one.
+    if (!HasTwoCentralDefenceCodes(record))
+        return SubstituteFor(Need::kDefence, -1, record, match, strength, side);
+    if (!KeeperOnPitch(record))
+        return SubstituteFor(Need::kGoalkeeper, -1, record, match, strength, side);
+    if (match.tick <= 92 || left <= 1 || Random(100) <= 60) return kNoPair;
+    const int tired = FirstTiredPlayer(record);
+    if (tired <= 0) return kNoPair;
+    return SubstituteFor(Need::kTired, tired, record, match, strength, side);
 }
 
 SubstitutionOutcome MakeSubstitution(int match, int side, int slot, int bench_place, int minute) {

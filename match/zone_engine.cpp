@@ -1,5 +1,7 @@
 #include "match/zone_engine.h"
 
+#include <cstdint>
+
 #include "match/zone_move.h"
 
 #include "core/random.h"
@@ -21,24 +23,44 @@ constexpr int kScorerPositions[kZoneCount][8] = {
 
 using zone_detail::IsZone;
 
+// A line-up's slots as a search for a scorer or an involved player reads them: it asks for up to
+// eight position codes of a row, and more rows when that row is empty, and most codes asked for
+// stand in no slot. The codes the slots hold are noted once, so a code in no slot costs one test
+// and only a code some slot holds is looked for in the slots.
+class LineupSearch {
+  public:
+    explicit LineupSearch(const t_match_strength& s) : s_(s) {
+        for (const int code : s.slot_positions)
+            if (IsPositionCode(code)) held_ |= 1u << code;
+    }
+    // PlayerAtPosition for `code` in 1..25.
+    int operator[](int code) const {
+        return (held_ >> code) & 1u ? PlayerAtPosition(s_, code) : -1;
+    }
+
+  private:
+    const t_match_strength& s_;
+    std::uint32_t held_ = 0;
+};
+
 // Columns from..8 of a row, 1-based.
-int SearchRow(const t_match_strength& s, int row, int from) {
+int SearchRow(const LineupSearch& lineup, int row, int from) {
     if (!IsZone(row)) return -1;
     for (int c = from; c <= 8; ++c) {
-        const int p = PlayerAtPosition(s, kScorerPositions[row - 1][c - 1]);
+        const int p = lineup[kScorerPositions[row - 1][c - 1]];
         if (p != -1) return p;
     }
     return -1;
 }
 
-int SearchFromColumn(const t_match_strength& s, int row) {
-    const int p = SearchRow(s, row, Random(5) + 1);
-    return p != -1 ? p : SearchRow(s, row, 1);
+int SearchFromColumn(const LineupSearch& lineup, int row) {
+    const int p = SearchRow(lineup, row, Random(5) + 1);
+    return p != -1 ? p : SearchRow(lineup, row, 1);
 }
 
-int SearchAllRows(const t_match_strength& s) {
+int SearchAllRows(const LineupSearch& lineup) {
     for (int row = kZoneCount; row >= 1; --row) {
-        const int p = SearchRow(s, row, 1);
+        const int p = SearchRow(lineup, row, 1);
         if (p != -1) return p;
     }
     return -1;
@@ -93,11 +115,16 @@ int GoalKickTarget(int s) {
     const int r = Random(100);
     if (r == 0) return 1;
     int zone = 7;
-    if (r <= 33) zone = 5;
-    else if (r <= 66) zone = 6;
-    else if (r <= 80) zone = 4;
-    else if (r <= 85) zone = 8;
-    else if (r <= 91) zone = 9;
+    if (r <= 33)
+        zone = 5;
+    else if (r <= 66)
+        zone = 6;
+    else if (r <= 80)
+        zone = 4;
+    else if (r <= 85)
+        zone = 8;
+    else if (r <= 91)
+        zone = 9;
     return SideZone(zone, s);
 }
 
@@ -122,21 +149,27 @@ int PlayerAtPosition(const t_match_strength& s, int code) {
 int ChooseScorer(const t_match_strength& s, int /*unused*/, int mode) {
     int row = ScorerRow(Random(100));
     if (mode == -2) row = Random(100) < 91 ? 2 : 5;
-    const int p = SearchFromColumn(s, row);
-    return p != -1 ? p : SearchAllRows(s);
+    const LineupSearch lineup(s);
+    const int p = SearchFromColumn(lineup, row);
+    return p != -1 ? p : SearchAllRows(lineup);
 }
 
 int ChooseInvolvedPlayer(const t_match_strength& s, int row) {
     if (row == -1) {
         const int r = Random(100);
-        if (r <= 35) row = 4 + Random(3);
-        else if (r <= 56) row = 7 + Random(3);
-        else if (r <= 70) row = 10 + Random(3);
-        else row = 1 + Random(3);
+        if (r <= 35)
+            row = 4 + Random(3);
+        else if (r <= 56)
+            row = 7 + Random(3);
+        else if (r <= 70)
+            row = 10 + Random(3);
+        else
+            row = 1 + Random(3);
     }
-    int p = SearchFromColumn(s, row);
-    if (Random(20) == 1) p = PlayerAtPosition(s, 1);
-    return p != -1 ? p : SearchAllRows(s);
+    const LineupSearch lineup(s);
+    int p = SearchFromColumn(lineup, row);
+    if (Random(20) == 1) p = lineup[1];
+    return p != -1 ? p : SearchAllRows(lineup);
 }
 
 }  // namespace kv

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/random.h"
@@ -56,6 +58,7 @@ TEST(Substitutions, NoFittingBenchPlayerLeavesTheBenchUntouched) {
     SubstitutionWorld w;
     w.player(w.s().players[10]).on_pitch = 0;
     for (int place = 0; place < 5; ++place) w.s().bench[place] = 0;  // two forwards remain
+    w.s().bench[2] = 1 << 30;                                        // a damaged place names nobody
     const auto bench = std::to_array(w.s().bench);
     for (int tick = 4; tick < 200; tick += 4) {
         w.match().tick = tick;
@@ -120,6 +123,54 @@ TEST(Substitutions, LostCentralDefenceIsRebuilt) {
     for (int& code : w.s().slot_positions)
         if (IsCentralDefenceCode(code)) code = 12;
     EXPECT_EQ(ComputerSubstitutions(w.strength, 1, 1).on, -1);
+}
+
+// Where the central defenders stand in the line-up does not matter, only whether two different
+// central codes are filled.
+TEST(Substitutions, CentralDefenceIsJudgedWhereverItStands) {
+    struct Case {
+        std::array<int, 11> codes;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {{4, 6, 11, 13, 14, 16, 20, 22, 2, 9, 1}, false},   // at the front
+        {{20, 22, 11, 13, 14, 16, 2, 9, 6, 4, 1}, false},   // at the back
+        {{6, 20, 11, 13, 14, 16, 2, 9, 22, 8, 1}, false},   // apart
+        {{6, 20, 11, 13, 14, 16, 2, 9, 22, 6, 1}, true},    // one code twice
+        {{20, 22, 11, 13, 14, 16, 2, 9, 12, 5, 1}, true},   // one alone
+        {{20, 22, 11, 13, 14, 16, 2, 9, 12, 10, 1}, true},  // none
+    };
+    for (const Case& c : cases) {
+        SubstitutionWorld w;
+        std::copy(c.codes.begin(), c.codes.end(), w.s().slot_positions);
+        w.match().tick = 40;
+        EXPECT_EQ(ComputerSubstitutions(w.strength, 1, 1).on > 0, c.rebuilt) << c.codes[0];
+    }
+}
+
+// A regular line-up's answer, nobody, draws nothing until a tired player may go off (after tick
+// 92 with two substitutions left), and then exactly the one number that decides whether to look.
+TEST(Substitutions, NobodyNeededDrawsOnlyTheLookForATiredPlayer) {
+    struct Case {
+        int tick;
+        int subs_left;
+        int draws;
+    };
+    const Case cases[] = {{40, 3, 0},  {92, 3, 0},  {93, 3, 1},
+                          {180, 2, 1}, {180, 1, 0}, {180, 0, 0}};
+    for (const Case& c : cases) {
+        SubstitutionWorld w;
+        for (int p : w.s().players) w.player(p).energy = 95;
+        w.match().tick = c.tick;
+        w.match().subs_left[0] = c.subs_left;
+        SetRandomState(77);
+        for (int i = 0; i < c.draws; ++i) Random(100);
+        const std::uint64_t expected = RandomState();
+        SetRandomState(77);
+        EXPECT_EQ(ComputerSubstitutions(w.strength, 1, 1).on, -1) << c.tick;
+        EXPECT_EQ(RandomState(), expected) << c.tick << " " << c.subs_left;
+        EXPECT_EQ(w.match().subs_left[0], c.subs_left);
+    }
 }
 
 // Answers the injury question with a fixed player and counts the questions.

@@ -127,5 +127,29 @@ TEST(ZoneEngine, PickersFindNobodyOnAnEmptyPitch) {
     EXPECT_EQ(PlayerAtPosition(s, 12), -1);
 }
 
+// A picker looks only at the codes some slot holds: damaged codes in other slots are never
+// matched nor overflow the search, and of two slots with one code the one still on the pitch is
+// found.
+TEST(ZoneEngine, PickersSeeOnlyCodesThatStandOnThePitch) {
+    testing::StartMatchDay();
+    const int team = testing::AddTeam();
+    t_match_strength s{};
+    const int codes[11] = {0, 26, -5, 40, 1000, 12, 12, -1000, 31, 32, 0};
+    for (int slot = 0; slot < 11; ++slot) {
+        s.players[slot] = testing::AddPlayer(team, {3, 50});
+        s.slot_positions[slot] = codes[slot];
+        Game().players[s.players[slot]].on_pitch = 1;
+    }
+    Game().players[s.players[5]].on_pitch = 0;  // the first slot of code 12 is empty
+    SeedRandom(23);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(ChooseScorer(s, -1, -1), s.players[6]);
+        ASSERT_EQ(ChooseScorer(s, -1, -2), s.players[6]);
+        ASSERT_EQ(ChooseInvolvedPlayer(s, -1), s.players[6]);
+    }
+    Game().players[s.players[5]].on_pitch = 1;
+    EXPECT_EQ(ChooseInvolvedPlayer(s, 4), s.players[5]);
+}
+
 }  // namespace
 }  // namespace kv
