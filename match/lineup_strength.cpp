@@ -247,7 +247,8 @@ void ComputeLineupStrength(int s) {
         const t_player& p = players[static_cast<std::size_t>(index)];
         const bool keeper_slot = c == 1;
         if (keeper_slot && p.position != 0) return ComputeLineupStrengthInFull(s);
-        const QuickCode& q = kQuickCodes[static_cast<unsigned>(c) <= static_cast<unsigned>(kLastPositionCode) ? c : 0];
+        const bool code_known = static_cast<unsigned>(c) <= unsigned{kLastPositionCode};
+        const QuickCode& q = kQuickCodes[code_known ? c : 0];
         const int strength = Strength(p);
         const int value = p.position == q.group ? strength : RoundEvenInRange(strength * 0.7);
         const int amount = RoundEvenInRange(EnergyShare(p) * value);
