@@ -100,19 +100,19 @@ void WriteValues(t_match_strength& r, const ZoneValues& v) {
     r.goalkeeper_value = v.keeper;
 }
 
-// Bit c set for each position code c held by a player on the pitch; the ranges below are
-// counted with one mask each.
-constexpr std::uint32_t CodeRange(int from, int to) {
-    return ((std::uint32_t{1} << (to + 1)) - 1) & ~((std::uint32_t{1} << from) - 1);
-}
-// Counted in place: without a population-count instruction in the target the library's call
-// costs more than these few operations.
-int CountCodes(std::uint32_t present, int from, int to) {
-    std::uint32_t x = present & CodeRange(from, to);
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((x * 0x01010101u) >> 24);
+// Bit c set for each position code c held by a player on the pitch. Every range the shape rules
+// count spans at most eight codes, so its count is one look-up of the range's bits: the target has
+// no population-count instruction, and a library call or a bit-twiddled count costs several times
+// more.
+constexpr auto kBitCounts = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (int b = 1; b < 256; ++b) counts[b] = static_cast<std::uint8_t>(counts[b >> 1] + (b & 1));
+    return counts;
+}();
+template <int From, int To>
+int CountCodes(std::uint32_t present) {
+    static_assert(From >= 0 && To >= From && To - From < 8);
+    return kBitCounts[(present >> From) & ((1u << (To - From + 1)) - 1)];
 }
 
 // What the quick pass needs of a position code, in one row: its group, its two zones (0, the
@@ -143,13 +143,6 @@ constexpr bool NoThirdZone() {
     return true;
 }
 static_assert(NoThirdZone());
-
-// RoundEven without its guard against values past an int: the quick pass rounds values below
-// 10,000 x 1,000 / 100, as the clamps above keep them.
-int RoundEvenSmall(double x) {
-    constexpr double kShift = 6755399441055744.0;
-    return static_cast<int>((x + kShift) - kShift);
-}
 
 }  // namespace
 
@@ -190,8 +183,8 @@ void ComputeLineupStrengthInFull(int s) {
         }
     }
 
-    const int central = CountCodes(present, 3, 8);
-    const int back = CountCodes(present, 2, 9);
+    const int central = CountCodes<3, 8>(present);
+    const int back = CountCodes<2, 9>(present);
     auto flag_human = [&] {
         if (human) r->irregular_lineup = 1;
     };
@@ -214,18 +207,18 @@ void ComputeLineupStrengthInFull(int s) {
         v.ScaleAttack(1, kZoneCount, 0.7);
         flag_human();
     }
-    if (CountCodes(present, 11, 16) > 4) {
+    if (CountCodes<11, 16>(present) > 4) {
         v.ScaleDefence(5, 5, 0.5);
         v.ScaleDefence(8, 8, 0.5);
         flag_human();
     }
-    if (CountCodes(present, 18, 25) > 3) {
+    if (CountCodes<18, 25>(present) > 3) {
         v.ScaleAttack(10, 12, 0.3);
         v.ScaleAttack(1, 9, 0.7);
         v.ScaleDefence(1, kZoneCount, 0.4);
         flag_human();
     }
-    if (CountCodes(present, 10, 17) > 5) {
+    if (CountCodes<10, 17>(present) > 5) {
         v.ScaleDefence(4, 9, 0.5);
         flag_human();
     }
@@ -239,38 +232,47 @@ void ComputeLineupStrength(int s) {
     // The engine asks for the strength after every drain of energy and every event, so the
     // usual line-up (a goalkeeper in goal, a legal shape) is summed here in one pass: attack and
     // defence are the same sum until a rule cuts one of them. Anything else takes the full way.
+    // A goalkeeper's share is his zone amount (his code has no zones, and he plays in position),
+    // so it is added whether he is on the pitch or not.
     const auto& players = Game().players;
-    const int player_count = static_cast<int>(players.size());
-    ZoneValues v;
+    // Slots hold 1..size-1: one unsigned comparison of index - 1 (an empty table holds nobody).
+    const std::size_t slot_bound = players.empty() ? 0 : players.size() - 1;
+    int zones[kZoneCount + 1] = {};  // entry 0 takes the codes' missing zones
+    int keeper = 0;
     std::uint32_t present = 0;
     for (int slot = 0; slot < 11; ++slot) {
         const int index = r->players[slot];
-        if (index <= 0 || index >= player_count) continue;
+        if (static_cast<std::size_t>(static_cast<unsigned>(index) - 1u) >= slot_bound) continue;
         const int c = r->slot_positions[slot];
         const t_player& p = players[static_cast<std::size_t>(index)];
-        if (p.on_pitch) {
-            const QuickCode& q = kQuickCodes[IsPositionCode(c) ? c : 0];
-            const int strength = Strength(p);
-            const int value = p.position == q.group ? strength : RoundEvenSmall(strength * 0.7);
-            const int amount = RoundEvenSmall(EnergyShare(p) * value);
-            v.attack[q.zones[0]] += amount;
-            v.attack[q.zones[1]] += amount;
-            present |= q.bit;
-        }
-        if (c == 1) {
-            if (p.position != 0) return ComputeLineupStrengthInFull(s);
-            v.keeper += EnergyScaled(p, Strength(p));
-        }
+        const bool keeper_slot = c == 1;
+        if (keeper_slot && p.position != 0) return ComputeLineupStrengthInFull(s);
+        const bool code_known = static_cast<unsigned>(c) <= unsigned{kLastPositionCode};
+        const QuickCode& q = kQuickCodes[code_known ? c : 0];
+        const int strength = Strength(p);
+        const int value = p.position == q.group ? strength : RoundEvenInRange(strength * 0.7);
+        const int amount = RoundEvenInRange(EnergyShare(p) * value);
+        const int pitch_amount = p.on_pitch ? amount : 0;
+        zones[q.zones[0]] += pitch_amount;
+        zones[q.zones[1]] += pitch_amount;
+        present |= p.on_pitch ? q.bit : 0;
+        keeper += keeper_slot ? amount : 0;
     }
-    const int central = CountCodes(present, 3, 8);
-    if (central == 0 || central > 3 || CountCodes(present, 11, 16) > 4 ||
-        CountCodes(present, 18, 25) > 3 || CountCodes(present, 10, 17) > 5)
+    const int central = CountCodes<3, 8>(present);
+    if (central == 0 || central > 3 || CountCodes<11, 16>(present) > 4 ||
+        CountCodes<18, 25>(present) > 3 || CountCodes<10, 17>(present) > 5)
         return ComputeLineupStrengthInFull(s);
-    if ((central == 1 || CountCodes(present, 2, 9) <= 2) && IsHumanLineup(*r))
+    if ((central == 1 || CountCodes<2, 9>(present) <= 2) && IsHumanLineup(*r))
         return ComputeLineupStrengthInFull(s);
-    v.attack[0] = 0;  // where the codes' missing zones went
-    std::copy(std::begin(v.attack), std::end(v.attack), v.defence);
-    WriteValues(*r, v);
+    int total = 0;
+    for (int z = 1; z <= kZoneCount; ++z) {
+        r->zone_attack[z - 1] = zones[z];
+        r->zone_defence[z - 1] = zones[z];
+        total += zones[z];
+    }
+    r->attack_total = total;
+    r->defence_total = total;
+    r->goalkeeper_value = keeper;
 }
 
 void NoteIrregularLineup(int s) {

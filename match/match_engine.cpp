@@ -177,12 +177,13 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
     // The players table is read once: a tick drains 22 players. The energy is worked out in a
     // local and stored once.
     std::vector<t_player>& players = gd.players;
-    const std::size_t player_count = players.size();
+    // Slots hold 1..size-1: one unsigned comparison of index - 1 (an empty table holds nobody).
+    const std::size_t slot_bound = players.empty() ? 0 : players.size() - 1;
     // A goalkeeper tires only in the second half.
     const bool keeper_tires = tick > 90;
     for (int slot = 0; slot < 11; ++slot) {
         const int index = s->players[slot];
-        if (index <= 0 || static_cast<std::size_t>(index) >= player_count) continue;
+        if (static_cast<std::size_t>(static_cast<unsigned>(index) - 1u) >= slot_bound) continue;
         t_player& p = players[static_cast<std::size_t>(index)];
         // A damaged value cannot overflow below.
         int energy = ClampUsuallyInRange(p.energy, 0, 1000);
