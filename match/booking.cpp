@@ -253,8 +253,10 @@ void RecoverPlayerAfterMatch(int player) {
     }
     p->energy += gain;
     if (p->star) p->energy += 3;
-    const t_team* club = TeamAt(p->team);
-    if (club && !club->human && p->energy < 30) p->energy = 20 + RandInt(20);
+    if (p->energy < 30) {
+        const t_team* club = TeamAt(p->team);
+        if (club && !club->human) p->energy = 20 + RandInt(20);
+    }
     if (p->energy > 100) p->energy = 100;
     if (p->energy < 0) p->energy = 5;
 }
