@@ -417,7 +417,7 @@ void RateStarters(int archived, int match) {
             round_ratings().push_back(
                 {p, rating, m->home_division, m->competition, c, Random(100), 0});
             // A player not rated ("s/n") does not pull his season average down.
-            if (rating > 0.0f) AddPlayerRating(p, m->competition, c, rating);
+            if (rating > 0.0f) AddPlayerRating(p, *player, m->competition, c, rating);
         }
     }
 }
