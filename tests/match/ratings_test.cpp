@@ -210,10 +210,19 @@ TEST(Ratings, APlayerIsRatedOnceAMatchWhateverListedTheRatedBefore) {
     ArchiveDayMatches();
     EXPECT_EQ(RatedPlayers(0), expected);
 
-    // The list of the rated changed behind the ratings' back: it alone decides who is rated.
-    gd.rated_this_match = {r.home_players[0]};
+    // The list of the rated changed behind the ratings' back: it alone decides who is rated,
+    // also for a newcomer whose number is 64 numbers away from nobody rated so far.
+    auto shares_bit = [&](int p) {
+        return std::any_of(expected.begin(), expected.end(), [p](int q) { return (p - q) % 64 == 0; });
+    };
+    int newcomer = AddPlayer(r.home, {3, 60});
+    while (shares_bit(newcomer)) newcomer = AddPlayer(r.home, {3, 60});
+    j.lineup[0][0] = newcomer;
+    expected[0] = newcomer;
+    gd.rated_this_match = {newcomer, r.home_players[3]};
     const std::size_t before = gd.player_ratings.size();
     RateStarters(gd.rated_match, 1);
+    expected.erase(expected.begin() + 3);
     expected.erase(expected.begin());
     EXPECT_EQ(RatedPlayers(before), expected);
 }
