@@ -231,9 +231,9 @@ void BookTeamTallies(int kind, int home, int away, int gh, int ga) {
     HeavyDefeat(away, gh - ga, 5);
 }
 
-void RecoverPlayerAfterMatch(int player) {
-    t_player* p = PlayerAt(player);
-    if (!p) return;
+namespace {
+
+void Recover(t_player* p) {
     const int age = p->age;
     int gain;
     if (p->played_match) {
@@ -253,10 +253,18 @@ void RecoverPlayerAfterMatch(int player) {
     }
     p->energy += gain;
     if (p->star) p->energy += 3;
-    const t_team* club = TeamAt(p->team);
-    if (club && !club->human && p->energy < 30) p->energy = 20 + RandInt(20);
+    if (p->energy < 30) {
+        const t_team* club = TeamAt(p->team);
+        if (club && !club->human) p->energy = 20 + RandInt(20);
+    }
     if (p->energy > 100) p->energy = 100;
     if (p->energy < 0) p->energy = 5;
+}
+
+}  // namespace
+
+void RecoverPlayerAfterMatch(int player) {
+    if (t_player* p = PlayerAt(player)) Recover(p);
 }
 
 void RecoverTeamsOfGroup() {
@@ -284,8 +292,10 @@ void RecoverTeamsOfGroup() {
     for (std::size_t word = low; word <= high && word < marked.size(); ++word) {
         const std::uint64_t bits = marked[word];
         marked[word] = 0;
-        for (std::uint64_t rest = bits; rest != 0; rest &= rest - 1)
-            RecoverPlayerAfterMatch(static_cast<int>(word * 64) + std::countr_zero(rest));
+        for (std::uint64_t rest = bits; rest != 0; rest &= rest - 1) {
+            const std::size_t p = word * 64 + static_cast<std::size_t>(std::countr_zero(rest));
+            if (p > 0 && p < gd.players.size()) Recover(&gd.players[p]);
+        }
     }
 }
 

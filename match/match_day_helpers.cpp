@@ -63,14 +63,14 @@ int RatingGroupOf(int code) {
     return -1;
 }
 
-bool FitsRatingCode(int player, int code) {
-    const t_player* p = PlayerAt(player);
-    if (!p) return false;
-    switch (p->position) {
+namespace {
+
+bool FitsCode(const t_player& p, int code) {
+    switch (p.position) {
         case 0: return code == 1;
         case 1:
-            if (p->side == 0) return code == 9 || code == 17;
-            if (p->side == 1) return code == 2 || code == 10;
+            if (p.side == 0) return code == 9 || code == 17;
+            if (p.side == 1) return code == 2 || code == 10;
             return false;
         case 2: return IsCentralDefenceCode(code);
         case 3: return code >= 10 && code <= 17;
@@ -79,8 +79,19 @@ bool FitsRatingCode(int player, int code) {
     }
 }
 
+}  // namespace
+
+bool FitsRatingCode(int player, int code) {
+    const t_player* p = PlayerAt(player);
+    return p && FitsCode(*p, code);
+}
+
 void AddPlayerRating(int player, int competition, int code, float rating) {
-    if (!FitsRatingCode(player, code)) return;
+    if (const t_player* p = PlayerAt(player)) AddPlayerRating(player, *p, competition, code, rating);
+}
+
+void AddPlayerRating(int player, const t_player& p, int competition, int code, float rating) {
+    if (!FitsCode(p, code)) return;
     auto& totals = Game().rating_totals;
     std::int32_t& hint = last_totals[player];
     const int at = rating_totals_index.Find(totals, PairKey(player, competition), hint);
@@ -103,7 +114,6 @@ void AddPlayerRating(int player, int competition, int code, float rating) {
         }
         if (found) return;
     }
-    const t_player& p = *PlayerAt(player);
     int group = RatingGroupOf(code);
     // A holding player in an attacking midfield slot rates as a holding midfielder; a midfielder
     // on a wing-back code as an attacking one.

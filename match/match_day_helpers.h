@@ -11,6 +11,8 @@
 
 namespace kv {
 
+struct t_player;
+
 struct FixtureScore {
     int home_goals;
     int away_goals;
@@ -24,6 +26,8 @@ int RatingGroupOf(int code);
 // Whether a player's position and side fit a position code for his rating.
 bool FitsRatingCode(int player, int code);
 void AddPlayerRating(int player, int competition, int code, float rating);
+// The same for player number `player`, `p`, already looked up.
+void AddPlayerRating(int player, const t_player& p, int competition, int code, float rating);
 
 // Defenders, midfielders and forwards of slots 1..10 joined by "-", e.g. "4-4-2".
 std::string FormationText(int strength);

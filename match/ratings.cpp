@@ -56,6 +56,29 @@ int CardMark(const PlayerCardCounts& c) {
     return 0;
 }
 
+// A bit for each player of the list of the players rated in the match being archived, by his
+// number modulo 64: a player whose bit is clear is not in the list, which spares the search of
+// the list for nearly every player. It follows the list it was made from and is made again from
+// the list whenever the list is another or has changed size behind its back.
+struct RatedBits {
+    std::uint64_t bits = 0;
+    const std::int32_t* data = nullptr;
+    std::size_t size = 0;
+
+    static std::uint64_t Bit(int player) { return std::uint64_t{1} << (static_cast<unsigned>(player) % 64); }
+    void Follow(const std::vector<std::int32_t>& rated) {
+        if (rated.data() == data && rated.size() == size) return;
+        bits = 0;
+        for (const std::int32_t p : rated) bits |= Bit(p);
+        Seen(rated);
+    }
+    void Seen(const std::vector<std::int32_t>& rated) {
+        data = rated.data();
+        size = rated.size();
+    }
+};
+RatedBits rated_bits;
+
 // The players already rated in the match being archived get no second line.
 bool TakeAppearance(int archived, int player) {
     GameData& gd = Game();
@@ -64,14 +87,18 @@ bool TakeAppearance(int archived, int player) {
         gd.rated_match = archived;
         rated.clear();
     }
-    if (std::find(rated.begin(), rated.end(), player) != rated.end()) return false;
+    rated_bits.Follow(rated);
+    const std::uint64_t bit = RatedBits::Bit(player);
+    if ((rated_bits.bits & bit) != 0 && std::find(rated.begin(), rated.end(), player) != rated.end())
+        return false;
     rated.push_back(player);
+    rated_bits.bits |= bit;
+    rated_bits.Seen(rated);
     return true;
 }
 
-void RecordAppearance(int player, int competition) {
-    const t_player* p = PlayerAt(player);
-    if (p) RecordPlayerEvent(Game(), player, p->team, competition, "j");
+void RecordAppearance(int player, const t_player& p, int competition) {
+    RecordPlayerEvent(Game(), player, p.team, competition, "j");
 }
 
 }  // namespace
@@ -246,10 +273,8 @@ PlayerCardCounts CountPlayerCards(int player) {
 
 namespace {
 
-// RatePlayer with the player's events of the day already counted.
-float RateCountedPlayer(int player, int match, int team, int code, const PlayerEventCounts& counts) {
-    const t_player* p = PlayerAt(player);
-    const jogos* m = DayMatchAt(match);
+// RatePlayer with the player and the match looked up and his events of the day counted.
+float RateCountedPlayer(const t_player* p, const jogos* m, int team, int code, const PlayerEventCounts& counts) {
     if (!p || !m) return 0.0f;
     const int c = code == -1 ? DefaultCode(p->position) : code;
     const int s = team == m->team[0] ? 0 : 1;
@@ -330,8 +355,10 @@ float RateCountedPlayer(int player, int match, int team, int code, const PlayerE
 }  // namespace
 
 float RatePlayer(int player, int match, int team, int code) {
-    if (!PlayerAt(player) || !DayMatchAt(match)) return 0.0f;
-    return RateCountedPlayer(player, match, team, code, CountPlayerEvents(player));
+    const t_player* p = PlayerAt(player);
+    const jogos* m = DayMatchAt(match);
+    if (!p || !m) return 0.0f;
+    return RateCountedPlayer(p, m, team, code, CountPlayerEvents(player));
 }
 
 void RateSubstitutes(int archived, int match) {
@@ -344,15 +371,16 @@ void RateSubstitutes(int archived, int match) {
         const t_match_event e = gd.match_events[static_cast<std::size_t>(i)];
         if (e.kind != meSubstitution && e.kind != meInjurySubstitution) continue;
         const int q = e.value;
-        if (!PlayerAt(q) || !TakeAppearance(archived, q)) continue;
+        const t_player* player = PlayerAt(q);
+        if (!player || !TakeAppearance(archived, q)) continue;
         const PlayerDayCounts counts = CountPlayerDay(q);
         const PlayerCardCounts& cards = counts.cards;
-        RecordAppearance(q, m->competition);
+        RecordAppearance(q, *player, m->competition);
         t_substitute_rating line{};
         line.player = q;
         line.replaced = e.player;
         line.tick = e.tick;
-        line.rating = RateCountedPlayer(q, match, e.team, -1, counts.events);
+        line.rating = RateCountedPlayer(player, m, e.team, -1, counts.events);
         line.archived_match = archived;
         line.team = e.team;
         line.card_mark = CardMark(cards);
@@ -374,8 +402,8 @@ void RateStarters(int archived, int match) {
             if (!player || !TakeAppearance(archived, p)) continue;
             const PlayerDayCounts counts = CountPlayerDay(p);
             const PlayerCardCounts& cards = counts.cards;
-            RecordAppearance(p, m->competition);
-            const float rating = RateCountedPlayer(p, match, team, c, counts.events);
+            RecordAppearance(p, *player, m->competition);
+            const float rating = RateCountedPlayer(player, m, team, c, counts.events);
             t_player_rating line{};
             line.archived_match = archived;
             line.player = p;
@@ -389,7 +417,7 @@ void RateStarters(int archived, int match) {
             round_ratings().push_back(
                 {p, rating, m->home_division, m->competition, c, Random(100), 0});
             // A player not rated ("s/n") does not pull his season average down.
-            if (rating > 0.0f) AddPlayerRating(p, m->competition, c, rating);
+            if (rating > 0.0f) AddPlayerRating(p, *player, m->competition, c, rating);
         }
     }
 }

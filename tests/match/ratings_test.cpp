@@ -186,6 +186,47 @@ TEST(Ratings, AReplayedDayInAFreshGameRatesItsPlayersAgain) {
     EXPECT_EQ(lines, (std::vector<std::size_t>{22, 22}));
 }
 
+// The players of one line each, in line order.
+std::vector<int> RatedPlayers(std::size_t from) {
+    std::vector<int> players;
+    for (std::size_t i = from; i < Game().player_ratings.size(); ++i)
+        players.push_back(Game().player_ratings[i].player);
+    return players;
+}
+
+TEST(Ratings, APlayerIsRatedOnceAMatchWhateverListedTheRatedBefore) {
+    SeedRandom(8);
+    const RatedMatch r = SetUpMatch();
+    GameData& gd = Game();
+    jogos& j = gd.day_matches[1];
+    // A player 64 numbers after a home starter, whom a quick check of the rated may take for him.
+    while (static_cast<int>(gd.players.size()) <= r.home_players[1] + 64) AddPlayer(r.away, {3, 60});
+    const int twin = r.home_players[1] + 64;
+    j.lineup[1][4] = twin;
+    j.lineup[1][5] = r.home_players[2];  // listed on both sides
+    std::vector<int> expected = r.home_players;
+    for (int slot = 0; slot < 11; ++slot)
+        if (slot != 5) expected.push_back(j.lineup[1][slot]);
+    ArchiveDayMatches();
+    EXPECT_EQ(RatedPlayers(0), expected);
+
+    // The list of the rated changed behind the ratings' back: it alone decides who is rated,
+    // also for a newcomer whose number is 64 numbers away from nobody rated so far.
+    auto shares_bit = [&](int p) {
+        return std::any_of(expected.begin(), expected.end(), [p](int q) { return (p - q) % 64 == 0; });
+    };
+    int newcomer = AddPlayer(r.home, {3, 60});
+    while (shares_bit(newcomer)) newcomer = AddPlayer(r.home, {3, 60});
+    j.lineup[0][0] = newcomer;
+    expected[0] = newcomer;
+    gd.rated_this_match = {newcomer, r.home_players[3]};
+    const std::size_t before = gd.player_ratings.size();
+    RateStarters(gd.rated_match, 1);
+    expected.erase(expected.begin() + 3);
+    expected.erase(expected.begin());
+    EXPECT_EQ(RatedPlayers(before), expected);
+}
+
 TEST(Ratings, AGoalkeeperWithManySavesAndACleanSheetRatesSevenToTen) {
     for (int seed = 1; seed <= 30; ++seed) {
         SeedRandom(seed);
