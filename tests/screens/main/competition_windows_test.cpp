@@ -15,6 +15,7 @@
 #include "game/competition_screens.h"
 #include "game/headless_game.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
 #include "platform/window/scroll_box.h"
@@ -388,6 +389,14 @@ TEST_F(CompetitionWindows, TablesHintTheHeadersAndTheContinentalClubsCountries) 
     // The national view names no country.
     EXPECT_EQ(hint_at(first, {60, 16 + 19 + 5}), "");
 
+    // Every competition button shows its name with room either side of it.
+    for (const char* name : {"btnacional", "btestadual", "btlib", "btcampeoes", "bteuropa",
+                             "btafricana", "btasiatica"}) {
+        const Control& button = driver_->Get(name);
+        if (!button.Visible()) continue;
+        EXPECT_GE(button.Width() - MeasureTextWidth(button.font(), button.Caption()), 2 * 5)
+            << name;
+    }
     driver_->Click("btcampeoes");
     ASSERT_EQ(form.view(), TForm36::kContinental);
     Control& group = driver_->Get("bloco1");
