@@ -199,8 +199,7 @@ void PitchLineup::PlaceLabels() {
     }
     const std::vector<ShirtLabelPlace> places =
         PitchLabelPlaces(codes, texts, numerator_, denominator_);
-    const std::vector<Rect> placed =
-        PlaceShirtLabels(places, PitchField(numerator_, denominator_));
+    const std::vector<Rect> placed = PlaceShirtLabels(places, PitchField(numerator_, denominator_));
     for (int n = 1; n <= 11; ++n) {
         const Rect& t = placed[n - 1];
         if (t.empty()) continue;

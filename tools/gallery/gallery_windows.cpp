@@ -116,6 +116,7 @@
 #include "screens/start/large_fonts_warning.h"
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_window.h"
+#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
@@ -324,7 +325,14 @@ std::vector<Entry> Windows() {
                   return s.Create<TForm69>(ckContinentalCup);
               }},
         KV_WINDOW(Form31, "Demissão", p.other_club, 0, 1, DismissalReason::kResults),
-        KV_WINDOW(Form87, "Escalação", false, p.other_club),
+        // The eleven the first automatic tactic picks, as a coach has it before a match.
+        Entry{"Form87", "Escalação",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  auto& form = s.Create<TForm87>(false, p.other_club);
+                  auto& tactic = ControlNamed<TUiComboBox>(form, "combtat");
+                  if (!tactic.Items().empty()) tactic.SelectItemByText(tactic.Items().front());
+                  return form;
+              }},
         Entry{"Form90", "Táticas salvas",
               [](Screen& s, const Prepared& p) -> Form& {
                   lineup = new HumanLineup(Game(), p.club, false);
@@ -337,8 +345,8 @@ std::vector<Entry> Windows() {
                   Choose(ControlNamed<ComboBox>(form, "combo1"), 0);
                   auto& opponents = ControlNamed<ComboBox>(form, "ComboBox1");
                   const auto& names = opponents.Items();
-                  const auto other = std::find(names.begin(), names.end(),
-                                               Game().teams[p.other_club].name.str());
+                  const auto other =
+                      std::find(names.begin(), names.end(), Game().teams[p.other_club].name.str());
                   Choose(opponents,
                          other == names.end() ? 0 : static_cast<int>(other - names.begin()));
                   return form;
@@ -510,7 +518,13 @@ std::vector<Entry> Windows() {
               }},
         KV_WINDOW(Form22, "Finanças"),
         KV_WINDOW(Form28, "Empréstimo bancário"),
-        KV_WINDOW(Form27, "Procurar jogador"),
+        // The search made on the choices it opens with.
+        Entry{"Form27", "Procurar jogador",
+              [](Screen& s, const Prepared&) -> Form& {
+                  auto& form = s.Create<TForm27>();
+                  Press(ControlNamed<Control>(form, "button2"));
+                  return form;
+              }},
         // The transfers of a whole season.
         Entry{"Form58", "Transferências",
               [](Screen& s, const Prepared&) -> Form& {
