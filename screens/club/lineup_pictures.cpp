@@ -257,6 +257,15 @@ Picture DrawStatusIcon(int icon) {
 
 // The pictures never change: each is drawn once and the window, made anew every round, takes a
 // copy that shares its pixels.
+Rect LineupPitchField(int numerator, int denominator) {
+    // The lines are two pixels wide, centred on the field's edges.
+    const auto scaled = [&](double v) {
+        return MulDiv(static_cast<int>(v), numerator, denominator);
+    };
+    return {scaled(kFieldLeft + 1), scaled(kFieldTop + 1), scaled(kFieldRight - 1),
+            scaled(kFieldBottom - 1)};
+}
+
 Picture LineupPicture(std::string_view name) {
     static std::map<std::string, Picture, std::less<>> drawn;
     auto it = drawn.find(name);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/gfx/geometry.h"
 #include "platform/gfx/picture.h"
 
 namespace kv {
@@ -25,6 +26,9 @@ inline constexpr int kStatusIconCount = 89;
 // (substitute), "cursor0".."cursor3" (dragging a plain, kit, goalkeeper and bench shirt);
 // an empty picture for any other name.
 Picture LineupPicture(std::string_view name);
+// The grass inside the pitch's lines at the scale numerator / denominator of the picture: the
+// shirts' captions stay on it.
+Rect LineupPitchField(int numerator, int denominator);
 // Status icon 0..88 of the squad list.
 Picture LineupStatusIcon(int icon);
 

@@ -24,6 +24,7 @@
 #include "screens/club/saved_tactics_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
+#include "screens/match/shirt_labels.h"
 #include "screens/match/engine_test_bench_window.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -563,8 +564,33 @@ void TForm87::RefreshShirt(int shirt) {
     caption.SetBounds(px(x + caption_dx), px(y + caption_dy), caption.Width(), caption.Height());
 }
 
+void TForm87::PlaceStarterCaptions() {
+    std::vector<ShirtLabelPlace> places(kStarterShirts);
+    std::vector<TMarkupLabel*> captions(kStarterShirts);
+    for (int shirt = 1; shirt <= kStarterShirts; ++shirt) {
+        const auto& image = ControlNamed<Image>(*this, "camisa" + std::to_string(shirt));
+        auto& caption = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt));
+        captions[shirt - 1] = &caption;
+        const Rect square{image.Left(), image.Top(), image.Left() + image.Width(),
+                          image.Top() + image.Height()};
+        const Point text = caption.GetDisplayText().empty() ? Point{} : caption.TextExtent();
+        places[shirt - 1] = PlaceUnderShirt(square, text, caption.Top());
+    }
+    const int panel = ControlNamed<Control>(*this, "Panel1").Width();
+    const std::vector<Rect> placed =
+        PlaceShirtLabels(places, LineupPitchField(panel, kPitchWidth));
+    for (int k = 0; k < kStarterShirts; ++k) {
+        const Rect& t = placed[k];
+        if (t.empty()) continue;
+        TMarkupLabel& caption = *captions[k];
+        const int width = std::max(caption.Width(), t.width() + 2);
+        caption.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, caption.Height());
+    }
+}
+
 void TForm87::RefreshLineup() {
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) RefreshShirt(shirt);
+    PlaceStarterCaptions();
     RefreshRows();
 }
 
@@ -582,6 +608,7 @@ void TForm87::ShirtDropOnPitch(int shirt, int x, int y) {
     const int position = PitchPositionAt(x, y);
     if (position == 0 || !lineup_->MoveShirt(shirt, position)) return;
     RefreshShirt(shirt);
+    PlaceStarterCaptions();
 }
 
 void TForm87::FillCombos() {
@@ -681,6 +708,7 @@ void TForm87::ChooseKit(int kit) {
     kit_ = std::move(picture);
     Game().teams[club].kit = kit;
     for (int shirt = 2; shirt <= kStarterShirts; ++shirt) RefreshShirt(shirt);
+    PlaceStarterCaptions();
 }
 
 void TForm87::CombtatClick() {

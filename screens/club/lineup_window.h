@@ -45,6 +45,9 @@ class TForm87 : public Form {
     void ShowOpponentAndKits(int opponent);
     void CreateShirts();
     void RefreshShirt(int shirt);
+    // Moves the starters' captions where none covers another shirt or caption or leaves the
+    // grass: call once their shirts are shown.
+    void PlaceStarterCaptions();
     void RefreshRows();
     void ChooseKit(int kit);
     int SelectedPlayer();

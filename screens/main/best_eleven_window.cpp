@@ -91,6 +91,9 @@ const LayoutControl kControls[] = {
 
 #undef KV_SLOT
 
+// The pitch's side and end lines stand this far in from the picture's edges, two pixels wide.
+constexpr int kLineInset = 8;
+
 // Our own pitch: stripes of two greens and the white lines, the goals left and right.
 void PaintPitch(Canvas& canvas, int width, int height) {
     for (int x = 0, stripe = 0; x < width; x += 45, ++stripe) {
@@ -100,7 +103,7 @@ void PaintPitch(Canvas& canvas, int width, int height) {
     canvas.pen.color = clWhite;
     canvas.pen.width = 2;
     canvas.brush.style = bsClear;
-    const Rect field = {8, 8, width - 8, height - 8};
+    const Rect field = {kLineInset, kLineInset, width - kLineInset, height - kLineInset};
     canvas.Rectangle(field);
     const int mid = width / 2, centre = height / 2;
     canvas.MoveTo(mid, field.top);
@@ -289,8 +292,8 @@ void TForm70::PlaceLabels() {
         places[k] =
             PlaceUnderShirt(square, text, square.top + MulDiv(kLabelBelow, shirt.Height(), 55));
     }
-    const Rect area{pitch.Left(), pitch.Top(), pitch.Left() + pitch.Width(),
-                    pitch.Top() + pitch.Height()};
+    const Rect area =
+        BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top());
     const std::vector<Rect> placed = PlaceShirtLabels(places, area);
     for (int k = 0; k < 11; ++k) {
         const Rect& t = placed[k];
@@ -300,6 +303,11 @@ void TForm70::PlaceLabels() {
         const int width = std::max(std::min(labels[k]->Width(), 2 * centre), t.width() + 2);
         labels[k]->SetBounds(centre - width / 2, t.top, width, labels[k]->Height());
     }
+}
+
+Rect BestElevenField(int width, int height) {
+    const int edge = kLineInset + 1;
+    return {edge, edge, width - edge, height - edge};
 }
 
 void ShowBestElevenWindow(int mode) {

@@ -2,12 +2,17 @@
 // The best eleven of a league division on a pitch: the eleven of a round or of a season, as
 // stored after each league round and at each season's end. It only shows.
 
+#include "platform/gfx/geometry.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
 namespace kv {
 
 extern const WindowLayout kForm70Layout;
+
+// The grass inside the lines of a pitch picture of that size, in the picture's own pixels: the
+// shirts' labels stay on it.
+Rect BestElevenField(int width, int height);
 
 class TForm70 : public Form {
   public:

@@ -158,8 +158,17 @@ void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool lin
         if (!box.score.empty()) {
             canvas.font = {"Arial", 7, fsBold, clYellow};
             canvas.bk_mode = BkMode::Transparent;
+            // The goals above the line to the next tie; a shoot-out's score ("P:4x5") under it,
+            // where the gap between the columns holds it whole.
+            const std::size_t shootout = box.score.find(';');
             Rect score = {r.right + 2, r.top, r.right + 60, mid + 3};
-            canvas.DrawText(box.score, score, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            canvas.DrawText(box.score.substr(0, shootout), score,
+                            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            if (shootout != std::string::npos) {
+                Rect penalties = {r.right + 2, mid + 8, r.right + 60, mid + 20};
+                canvas.DrawText(box.score.substr(shootout + 1), penalties,
+                                DT_SINGLELINE | DT_TOP | DT_NOPREFIX);
+            }
         }
     }
     if (champion_box.right > champion_box.left) {

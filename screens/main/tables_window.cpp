@@ -45,6 +45,9 @@ constexpr int BlockWidth() {
 }
 
 const LayoutFont kButtonFont = {"Arial", 8, fsBold, clWhite};
+// The competition buttons stand 100 pixels apart, wide enough for "Liga Campeões" with room
+// either side of it.
+constexpr int kTabWidth = 95;
 const std::initializer_list<LayoutProperty> kHidden = {{"Visible", "False"}};
 
 const LayoutControl kControls[] = {
@@ -56,43 +59,43 @@ const LayoutControl kControls[] = {
      .properties = {{"TabOrder", "0"}}},
     {.name = "btnacional",
      .class_name = "TSchemeButton",
-     .bounds = {25, 35, 85, 25},
+     .bounds = {25, 35, kTabWidth, 25},
      .caption = "Nacional",
      .font = kButtonFont,
      .properties = {{"TabOrder", "1"}}},
     {.name = "btestadual",
      .class_name = "TSchemeButton",
-     .bounds = {125, 35, 85, 25},
+     .bounds = {125, 35, kTabWidth, 25},
      .caption = "Estadual",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "2"}}},
     {.name = "btlib",
      .class_name = "TSchemeButton",
-     .bounds = {225, 35, 85, 25},
+     .bounds = {225, 35, kTabWidth, 25},
      .caption = "Libertadores",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "3"}}},
     {.name = "btcampeoes",
      .class_name = "TSchemeButton",
-     .bounds = {325, 35, 85, 25},
+     .bounds = {325, 35, kTabWidth, 25},
      .caption = "Liga Campeões",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "4"}}},
     {.name = "bteuropa",
      .class_name = "TSchemeButton",
-     .bounds = {425, 35, 85, 25},
+     .bounds = {425, 35, kTabWidth, 25},
      .caption = "Liga Europa",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "5"}}},
     {.name = "btafricana",
      .class_name = "TSchemeButton",
-     .bounds = {525, 35, 85, 25},
+     .bounds = {525, 35, kTabWidth, 25},
      .caption = "Liga Africana",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "6"}}},
     {.name = "btasiatica",
      .class_name = "TSchemeButton",
-     .bounds = {625, 35, 85, 25},
+     .bounds = {625, 35, kTabWidth, 25},
      .caption = "Liga Asiática",
      .font = kButtonFont,
      .properties = {{"Visible", "False"}, {"TabOrder", "7"}}},
@@ -232,7 +235,7 @@ TForm36::TForm36() : Form("Form36") {
         Control& button = ControlNamed<Control>(*this, kCompetitionButtons[b]);
         button.SetVisible(shown[b]);
         if (!shown[b]) continue;
-        button.SetBounds(left, 35, 85, 25);
+        button.SetBounds(left, 35, kTabWidth, 25);
         left += 100;
         const std::string name = kCompetitionButtons[b];
         button.on_click = [this, name] { Chosen(name); };

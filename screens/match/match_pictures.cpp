@@ -47,7 +47,8 @@ Picture Pitch(bool overlay) {
         g.FillRectangle(GraphicsBrush::Solid(stripe % 2 ? 0xFF2E7D32 : 0xFF388E3C),
                         Box(0, stripe * 50.0f, kPitchWidth, 50));
     const GraphicsPen line{0xE0FFFFFF, 2};
-    const float l = 12, t = 12, r = kPitchWidth - 12, b = kPitchHeight - 12;
+    const float l = kPitchLineInset, t = kPitchLineInset, r = kPitchWidth - kPitchLineInset,
+                b = kPitchHeight - kPitchLineInset;
     g.DrawRectangle(line, Box(l, t, r - l, b - t));
     const float mid = (t + b) / 2;
     g.DrawLine(line, l, mid, r, mid);

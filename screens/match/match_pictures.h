@@ -19,6 +19,8 @@ class TUiSmoothPanel;
 
 inline constexpr int kPitchWidth = 380;
 inline constexpr int kPitchHeight = 600;
+// The pitch's side and end lines stand this far in from the picture's edges, two pixels wide.
+inline constexpr int kPitchLineInset = 12;
 inline constexpr int kShirtSide = 55;
 inline constexpr int kEventIconSide = 14;
 

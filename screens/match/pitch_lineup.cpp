@@ -165,6 +165,14 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
     text_sizes_[n - 1] = label.TextExtent();
 }
 
+Rect PitchField(int numerator, int denominator) {
+    // The lines are two pixels wide, centred on their inset.
+    const int edge = kPitchLineInset + 1;
+    return {MulDiv(edge, numerator, denominator), MulDiv(edge, numerator, denominator),
+            MulDiv(kPitchWidth - edge, numerator, denominator),
+            MulDiv(kPitchHeight - edge, numerator, denominator)};
+}
+
 std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
                                               std::span<const Point> texts, int numerator,
                                               int denominator) {
@@ -191,8 +199,7 @@ void PitchLineup::PlaceLabels() {
     }
     const std::vector<ShirtLabelPlace> places =
         PitchLabelPlaces(codes, texts, numerator_, denominator_);
-    const Rect pitch{0, 0, Scaled(kPitchWidth), Scaled(kPitchHeight)};
-    const std::vector<Rect> placed = PlaceShirtLabels(places, pitch);
+    const std::vector<Rect> placed = PlaceShirtLabels(places, PitchField(numerator_, denominator_));
     for (int n = 1; n <= 11; ++n) {
         const Rect& t = placed[n - 1];
         if (t.empty()) continue;

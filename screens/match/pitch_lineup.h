@@ -39,6 +39,10 @@ std::string SlotLetterOf(int strength, int player);
 // energy with its per cent sign and, hidden, the player's index.
 std::vector<std::string> PlayerRowCells(int player);
 
+// The grass inside the pitch picture's side and end lines at the scale numerator / denominator:
+// the shirts' labels stay on it.
+Rect PitchField(int numerator, int denominator);
+
 // The shirts of pitch position codes (0 for none) and where their labels' texts of the given
 // sizes stand with nothing in the way, at the scale numerator / denominator.
 std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,

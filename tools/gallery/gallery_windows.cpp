@@ -1,5 +1,6 @@
 #include "tools/gallery/gallery_windows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -115,6 +116,7 @@
 #include "screens/start/large_fonts_warning.h"
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_window.h"
+#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
@@ -238,6 +240,12 @@ void Press(Control& button) {
     button.Dispatch(click);
 }
 
+// Chooses an entry of a list the way a click on it does.
+void Choose(ComboBox& combo, int item) {
+    combo.SetItemIndex(item);
+    if (combo.on_change) combo.on_change();
+}
+
 // The new-game setup window, its division system chosen and "Iniciar Jogo >>" pressed: the
 // club choice comes up on the new game being prepared.
 Form& ThroughSetup(Screen& s, int division_system) {
@@ -310,15 +318,39 @@ std::vector<Entry> Windows() {
                   return s.Create<TForm70>(0);
               }},
         KV_WINDOW(Form35, "Chaves da copa", 0),
-        KV_WINDOW(Form69, "Segunda fase", 0),
+        // The continental cup's knock-out of a whole season, its champion crowned.
+        Entry{"Form69", "Segunda fase",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayToSeasonEnd();
+                  return s.Create<TForm69>(ckContinentalCup);
+              }},
         KV_WINDOW(Form31, "Demissão", p.other_club, 0, 1, DismissalReason::kResults),
-        KV_WINDOW(Form87, "Escalação", false, p.other_club),
+        // The eleven the first automatic tactic picks, as a coach has it before a match.
+        Entry{"Form87", "Escalação",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  auto& form = s.Create<TForm87>(false, p.other_club);
+                  auto& tactic = ControlNamed<TUiComboBox>(form, "combtat");
+                  if (!tactic.Items().empty()) tactic.SelectItemByText(tactic.Items().front());
+                  return form;
+              }},
         Entry{"Form90", "Táticas salvas",
               [](Screen& s, const Prepared& p) -> Form& {
                   lineup = new HumanLineup(Game(), p.club, false);
                   return s.Create<TForm90>(*lineup);
               }},
-        KV_WINDOW(Form81, "Amistosos", false),
+        // A date and the other club chosen, as a coach has them before pressing to book.
+        Entry{"Form81", "Amistosos",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  auto& form = s.Create<TForm81>(false);
+                  Choose(ControlNamed<ComboBox>(form, "combo1"), 0);
+                  auto& opponents = ControlNamed<ComboBox>(form, "ComboBox1");
+                  const auto& names = opponents.Items();
+                  const auto other =
+                      std::find(names.begin(), names.end(), Game().teams[p.other_club].name.str());
+                  Choose(opponents,
+                         other == names.end() ? 0 : static_cast<int>(other - names.begin()));
+                  return form;
+              }},
         KV_WINDOW(Form86, "Cores do clube"),
         KV_WINDOW(Form82, "Número da camisa", p.player),
         KV_WINDOW(Form72, "Falecimento", p.player),
@@ -373,8 +405,23 @@ std::vector<Entry> Windows() {
                   }
                   return s.Create<TForm66>(champions);
               }},
-        KV_WINDOW(Form77, "Convocação da seleção",
-                  FindNationalTeam(Game(), Game().teams[p.club].country)),
+        // The search made with every choice open and the players found called up in turn
+        // until the squad is whole, as a coach picks a squad.
+        Entry{"Form77", "Convocação da seleção",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  auto& form =
+                      s.Create<TForm77>(FindNationalTeam(Game(), Game().teams[p.club].country));
+                  Press(ControlNamed<Control>(form, "SchemeButton3"));
+                  auto& found = ControlNamed<TReportGrid>(form, "gfind");
+                  auto& called = ControlNamed<TReportGrid>(form, "gsel");
+                  for (int row = 0; row < found.GetRowCount() && called.GetRowCount() < 23;
+                       ++row) {
+                      found.SelectCell(1, row);
+                      Press(ControlNamed<Control>(form, "SchemeButton1"));
+                  }
+                  found.SelectCell(1, 0);
+                  return form;
+              }},
         // The board on a knock-out day of the world cup, its groups played.
         Entry{"Form78", "Tabela da copa de seleções",
               [](Screen& s, const Prepared&) -> Form& {
@@ -428,7 +475,21 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form38, "Disputa de pênaltis", p.club, p.other_club),
         KV_WINDOW(Form8, "Estádio"),
         KV_WINDOW(Form10, "Ampliação do estádio"),
-        KV_WINDOW(Form14, "Ver time", p.other_club),
+        // The tree opened down to the club shown, as a coach's clicks leave it.
+        Entry{"Form14", "Ver time",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  auto& form = s.Create<TForm14>(p.other_club);
+                  auto& tree = ControlNamed<TReportGrid>(form, "ReportGrid1");
+                  const std::string id = std::to_string(p.other_club);
+                  for (int row = 0; row < tree.GetRowCount(); ++row) {
+                      if (tree.GetCellTextByVariant("treeid", row) != id) continue;
+                      for (int up = tree.GetParentRow(row); up >= 0; up = tree.GetParentRow(up))
+                          tree.SetRowExpanded(up, true);
+                      tree.SelectCell(1, row);
+                      break;
+                  }
+                  return form;
+              }},
         Entry{"Form15", "Confrontos",
               [](Screen& s, const Prepared& p) -> Form& {
                   PlayToSeasonEnd();
@@ -457,7 +518,13 @@ std::vector<Entry> Windows() {
               }},
         KV_WINDOW(Form22, "Finanças"),
         KV_WINDOW(Form28, "Empréstimo bancário"),
-        KV_WINDOW(Form27, "Procurar jogador"),
+        // The search made on the choices it opens with.
+        Entry{"Form27", "Procurar jogador",
+              [](Screen& s, const Prepared&) -> Form& {
+                  auto& form = s.Create<TForm27>();
+                  Press(ControlNamed<Control>(form, "button2"));
+                  return form;
+              }},
         // The transfers of a whole season.
         Entry{"Form58", "Transferências",
               [](Screen& s, const Prepared&) -> Form& {

@@ -141,6 +141,8 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     TGrScrollControl::ScaleBy(m, d);
     if (m <= 0 || d <= 0) return;
     scaled_font_size_ = font().size;
+    // The header's captions are in the grid's font, which has just grown or shrunk with it.
+    HeaderSize = std::max(1, MulDiv(HeaderSize, m, d));
     // Kept as one fraction: a window scales once, at its creation.
     column_scale_m_ *= m;
     column_scale_d_ *= d;

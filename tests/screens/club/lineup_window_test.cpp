@@ -16,7 +16,9 @@
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "screens/club/club_window_parts.h"
+#include "screens/club/lineup_pictures.h"
 #include "screens/main/main_window.h"
+#include "screens/match/shirt_labels.h"
 #include "screens/routes/window_routes.h"
 #include "tests/screens/sample_game_day.h"
 #include "tests/screens/test_flags.h"
@@ -125,6 +127,46 @@ TEST_F(LineupWindowTest, DragsFromTheListAndBetweenShirtsAndOntoThePitch) {
     EXPECT_EQ(Shirt(3).Left(), twelve.x);
     EXPECT_FALSE(driver_->Get("Image3").Visible());
     driver_->SavePng("lineup_window_800x600.png");
+}
+
+// In every automatic formation, at the small and the wide screen, the starters' captions stay
+// on the grass and off each other and the other shirts; the goalkeeper's above the end line.
+TEST_F(LineupWindowTest, StartersCaptionsStayOnTheGrassAndOffOtherShirtsInEveryFormation) {
+    NewGame(1);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        driver_.reset();
+        OpenWindow(width, height);
+        const int formations =
+            static_cast<int>(driver_->Get<TUiComboBox>("combtat").Items().size());
+        ASSERT_GT(formations, 0);
+        const Rect field = LineupPitchField(driver_->Get("Panel1").Width(), kPitchWidth);
+        for (int formation = 1; formation <= formations; ++formation) {
+            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(formation));
+            ChooseFormation(formation);
+            std::vector<ShirtLabelPlace> places;
+            std::vector<Rect> texts;
+            for (int shirt = 1; shirt <= 11; ++shirt) {
+                const Control& image = Shirt(shirt);
+                auto& caption = driver_->Get<TMarkupLabel>("labescal" + std::to_string(shirt));
+                if (caption.GetDisplayText().empty()) continue;
+                const Point text = caption.TextExtent();
+                const int centre = caption.Left() + caption.Width() / 2;
+                const Rect box{centre - text.x / 2, caption.Top(), centre - text.x / 2 + text.x,
+                               caption.Top() + text.y};
+                places.push_back(
+                    {ShirtBody({image.Left(), image.Top(), image.Left() + image.Width(),
+                                image.Top() + image.Height()}),
+                     box});
+                texts.push_back(box);
+                EXPECT_GE(box.left, field.left - 1) << shirt;
+                EXPECT_LE(box.right, field.right + 1) << shirt;
+                EXPECT_GE(box.top, field.top) << shirt;
+                EXPECT_LE(box.bottom, field.bottom) << shirt;
+            }
+            EXPECT_EQ(places.size(), 11u);
+            EXPECT_FALSE(ShirtLabelsClash(places, texts));
+        }
+    }
 }
 
 TEST_F(LineupWindowTest, SavesAndLoadsATacticAndAsksForElevenStarters) {

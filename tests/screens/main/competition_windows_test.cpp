@@ -15,8 +15,10 @@
 #include "game/competition_screens.h"
 #include "game/headless_game.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
+#include "platform/window/layout_builder.h"
 #include "platform/window/scroll_box.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/best_eleven_window.h"
@@ -388,6 +390,14 @@ TEST_F(CompetitionWindows, TablesHintTheHeadersAndTheContinentalClubsCountries) 
     // The national view names no country.
     EXPECT_EQ(hint_at(first, {60, 16 + 19 + 5}), "");
 
+    // Every competition button shows its name with room either side of it.
+    for (const char* name : {"btnacional", "btestadual", "btlib", "btcampeoes", "bteuropa",
+                             "btafricana", "btasiatica"}) {
+        const Control& button = driver_->Get(name);
+        if (!button.Visible()) continue;
+        EXPECT_GE(button.Width() - MeasureTextWidth(button.font(), button.Caption()), 2 * 5)
+            << name;
+    }
     driver_->Click("btcampeoes");
     ASSERT_EQ(form.view(), TForm36::kContinental);
     Control& group = driver_->Get("bloco1");
@@ -526,6 +536,26 @@ TEST_F(CompetitionWindows, BestElevenOfTheLastRound) {
     for (int slot = 1; slot <= 11; ++slot)
         EXPECT_EQ(form.SlotPlayer(slot), std::max(0, eleven->players[slot - 1])) << slot;
     Snapshot("best_eleven");
+
+    // Every name stays on the grass inside the lines, the goalkeeper's beside the end line too.
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        driver_.reset();
+        TForm70& sized = Open<TForm70>(width, height, 0);
+        const Control& pitch = ControlNamed<Control>(sized, "Image1");
+        const Rect field =
+            BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top());
+        for (int slot = 1; slot <= 11; ++slot) {
+            auto& label = ControlNamed<TMarkupLabel>(sized, "labescal" + std::to_string(slot));
+            if (!label.Visible() || label.GetDisplayText().empty()) continue;
+            const Point text = label.TextExtent();
+            const int centre = label.Left() + label.Width() / 2;
+            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(slot));
+            EXPECT_GE(centre - text.x / 2, field.left);
+            EXPECT_LE(centre + text.x / 2, field.right);
+            EXPECT_GE(label.Top(), field.top);
+            EXPECT_LE(label.Top() + text.y, field.bottom);
+        }
+    }
 }
 
 TEST_F(CompetitionWindows, SeasonReviewShowsTheRolloversChampionsPromotionsAndRelegations) {

@@ -1,6 +1,7 @@
 // The name labels under the shirts of an eleven: in every formation the chooser offers, at the
 // scales of the small, standard and wide screens, no label covers another shirt or another
-// label, and the shirts stay where their position codes put them.
+// label or leaves the grass inside the lines, and the shirts stay where their position codes
+// put them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,14 +51,17 @@ TEST(PitchLabels, NoLabelCoversAShirtOrALabelInAnyFormationAtAnyScreenSize) {
                 codes[shirt - 1] = FormationPosition(formation, shirt);
             const std::vector<ShirtLabelPlace> places =
                 PitchLabelPlaces(codes, texts, scale.numerator, scale.denominator);
-            const Rect pitch{0, 0, MulDiv(kPitchWidth, scale.numerator, scale.denominator),
-                             MulDiv(kPitchHeight, scale.numerator, scale.denominator)};
-            const std::vector<Rect> placed = PlaceShirtLabels(places, pitch);
+            const Rect field = PitchField(scale.numerator, scale.denominator);
+            const std::vector<Rect> placed = PlaceShirtLabels(places, field);
             EXPECT_FALSE(ShirtLabelsClash(places, placed));
             for (std::size_t i = 0; i < placed.size(); ++i) {
+                SCOPED_TRACE("camisa " + std::to_string(i + 1));
                 EXPECT_EQ(placed[i].width(), text.x);
-                EXPECT_GE(placed[i].left, pitch.left);
-                EXPECT_LE(placed[i].bottom, pitch.bottom);
+                // On the grass: no label reaches over a side or end line.
+                EXPECT_GE(placed[i].left, field.left);
+                EXPECT_GE(placed[i].top, field.top);
+                EXPECT_LE(placed[i].right, field.right);
+                EXPECT_LE(placed[i].bottom, field.bottom);
             }
         }
     }

@@ -101,7 +101,10 @@ TEST(ColumnFit, AScaledWindowsGridFillsItsWidthUntilTheUserSizesAColumn) {
     grid.SetOptions(TGridOptions{goHeader, goGrid});
     grid.FitColumns = true;
     grid.Columns().Add("gols", ckInteger).SetWidth(30);
+    const int header = grid.HeaderSize;
     form.ScaleBy(4, 3);
+    // The header grows with the font of its captions.
+    EXPECT_EQ(grid.HeaderSize, header * 4 / 3);
     // A column added after the window scaled is given its designed width too.
     grid.Columns().Add("nome", ckString).SetWidth(90);
     grid.Columns().Add("idade", ckInteger).SetWidth(30);
