@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -162,12 +161,15 @@ void RecordSeasonBestElevens(GameData& data) {
     for (const t_league_config& config : data.league_configs)
         for (int d = 1; d <= std::min(config.division_count, 4); ++d)
             competitions.push_back(FindCompetitionId(data, ckNationalLeague, config.country, d, -1, -1));
-    std::unordered_map<int, std::vector<int>> totals_of;
+    // A competition is its place in the registry: the divisions' lists are looked up by it.
+    std::vector<std::vector<int>> totals_of(data.competitions.size());
+    std::vector<bool> gathered(data.competitions.size(), false);
     for (const int competition : competitions)
-        if (competition > 0) totals_of[competition];
+        if (InTable(gathered, competition)) gathered[static_cast<std::size_t>(competition)] = true;
     for (int i = 0; i < static_cast<int>(data.rating_totals.size()); ++i) {
-        const auto list = totals_of.find(data.rating_totals[static_cast<std::size_t>(i)].competition);
-        if (list != totals_of.end()) list->second.push_back(i);
+        const int competition = data.rating_totals[static_cast<std::size_t>(i)].competition;
+        if (InTable(gathered, competition) && gathered[static_cast<std::size_t>(competition)])
+            totals_of[static_cast<std::size_t>(competition)].push_back(i);
     }
     std::size_t next = 0;
     std::vector<t_ranked_rating> rows;
@@ -176,7 +178,7 @@ void RecordSeasonBestElevens(GameData& data) {
         for (int d = 1; d <= std::min(config.division_count, 4); ++d) {
             const int competition = competitions[next++];
             if (competition <= 0) continue;
-            RankForEleven(data, competition, totals_of[competition], rows, list);
+            RankForEleven(data, competition, totals_of[static_cast<std::size_t>(competition)], rows, list);
             t_season_best_eleven& eleven = AppendRecord(data.season_best_elevens);
             eleven.season = data.game_state.season;
             eleven.competition = competition;
@@ -492,19 +494,20 @@ void RunSeasonRollover(GameData& data, int review_season) {
 
     const int last_day = kCalendarDays;
     const double season_end = data.calendar[last_day - 1].date;
-    const int player_count = static_cast<int>(data.players.size());
-    for (int p = 1; p < player_count; ++p) {
-        t_player& player = data.players[p];
-        if (!InTable(data.teams, player.team)) continue;
-        for (int k = 1; k <= 9; ++k) {
-            player.yellow_cards[k] = 0;
-            player.suspension[k] = 0;
+    // Every player on a team, read from the teams' lists rather than from the whole table and
+    // its retirees: each player's figures read only him and his club, in any order.
+    for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
+        for (const int p : data.PlayersOf(team)) {
+            t_player& player = data.players[static_cast<std::size_t>(p)];
+            for (int k = 1; k <= 9; ++k) {
+                player.yellow_cards[k] = 0;
+                player.suspension[k] = 0;
+            }
+            player.energy = 100;
+            player.value = MoneyFromUnits(CalcPlayerValue(data, p));
+            if (!data.teams[player.team].human || player.contract_end < season_end)
+                player.wage = MoneyFromUnits(CalcPlayerWage(data, p));
         }
-        player.energy = 100;
-        player.value = MoneyFromUnits(CalcPlayerValue(data, p));
-        if (!data.teams[player.team].human || player.contract_end < season_end)
-            player.wage = MoneyFromUnits(CalcPlayerWage(data, p));
-    }
     const int clubs = ClubLimit(data);
     for (int club = 0; club < clubs; ++club) CalcWageBill(data, club);
     if (gs.continental_cup_on)
@@ -535,6 +538,7 @@ void RunSeasonRollover(GameData& data, int review_season) {
         }
     SetLeagueSeasonOver(data, false);
 
+    const int player_count = static_cast<int>(data.players.size());
     for (int p = 1; p < player_count; ++p) {
         if (!InTable(data.teams, data.players[p].team)) continue;
         t_player& player = data.players[p];

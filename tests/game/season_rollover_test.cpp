@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "game/state_finals.h"
 #include "match/match_day_helpers.h"
+#include "season/player_economy.h"
 #include "tests/game/game_world.h"
 
 namespace kv {
@@ -189,6 +190,39 @@ TEST(StartNewSeason, EveryClubCountsItsAvailablePlayersForTheFirstDaysKind) {
     ASSERT_EQ(data.game_state.match_kind, ckNationalLeague);
     EXPECT_EQ(data.teams[outside[0]].squad_size, 14);
     EXPECT_EQ(data.teams[outside[0]].available_players, 13);
+}
+
+// The season change values every player on a team as his team's list finds him: one who moved
+// to a bigger club just before is valued there, and one who left every team keeps his figures.
+TEST(RunSeasonRollover, AMovedPlayerIsValuedAtHisNewClubAndOneOffEveryTeamIsLeftAsHeWas) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    test::AddLeague(data, 3, 1, 20);
+    const int bigger = AddOutsideClubs(data, 3, 1, 22)[0];
+    for (int club = 0; club < 20; ++club) {
+        t_player& p = data.players.emplace_back();
+        p.team = club;
+        p.age = 25;
+        p.strength = 50;
+        p.position = 3;
+    }
+    ASSERT_EQ(data.PlayersOf(0).size(), 1u);
+    const int moved = data.PlayersOf(0)[0];
+    const int left = data.PlayersOf(1)[0];
+    const std::int32_t value_before = CalcPlayerValue(data, moved);
+    data.SetPlayerTeam(moved, bigger);
+    const std::int32_t value_at_bigger = CalcPlayerValue(data, moved);
+    ASSERT_NE(value_at_bigger, value_before);
+    data.players[moved].yellow_cards[ckNationalLeague] = 2;
+    data.SetPlayerTeam(left, -1);
+    data.players[left].yellow_cards[ckNationalLeague] = 2;
+    data.players[left].value = MoneyFromUnits(123);
+    data.game_state.match_kind = -1;
+    EndSeason(data);
+    ASSERT_EQ(data.players[moved].team, bigger);
+    EXPECT_EQ(data.players[moved].value, MoneyFromUnits(value_at_bigger));
+    EXPECT_EQ(data.players[moved].yellow_cards[ckNationalLeague], 0);
+    EXPECT_EQ(data.players[left].value, MoneyFromUnits(123));
+    EXPECT_EQ(data.players[left].yellow_cards[ckNationalLeague], 2);
 }
 
 TEST(RunSeasonRollover, AHiringLocksTheCoachForFiveSeasons) {
