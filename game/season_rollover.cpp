@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -52,6 +53,101 @@ int TakeFirstOfGroup(std::vector<t_ranked_rating>& list, std::vector<bool>& take
     return kNone;
 }
 
+// How many players of each rating group the eleven takes: its goalkeeper and kElevenGroups.
+constexpr int kRatingGroups = 8;
+constexpr std::array<int, kRatingGroups> kTakenOfGroup = [] {
+    std::array<int, kRatingGroups> taken{};
+    taken[0] = 1;
+    for (const int group : kElevenGroups) ++taken[static_cast<std::size_t>(group)];
+    return taken;
+}();
+
+bool IsLess(const t_ranked_rating& a, const t_ranked_rating& b) {
+    return CompareRankedRatings(a, b) < 0;
+}
+
+// The rows the eleven and the season's best player are read from, in the order the ranking
+// sorts them: the best of all and the best kTakenOfGroup of each group. The ranking's sort is
+// not stable, so where one of those rows ties with another row its group or the best place
+// could also hold, or a figure is not a number, only the whole sort tells which comes first:
+// false then.
+bool PickBestRows(const std::vector<t_ranked_rating>& rows, std::vector<t_ranked_rating>& picked) {
+    constexpr int kMostOfGroup = *std::max_element(kTakenOfGroup.begin(), kTakenOfGroup.end());
+    std::array<std::array<int, kMostOfGroup>, kRatingGroups> kept{};
+    std::array<int, kRatingGroups> kept_count{};
+    // The group of a row the eleven may take, kNone for any other.
+    auto group_of = [](const t_ranked_rating& r) {
+        return r.group >= 0 && r.group < kRatingGroups && kTakenOfGroup[static_cast<std::size_t>(r.group)] > 0
+                   ? r.group
+                   : kNone;
+    };
+    int best = kNone;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const t_ranked_rating& r = rows[static_cast<std::size_t>(i)];
+        if (std::isnan(r.average) || std::isnan(r.matches)) return false;
+        if (best == kNone || IsLess(r, rows[static_cast<std::size_t>(best)])) best = i;
+        const int g = group_of(r);
+        if (g == kNone) continue;
+        auto& group = kept[static_cast<std::size_t>(g)];
+        int& count = kept_count[static_cast<std::size_t>(g)];
+        const int room = kTakenOfGroup[static_cast<std::size_t>(g)];
+        int at = count;
+        while (at > 0 && IsLess(r, rows[static_cast<std::size_t>(group[at - 1])])) --at;
+        if (at >= room) continue;
+        for (int k = std::min(count, room - 1); k > at; --k) group[k] = group[k - 1];
+        group[at] = i;
+        count = std::min(count + 1, room);
+    }
+    // No row but the picked ones may reach the best place or a group's last picked place, and
+    // a group's picked rows follow one another strictly.
+    for (int g = 0; g < kRatingGroups; ++g)
+        for (int k = 1; k < kept_count[static_cast<std::size_t>(g)]; ++k)
+            if (!IsLess(rows[static_cast<std::size_t>(kept[g][k - 1])], rows[static_cast<std::size_t>(kept[g][k])]))
+                return false;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const t_ranked_rating& r = rows[static_cast<std::size_t>(i)];
+        if (i != best && !IsLess(rows[static_cast<std::size_t>(best)], r)) return false;
+        const int g = group_of(r);
+        if (g == kNone) continue;
+        const auto& group = kept[static_cast<std::size_t>(g)];
+        const int count = kept_count[static_cast<std::size_t>(g)];
+        const auto picked_end = group.begin() + count;
+        if (std::find(group.begin(), picked_end, i) == picked_end &&
+            !IsLess(rows[static_cast<std::size_t>(group[count - 1])], r))
+            return false;
+    }
+    picked.clear();
+    if (best != kNone) picked.push_back(rows[static_cast<std::size_t>(best)]);
+    for (int g = 0; g < kRatingGroups; ++g)
+        for (int k = 0; k < kept_count[static_cast<std::size_t>(g)]; ++k) {
+            const int i = kept[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
+            if (i != best) picked.push_back(rows[static_cast<std::size_t>(i)]);
+        }
+    // The best row first, each group's rows in their order: all the eleven reads of the list.
+    std::stable_sort(picked.begin() + (picked.empty() ? 0 : 1), picked.end(), IsLess);
+    return true;
+}
+
+// The list the ranking of `competition` gives, as far as the eleven reads it (see PickBestRows):
+// the few best rows where they are sure, else the whole sorted list.
+void RankForEleven(const GameData& data, int competition, std::span<const int> totals,
+                   std::vector<t_ranked_rating>& rows, std::vector<t_ranked_rating>& list) {
+    const float minimum = static_cast<float>(
+        MinimumRatedMatches(data.game_state.league_format, data.game_state.league_turn, 19));
+    rows.clear();
+    for (const int i : totals) {
+        if (!InTable(data.rating_totals, i)) continue;
+        const t_rating_total& t = data.rating_totals[static_cast<std::size_t>(i)];
+        if (t.competition != competition || t.rating_count < minimum || t.rating_count <= 0)
+            continue;
+        rows.push_back({t.player, t.rating_sum / t.rating_count, t.rating_count, t.competition,
+                        t.group, t.team});
+    }
+    if (PickBestRows(rows, list)) return;
+    RankPlayerRatings(competition, 19, totals);
+    list = ranked_ratings();
+}
+
 bool HasName(const t_coach& coach) {
     return !coach.name.empty();
 }
@@ -65,20 +161,24 @@ void RecordSeasonBestElevens(GameData& data) {
     for (const t_league_config& config : data.league_configs)
         for (int d = 1; d <= std::min(config.division_count, 4); ++d)
             competitions.push_back(FindCompetitionId(data, ckNationalLeague, config.country, d, -1, -1));
-    std::unordered_map<int, std::vector<int>> totals_of;
+    // A competition is its place in the registry: the divisions' lists are looked up by it.
+    std::vector<std::vector<int>> totals_of(data.competitions.size());
+    std::vector<bool> gathered(data.competitions.size(), false);
     for (const int competition : competitions)
-        if (competition > 0) totals_of[competition];
+        if (InTable(gathered, competition)) gathered[static_cast<std::size_t>(competition)] = true;
     for (int i = 0; i < static_cast<int>(data.rating_totals.size()); ++i) {
-        const auto list = totals_of.find(data.rating_totals[static_cast<std::size_t>(i)].competition);
-        if (list != totals_of.end()) list->second.push_back(i);
+        const int competition = data.rating_totals[static_cast<std::size_t>(i)].competition;
+        if (InTable(gathered, competition) && gathered[static_cast<std::size_t>(competition)])
+            totals_of[static_cast<std::size_t>(competition)].push_back(i);
     }
     std::size_t next = 0;
+    std::vector<t_ranked_rating> rows;
+    std::vector<t_ranked_rating> list;
     for (const t_league_config& config : data.league_configs) {
         for (int d = 1; d <= std::min(config.division_count, 4); ++d) {
             const int competition = competitions[next++];
             if (competition <= 0) continue;
-            RankPlayerRatings(competition, 19, totals_of[competition]);
-            std::vector<t_ranked_rating>& list = ranked_ratings();
+            RankForEleven(data, competition, totals_of[static_cast<std::size_t>(competition)], rows, list);
             t_season_best_eleven& eleven = AppendRecord(data.season_best_elevens);
             eleven.season = data.game_state.season;
             eleven.competition = competition;
@@ -394,19 +494,20 @@ void RunSeasonRollover(GameData& data, int review_season) {
 
     const int last_day = kCalendarDays;
     const double season_end = data.calendar[last_day - 1].date;
-    const int player_count = static_cast<int>(data.players.size());
-    for (int p = 1; p < player_count; ++p) {
-        t_player& player = data.players[p];
-        if (!InTable(data.teams, player.team)) continue;
-        for (int k = 1; k <= 9; ++k) {
-            player.yellow_cards[k] = 0;
-            player.suspension[k] = 0;
+    // Every player on a team, read from the teams' lists rather than from the whole table and
+    // its retirees: each player's figures read only him and his club, in any order.
+    for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
+        for (const int p : data.PlayersOf(team)) {
+            t_player& player = data.players[static_cast<std::size_t>(p)];
+            for (int k = 1; k <= 9; ++k) {
+                player.yellow_cards[k] = 0;
+                player.suspension[k] = 0;
+            }
+            player.energy = 100;
+            player.value = MoneyFromUnits(CalcPlayerValue(data, p));
+            if (!data.teams[player.team].human || player.contract_end < season_end)
+                player.wage = MoneyFromUnits(CalcPlayerWage(data, p));
         }
-        player.energy = 100;
-        player.value = MoneyFromUnits(CalcPlayerValue(data, p));
-        if (!data.teams[player.team].human || player.contract_end < season_end)
-            player.wage = MoneyFromUnits(CalcPlayerWage(data, p));
-    }
     const int clubs = ClubLimit(data);
     for (int club = 0; club < clubs; ++club) CalcWageBill(data, club);
     if (gs.continental_cup_on)
@@ -437,6 +538,7 @@ void RunSeasonRollover(GameData& data, int review_season) {
         }
     SetLeagueSeasonOver(data, false);
 
+    const int player_count = static_cast<int>(data.players.size());
     for (int p = 1; p < player_count; ++p) {
         if (!InTable(data.teams, data.players[p].team)) continue;
         t_player& player = data.players[p];

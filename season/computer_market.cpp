@@ -465,13 +465,15 @@ void RunComputerTransferWindow(GameData& data) {
 
     std::vector<std::int64_t> sums(clubs, 0);
     std::vector<int> counts(clubs, 0);
-    for (std::size_t i = 1; i < data.players.size(); ++i) {
-        t_player& p = data.players[i];
-        if (p.team < 0 || p.team >= clubs) continue;
-        p.bought_by_computer = 0;
-        sums[p.team] += p.strength;
-        ++counts[p.team];
-    }
+    // The clubs' own players from their lists: sums and counts come out the same in any order,
+    // and the retired players of every season are not read.
+    for (int c = 0; c < clubs; ++c)
+        for (const std::int32_t i : data.PlayersOf(c)) {
+            t_player& p = data.players[static_cast<std::size_t>(i)];
+            p.bought_by_computer = 0;
+            sums[c] += p.strength;
+            ++counts[c];
+        }
     for (int c = 0; c < clubs; ++c)
         if (counts[c] > 0) market.average_strength[c] = static_cast<int>(sums[c] / counts[c]);
 
@@ -488,7 +490,9 @@ void RunComputerTransferWindow(GameData& data) {
         AddMarketCandidate(data, market, static_cast<int>(i));
     }
     SortCandidates(market);
-    for (t_player& p : data.players) p.bought_this_window = 0;
+    // Few players carry the mark: writing only theirs leaves the rest of the table's memory clean.
+    for (t_player& p : data.players)
+        if (p.bought_this_window != 0) p.bought_this_window = 0;
 
     // Every other computer club buys too, but only while its squad is short.
     for (int c = 0; c < clubs; ++c) {

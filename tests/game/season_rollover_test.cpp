@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "core/money.h"
 #include "game/state_finals.h"
+#include "match/match_day_helpers.h"
+#include "season/player_economy.h"
 #include "tests/game/game_world.h"
 
 namespace kv {
@@ -106,6 +109,68 @@ TEST(RunSeasonRollover, TheHomeRegionalDivisionsFifthToEighthKeepTheirCupPlacesW
     }
 }
 
+// The season's best player and eleven as read off the whole sorted ranking: the best row, then
+// the first row not yet taken of the goalkeepers, right backs, two centre backs, left backs,
+// two holding and two attacking midfielders and two forwards.
+std::vector<int> ElevenOfWholeRanking(int competition) {
+    RankPlayerRatings(competition, 19);
+    const std::vector<t_ranked_rating>& list = ranked_ratings();
+    std::vector<int> eleven{list.empty() ? -1 : list[0].player};
+    std::vector<bool> taken(list.size(), false);
+    for (const int group : {0, 1, 2, 2, 5, 7, 7, 3, 3, 4, 4})
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!taken[i] && list[i].group == group) {
+                taken[i] = true;
+                eleven.push_back(list[i].player);
+                break;
+            }
+    return eleven;
+}
+
+// Only the best few of each group make the eleven; where rows tie for a place the ranking's
+// unstable sort decides, so the eleven must be what the whole ranking gives in every case:
+// averages apart, a few equal ones, and most of them equal.
+TEST(RecordSeasonBestElevens, TheElevenIsTheWholeRankingsBestOfEachGroupTiesIncluded) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    data.game_state.league_turn = 2;
+    const int league = test::AddLeague(data, 3, 1, 20);
+    data.competitions = {t_competition{}, {ckNationalLeague, 3, 2}, {ckNationalLeague, 3, 1}};
+    const int competition = 2;
+    data.players.resize(200);
+    std::mt19937 rng(11);
+    constexpr int kGroups[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (const int distinct_averages : {1000, 12, 3})
+        for (int round = 0; round < 30; ++round) {
+            SCOPED_TRACE(testing::Message() << distinct_averages << " averages, round " << round);
+            data.rating_totals.clear();
+            data.season_best_elevens.clear();
+            const int rows = 1 + static_cast<int>(rng() % 150);
+            for (int i = 0; i < rows; ++i) {
+                t_rating_total t{};
+                t.player = 1 + static_cast<int>(rng() % 199);
+                t.team = data.league_configs[league].division_clubs[0][rng() % 20];
+                t.competition = rng() % 8 == 0 ? 1 : competition;  // another division's row
+                t.rating_count = static_cast<float>(10 + rng() % 25);  // fewer than 16 left out
+                t.rating_sum =
+                    t.rating_count * (5.0f + static_cast<float>(rng() % distinct_averages) /
+                                                 static_cast<float>(distinct_averages));
+                t.group = kGroups[rng() % std::size(kGroups)];
+                data.rating_totals.push_back(t);
+            }
+            const std::vector<int> expected = ElevenOfWholeRanking(competition);
+            RecordSeasonBestElevens(data);
+            ASSERT_EQ(data.season_best_elevens.size(), 1u);
+            const t_season_best_eleven& eleven = data.season_best_elevens[0];
+            EXPECT_EQ(eleven.competition, competition);
+            std::vector<int> got{eleven.best_player};
+            got.insert(got.end(), eleven.players, eleven.players + (expected.size() - 1));
+            EXPECT_EQ(got, expected);
+            if (expected[0] > 0) {
+                EXPECT_EQ(data.players[expected[0]].star, 1);
+            }
+        }
+}
+
 TEST(StartNewSeason, EveryClubCountsItsAvailablePlayersForTheFirstDaysKind) {
     GameData& data = test::FreshGame(kDivisionsOf10);
     test::AddLeague(data, 3, 1, 10);
@@ -125,6 +190,39 @@ TEST(StartNewSeason, EveryClubCountsItsAvailablePlayersForTheFirstDaysKind) {
     ASSERT_EQ(data.game_state.match_kind, ckNationalLeague);
     EXPECT_EQ(data.teams[outside[0]].squad_size, 14);
     EXPECT_EQ(data.teams[outside[0]].available_players, 13);
+}
+
+// The season change values every player on a team as his team's list finds him: one who moved
+// to a bigger club just before is valued there, and one who left every team keeps his figures.
+TEST(RunSeasonRollover, AMovedPlayerIsValuedAtHisNewClubAndOneOffEveryTeamIsLeftAsHeWas) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    test::AddLeague(data, 3, 1, 20);
+    const int bigger = AddOutsideClubs(data, 3, 1, 22)[0];
+    for (int club = 0; club < 20; ++club) {
+        t_player& p = data.players.emplace_back();
+        p.team = club;
+        p.age = 25;
+        p.strength = 50;
+        p.position = 3;
+    }
+    ASSERT_EQ(data.PlayersOf(0).size(), 1u);
+    const int moved = data.PlayersOf(0)[0];
+    const int left = data.PlayersOf(1)[0];
+    const std::int32_t value_before = CalcPlayerValue(data, moved);
+    data.SetPlayerTeam(moved, bigger);
+    const std::int32_t value_at_bigger = CalcPlayerValue(data, moved);
+    ASSERT_NE(value_at_bigger, value_before);
+    data.players[moved].yellow_cards[ckNationalLeague] = 2;
+    data.SetPlayerTeam(left, -1);
+    data.players[left].yellow_cards[ckNationalLeague] = 2;
+    data.players[left].value = MoneyFromUnits(123);
+    data.game_state.match_kind = -1;
+    EndSeason(data);
+    ASSERT_EQ(data.players[moved].team, bigger);
+    EXPECT_EQ(data.players[moved].value, MoneyFromUnits(value_at_bigger));
+    EXPECT_EQ(data.players[moved].yellow_cards[ckNationalLeague], 0);
+    EXPECT_EQ(data.players[left].value, MoneyFromUnits(123));
+    EXPECT_EQ(data.players[left].yellow_cards[ckNationalLeague], 2);
 }
 
 TEST(RunSeasonRollover, AHiringLocksTheCoachForFiveSeasons) {
