@@ -249,10 +249,16 @@ void GameData::ResetMatchMarks(MarkReset reset) {
     SettleLoosePlayers();
 }
 
-// The running game. Inline: the rules ask for it millions of times a season.
+namespace game_detail {
+// The running game's storage, built before main like every other global rather than as a
+// function's static: the rules ask for it millions of times a season, and a function's static
+// costs a guard check at each ask and a call path that makes every small caller save registers.
+inline GameData running_game;
+}  // namespace game_detail
+
+// The running game.
 inline GameData& Game() {
-    static GameData game;
-    return game;
+    return game_detail::running_game;
 }
 
 // Makes `fresh` the running game; the old game ends up in `fresh`.
