@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 #include "match/position_codes.h"
@@ -208,6 +210,49 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     Game().players[keeper].suspension[ckNationalCup] = 2;
     EXPECT_TRUE(line_up().contains(keeper));
     EXPECT_EQ(Game().teams[team].available_players, squad);
+}
+
+
+// A position group of up to 64 candidates is searched through bit masks, a larger one scanned:
+// both must pick alike, at each step of a search. Every candidate's rating differs, so the
+// sorted order is one. No back plays the attacking role and no midfielder on the left attacks,
+// so a wing-back's search falls to anyone and a left attacking midfielder's to any attacking
+// one. The six extra midfielders rate below everybody and share their side and role with
+// sixteen better ones each, so no search reaches them and adding them (65 and more: a scanned
+// group) must change no choice, in any formation.
+TEST(ComputerLineups, AGroupTooLargeForMasksPicksAsAMaskedOne) {
+    auto line_up = [](int extras, int seed) {
+        testing::StartMatchDay();
+        const int team = AddTeam();
+        int strength = 500;
+        auto add = [&](int position, int side, int characteristic) {
+            const int p = AddPlayer(team, {position, strength, side});
+            Game().players[p].characteristic1 = characteristic;
+            strength -= 2;  // an even strength halves exactly: every rating differs
+        };
+        // Roles from the first characteristic: 4 attacking, 7 marking (defensive, holding, deep).
+        for (int k = 0; k < 3; ++k) add(0, k % 2, 0);
+        auto midfielder = [&](int k) {
+            const bool attacking = (k / 2) % 2 == 1;
+            add(3, attacking ? 0 : k % 2, attacking ? 4 : 7);
+        };
+        for (int k = 0; k < 8; ++k) add(1, k % 2, 7);
+        for (int k = 0; k < 8; ++k) add(2, k % 2, 0);
+        for (int k = 0; k < 64; ++k) midfielder(k);
+        for (int k = 0; k < 8; ++k) add(4, k % 3, k % 2 ? 6 : 7);
+        for (int k = 0; k < extras; ++k) midfielder(k);
+        SeedRandom(seed);
+        ChooseComputerLineup(team);
+        const t_match_strength& r = Game().match_strengths.back();
+        std::vector<int> picked(std::begin(r.players), std::end(r.players));
+        picked.insert(picked.end(), std::begin(r.bench), std::end(r.bench));
+        return picked;
+    };
+    for (int seed = 0; seed < 40; ++seed) {
+        const std::vector<int> masked = line_up(0, seed);
+        EXPECT_EQ(std::count(masked.begin(), masked.end(), 0), 0) << seed;
+        EXPECT_EQ(line_up(6, seed), masked) << seed;
+    }
 }
 
 }  // namespace
