@@ -129,25 +129,10 @@ int TakeLowest(CandidateGroup& list, std::uint64_t candidates) {
     return list.entries[static_cast<std::size_t>(k)].player;
 }
 
-// The first unused candidate of the group that has the side and the role (step 1), else, unless
-// `first_step_only`, the first with the role (step 2), else the first of all (step 3): what
-// three passes over the group, one per step, would take, read in one pass. Flags him used.
-int SearchGroup(int group, int side, int role, bool test_role, bool first_step_only) {
-    CandidateGroup& list = GroupOf(group);
-    if (list.free == 0) return -1;
-    const bool want_side = side != -1;
-    const bool want_role = test_role && role != -1;
-    if (list.masked) {
-        const std::uint64_t free = list.free_mask;
-        const std::uint64_t with_role =
-            want_role ? free & EntriesWith(list, list.role_masks, list.other_roles, role, &GroupEntry::role) : free;
-        const std::uint64_t with_both =
-            want_side ? with_role & EntriesWith(list, list.side_masks, list.other_sides, side, &GroupEntry::side)
-                      : with_role;
-        if (with_both != 0) return TakeLowest(list, with_both);
-        if (first_step_only) return -1;
-        return TakeLowest(list, with_role != 0 ? with_role : free);
-    }
+// SearchGroup over a group too large for masks, or the candidates of no group: one pass over
+// the entries finds the first of each step.
+[[gnu::noinline]] int ScanGroup(CandidateGroup& list, int group, int side, int role, bool want_side,
+                                bool want_role, bool first_step_only) {
     const std::size_t none = list.entries.size();
     std::size_t step2 = none;
     std::size_t step3 = none;
@@ -169,6 +154,26 @@ int SearchGroup(int group, int side, int role, bool test_role, bool first_step_o
     --list.free;
     while (list.first_free < none && list.entries[list.first_free].used) ++list.first_free;
     return list.entries[found].player;
+}
+
+// The first unused candidate of the group that has the side and the role (step 1), else, unless
+// `first_step_only`, the first with the role (step 2), else the first of all (step 3): what
+// three passes over the group, one per step, would take. Flags him used.
+inline int SearchGroup(int group, int side, int role, bool test_role, bool first_step_only) {
+    CandidateGroup& list = GroupOf(group);
+    if (list.free == 0) return -1;
+    const bool want_side = side != -1;
+    const bool want_role = test_role && role != -1;
+    if (!list.masked) return ScanGroup(list, group, side, role, want_side, want_role, first_step_only);
+    const std::uint64_t free = list.free_mask;
+    const std::uint64_t with_role =
+        want_role ? free & EntriesWith(list, list.role_masks, list.other_roles, role, &GroupEntry::role) : free;
+    const std::uint64_t with_both =
+        want_side ? with_role & EntriesWith(list, list.side_masks, list.other_sides, side, &GroupEntry::side)
+                  : with_role;
+    if (with_both != 0) return TakeLowest(list, with_both);
+    if (first_step_only) return -1;
+    return TakeLowest(list, with_role != 0 ? with_role : free);
 }
 
 void LineUpTeam(int team) {
@@ -252,7 +257,7 @@ void ChooseComputerLineup(int team) {
     GameData& gd = Game();
     t_team* t = TeamAt(team);
     if (!t) return;
-    gd.match_strengths.push_back(t_match_strength{});
+    gd.match_strengths.emplace_back();
     const int record = static_cast<int>(gd.match_strengths.size()) - 1;
     t->match_strength_index = record;
 
