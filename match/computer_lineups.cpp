@@ -11,7 +11,6 @@
 #include "match/lineup_strength.h"
 #include "match/match_tables.h"
 #include "match/position_codes.h"
-#include "match/round_even.h"
 #include "season/fixture_list.h"
 
 namespace kv {
@@ -197,6 +196,17 @@ void LineUpGroups(const Groups& groups, int group_count) {
 
 }  // namespace
 
+int LineupRating(int strength, int energy) {
+    // A half goes to the even neighbour: x / 2 for an odd x is h + 0.5, and n / 100 with a
+    // remainder of 50 is q + 0.5, the only quotients a double holds as an exact half.
+    const int h = strength / 2;
+    const int s = h + (strength & h & 1);
+    const int n = s * energy;
+    const int q = n / 100;
+    const int r = n % 100;
+    return s + q + (r > 50 || (r == 50 && (q & 1)));
+}
+
 int FormationForDraw(int x) {
     if (x <= 2) return 1;
     if (x <= 4) return 2;
@@ -276,8 +286,7 @@ void ChooseComputerLineup(int team) {
         p.on_pitch = 0;
         if (p.energy < 20) p.energy = 30 + Random(10);
         // Strength and energy are clamped only for the rating: a damaged record cannot overflow it.
-        const int s = RoundEven(std::clamp(p.strength, 0, 10000) / 2.0);
-        const int rating = s + RoundEven(s * std::clamp(p.energy, 0, 1000) / 100.0);
+        const int rating = LineupRating(std::clamp(p.strength, 0, 10000), std::clamp(p.energy, 0, 1000));
         candidate_keys.push_back(
             {PackedKey(rating, p.energy), static_cast<std::int32_t>(candidates.size()), 0});
         candidates.push_back({i, rating, p.energy, p.side, p.role, p.position, 0});

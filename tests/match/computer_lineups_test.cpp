@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "match/position_codes.h"
+#include "match/round_even.h"
 #include "match_world.h"
 
 namespace kv {
@@ -25,6 +26,23 @@ TEST(ComputerLineups, FormationDrawBoundaries) {
     EXPECT_EQ(FormationCode(9, 0), 1);
     EXPECT_EQ(FormationCode(9, 10), 17);
     EXPECT_EQ(FormationCode(11, 0), 0);
+}
+
+// The rating in whole numbers equals rounding the quotients as doubles, over every strength
+// and energy it is given.
+TEST(ComputerLineups, LineupRatingRoundsHalvesToEvenAsDoublesDo) {
+    for (int strength = 0; strength <= 10000; ++strength) {
+        const int s = RoundEven(strength / 2.0);
+        for (int energy = 0; energy <= 1000; ++energy) {
+            const int expected = s + RoundEven(s * energy / 100.0);
+            if (LineupRating(strength, energy) != expected)
+                FAIL() << strength << " " << energy << ": " << expected;
+        }
+    }
+    EXPECT_EQ(LineupRating(5, 100), 4);    // 2.5 -> 2, then 2 + 2
+    EXPECT_EQ(LineupRating(7, 50), 6);     // 3.5 -> 4, then 2 -> 4 + 2
+    EXPECT_EQ(LineupRating(10, 10), 5);    // 5 + 0.5 -> 5 + 0
+    EXPECT_EQ(LineupRating(6, 50), 5);     // 3 + 1.5 -> 3 + 2
 }
 
 TEST(ComputerLineups, FullSquadFillsEveryFormationWithFittingPlayers) {
