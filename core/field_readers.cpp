@@ -10,11 +10,6 @@ TDateTime TodayDate(const GameData& g) {
     return g.calendar[day - 1].date;
 }
 
-bool IsPlayerAvailable(const t_player& p, int kind, TDateTime today) {
-    if (kind < 0 || kind >= kCompetitionKindCount) return false;
-    return p.yellow_cards[kind] < 3 && p.suspension[kind] == 0 && !(p.injured_until > today);
-}
-
 int ConditionPicture(const t_player& p, int kind, TDateTime today) {
     const int k = kind >= 0 && kind < kCompetitionKindCount ? kind : ckNationalLeague;
     int code = 0;

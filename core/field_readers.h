@@ -12,8 +12,11 @@ TDateTime TodayDate(const GameData& g);
 
 // Whether a player may be picked for a match of this kind: fewer than three yellow
 // cards and no suspension in the kind, and not injured beyond today. A kind outside
-// 0..10 makes nobody available.
-bool IsPlayerAvailable(const t_player& p, int kind, TDateTime today);
+// 0..10 makes nobody available. Inline: every line-up asks it of every player.
+inline bool IsPlayerAvailable(const t_player& p, int kind, TDateTime today) {
+    if (kind < 0 || kind >= kCompetitionKindCount) return false;
+    return p.yellow_cards[kind] < 3 && p.suspension[kind] == 0 && !(p.injured_until > today);
+}
 
 // The one picture code every squad list shows for a player's condition in a kind: 0
 // available, 1 suspended, 3 injured, 4 three yellow cards; a star adds 4 (12 when available).

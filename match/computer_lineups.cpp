@@ -1,6 +1,8 @@
 #include "match/computer_lineups.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "match/lineup_strength.h"
 #include "match/match_tables.h"
 #include "match/position_codes.h"
-#include "match/round_even.h"
 #include "season/fixture_list.h"
 
 namespace kv {
@@ -28,17 +29,32 @@ constexpr int kBenchWants[7] = {0, 1, 2, 3, 3, 4, 4};
 // No player has this role, so a bench search always takes the best of the group.
 constexpr int kBenchRole = 12;
 
-std::int32_t CompareLineupCandidates(const t_lineup_candidate& a, const t_lineup_candidate& b) {
-    if (a.rating != b.rating) return a.rating > b.rating ? -1 : 1;
-    if (a.energy != b.energy) return a.energy > b.energy ? -1 : 1;
-    return 0;
+// The sort key of a candidate: rating, then energy, both descending. Both are never negative
+// (the rating is worked out from clamped values, a tired player's energy is refilled to 30..39
+// first), so comparing the packed key answers as comparing rating, then energy: the sort takes
+// the same steps and leaves ties in the same order. The record is small to move.
+struct CandidateKey {
+    std::uint64_t key;
+    std::int32_t candidate;  // index into lineup_candidates
+    std::int32_t unused;
+};
+std::uint64_t PackedKey(std::int32_t rating, std::int32_t energy) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(rating)) << 32) |
+           static_cast<std::uint32_t>(energy);
 }
+std::vector<CandidateKey> candidate_keys;
 
 // The candidates of each position group, in their sorted order, with what a search reads of
 // them: a search reads only its own group and finds the one a scan of the whole sorted list
 // would find. The last list holds the candidates whose position is no group (only a damaged
 // record has one), searched by their position. Rebuilt for every team lined up.
+//
+// A group of up to 64 candidates (every real squad's) is searched through bit masks: bit k
+// stands for its k-th candidate, and the first free one of a side and a role is the lowest bit
+// of the masks' intersection. A larger group, and the last list, are scanned.
 constexpr int kPositionGroups = 5;
+constexpr int kMaskedSides = 2;  // the sides a position code asks for: 0 right, 1 left
+constexpr int kMaskedRoles = 3;  // every role ChooseRole gives
 struct GroupEntry {
     std::int32_t player;
     std::int32_t side;
@@ -50,31 +66,72 @@ struct CandidateGroup {
     std::vector<GroupEntry> entries;
     std::size_t first_free = 0;  // every entry before it is used
     std::size_t free = 0;
+    bool masked = false;
+    std::uint64_t free_mask = 0;
+    std::uint64_t side_masks[kMaskedSides] = {};
+    std::uint64_t role_masks[kMaskedRoles] = {};
+    // The entries whose side or role is none of the masked ones (only a damaged record's).
+    std::uint64_t other_sides = 0;
+    std::uint64_t other_roles = 0;
 };
 CandidateGroup candidate_groups[kPositionGroups + 1];
 CandidateGroup& GroupOf(int group) {
     return candidate_groups[group >= 0 && group < kPositionGroups ? group : kPositionGroups];
 }
 
-void GroupTheCandidates() {
-    for (int g = 0; g <= kPositionGroups; ++g) {
-        CandidateGroup& list = GroupOf(g);
+void GroupTheCandidates(const std::vector<t_lineup_candidate>& candidates) {
+    for (CandidateGroup& list : candidate_groups) {
         list.entries.clear();
         list.first_free = 0;
     }
-    for (const t_lineup_candidate& c : Game().lineup_candidates)
+    for (const CandidateKey& k : candidate_keys) {
+        const t_lineup_candidate& c = candidates[static_cast<std::size_t>(k.candidate)];
         GroupOf(c.position).entries.push_back({c.player, c.side, c.role, c.position, false});
-    for (int g = 0; g <= kPositionGroups; ++g) GroupOf(g).free = GroupOf(g).entries.size();
+    }
+    for (int g = 0; g <= kPositionGroups; ++g) {
+        CandidateGroup& list = candidate_groups[g];
+        const std::size_t n = list.entries.size();
+        list.free = n;
+        list.masked = g < kPositionGroups && n <= 64;
+        if (!list.masked) continue;
+        list.free_mask = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        for (auto& m : list.side_masks) m = 0;
+        for (auto& m : list.role_masks) m = 0;
+        list.other_sides = list.other_roles = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const GroupEntry& e = list.entries[k];
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            (e.side >= 0 && e.side < kMaskedSides ? list.side_masks[e.side] : list.other_sides) |= bit;
+            (e.role >= 0 && e.role < kMaskedRoles ? list.role_masks[e.role] : list.other_roles) |= bit;
+        }
+    }
 }
 
-// The first unused candidate of the group that has the side and the role (step 1), else, unless
-// `first_step_only`, the first with the role (step 2), else the first of all (step 3): what
-// three passes over the group, one per step, would take, read in one pass. Flags him used.
-int SearchGroup(int group, int side, int role, bool test_role, bool first_step_only) {
-    CandidateGroup& list = GroupOf(group);
-    if (list.free == 0) return -1;
-    const bool want_side = side != -1;
-    const bool want_role = test_role && role != -1;
+// The entries of a masked group whose `field` equals `value`; `others` holds those whose value
+// has no mask of its own.
+template <std::size_t N>
+std::uint64_t EntriesWith(const CandidateGroup& list, const std::uint64_t (&masks)[N], std::uint64_t others,
+                          int value, std::int32_t GroupEntry::*field) {
+    if (value >= 0 && static_cast<std::size_t>(value) < N) return masks[value];
+    std::uint64_t mask = 0;
+    for (; others != 0; others &= others - 1) {
+        const int k = std::countr_zero(others);
+        if (list.entries[static_cast<std::size_t>(k)].*field == value) mask |= std::uint64_t{1} << k;
+    }
+    return mask;
+}
+
+int TakeLowest(CandidateGroup& list, std::uint64_t candidates) {
+    const int k = std::countr_zero(candidates);
+    list.free_mask &= ~(std::uint64_t{1} << k);
+    --list.free;
+    return list.entries[static_cast<std::size_t>(k)].player;
+}
+
+// SearchGroup over a group too large for masks, or the candidates of no group: one pass over
+// the entries finds the first of each step.
+[[gnu::noinline]] int ScanGroup(CandidateGroup& list, int group, int side, int role, bool want_side,
+                                bool want_role, bool first_step_only) {
     const std::size_t none = list.entries.size();
     std::size_t step2 = none;
     std::size_t step3 = none;
@@ -98,6 +155,26 @@ int SearchGroup(int group, int side, int role, bool test_role, bool first_step_o
     return list.entries[found].player;
 }
 
+// The first unused candidate of the group that has the side and the role (step 1), else, unless
+// `first_step_only`, the first with the role (step 2), else the first of all (step 3): what
+// three passes over the group, one per step, would take. Flags him used.
+inline int SearchGroup(int group, int side, int role, bool test_role, bool first_step_only) {
+    CandidateGroup& list = GroupOf(group);
+    if (list.free == 0) return -1;
+    const bool want_side = side != -1;
+    const bool want_role = test_role && role != -1;
+    if (!list.masked) return ScanGroup(list, group, side, role, want_side, want_role, first_step_only);
+    const std::uint64_t free = list.free_mask;
+    const std::uint64_t with_role =
+        want_role ? free & EntriesWith(list, list.role_masks, list.other_roles, role, &GroupEntry::role) : free;
+    const std::uint64_t with_both =
+        want_side ? with_role & EntriesWith(list, list.side_masks, list.other_sides, side, &GroupEntry::side)
+                  : with_role;
+    if (with_both != 0) return TakeLowest(list, with_both);
+    if (first_step_only) return -1;
+    return TakeLowest(list, with_role != 0 ? with_role : free);
+}
+
 void LineUpTeam(int team) {
     t_team* t = TeamAt(team);
     if (t && !t->human) ChooseComputerLineup(team);
@@ -118,6 +195,17 @@ void LineUpGroups(const Groups& groups, int group_count) {
 }
 
 }  // namespace
+
+int LineupRating(int strength, int energy) {
+    // A half goes to the even neighbour: x / 2 for an odd x is h + 0.5, and n / 100 with a
+    // remainder of 50 is q + 0.5, the only quotients a double holds as an exact half.
+    const int h = strength / 2;
+    const int s = h + (strength & h & 1);
+    const int n = s * energy;
+    const int q = n / 100;
+    const int r = n % 100;
+    return s + q + (r > 50 || (r == 50 && (q & 1)));
+}
 
 int FormationForDraw(int x) {
     if (x <= 2) return 1;
@@ -179,7 +267,7 @@ void ChooseComputerLineup(int team) {
     GameData& gd = Game();
     t_team* t = TeamAt(team);
     if (!t) return;
-    gd.match_strengths.push_back(t_match_strength{});
+    gd.match_strengths.emplace_back();
     const int record = static_cast<int>(gd.match_strengths.size()) - 1;
     t->match_strength_index = record;
 
@@ -189,34 +277,45 @@ void ChooseComputerLineup(int team) {
     int available = 0;
     std::vector<t_lineup_candidate>& candidates = gd.lineup_candidates;
     candidates.clear();
+    candidate_keys.clear();
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[i];
         if (!IsPlayerAvailable(p, kind, today)) continue;
         ++available;
-        p.role = ChooseRole(i);
+        p.role = ChooseRole(p);
         p.on_pitch = 0;
         if (p.energy < 20) p.energy = 30 + Random(10);
         // Strength and energy are clamped only for the rating: a damaged record cannot overflow it.
-        const int s = RoundEven(std::clamp(p.strength, 0, 10000) / 2.0);
-        const int rating = s + RoundEven(s * std::clamp(p.energy, 0, 1000) / 100.0);
+        const int rating = LineupRating(std::clamp(p.strength, 0, 10000), std::clamp(p.energy, 0, 1000));
+        candidate_keys.push_back(
+            {PackedKey(rating, p.energy), static_cast<std::int32_t>(candidates.size()), 0});
         candidates.push_back({i, rating, p.energy, p.side, p.role, p.position, 0});
     }
     t->available_players = available;
     // Through a lambda, not the function's address, so the sort inlines the comparison.
-    QuickSortRecords(candidates, [](const t_lineup_candidate& a, const t_lineup_candidate& b) {
-        return CompareLineupCandidates(a, b);
+    QuickSortRecords(candidate_keys, [](const CandidateKey& a, const CandidateKey& b) {
+        return a.key != b.key ? (a.key > b.key ? -1 : 1) : 0;
     });
-    GroupTheCandidates();
+    GroupTheCandidates(candidates);
 
     const int formation = FormationForDraw(Random(100) + 1);
     t_match_strength& r = gd.match_strengths[record];
+    // The record is new: its bench is empty, so a starter has no bench place to give up.
+    auto put_in_slot = [&](int player, int slot) {
+        if (player > 0) {
+            t_player& p = gd.players[static_cast<std::size_t>(player)];
+            p.on_pitch = 1;
+            p.played_match = 1;
+        }
+        r.players[slot - 1] = player;
+    };
     for (int entry = 0; entry < 11; ++entry) {
         const int slot = entry == 0 ? 11 : entry;
         const int code = FormationCode(formation, entry);
         r.slot_positions[slot - 1] = code;
         const PositionCode& pc = position_codes(code);
         const int p = FindLineupCandidate({pc.group, pc.side, pc.role}, code);
-        if (p != -1) PutPlayerInSlot(team, p, slot);
+        if (p != -1) put_in_slot(p, slot);
     }
     for (int slot = 1; slot <= 11; ++slot) {
         if (r.players[slot - 1] > 0) continue;
@@ -226,7 +325,7 @@ void ChooseComputerLineup(int team) {
             if (group < 0) break;
             const int p = FindLineupCandidate({group, pc.side, pc.role}, code);
             if (p != -1) {
-                PutPlayerInSlot(team, p, slot);
+                put_in_slot(p, slot);
                 break;
             }
         }
@@ -258,9 +357,11 @@ void ClampAndServe() {
     for (int team = 0; team < static_cast<int>(gd.teams.size()); ++team)
         for (const int i : gd.PlayersOf(team)) {
             t_player& p = gd.players[static_cast<std::size_t>(i)];
-            p.moved_this_round = 0;
-            p.strength = std::clamp(p.strength, 1, 100);
-            p.age = std::clamp(p.age, 16, 70);
+            // Written only where a value changes: most players need nothing, and a line left
+            // clean need not go back to memory.
+            if (p.moved_this_round != 0) p.moved_this_round = 0;
+            if (static_cast<unsigned>(p.strength - 1) > 99u) p.strength = std::clamp(p.strength, 1, 100);
+            if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
             if (p.suspension[k] > 0) p.suspension[k] -= 1;
             if (p.yellow_cards[k] > 2) p.yellow_cards[k] = 0;
         }

@@ -17,6 +17,11 @@ void PrepareComputerLineups();
 void ChooseComputerLineup(int team);
 void ChooseComputerTactics(int team);
 
+// The rating a computer club ranks an available player by: half his strength (0..10000) plus
+// that times his energy (0..1000) in hundredths, each rounded half to even. Worked out in whole
+// numbers; equal to rounding the quotients as doubles.
+int LineupRating(int strength, int energy);
+
 // Formation 1..10 for a draw x of 1..100.
 int FormationForDraw(int x);
 // Position code of entry 0..10 of a formation row (entry 0 is slot 11's).

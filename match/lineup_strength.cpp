@@ -341,12 +341,15 @@ void CountAvailablePlayers(int /*unused*/, int team) {
 
 int ChooseRole(int player) {
     const t_player* p = PlayerAt(player);
-    if (!p) return 0;
-    const int c1 = p->characteristic1;
-    const int c2 = p->characteristic2;
+    return p ? ChooseRole(*p) : 0;
+}
+
+int ChooseRole(const t_player& p) {
+    const int c1 = p.characteristic1;
+    const int c2 = p.characteristic2;
     const auto creative = {4, 8, 9, 11};
     const auto marking = {7, 10};
-    switch (p->position) {
+    switch (p.position) {
         case 1:  // full-back: 1 attacking, 0 defensive
             if (IsOneOf(c1, {13, 6})) return 1;
             if (IsOneOf(c1, marking)) return 0;

@@ -4,6 +4,7 @@
 namespace kv {
 
 class GameData;
+struct t_player;
 
 // Recomputes the zone values, goalkeeper value and totals of match_strengths[s]; may set its
 // irregular_lineup flag, which is never cleared.
@@ -32,6 +33,8 @@ void CountAvailablePlayers(int unused, int team);
 bool IsAvailableToday(int player);
 
 int ChooseRole(int player);
+// The same for a player at hand.
+int ChooseRole(const t_player& p);
 void ChooseSetPieceTaker(int team);
 void ChooseCaptain(int team);
 int PositionSortKey(int player);

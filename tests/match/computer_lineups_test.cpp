@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 #include "match/position_codes.h"
+#include "match/round_even.h"
 #include "match_world.h"
 
 namespace kv {
@@ -23,6 +26,23 @@ TEST(ComputerLineups, FormationDrawBoundaries) {
     EXPECT_EQ(FormationCode(9, 0), 1);
     EXPECT_EQ(FormationCode(9, 10), 17);
     EXPECT_EQ(FormationCode(11, 0), 0);
+}
+
+// The rating in whole numbers equals rounding the quotients as doubles, over every strength
+// and energy it is given.
+TEST(ComputerLineups, LineupRatingRoundsHalvesToEvenAsDoublesDo) {
+    for (int strength = 0; strength <= 10000; ++strength) {
+        const int s = RoundEven(strength / 2.0);
+        for (int energy = 0; energy <= 1000; ++energy) {
+            const int expected = s + RoundEven(s * energy / 100.0);
+            if (LineupRating(strength, energy) != expected)
+                FAIL() << strength << " " << energy << ": " << expected;
+        }
+    }
+    EXPECT_EQ(LineupRating(5, 100), 4);    // 2.5 -> 2, then 2 + 2
+    EXPECT_EQ(LineupRating(7, 50), 6);     // 3.5 -> 4, then 2 -> 4 + 2
+    EXPECT_EQ(LineupRating(10, 10), 5);    // 5 + 0.5 -> 5 + 0
+    EXPECT_EQ(LineupRating(6, 50), 5);     // 3 + 1.5 -> 3 + 2
 }
 
 TEST(ComputerLineups, FullSquadFillsEveryFormationWithFittingPlayers) {
@@ -208,6 +228,49 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     Game().players[keeper].suspension[ckNationalCup] = 2;
     EXPECT_TRUE(line_up().contains(keeper));
     EXPECT_EQ(Game().teams[team].available_players, squad);
+}
+
+
+// A position group of up to 64 candidates is searched through bit masks, a larger one scanned:
+// both must pick alike, at each step of a search. Every candidate's rating differs, so the
+// sorted order is one. No back plays the attacking role and no midfielder on the left attacks,
+// so a wing-back's search falls to anyone and a left attacking midfielder's to any attacking
+// one. The six extra midfielders rate below everybody and share their side and role with
+// sixteen better ones each, so no search reaches them and adding them (65 and more: a scanned
+// group) must change no choice, in any formation.
+TEST(ComputerLineups, AGroupTooLargeForMasksPicksAsAMaskedOne) {
+    auto line_up = [](int extras, int seed) {
+        testing::StartMatchDay();
+        const int team = AddTeam();
+        int strength = 500;
+        auto add = [&](int position, int side, int characteristic) {
+            const int p = AddPlayer(team, {position, strength, side});
+            Game().players[p].characteristic1 = characteristic;
+            strength -= 2;  // an even strength halves exactly: every rating differs
+        };
+        // Roles from the first characteristic: 4 attacking, 7 marking (defensive, holding, deep).
+        for (int k = 0; k < 3; ++k) add(0, k % 2, 0);
+        auto midfielder = [&](int k) {
+            const bool attacking = (k / 2) % 2 == 1;
+            add(3, attacking ? 0 : k % 2, attacking ? 4 : 7);
+        };
+        for (int k = 0; k < 8; ++k) add(1, k % 2, 7);
+        for (int k = 0; k < 8; ++k) add(2, k % 2, 0);
+        for (int k = 0; k < 64; ++k) midfielder(k);
+        for (int k = 0; k < 8; ++k) add(4, k % 3, k % 2 ? 6 : 7);
+        for (int k = 0; k < extras; ++k) midfielder(k);
+        SeedRandom(seed);
+        ChooseComputerLineup(team);
+        const t_match_strength& r = Game().match_strengths.back();
+        std::vector<int> picked(std::begin(r.players), std::end(r.players));
+        picked.insert(picked.end(), std::begin(r.bench), std::end(r.bench));
+        return picked;
+    };
+    for (int seed = 0; seed < 40; ++seed) {
+        const std::vector<int> masked = line_up(0, seed);
+        EXPECT_EQ(std::count(masked.begin(), masked.end(), 0), 0) << seed;
+        EXPECT_EQ(line_up(6, seed), masked) << seed;
+    }
 }
 
 }  // namespace
