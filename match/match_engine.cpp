@@ -194,6 +194,11 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
     }
 }
 
+// IsHumanTeam with the teams table checked on byte offsets (no division by the record's size).
+bool HumanTeamIn(const GameData& gd, int team) {
+    return HoldsEntry(gd.teams, team) && gd.teams[static_cast<std::size_t>(team)].human;
+}
+
 // Whether player a or b stands in one of the line-up's eleven slots.
 bool LineupHolds(const t_match_strength& lineup, int a, int b) {
     bool held = false;
@@ -226,7 +231,7 @@ namespace {
     const int k = follow_up;
 
     // The clock first: the team's record is only worth reaching on every fourth tick.
-    if (m->tick % 4 == 0 && !IsHumanTeam(gd, m->team[s - 1])) {
+    if (m->tick % 4 == 0 && !HumanTeamIn(gd, m->team[s - 1])) {
         t_match_strength& lineup = gd.match_strengths[static_cast<std::size_t>(own)];
         const SubstitutionPair pair = ComputerSubstitutions(lineup, *m, own, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
@@ -241,7 +246,7 @@ namespace {
             return {z, s, fuInjury, mkInjury, s, injury.injured, injury.replacement};
     }
     if (k == fuInjury || k == fuCard) {
-        const int keeper = TableEntry(gd.match_strengths, opponent)->goalkeeper_value;
+        const int keeper = (s == 1 ? away : home)->goalkeeper_value;
         if (Random(100) <= 90) {
             const int scorer = TakeFreeKick(own, keeper);
             if (scorer > 0) return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
@@ -259,11 +264,8 @@ namespace {
     if (move.outcome == zoGoal) {
         const int conceding = move.side;
         const int scoring = OtherSide(conceding);
-        const int scoring_strength = scoring == 1 ? home_strength : away_strength;
-        const int conceding_strength = conceding == 1 ? home_strength : away_strength;
-        const t_match_strength& scoring_side = *TableEntry(gd.match_strengths, scoring_strength);
-        const t_match_strength& conceding_side =
-            *TableEntry(gd.match_strengths, conceding_strength);
+        const t_match_strength& scoring_side = scoring == 1 ? *home : *away;
+        const t_match_strength& conceding_side = conceding == 1 ? *home : *away;
         const int scorer = Random(100) + 1 > 1 ? ChooseScorer(scoring_side, -1, -1)
                                                : ChooseScorer(conceding_side, -1, -2);
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
@@ -333,7 +335,7 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // coach decides only for his own club, so in a watched group only the matches of a human
     // club are worked out on every tick; the others go as a quick group's.
     if (m->tick == 1 || drained ||
-        (decisions && (IsHumanTeam(gd, m->team[0]) || IsHumanTeam(gd, m->team[1])))) {
+        (decisions && (HumanTeamIn(gd, m->team[0]) || HumanTeamIn(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     } else if (r.kind >= mkCard) {  // one comparison on the usual tick: every such kind is rare

@@ -3,6 +3,7 @@
 // a three-int result back costs about as much as the move's own arithmetic. The zone engine's
 // public functions (zone_engine.h) are these, out of line.
 
+#include <climits>
 #include <cstdint>
 
 #include "core/random.h"
@@ -41,7 +42,15 @@ inline bool ChanceHit(int value, int n) {
 }
 
 inline int ShiftByDifference(int base, int a, int b, double factor) {
-    return RoundEven(base + factor * (b - a));
+    const double x = base + factor * (b - a);
+#if defined(__SSE2__)
+    // One conversion: it gives INT_MIN for anything it cannot hold, and only then (damaged zone
+    // values, or exactly INT_MIN) are the ends of an int worked out.
+    const int r = RoundEvenInRange(x);
+    return r != INT_MIN ? r : RoundEven(x);
+#else
+    return RoundEven(x);
+#endif
 }
 
 inline bool TackleWins(int w, int attack, int defence) {

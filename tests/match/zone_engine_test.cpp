@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/random.h"
 #include "match/position_codes.h"
+#include "match/round_even.h"
 #include "match_world.h"
 
 namespace kv {
@@ -30,6 +33,28 @@ TEST(ZoneEngine, ChanceHitAndShiftAtTheirEnds) {
     EXPECT_EQ(ShiftByDifference(92, 50, 0, 0.2), 82);
     EXPECT_EQ(ShiftByDifference(30, 0, 5, 0.5), 32);  // 32.5 to even
     EXPECT_EQ(ShiftByDifference(30, 0, 7, 0.5), 34);  // 33.5 to even
+}
+
+// The shift converts once and works the ends of an int out only when the conversion fails: at
+// and beyond those ends, on halves and at INT_MIN itself it gives what the full rounding gives.
+TEST(ZoneEngine, ShiftByDifferenceRoundsLikeRoundEvenUpToTheEndsOfAnInt) {
+    struct Case {
+        int base, a, b;
+        double factor;
+    };
+    const Case cases[] = {
+        {92, 50, 0, 0.2},          {30, 0, 7, 0.5},           {0, 0, 3, -0.5},
+        {0, 0, INT_MAX, 1.0},      {1, 0, INT_MAX, 1.0},      {0, 0, INT_MAX, 2.0},
+        {0, INT_MAX, 0, 1.0},      {-1, INT_MAX, 0, 1.0},     {-2, INT_MAX, 0, 1.0},
+        {INT_MIN, 0, 0, 0.0},      {INT_MIN, 0, 1, 1.0},      {INT_MIN, 1, 0, 0.5},
+        {INT_MIN, 1, 0, 1.5},      {INT_MAX, 0, 1, 0.5},      {INT_MAX, 1, 0, 0.5},
+        {INT_MAX, 0, 1, 0.4},      {0, 0, INT_MAX, 0.5},      {0, INT_MAX, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        const double x = c.base + c.factor * (c.b - c.a);
+        EXPECT_EQ(ShiftByDifference(c.base, c.a, c.b, c.factor), RoundEven(x))
+            << c.base << " " << c.a << " " << c.b << " " << c.factor;
+    }
 }
 
 TEST(ZoneEngine, ZoneRowsSeenFromEachSide) {
