@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -288,10 +289,19 @@ void ResizeTable(std::vector<T>& table, int count) {
     table.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
 }
 
-// True when `index` names an entry of the table.
+// True when `index` names an entry of the table. The check is made on byte offsets: an entry's
+// offset is needed for its address anyway, and a count of entries costs a division by the
+// record's size on every look-up. A negative index, taken unsigned, lies beyond any table.
 template <class Table>
 bool InTable(const Table& table, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < table.size();
+    if constexpr (std::ranges::contiguous_range<Table>) {
+        const auto* first = reinterpret_cast<const char*>(table.data());
+        const auto* end = reinterpret_cast<const char*>(table.data() + table.size());
+        return static_cast<std::size_t>(static_cast<unsigned>(index)) * sizeof(*table.data()) <
+               static_cast<std::size_t>(end - first);
+    } else {
+        return index >= 0 && static_cast<std::size_t>(index) < table.size();
+    }
 }
 
 }  // namespace kv

@@ -196,7 +196,7 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
 
 // IsHumanTeam with the teams table checked on byte offsets (no division by the record's size).
 bool HumanTeamIn(const GameData& gd, int team) {
-    return HoldsEntry(gd.teams, team) && gd.teams[static_cast<std::size_t>(team)].human;
+    return InTable(gd.teams, team) && gd.teams[static_cast<std::size_t>(team)].human;
 }
 
 // Whether player a or b stands in one of the line-up's eleven slots.

@@ -2,27 +2,14 @@
 // Checked access to the game tables the engine works on: an index out of its table gives
 // nullptr, so a damaged line-up or a stale index never reads past a table during a tick.
 
-#include <cstddef>
-
 #include "core/field_readers.h"
 #include "core/game_data.h"
 
 namespace kv {
 
-// Whether `index` names an entry of `table`. The check is made on byte offsets: an entry's offset
-// is needed for its address anyway, and a count of entries costs a division by the record's size
-// on every look-up. A negative index, taken unsigned, lies beyond any table.
-template <class Table>
-bool HoldsEntry(const Table& table, int index) {
-    const auto* first = reinterpret_cast<const char*>(table.data());
-    const auto* end = reinterpret_cast<const char*>(table.data() + table.size());
-    return static_cast<std::size_t>(static_cast<unsigned>(index)) * sizeof(*table.data()) <
-           static_cast<std::size_t>(end - first);
-}
-
 template <class Table>
 auto* TableEntry(Table& table, int index) {
-    return HoldsEntry(table, index) ? table.data() + static_cast<unsigned>(index) : nullptr;
+    return InTable(table, index) ? table.data() + static_cast<unsigned>(index) : nullptr;
 }
 
 // Entry 0 of players holds no player, so it is never returned.

@@ -18,7 +18,7 @@ TEST(MatchTables, LookUpFindsExactlyTheEntriesOfItsTable) {
         for (const int index : {INT_MIN, INT_MIN + 1, -2, -1, 0, 1, size - 1, size, size + 1,
                                 INT_MAX - 1, INT_MAX}) {
             const bool held = index >= 0 && index < size;
-            EXPECT_EQ(HoldsEntry(table, index), held) << index << " of " << size;
+            EXPECT_EQ(InTable(table, index), held) << index << " of " << size;
             EXPECT_EQ(TableEntry(table, index),
                       held ? &table[static_cast<std::size_t>(index)] : nullptr)
                 << index << " of " << size;
