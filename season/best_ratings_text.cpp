@@ -28,9 +28,15 @@ std::string AverageText(float average) {
     return shown;
 }
 
-std::string BestRatingsText(const GameData& data, int group) {
-    std::string text =
-        Tab(5) + Tab(25) + "Jogador" + Tab(137) + "Clube" + Tab(252) + "Média" + Tab(300) + "J<br>";
+std::string BestRatingsText(const GameData& data, int group, int width, int designed_width) {
+    if (width <= 0 || designed_width <= 0) width = designed_width = 1;
+    // The columns keep their places across the panel at any width, rounded to the pixel.
+    const auto Column = [&](int x) {
+        return Tab(static_cast<int>((static_cast<long long>(x) * width + designed_width / 2) /
+                                    designed_width));
+    };
+    std::string text = Column(5) + Column(25) + "Jogador" + Column(137) + "Clube" + Column(252) +
+                       "Média" + Column(300) + "J<br>";
     int rank = 0;
     for (const t_ranked_rating& r : data.ranked_ratings) {
         if (group >= 0 && r.group != group) continue;
@@ -41,8 +47,8 @@ std::string BestRatingsText(const GameData& data, int group) {
         const std::string club = r.team >= 0 && r.team < static_cast<int>(data.teams.size())
                                      ? data.teams[r.team].name.str()
                                      : std::string();
-        text += Tab(5) + std::to_string(rank) + Tab(25) + player + Tab(137) + club + Tab(252) +
-                AverageText(r.average) + Tab(300) + RatingText(r.matches) + "<br>";
+        text += Column(5) + std::to_string(rank) + Column(25) + player + Column(137) + club +
+                Column(252) + AverageText(r.average) + Column(300) + RatingText(r.matches) + "<br>";
     }
     return text;
 }

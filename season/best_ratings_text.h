@@ -12,7 +12,8 @@ class GameData;
 std::string AverageText(float average);
 
 // The header and up to ten lines of data.ranked_ratings in ranking order, of role group
-// `group` (-1: every group), ranked from 1 within the panel.
-std::string BestRatingsText(const GameData& data, int group);
+// `group` (-1: every group), ranked from 1 within the panel. A panel drawn `width` pixels wide
+// where it was designed `designed_width` wide has its columns moved in proportion.
+std::string BestRatingsText(const GameData& data, int group, int width = 1, int designed_width = 1);
 
 }  // namespace kv

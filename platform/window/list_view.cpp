@@ -110,6 +110,21 @@ int ListView::ColumnsWidth() const {
     return width;
 }
 
+std::vector<int> ListView::CutCaptions() const {
+    std::vector<int> cut;
+    for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+        const ListColumn& column = columns_[c];
+        // The room PaintHeader gives a caption.
+        const int room = column.width - 2 * (kCellPadding - 2);
+        if (column.width > 0 && MeasureTextWidth(font(), column.caption) > room) cut.push_back(c);
+    }
+    return cut;
+}
+
+int ListView::SpareWidth() const {
+    return std::max(0, RowsArea().width() - ColumnsWidth());
+}
+
 ListView::Needed ListView::Bars() const {
     const Rect inside = Inside();
     const int rows_height = inside.height() - HeaderHeight();

@@ -62,6 +62,10 @@ public:
     void SetHorzScrollPos(int x);
     // The columns are wider together than the view: it scrolls sideways.
     bool HorzBarShown() const { return Bars().horizontal; }
+    // The header's captions that end in "..." for want of width, by column index.
+    std::vector<int> CutCaptions() const;
+    // Width right of the last column that no column uses.
+    int SpareWidth() const;
     int VisibleRows() const;
     int RowHeight() const;
     int HeaderHeight() const;

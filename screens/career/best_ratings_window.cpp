@@ -33,6 +33,7 @@ constexpr RolePanel kPanels[] = {{"infojt", "GOLEIRO", 0},   {"infojt2", "LATERA
 
 constexpr int kPanelWidth = 382;
 constexpr int kPanelHeight = 142;
+constexpr int kPanelTextWidth = kPanelWidth - 4;
 
 #define KV_RATING_PANEL(n, x, y)                                                     \
     {.name = "Panel" #n,                                                             \
@@ -46,7 +47,7 @@ constexpr int kPanelHeight = 142;
          .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},            \
     {                                                                                \
         .name = n == 1 ? "infojt" : "infojt" #n, .class_name = "TMarkupLabel",       \
-        .parent = "Panel" #n, .bounds = {2, 14, kPanelWidth - 4, kPanelHeight - 15}, \
+        .parent = "Panel" #n, .bounds = {2, 14, kPanelTextWidth, kPanelHeight - 15}, \
         .font = {"Tahoma", 7, 0, clBlack}, .properties = {                           \
             {"Transparent", "True"}                                                  \
         }                                                                            \
@@ -165,8 +166,10 @@ void TForm83::ShowBestRatings() {
         RankPlayerRatings(competition_, data.game_state.league_round);
     else
         data.ranked_ratings.clear();
-    for (const RolePanel& p : kPanels)
-        ControlNamed<TMarkupLabel>(*this, p.panel).SetHTMLText(BestRatingsText(data, p.group));
+    for (const RolePanel& p : kPanels) {
+        auto& panel = ControlNamed<TMarkupLabel>(*this, p.panel);
+        panel.SetHTMLText(BestRatingsText(data, p.group, panel.Width(), kPanelTextWidth));
+    }
 }
 
 void ShowBestRatingsWindow() {

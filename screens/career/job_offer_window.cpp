@@ -167,14 +167,16 @@ TForm30::TForm30() : Form("Form30") {
     star_images_->Add(StarPicture());
     list.small_images = star_images_;
     list.row_select = true;
-    list.AddColumn("P", 40);
-    list.AddColumn("Nome", 130);
-    list.AddColumn("Força", 44, taRightJustify);
-    list.AddColumn("Energia", 54, taRightJustify);
-    list.AddColumn("Salário", 80, taRightJustify);
-    list.AddColumn("Passe", 84, taRightJustify);
-    list.AddColumn("Característica", 90);
-    list.AddColumn("Idade", 40, taRightJustify);
+    // The columns are added after the window scaled: they grow with the screen as its font did,
+    // or their captions end in "..." on a larger screen while the list's right part stays empty.
+    list.AddColumn("P", ScaledToScreen(40));
+    list.AddColumn("Nome", ScaledToScreen(130));
+    list.AddColumn("Força", ScaledToScreen(44), taRightJustify);
+    list.AddColumn("Energia", ScaledToScreen(54), taRightJustify);
+    list.AddColumn("Salário", ScaledToScreen(80), taRightJustify);
+    list.AddColumn("Passe", ScaledToScreen(84), taRightJustify);
+    list.AddColumn("Característica", ScaledToScreen(90));
+    list.AddColumn("Idade", ScaledToScreen(40), taRightJustify);
 
     for (int place = 0; place < 4; ++place) {
         const int club = data.job_offers[place];

@@ -34,6 +34,14 @@ TEST(BestRatingsText, TenLinesOfTheGroupRankedWithinThePanel) {
     const std::string all = BestRatingsText(data, -1);
     EXPECT_NE(all.find(">10<IND x=\"25\">J10<"), std::string::npos);
     EXPECT_EQ(all.find("J11<"), std::string::npos) << "ten lines at most";
+    // A panel grown with its window keeps its columns in proportion, so a long club name does
+    // not run into the average beside it.
+    const std::string wide = BestRatingsText(data, 1, 504, 378);
+    EXPECT_NE(wide.find("<IND x=\"7\">1<IND x=\"33\">J1<IND x=\"183\">Clube<IND x=\"336\">8,9"
+                        "<IND x=\"400\">5<br>"),
+              std::string::npos);
+    EXPECT_EQ(BestRatingsText(data, 1, 378, 378), odd);
+    EXPECT_EQ(BestRatingsText(data, 1, 0, 378), odd) << "a panel of no width changes nothing";
 }
 
 }  // namespace

@@ -123,6 +123,7 @@
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
 #include "ui/grid/report_grid.h"
+#include "ui/markup/markup_radio_button.h"
 #include "season/auction.h"
 #include "season/national_tournaments.h"
 #include "season/purchase_negotiation.h"
@@ -283,7 +284,17 @@ std::vector<Entry> Windows() {
                   return s.Create<TForm12>(ThroughSetup(s, 0));
               },
               0},
-        KV_WINDOW(Form39, "Campeonato personalizado", 1),
+        // The custom championship lists the countries of the new game being set up, so it is
+        // opened the way a player opens it: the setup window, the custom mode, "Iniciar Jogo >>".
+        Entry{"Form39", "Campeonato personalizado",
+              [](Screen& s, const Prepared&) -> Form& {
+                  auto& setup = s.Create<TForm9>();
+                  setup.Show();
+                  ControlNamed<TMarkupRadioButton>(setup, "rd2").SetChecked(true);
+                  Press(ControlNamed<Control>(setup, "SchemeButton2"));
+                  if (Form* custom = s.FindForm("Form39")) return *custom;
+                  throw std::runtime_error("o campeonato personalizado não abriu");
+              }},
         // The main window fills itself only through its opener, on a day a human club plays.
         Entry{"Form13", "Janela principal",
               [](Screen&, const Prepared&) -> Form& {

@@ -11,7 +11,8 @@
 // Exit code 1 when a window could not be opened, is blank (one colour), does not fit on the
 // screen, is not centred on it (or, where it should, does not fill it), has a control outside the
 // window or the screen, a text wider than its control, a grid cell cut short ("...") while its
-// grid has width to spare, or a list view whose columns are wider than the list.
+// grid has width to spare, or a list view whose columns are wider than the list or whose
+// header cuts a caption while the list has width to spare.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,13 +160,21 @@ void OffScreen(const Control& holder, int w, int h, std::vector<std::string>& fa
 }
 
 // Visible list views whose columns are wider together than the list: a player scrolls sideways
-// to read a column the list had the width for, had its columns been laid out to fit.
+// to read a column the list had the width for, had its columns been laid out to fit. Or whose
+// header cuts a caption short while the list has width to spare.
 void WideLists(const Control& holder, std::vector<std::string>& faults) {
     for (const auto& child : holder.Children()) {
         if (!child->Visible()) continue;
         WideLists(*child, faults);
-        if (auto* list = dynamic_cast<ListView*>(child.get()); list && list->HorzBarShown())
+        auto* list = dynamic_cast<ListView*>(child.get());
+        if (!list) continue;
+        if (list->HorzBarShown())
             faults.push_back(child->Name() + ": colunas mais largas que a lista");
+        // A caption cut short while the list has width no column uses.
+        if (list->SpareWidth() > 0)
+            for (const int c : list->CutCaptions())
+                faults.push_back(child->Name() + ": título \"" + list->Columns()[c].caption +
+                                 "\" cortado com largura sobrando na lista");
     }
 }
 

@@ -126,6 +126,17 @@ TEST(ListViews, RowsScrollUnderTheHeader) {
     EXPECT_EQ(f.list.ItemIndex(), most - 1) << "rows are hit where they are drawn";
 }
 
+TEST(ListViews, CaptionsTooWideForTheirColumnsAreToldWithTheWidthToSpare) {
+    ListViewFixture f(3);
+    EXPECT_TRUE(f.list.CutCaptions().empty());
+    // 25 + 120 + 60 of the rows' 296 pixels (a bar beside them is not needed for three rows).
+    EXPECT_EQ(f.list.SpareWidth(), 296 - 205);
+    f.list.SetColumnWidth(2, 14);  // "Força" in 14 - 8 pixels; the hidden "id" is never cut
+    EXPECT_EQ(f.list.CutCaptions(), std::vector<int>{2});
+    f.list.SetColumnWidth(1, 400);
+    EXPECT_EQ(f.list.SpareWidth(), 0);
+}
+
 TEST(ListViews, ColumnsWiderThanTheViewScrollSideways) {
     ListViewFixture f(3);
     f.list.SetColumnWidth(1, 200);  // 25 + 200 + 60 = 285 pixels of columns in 296
