@@ -130,22 +130,13 @@ bool PickBestRows(const std::vector<t_ranked_rating>& rows, std::vector<t_ranked
 
 // The list the ranking of `competition` gives, as far as the eleven reads it (see PickBestRows):
 // the few best rows where they are sure, else the whole sorted list.
-void RankForEleven(const GameData& data, int competition, std::span<const int> totals,
+void RankForEleven(int competition, std::span<const int> totals,
                    std::vector<t_ranked_rating>& rows, std::vector<t_ranked_rating>& list) {
-    const float minimum = static_cast<float>(
-        MinimumRatedMatches(data.game_state.league_format, data.game_state.league_turn, 19));
-    rows.clear();
-    for (const int i : totals) {
-        if (!InTable(data.rating_totals, i)) continue;
-        const t_rating_total& t = data.rating_totals[static_cast<std::size_t>(i)];
-        if (t.competition != competition || t.rating_count < minimum || t.rating_count <= 0)
-            continue;
-        rows.push_back({t.player, t.rating_sum / t.rating_count, t.rating_count, t.competition,
-                        t.group, t.team});
-    }
+    GatherPlayerRatings(competition, 19, totals, rows);
     if (PickBestRows(rows, list)) return;
-    RankPlayerRatings(competition, 19, totals);
-    list = ranked_ratings();
+    // The whole ranking: the rows gathered as it gathers them, sorted as it sorts them.
+    QuickSortRecords(rows, CompareRankedRatings);
+    list.swap(rows);
 }
 
 bool HasName(const t_coach& coach) {
@@ -178,7 +169,7 @@ void RecordSeasonBestElevens(GameData& data) {
         for (int d = 1; d <= std::min(config.division_count, 4); ++d) {
             const int competition = competitions[next++];
             if (competition <= 0) continue;
-            RankForEleven(data, competition, totals_of[static_cast<std::size_t>(competition)], rows, list);
+            RankForEleven(competition, totals_of[static_cast<std::size_t>(competition)], rows, list);
             t_season_best_eleven& eleven = AppendRecord(data.season_best_elevens);
             eleven.season = data.game_state.season;
             eleven.competition = competition;

@@ -156,9 +156,8 @@ int MinimumRatedMatches(int league_format, int league_turn, int round) {
 namespace {
 
 template <class Each>
-void RankTotals(int competition, int round, Each each) {
+void GatherTotals(int competition, int round, Each each, std::vector<t_ranked_rating>& ranked) {
     GameData& gd = Game();
-    auto& ranked = ranked_ratings();
     ranked.clear();
     const int minimum =
         MinimumRatedMatches(gd.game_state.league_format, gd.game_state.league_turn, round);
@@ -173,23 +172,31 @@ void RankTotals(int competition, int round, Each each) {
         r.team = t.team;
         ranked.push_back(r);
     });
-    QuickSortRecords(ranked, CompareRankedRatings);
 }
 
 }  // namespace
 
 void RankPlayerRatings(int competition, int round) {
-    RankTotals(competition, round, [](auto take) {
+    auto& ranked = ranked_ratings();
+    GatherTotals(competition, round, [](auto take) {
         for (const t_rating_total& t : Game().rating_totals) take(t);
-    });
+    }, ranked);
+    QuickSortRecords(ranked, CompareRankedRatings);
 }
 
-void RankPlayerRatings(int competition, int round, std::span<const int> totals) {
-    RankTotals(competition, round, [totals](auto take) {
+void GatherPlayerRatings(int competition, int round, std::span<const int> totals,
+                         std::vector<t_ranked_rating>& rows) {
+    GatherTotals(competition, round, [totals](auto take) {
         const auto& table = Game().rating_totals;
         for (const int i : totals)
             if (InTable(table, i)) take(table[static_cast<std::size_t>(i)]);
-    });
+    }, rows);
+}
+
+void RankPlayerRatings(int competition, int round, std::span<const int> totals) {
+    auto& ranked = ranked_ratings();
+    GatherPlayerRatings(competition, round, totals, ranked);
+    QuickSortRecords(ranked, CompareRankedRatings);
 }
 
 std::int32_t CompareRankedRatings(const t_ranked_rating& a, const t_ranked_rating& b) {

@@ -39,6 +39,9 @@ void RankPlayerRatings(int competition, int round);
 // total of `competition` (others in it are skipped): for a caller ranking many competitions
 // from one pass over a table that keeps every season's totals.
 void RankPlayerRatings(int competition, int round, std::span<const int> totals);
+// The rows that ranking sorts, read from `totals` the same way, in the order of `totals`.
+void GatherPlayerRatings(int competition, int round, std::span<const int> totals,
+                         std::vector<t_ranked_rating>& rows);
 
 void DrawRoundReferees();
 // Whether the clubs hold two fit keepers and eighteen fit others of the country.
