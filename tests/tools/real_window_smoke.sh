@@ -24,13 +24,26 @@ log=$(mktemp -d)
 windows="$log/windows.txt"
 xvfb_pid=
 game_pid=
+folder=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$log"
+  [ -n "$folder" ] && rm -rf "$folder"
+  return 0
 }
 trap cleanup EXIT
+
+# The game writes its options file beside itself: it runs from a folder of its own (a hard link to
+# the program, inside the build folder so the link stays on one file system) over the build's
+# pictures, teams and sounds, and the build's game folder keeps no options written by this test.
+folder=$(mktemp -d "$build/smoke.XXXXXX")
+ln "$game" "$folder/korvanel" 2>/dev/null || cp "$game" "$folder/korvanel"
+for part in img teams sons; do
+  if [ -e "$build/app/$part" ]; then ln -s "$(cd "$build/app/$part" && pwd)" "$folder/$part"; fi
+done
+game="$folder/korvanel"
 
 fail() {
   echo "smoke: $*"
