@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "core/random.h"
 #include "core/screen_size.h"
 #include "game/headless_game.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -40,6 +42,7 @@
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_label.h"
+#include "ui/markup/markup_text.h"
 #include "ui/markup/markup_radio_button.h"
 
 namespace kv {
@@ -338,8 +341,24 @@ TEST_F(NewGameWindowsTest, CustomChampionshipThroughItsWindow) {
     }
     ASSERT_GE(clubs, kClubsForCustomGame);
     EXPECT_TRUE(driver_->Get("bt1").Enabled());
-    EXPECT_EQ(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText(),
+    EXPECT_EQ(StripMarkup(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText()),
               "Times: " + std::to_string(clubs));
+    // The white counts stand on the panel's light silver top: a near-black ring round their
+    // letters sets them off, as the panel does not. A ring has about as many such pixels as the
+    // letters have white ones; a faint grey ring has none.
+    driver_->Pump();
+    for (const char* name : {"Label4", "Label5", "Label7"}) {
+        const Control& label = ControlNamed<Control>(*custom, name);
+        int dark = 0, light = 0;
+        for (int y = 0; y < label.Height(); ++y)
+            for (int x = 0; x < label.Width(); ++x) {
+                const Point at = label.ClientToScreen({x, y});
+                const TColor pixel = driver_->screen().PixelAt(at.x, at.y);
+                dark += ContrastRatio(clWhite, pixel) >= 12;
+                light += ContrastRatio(clWhite, pixel) < 1.2;
+            }
+        EXPECT_GE(dark, light) << name;
+    }
     driver_->Click("bt1");
     driver_->Pump();
 
