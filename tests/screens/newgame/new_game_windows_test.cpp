@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -53,6 +54,25 @@ namespace fs = std::filesystem;
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// White texts on a new-game panel's light silver top read only with a near-black ring round
+// their letters, which the panel alone does not give: a ring has about as many such pixels as
+// the letters have white ones, a faint grey ring has none.
+void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const Control& label = ControlNamed<Control>(form, name);
+        int dark = 0, light = 0;
+        for (int y = 0; y < label.Height(); ++y)
+            for (int x = 0; x < label.Width(); ++x) {
+                const Point at = label.ClientToScreen({x, y});
+                const double contrast = ContrastRatio(clWhite, screen.PixelAt(at.x, at.y));
+                dark += contrast >= 12;
+                light += contrast < 1.2;
+            }
+        EXPECT_GT(light, 0) << form.Name() << " " << name;
+        EXPECT_GE(dark, light) << form.Name() << " " << name;
+    }
 }
 
 // A game folder of its own (the options file is written there) over the sample database.
@@ -176,6 +196,7 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     EXPECT_EQ(driver_->Text("Button1"), "Iniciar jogo");
     EXPECT_FALSE(driver_->Get("Button1").Enabled());
     EXPECT_FALSE(driver_->Get("Label10").Visible());
+    ExpectRingedInBlack(driver_->screen(), *choice, {"Label1", "Label2", "Label3"});
     // Four divisions of ten, no button beyond them.
     EXPECT_NE(choice->ClubButton(4, 9), nullptr);
     EXPECT_EQ(choice->ClubButton(5, 0), nullptr);
@@ -343,22 +364,9 @@ TEST_F(NewGameWindowsTest, CustomChampionshipThroughItsWindow) {
     EXPECT_TRUE(driver_->Get("bt1").Enabled());
     EXPECT_EQ(StripMarkup(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText()),
               "Times: " + std::to_string(clubs));
-    // The white counts stand on the panel's light silver top: a near-black ring round their
-    // letters sets them off, as the panel does not. A ring has about as many such pixels as the
-    // letters have white ones; a faint grey ring has none.
+    // The white counts stand on the panel's light silver top.
     driver_->Pump();
-    for (const char* name : {"Label4", "Label5", "Label7"}) {
-        const Control& label = ControlNamed<Control>(*custom, name);
-        int dark = 0, light = 0;
-        for (int y = 0; y < label.Height(); ++y)
-            for (int x = 0; x < label.Width(); ++x) {
-                const Point at = label.ClientToScreen({x, y});
-                const TColor pixel = driver_->screen().PixelAt(at.x, at.y);
-                dark += ContrastRatio(clWhite, pixel) >= 12;
-                light += ContrastRatio(clWhite, pixel) < 1.2;
-            }
-        EXPECT_GE(dark, light) << name;
-    }
+    ExpectRingedInBlack(driver_->screen(), *custom, {"Label4", "Label5", "Label7"});
     driver_->Click("bt1");
     driver_->Pump();
 
