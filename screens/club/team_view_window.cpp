@@ -412,6 +412,7 @@ TForm14::TForm14(int team) : Form("Form14") {
     };
 
     auto& squad = ControlNamed<TReportGrid>(*this, "joglist");
+    message_gap_ = ControlNamed<Control>(*this, "Label27").Top() - (squad.Top() + squad.Height());
     for (const Column& c : kSquadColumns) AddSquadColumn(squad, c);
     BandReportRows(squad);
     squad.on_select_cell = [this](int, int row) { SelectPlayerRow(row); };
@@ -439,7 +440,7 @@ TForm14::TForm14(int team) : Form("Form14") {
     BuildTeamTree();
     const bool limit_shown = ControlNamed<Control>(*this, "Label27").Visible();
     ShowTeam(team);
-    if (limit_shown) ControlNamed<Control>(*this, "Label27").SetVisible(true);
+    SetMessageLineShown(limit_shown);
     DoCreate();
 }
 
@@ -565,7 +566,18 @@ void TForm14::OpenPlayerHistory() {
 void TForm14::ShowMessageLine(const std::string& text) {
     auto& line = ControlNamed<TMarkupLabel>(*this, "Label27");
     line.SetHTMLText(Shad(text));
-    line.SetVisible(true);
+    SetMessageLineShown(true);
+}
+
+void TForm14::SetMessageLineShown(bool shown) {
+    auto& line = ControlNamed<Control>(*this, "Label27");
+    auto& squad = ControlNamed<TReportGrid>(*this, "joglist");
+    line.SetVisible(shown);
+    // Down to the line when it has something to say, else down to the player panel: on a
+    // larger screen the line's empty place would be a band with no rows in it.
+    const int bottom = shown ? line.Top() : ControlNamed<Control>(*this, "infojt").Top();
+    squad.SetHeight(bottom - message_gap_ - squad.Top());
+    if (shown && squad.SelectedRow() >= 0) squad.ScrollToRow(squad.SelectedRow());
 }
 
 void TForm14::RefreshMoney() {
@@ -682,7 +694,7 @@ void TForm14::ShowTeam(int team) {
         bar.SetPosition(value);
     }
     for (const char* b : {"bt1", "bt2", "bt4"}) ControlNamed<Control>(*this, b).SetEnabled(false);
-    ControlNamed<Control>(*this, "Label27").SetVisible(false);
+    SetMessageLineShown(false);
     if (squad.GetRowCount() > 0) {
         squad.SelectFirstRow();
         SelectPlayerRow(squad.SelectedRow());
@@ -709,7 +721,7 @@ void TForm14::SelectPlayerRow(int row) {
     ControlNamed<Control>(*this, "bt2").SetEnabled(actions.offer);
     ControlNamed<Control>(*this, "bt4").SetEnabled(actions.loan);
     ShowPlayerCard(player);
-    ControlNamed<Control>(*this, "Label27").SetVisible(false);
+    SetMessageLineShown(false);
 }
 
 void TForm14::ShowPlayerCard(int player) {

@@ -29,6 +29,9 @@ class TForm14 : public Form {
     void Bt2Click();  // "Fazer uma oferta"
     void Bt4Click();  // "Pegar por empréstimo"
     void ShowMessageLine(const std::string& text);
+    // Shows or hides the message line under the squad; the squad takes its place while it is
+    // hidden.
+    void SetMessageLineShown(bool shown);
     // The player panel shows the card (true) or the player's career.
     void SetCardMode(bool card);
     bool card_mode() const { return card_mode_; }
@@ -42,6 +45,7 @@ class TForm14 : public Form {
     void OpenPlayerHistory();
 
     int viewed_team_ = -1;
+    int message_gap_ = 0;  // between the squad and the message line, at this screen's scale
     bool card_mode_ = true;
     TPictureContainer icons_;  // the career page's column titles
 };

@@ -22,7 +22,6 @@ namespace {
 
 constexpr LayoutFont kText = {"Tahoma", 8, 0, clWhite};
 const std::initializer_list<LayoutProperty> kLabel = {{"Transparent", "True"}};
-
 const LayoutControl kControls[] = {
     {.name = "Panel1",
      .class_name = "TUiSmoothPanel",
@@ -39,16 +38,16 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {16, 36, 548, 18},
-     .caption = "(neste tipo de camp. só é disputado a liga e a copa nacional)",
+     .caption = "<SHAD>(neste tipo de camp. só é disputado a liga e a copa nacional)</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "Label3",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {16, 62, 548, 18},
-     .caption = "Selecione os países que vão participar do campeonato:",
+     .caption = "<SHAD>Selecione os países que vão participar do campeonato:</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "list1",
      .class_name = "TReportGrid",
      .parent = "Panel1",
@@ -58,30 +57,30 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {390, 84, 174, 18},
-     .caption = "Países: 0",
+     .caption = "<SHAD>Países: 0</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "Label5",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {390, 106, 174, 18},
-     .caption = "Selecionados: 0",
+     .caption = "<SHAD>Selecionados: 0</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "Label7",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {390, 128, 174, 18},
-     .caption = "Times: 0",
+     .caption = "<SHAD>Times: 0</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "Label8",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {16, 424, 120, 18},
-     .caption = "Sistema de disputa:",
+     .caption = "<SHAD>Sistema de disputa:</SHAD>",
      .font = kText,
-     .properties = kLabel},
+     .properties = kRingedPanelText},
     {.name = "formulaper",
      .class_name = "TUiComboBox",
      .parent = "Panel1",
@@ -143,7 +142,7 @@ TForm39::TForm39(int human_count) : Form("Form39"), human_count_(human_count) {
         for (const CountryClubs& c : CustomChampionshipCountries(setup->scan))
             AddCountryRow(*list1_, c, false);
     ControlNamed<TMarkupLabel>(*this, "Label4")
-        .SetHTMLText("Países: " + std::to_string(list1_->GetRowCount()));
+        .SetHTMLText(RingedPanelText("Países: " + std::to_string(list1_->GetRowCount())));
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     on_close = [](CloseAction& action) { action = caFree; };
@@ -167,8 +166,8 @@ void TForm39::Recount() {
     const NewGameSetup* setup = NewGameInProgress();
     const int clubs = setup ? SelectedCustomClubs(setup->scan, choices.countries) : 0;
     ControlNamed<TMarkupLabel>(*this, "Label5")
-        .SetHTMLText("Selecionados: " + std::to_string(choices.countries.size()));
-    ControlNamed<TMarkupLabel>(*this, "Label7").SetHTMLText("Times: " + std::to_string(clubs));
+        .SetHTMLText(RingedPanelText("Selecionados: " + std::to_string(choices.countries.size())));
+    ControlNamed<TMarkupLabel>(*this, "Label7").SetHTMLText(RingedPanelText("Times: " + std::to_string(clubs)));
     ControlNamed<Control>(*this, "bt1").SetEnabled(clubs >= kClubsForCustomGame);
     ControlNamed<Control>(*this, "Label9").SetVisible(clubs > kCustomClubNotice);
 }

@@ -64,4 +64,8 @@ void RegisterNewGameControlClasses() {
     RegisterGridControlClasses();
 }
 
+std::string RingedPanelText(std::string_view text) {
+    return "<SHAD>" + std::string(text) + "</SHAD>";
+}
+
 }  // namespace kv

@@ -4,9 +4,12 @@
 // goes next.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/game_windows.h"
+#include "platform/window/layout_table.h"
 
 namespace kv {
 
@@ -36,5 +39,12 @@ void RegisterNewGameWindows();
 
 // The controls of every new-game window, for their layout tables.
 void RegisterNewGameControlClasses();
+
+// White texts on the new-game panels' silver top read only when ringed in black: the layout
+// properties of such a mark-up label, and a text marked up for its ring.
+// (Internal to each window's file, so that its own table, built after it, can use it.)
+const std::initializer_list<LayoutProperty> kRingedPanelText = {
+    {"Transparent", "True"}, {"ShadowRing", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "1"}};
+std::string RingedPanelText(std::string_view text);
 
 }  // namespace kv

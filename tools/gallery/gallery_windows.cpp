@@ -347,6 +347,13 @@ std::vector<Entry> Windows() {
         Entry{"Form90", "Táticas salvas",
               [](Screen& s, const Prepared& p) -> Form& {
                   lineup = new HumanLineup(Game(), p.club, false);
+                  // Tactics the coach saved before, each of its own formation, so the list
+                  // shows rows as he meets it.
+                  int formation = 1;
+                  for (const char* name : {"Titulares", "Contra-ataque", "Retranca"}) {
+                      lineup->AutoSelect(formation++);
+                      lineup->SaveTactic(name);
+                  }
                   return s.Create<TForm90>(*lineup);
               }},
         // A date and the other club chosen, as a coach has them before pressing to book.

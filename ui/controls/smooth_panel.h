@@ -106,6 +106,9 @@ class TUiSmoothPanelCaption : public SmoothCaptionText {
     int html_shadow_offset_ = 5;
 };
 
+// The look the game's own panels carry: a light blue-white vertical gradient, for dark text.
+inline constexpr int kGamePanelPreset = 4;
+
 class TUiSmoothPanel : public Control {
   public:
     TUiSmoothPanel();

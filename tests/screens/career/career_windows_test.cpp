@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/picture_paths.h"
 #include "core/text_tables.h"
 #include "match/match_day_helpers.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
@@ -442,6 +444,14 @@ TEST_F(CareerWindowsTest, PanelListsStartUnderTheirHeaderAndFillTheirBox) {
         ASSERT_GT(drawn.height(), 0);
         EXPECT_LE(drawn.top, 4) << "one row, drawn at the top";
         EXPECT_LE(drawn.left, 4);
+        // The rows' green reads on the panel from its top to its bottom (beside the rows, past
+        // the last column's text).
+        constexpr std::uint32_t kRowGreen = 0x408000;
+        for (const int y : {2, rows.Height() / 2, rows.Height() - 3}) {
+            const Point at = rows.ClientToScreen({rows.Width() - 4, y});
+            EXPECT_GE(ContrastRatio(kRowGreen, d_.screen().PixelAt(at.x, at.y)), kReadableContrast)
+                << "at " << y;
+        }
         form.Release();
         d_.Pump();
     }

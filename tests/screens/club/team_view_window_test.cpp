@@ -99,6 +99,34 @@ TEST_F(TeamViewTest, ConfidenceBarsShowTheirValuesAsTheWindowOpens) {
     driver_->SavePng("team_view_confidences.png");
 }
 
+// The message line under the squad takes room only while it has something to say: the squad
+// reaches down to the player panel otherwise, and the chosen row stays in sight either way.
+TEST_F(TeamViewTest, TheSquadReachesThePlayerPanelAndGivesWayToAMessage) {
+    TForm14& form = Open(seller_);
+    auto& squad = driver_->Get<TReportGrid>("joglist");
+    const Control& line = driver_->Get("Label27");
+    const Control& card = driver_->Get("infojt");
+    const auto bottom = [&] { return squad.Top() + squad.Height(); };
+    ASSERT_FALSE(line.Visible());
+    const int gap = card.Top() - bottom();
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, line.Height()) << "no empty band where the hidden line stands";
+
+    const int last = squad.GetRowCount() - 1;
+    squad.SelectCell(1, last);
+    driver_->Pump();
+    form.ShowMessageLine("Jogador comprado com sucesso.");
+    driver_->Pump();
+    EXPECT_TRUE(line.Visible());
+    EXPECT_LT(bottom(), line.Top()) << "the list ends above the line";
+    EXPECT_GE(squad.LastFullRow(), last) << "the chosen row is still whole in sight";
+
+    squad.SelectCell(1, 0);
+    driver_->Pump();
+    EXPECT_FALSE(line.Visible());
+    EXPECT_EQ(card.Top() - bottom(), gap);
+}
+
 TEST_F(TeamViewTest, BuysAListedPlayerIntoTheSquadAndTheMoneyGoes) {
     GameData& data = Game();
     const int player = LastPlayerOf(seller_);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -16,6 +18,7 @@
 #include "core/random.h"
 #include "core/screen_size.h"
 #include "game/headless_game.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -40,6 +43,7 @@
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_label.h"
+#include "ui/markup/markup_text.h"
 #include "ui/markup/markup_radio_button.h"
 
 namespace kv {
@@ -50,6 +54,25 @@ namespace fs = std::filesystem;
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// White texts on a new-game panel's light silver top read only with a near-black ring round
+// their letters, which the panel alone does not give: a ring has about as many such pixels as
+// the letters have white ones, a faint grey ring has none.
+void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const Control& label = ControlNamed<Control>(form, name);
+        int dark = 0, light = 0;
+        for (int y = 0; y < label.Height(); ++y)
+            for (int x = 0; x < label.Width(); ++x) {
+                const Point at = label.ClientToScreen({x, y});
+                const double contrast = ContrastRatio(clWhite, screen.PixelAt(at.x, at.y));
+                dark += contrast >= 12;
+                light += contrast < 1.2;
+            }
+        EXPECT_GT(light, 0) << form.Name() << " " << name;
+        EXPECT_GE(dark, light) << form.Name() << " " << name;
+    }
 }
 
 // A game folder of its own (the options file is written there) over the sample database.
@@ -173,6 +196,7 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     EXPECT_EQ(driver_->Text("Button1"), "Iniciar jogo");
     EXPECT_FALSE(driver_->Get("Button1").Enabled());
     EXPECT_FALSE(driver_->Get("Label10").Visible());
+    ExpectRingedInBlack(driver_->screen(), *choice, {"Label1", "Label2", "Label3"});
     // Four divisions of ten, no button beyond them.
     EXPECT_NE(choice->ClubButton(4, 9), nullptr);
     EXPECT_EQ(choice->ClubButton(5, 0), nullptr);
@@ -338,8 +362,11 @@ TEST_F(NewGameWindowsTest, CustomChampionshipThroughItsWindow) {
     }
     ASSERT_GE(clubs, kClubsForCustomGame);
     EXPECT_TRUE(driver_->Get("bt1").Enabled());
-    EXPECT_EQ(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText(),
+    EXPECT_EQ(StripMarkup(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText()),
               "Times: " + std::to_string(clubs));
+    // The white counts stand on the panel's light silver top.
+    driver_->Pump();
+    ExpectRingedInBlack(driver_->screen(), *custom, {"Label4", "Label5", "Label7"});
     driver_->Click("bt1");
     driver_->Pump();
 
