@@ -444,6 +444,19 @@ TEST(MatchEngine, InjuryChanceByEnergy) {
     for (const auto& c : cases) EXPECT_EQ(InjuryChanceOneIn(c[0]), c[1]) << c[0];
 }
 
+// The day's bookings are read in blocks of eight and then one by one: a player is found at every
+// place of lists around the block's length, and one never booked is found in none.
+TEST(MatchEngine, BookedTodayFindsEveryPlaceOfTheList) {
+    for (const int length : {0, 1, 7, 8, 9, 16, 17, 23}) {
+        booked_players().clear();
+        for (int i = 0; i < length; ++i) booked_players().push_back(100 + i);
+        for (int i = 0; i < length; ++i) EXPECT_TRUE(IsBookedToday(100 + i)) << length << " " << i;
+        EXPECT_FALSE(IsBookedToday(99)) << length;
+        EXPECT_FALSE(IsBookedToday(100 + length)) << length;
+    }
+    booked_players().clear();
+}
+
 TEST(MatchEngine, StoppageTimeGrowsWithRedCards) {
     SetUpMatchDay(1);
     jogos& m = Game().day_matches[1];
