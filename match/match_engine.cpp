@@ -210,7 +210,8 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
 
 // IsHumanTeam with the teams table checked on byte offsets (no division by the record's size).
 bool HumanTeamIn(const GameData& gd, int team) {
-    return InTable(gd.teams, team) && gd.teams[static_cast<std::size_t>(team)].human;
+    const t_team* t = TableEntry(gd.teams, team);
+    return t && t->human;
 }
 
 // Whether player a or b stands in one of the line-up's eleven slots.
