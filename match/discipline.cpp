@@ -1,6 +1,11 @@
 #include "match/discipline.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/random.h"
 #include "match/lineup_strength.h"
@@ -16,8 +21,26 @@ std::vector<int>& booked_players() {
 }
 
 bool IsBookedToday(int player) {
+    // The list holds every booking of the day in every match, and nearly every foul's card is a
+    // first one, so the usual answer reads the whole list: it is compared eight entries at a time
+    // with vector comparisons where the target has them.
     const auto& booked = booked_players();
-    return std::find(booked.begin(), booked.end(), player) != booked.end();
+    const std::int32_t* entries = booked.data();
+    const std::size_t count = booked.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(player);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries + i + 4));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi32(low, wanted), _mm_cmpeq_epi32(high, wanted));
+        if (_mm_movemask_epi8(hits) != 0) return true;
+    }
+#endif
+    for (; i < count; ++i)
+        if (entries[i] == player) return true;
+    return false;
 }
 
 void SendOffPlayer(int strength, int player) {

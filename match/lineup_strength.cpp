@@ -117,15 +117,19 @@ int CountCodes(std::uint32_t present) {
 
 // What the quick pass needs of a position code, in one row: its group, its two zones (0, the
 // working arrays' unused entry, for none) and its bit in the mask of codes present (0 for a
-// code without zones). Entry 0 stands for every value outside 1..25.
+// code without zones). Entry 0, and the one after the last code, stand for every value outside
+// 1..25: a code is looked up as the smaller of itself, taken unsigned, and that last entry, which
+// takes no branch.
 struct QuickCode {
     int group;
     int zones[2];
     std::uint32_t bit;
 };
 
+constexpr unsigned kUnknownCodeRow = kLastPositionCode + 1;
+
 constexpr auto kQuickCodes = [] {
-    std::array<QuickCode, kLastPositionCode + 1> table{};
+    std::array<QuickCode, kUnknownCodeRow + 1> table{};
     for (int c = 0; c <= kLastPositionCode; ++c) {
         const int(&zones)[3] = position_tables::kZones[c];
         table[c].group = position_tables::kCodes[c].group;
@@ -133,8 +137,12 @@ constexpr auto kQuickCodes = [] {
         table[c].zones[1] = std::max(zones[1], 0);
         table[c].bit = zones[0] > 0 || zones[1] > 0 ? std::uint32_t{1} << c : 0;
     }
+    table[kUnknownCodeRow] = table[0];
     return table;
 }();
+static_assert(kQuickCodes[1].group == 0 && kQuickCodes[1].zones[0] == 0 &&
+              kQuickCodes[1].zones[1] == 0 && kQuickCodes[1].bit == 0);
+
 
 // The quick pass leaves out the third zone of a code: no code has one.
 constexpr bool NoThirdZone() {
@@ -245,18 +253,20 @@ void ComputeLineupStrength(int s) {
         if (static_cast<std::size_t>(static_cast<unsigned>(index) - 1u) >= slot_bound) continue;
         const int c = r->slot_positions[slot];
         const t_player& p = players[static_cast<std::size_t>(index)];
-        const bool keeper_slot = c == 1;
-        if (keeper_slot && p.position != 0) return ComputeLineupStrengthInFull(s);
-        const bool code_known = static_cast<unsigned>(c) <= unsigned{kLastPositionCode};
-        const QuickCode& q = kQuickCodes[code_known ? c : 0];
         const int strength = Strength(p);
+        if (c == 1) {
+            // The goalkeeper's code has no zones and no bit, and a goalkeeper (position 0) plays in
+            // its group: his share is his whole strength, on the pitch or not.
+            if (p.position != 0) return ComputeLineupStrengthInFull(s);
+            keeper += RoundEvenInRange(EnergyShare(p) * strength);
+            continue;
+        }
+        const QuickCode& q = kQuickCodes[std::min(static_cast<unsigned>(c), kUnknownCodeRow)];
         const int value = p.position == q.group ? strength : RoundEvenInRange(strength * 0.7);
-        const int amount = RoundEvenInRange(EnergyShare(p) * value);
-        const int pitch_amount = p.on_pitch ? amount : 0;
+        const int pitch_amount = p.on_pitch ? RoundEvenInRange(EnergyShare(p) * value) : 0;
         zones[q.zones[0]] += pitch_amount;
         zones[q.zones[1]] += pitch_amount;
         present |= p.on_pitch ? q.bit : 0;
-        keeper += keeper_slot ? amount : 0;
     }
     const int central = CountCodes<3, 8>(present);
     if (central == 0 || central > 3 || CountCodes<11, 16>(present) > 4 ||

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "core/random.h"
@@ -47,44 +49,56 @@ int BookZoneGoal(jogos& m, int match, int side, int scorer, const t_match_streng
     return RecordMatchEvent(side, scorer, match, -1, meGoal);
 }
 
+// The kind a tick's move returns for a zone move whose counts it booked as the move ended.
+constexpr int kMoveBooked = 0;
+
+// Counts a zone move's outcome as the move reaches it. `next` is the side in possession after the
+// move, always 1 or 2 in a tick; a goal is booked with its scorer once the move is done.
+struct BookAsReached {
+    GameData& gd;
+    int match;
+
+    [[gnu::always_inline]] void operator()(int outcome, int next) const {
+        jogos& m = gd.day_matches[static_cast<std::size_t>(match)];
+        const int other = OtherSide(next);
+        switch (outcome) {
+            case zoTackled:
+                m.tackles[next - 1] += 1;
+                break;
+            case zoPass:
+                m.passes[next - 1] += 1;
+                break;
+            case zoShotWide:
+                m.shots[other - 1] += 1;
+                break;
+            case zoFouled:
+                m.fouls[other - 1] += 1;
+                break;
+            case zoCorner:
+                m.shots[next - 1] += 1;
+                break;
+            case zoWrongPass:
+                m.wrong_passes[other - 1] += 1;
+                break;
+            case zoPassIntoEmptyZone:
+                m.wrong_passes[other - 1] += 1;
+                m.passes[other - 1] -= 1;
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+// Books what a zone move booked as it ended leaves: a zone goal and the kinds beyond the zone
+// engine's.
 int Book(jogos& m, int match, const MoveResult& r, const t_match_strength& home,
          const t_match_strength& away) {
-    const int next = r.side;
     const int e = r.event_side;
-    const bool next_ok = next == 1 || next == 2;
-    const bool e_ok = e == 1 || e == 2;
+    if (e != 1 && e != 2) return -1;
     switch (r.kind) {
-        case zoTackled:
-            if (next_ok) m.tackles[next - 1] += 1;
-            return -1;
-        case zoPass:
-            if (next_ok) m.passes[next - 1] += 1;
-            return -1;
-        case zoShotWide:
-            if (next_ok) m.shots[OtherSide(next) - 1] += 1;
-            return -1;
         case zoGoal:
-            return e_ok ? BookZoneGoal(m, match, e, r.player, home, away) : -1;
-        case zoFouled:
-            if (e_ok) m.fouls[e - 1] += 1;
-            return -1;
-        case zoCorner:
-            if (next_ok) m.shots[next - 1] += 1;
-            return -1;
-        case zoWrongPass:
-            if (next_ok) m.wrong_passes[OtherSide(next) - 1] += 1;
-            return -1;
-        case zoPassIntoEmptyZone:
-            if (next_ok) {
-                m.wrong_passes[OtherSide(next) - 1] += 1;
-                m.passes[OtherSide(next) - 1] -= 1;
-            }
-            return -1;
-        default:
-            break;
-    }
-    if (!e_ok) return -1;
-    switch (r.kind) {
+            return BookZoneGoal(m, match, e, r.player, home, away);
         case mkCard:
             if (r.value == 1) m.yellow_cards[e - 1] += 1;
             if (r.value == 2 || r.value == 3) m.red_cards[e - 1] += 1;
@@ -196,7 +210,8 @@ void DrainEnergyIn(GameData& gd, int team, int tick) {
 
 // IsHumanTeam with the teams table checked on byte offsets (no division by the record's size).
 bool HumanTeamIn(const GameData& gd, int team) {
-    return InTable(gd.teams, team) && gd.teams[static_cast<std::size_t>(team)].human;
+    const t_team* t = TableEntry(gd.teams, team);
+    return t && t->human;
 }
 
 // Whether player a or b stands in one of the line-up's eleven slots.
@@ -217,12 +232,14 @@ namespace {
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
 // them up once for everything it does. Inlined into the tick, so the move's result is built where
 // the tick books it rather than handed back through memory.
-[[gnu::always_inline]] inline MoveResult PlayCheckedMove(GameData& gd, jogos* m, int zone, int side,
-                                                         int follow_up, int match,
-                                                         int away_strength, int home_strength,
-                                                         const t_match_strength* home,
-                                                         const t_match_strength* away,
-                                                         MatchDecisions* decisions) {
+// `book` counts a zone move's outcome as the move reaches it (the tick's BookAsReached, whose
+// moves come back as kMoveBooked), or not at all (zone_detail::NoBooking).
+template <class Booker>
+[[gnu::always_inline]] inline MoveResult PlayCheckedMove(
+    GameData& gd, jogos* m, int zone, int side, int follow_up, int match, int away_strength,
+    int home_strength, const t_match_strength* home, const t_match_strength* away,
+    MatchDecisions* decisions, const Booker& book) {
+    constexpr bool kBooks = !std::is_same_v<Booker, zone_detail::NoBooking>;
     const int s = side;
     const int other = OtherSide(s);
     const int own = s == 1 ? home_strength : away_strength;
@@ -260,7 +277,7 @@ namespace {
         }
     }
 
-    const ZoneMove move = zone_detail::ZoneMoveOf(z, s, k, *home, *away);
+    const ZoneMove move = zone_detail::ZoneMoveOf(z, s, k, *home, *away, book);
     if (move.outcome == zoGoal) {
         const int conceding = move.side;
         const int scoring = OtherSide(conceding);
@@ -271,8 +288,9 @@ namespace {
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
     }
     if (move.outcome == zoFouled)
-        return {move.zone, move.side, fuFoul, zoFouled, OtherSide(move.side), -1};
-    return {move.zone, move.side, move.outcome, move.outcome, move.side, -1};
+        return {move.zone, move.side, fuFoul, kBooks ? kMoveBooked : zoFouled, OtherSide(move.side),
+                -1};
+    return {move.zone, move.side, move.outcome, kBooks ? kMoveBooked : move.outcome, move.side, -1};
 }
 
 }  // namespace
@@ -284,7 +302,7 @@ MoveResult PlayMove(int zone, int side, int follow_up, int match, int away_stren
     const t_match_strength* away = StrengthAt(away_strength);
     if (!m || !home || !away || (side != 1 && side != 2)) return {};
     return PlayCheckedMove(Game(), m, zone, side, follow_up, match, away_strength, home_strength,
-                           home, away, decisions);
+                           home, away, decisions, zone_detail::NoBooking{});
 }
 
 int PlayTick(int match, MatchDecisions* decisions) {
@@ -318,14 +336,15 @@ int PlayTick(int match, MatchDecisions* decisions) {
     const t_match_strength* away = TableEntry(gd.match_strengths, away_strength);
     if (!home || !away) return -1;  // a match without both line-ups only runs its clock
 
+    // A zone move's counts are booked as the move ends (the side in possession is 1 or 2 here).
     const MoveResult r = PlayCheckedMove(gd, m, z, s, k, match, away_strength, home_strength, home,
-                                         away, decisions);
+                                         away, decisions, BookAsReached{gd, match});
     // The move may have moved the tables' storage (events), never the line-ups; re-read the match.
     m = &gd.day_matches[static_cast<std::size_t>(match)];
     m->ball_zone = r.zone;
     m->ball_side = r.side;
     m->last_outcome = r.follow_up;
-    const int event = Book(*m, match, r, *home, *away);
+    const int event = r.kind == kMoveBooked ? -1 : Book(*m, match, r, *home, *away);
 
     // A line-up's strength changes only with the energy drain, a player brought on (for an
     // injured one or in a substitution) or a decision of the coach watching; on any other tick

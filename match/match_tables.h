@@ -9,7 +9,14 @@ namespace kv {
 
 template <class Table>
 auto* TableEntry(Table& table, int index) {
-    return InTable(table, index) ? table.data() + static_cast<unsigned>(index) : nullptr;
+    decltype(table.data()) entry = nullptr;
+    if (InTable(table, index)) {
+        entry = table.data() + static_cast<unsigned>(index);
+        // An entry of a table that holds it is never null: said so, a caller's test for null
+        // compiles to nothing once the index has been checked.
+        if (entry == nullptr) __builtin_unreachable();
+    }
+    return entry;
 }
 
 // Entry 0 of players holds no player, so it is never returned.

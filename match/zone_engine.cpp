@@ -1,5 +1,7 @@
 #include "match/zone_engine.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "match/zone_move.h"
@@ -66,7 +68,17 @@ int SearchAllRows(const LineupSearch& lineup) {
     return -1;
 }
 
-int ScorerRow(int r) {
+// The draws below only pick a value, never how many draws follow, so each is read from a table
+// of its 100 outcomes: a chain of comparisons on a random draw is a guess at every turn.
+template <int (*Pick)(int)>
+constexpr auto TableOfDraws() {
+    std::array<std::int8_t, 100> table{};
+    for (int r = 0; r < 100; ++r)
+        table[static_cast<std::size_t>(r)] = static_cast<std::int8_t>(Pick(r));
+    return table;
+}
+
+constexpr int ScorerRowOf(int r) {
     if (r <= 20) return 11;
     if (r <= 37) return 12;
     if (r <= 54) return 10;
@@ -80,6 +92,27 @@ int ScorerRow(int r) {
     if (r <= 98) return 3;
     return 1;
 }
+constexpr auto kScorerRows = TableOfDraws<ScorerRowOf>();
+
+// The row of an involved player's search, before the draw of 0..2 added to it.
+constexpr int InvolvedRowBaseOf(int r) {
+    if (r <= 35) return 4;
+    if (r <= 56) return 7;
+    if (r <= 70) return 10;
+    return 1;
+}
+constexpr auto kInvolvedRowBases = TableOfDraws<InvolvedRowBaseOf>();
+
+// A goal kick's zone in the kicking side's view, for draws 1..99.
+constexpr int GoalKickZoneOf(int r) {
+    if (r <= 33) return 5;
+    if (r <= 66) return 6;
+    if (r <= 80) return 4;
+    if (r <= 85) return 8;
+    if (r <= 91) return 9;
+    return 7;
+}
+constexpr auto kGoalKickZones = TableOfDraws<GoalKickZoneOf>();
 
 }  // namespace
 
@@ -113,24 +146,14 @@ int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
 
 int GoalKickTarget(int s) {
     const int r = Random(100);
-    if (r == 0) return 1;
-    int zone = 7;
-    if (r <= 33)
-        zone = 5;
-    else if (r <= 66)
-        zone = 6;
-    else if (r <= 80)
-        zone = 4;
-    else if (r <= 85)
-        zone = 8;
-    else if (r <= 91)
-        zone = 9;
-    return SideZone(zone, s);
+    if (r == 0) return 1;  // zone 1 of the home view, whoever kicks
+    return SideZone(kGoalKickZones[static_cast<std::size_t>(r)], s);
 }
 
 int CornerZone(int side) {
-    if (Random(100) > 50) return side == 1 ? 10 : 1;
-    return side == 1 ? 12 : 3;
+    // The far corner is the near one's zone less two, chosen by arithmetic rather than a guess.
+    const int far = Random(100) > 50 ? 1 : 0;
+    return (side == 1 ? 12 : 3) - 2 * far;
 }
 
 ZoneMove PlayZoneMove(int z, int s, int k, const t_match_strength& home,
@@ -147,7 +170,7 @@ int PlayerAtPosition(const t_match_strength& s, int code) {
 }
 
 int ChooseScorer(const t_match_strength& s, int /*unused*/, int mode) {
-    int row = ScorerRow(Random(100));
+    int row = kScorerRows[static_cast<std::size_t>(Random(100))];
     if (mode == -2) row = Random(100) < 91 ? 2 : 5;
     const LineupSearch lineup(s);
     const int p = SearchFromColumn(lineup, row);
@@ -156,15 +179,8 @@ int ChooseScorer(const t_match_strength& s, int /*unused*/, int mode) {
 
 int ChooseInvolvedPlayer(const t_match_strength& s, int row) {
     if (row == -1) {
-        const int r = Random(100);
-        if (r <= 35)
-            row = 4 + Random(3);
-        else if (r <= 56)
-            row = 7 + Random(3);
-        else if (r <= 70)
-            row = 10 + Random(3);
-        else
-            row = 1 + Random(3);
+        const int base = kInvolvedRowBases[static_cast<std::size_t>(Random(100))];
+        row = base + Random(3);
     }
     const LineupSearch lineup(s);
     int p = SearchFromColumn(lineup, row);

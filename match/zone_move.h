@@ -88,8 +88,18 @@ inline int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
     return SideZone(t, s);
 }
 
+// A move's caller that wants nothing of an outcome as the move reaches it.
+struct NoBooking {
+    void operator()(int /*outcome*/, int /*next_side*/) const {}
+};
+
+// `reached(outcome, side)` is called at each outcome as the move reaches it, with the side in
+// possession next: the engine's tick counts the outcome there, where it is known without a
+// second dispatch on it.
+template <class Reached = NoBooking>
 [[gnu::always_inline]] inline ZoneMove ZoneMoveOf(int z, int s, int k, const t_match_strength& home,
-                                                  const t_match_strength& away) {
+                                                  const t_match_strength& away,
+                                                  const Reached& reached = {}) {
     const int other = OtherSide(s);
     const t_match_strength& attacking = s == 1 ? home : away;
     const t_match_strength& defending = s == 1 ? away : home;
@@ -98,23 +108,27 @@ inline int ChoosePassTarget(int z, int s, const t_match_strength& defending) {
     const int a = ZoneValue(attacking.zone_attack, w);
     const int b = ZoneValue(defending.zone_defence, 13 - w);
     const int g = defending.goalkeeper_value;
+    auto end = [&](int zone, int side, int outcome) {
+        reached(outcome, side);
+        return ZoneMove{zone, side, outcome};
+    };
 
-    if (k == zoShotWide) return {GoalKickTarget(s), s, zoPass};
-    if (k == zoPass && a == 0) return {z, other, zoPassIntoEmptyZone};
-    if (Random(100) < row.foul && b > 0) return {z, s, zoFouled};
+    if (k == zoShotWide) return end(GoalKickTarget(s), s, zoPass);
+    if (k == zoPass && a == 0) return end(z, other, zoPassIntoEmptyZone);
+    if (Random(100) < row.foul && b > 0) return end(z, s, zoFouled);
     // 8 is the follow-up the engine test bench passes after its own goal kicks.
     if (TackleWins(w, a, b) && k != 8) {
-        if (Random(100) < row.foul_in_tackle) return {z, s, zoFouled};
-        return {z, other, zoTackled};
+        if (Random(100) < row.foul_in_tackle) return end(z, s, zoFouled);
+        return end(z, other, zoTackled);
     }
     if (Random(100) < row.shot) {
-        if (!ShotMisses(a, g)) return {z, other, zoGoal};
+        if (!ShotMisses(a, g)) return end(z, other, zoGoal);
         Random(100);  // a missed shot spends a draw of its own: seeded games count on it
-        if (Random(100) > 50) return {GoalKickZone(other), other, zoShotWide};
-        return {CornerZone(s), s, zoCorner};
+        if (Random(100) > 50) return end(GoalKickZone(other), other, zoShotWide);
+        return end(CornerZone(s), s, zoCorner);
     }
-    if (PassGoesAstray(w, a, b)) return {z, other, zoWrongPass};
-    return {zone_detail::ChoosePassTarget(z, s, defending), s, zoPass};
+    if (PassGoesAstray(w, a, b)) return end(z, other, zoWrongPass);
+    return end(zone_detail::ChoosePassTarget(z, s, defending), s, zoPass);
 }
 
 }  // namespace kv::zone_detail

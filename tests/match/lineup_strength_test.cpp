@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -175,7 +176,11 @@ TEST(LineupStrength, QuickPassAgreesWithTheFullComputation) {
         Lineup l(draw(0, 2) == 0);
         for (int slot = 1; slot <= 11; ++slot) {
             if (draw(0, 15) == 0) continue;  // an empty slot
-            const int code = slot == 11 && draw(0, 5) > 0 ? 1 : draw(0, 26);
+            // Now and then a code far outside the range, on either side of it.
+            const int wild[] = {-1, INT_MIN, 27, 1000, INT_MAX};
+            const int code = slot == 11 && draw(0, 5) > 0 ? 1
+                             : draw(0, 30) == 0           ? wild[draw(0, 4)]
+                                                          : draw(0, 26);
             const int position = code == 1 && draw(0, 7) > 0 ? 0 : draw(0, 4);
             const int p = l.Place(slot, code, {position, draw(1, 100), 0, 0, draw(0, 100)});
             if (draw(0, 9) == 0) Game().players[p].on_pitch = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "match/foul_kicks.h"
 #include "match/substitutions.h"
 #include "match/usual_range.h"
+#include "match/zone_engine.h"
 #include "match_world.h"
 
 // Counts allocations while a test asks for it, to show that a tick allocates nothing.
@@ -196,6 +198,61 @@ TEST(MatchEngine, HeldStrengthsAreFreshAfterEveryTick) {
     EXPECT_GT(injuries, 0);
     EXPECT_GT(substitutions, 0);
     EXPECT_GT(goals, 0);
+}
+
+// A zone move's counts are booked where the move ends. After every tick that books no event and
+// leaves a zone outcome behind, exactly the count that outcome calls for has moved, on the side it
+// belongs to (`next` the side in possession after the move, `other` the one without the ball).
+TEST(MatchEngine, ZoneMovesCountTheirOutcomesForTheRightSide) {
+    enum Counter { kTackles, kPasses, kShots, kFouls, kWrongPasses, kCounters };
+    auto counts = [](const jogos& m, int side) {
+        return std::array<int, kCounters>{m.tackles[side], m.passes[side], m.shots[side],
+                                          m.fouls[side], m.wrong_passes[side]};
+    };
+    struct Expected {
+        int outcome;
+        Counter counter;
+        bool for_next;  // else for the other side
+        int change;
+        Counter second = kCounters;  // a second change, for the same side, when not kCounters
+        int second_change = 0;
+    };
+    const Expected expected[] = {
+        {zoTackled, kTackles, true, 1},    {zoPass, kPasses, true, 1},
+        {zoShotWide, kShots, false, 1},    {fuFoul, kFouls, false, 1},
+        {zoCorner, kShots, true, 1},       {zoWrongPass, kWrongPasses, false, 1},
+        {zoPassIntoEmptyZone, kWrongPasses, false, 1, kPasses, -1},
+    };
+    constexpr int kMatches = 40;
+    SetUpMatchDay(kMatches);
+    SeedRandom(31);
+    int seen[std::size(expected)] = {};
+    for (int match = 1; match <= kMatches; ++match) {
+        const jogos& m = Game().day_matches[match];
+        for (int tick = 1; tick <= kSecondHalfLastTick; ++tick) {
+            const jogos before = m;
+            if (PlayTick(match) >= 0) continue;
+            const int next = m.ball_side - 1;
+            for (std::size_t i = 0; i < std::size(expected); ++i) {
+                const Expected& e = expected[i];
+                if (m.last_outcome != e.outcome) continue;
+                ++seen[i];
+                const int side = e.for_next ? next : 1 - next;
+                std::array<int, kCounters> change[2];
+                for (int t = 0; t < 2; ++t) {
+                    const auto after = counts(m, t), was = counts(before, t);
+                    for (int c = 0; c < kCounters; ++c) change[t][c] = after[c] - was[c];
+                }
+                std::array<int, kCounters> want[2] = {};
+                want[side][e.counter] = e.change;
+                if (e.second != kCounters) want[side][e.second] = e.second_change;
+                ASSERT_EQ(change[0], want[0]) << "outcome " << e.outcome << " tick " << m.tick;
+                ASSERT_EQ(change[1], want[1]) << "outcome " << e.outcome << " tick " << m.tick;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_GT(seen[i], 0) << "outcome " << expected[i].outcome;
 }
 
 // A damaged record lists players of one line-up in the other: the away side fields two of the
@@ -442,6 +499,19 @@ TEST(MatchEngine, InjuryChanceByEnergy) {
                             {31, 22}, {41, 23}, {51, 24}, {60, 24}, {61, 25}, {80, 25},
                             {81, 26}, {100, 26}, {101, 550}, {-1, 550}};
     for (const auto& c : cases) EXPECT_EQ(InjuryChanceOneIn(c[0]), c[1]) << c[0];
+}
+
+// The day's bookings are read in blocks of eight and then one by one: a player is found at every
+// place of lists around the block's length, and one never booked is found in none.
+TEST(MatchEngine, BookedTodayFindsEveryPlaceOfTheList) {
+    for (const int length : {0, 1, 7, 8, 9, 16, 17, 23}) {
+        booked_players().clear();
+        for (int i = 0; i < length; ++i) booked_players().push_back(100 + i);
+        for (int i = 0; i < length; ++i) EXPECT_TRUE(IsBookedToday(100 + i)) << length << " " << i;
+        EXPECT_FALSE(IsBookedToday(99)) << length;
+        EXPECT_FALSE(IsBookedToday(100 + length)) << length;
+    }
+    booked_players().clear();
 }
 
 TEST(MatchEngine, StoppageTimeGrowsWithRedCards) {
