@@ -255,8 +255,9 @@ const WindowLayout kForm9Layout = {
 
 TForm9::TForm9() : Form("Form9") {
     BuildWindowLayout(*this, kForm9Layout);
-    // The options' white captions (check boxes and radio buttons, which draw no ring) would fade
-    // into the light fill of the game's panels: this panel keeps the plain silver-to-grey fill.
+    // The options' white captions (check boxes, radio buttons and notes, none of them marked up
+    // for a ring) would fade into the light fill of the game's panels: this panel keeps the
+    // plain silver-to-grey fill.
     ControlNamed<TUiSmoothPanel>(*this, "Panel1").SetFill(TGDIPFill{});
     FillScreen(*this);
     TileGameBackground(*this);
