@@ -72,12 +72,10 @@ std::string IndentTo(int design_x) {
 
 void FitRowsPanel(TUiSmoothPanel& rows, ScrollBox& box, int height) {
     rows.Caption().SetHTMLLocation(plTopLeft);
-    // The rows' dark green reads on the light fill the game's panels carry, not on the fill's
-    // silver-to-grey default; the list keeps its square corners and casts no shadow in its box.
-    const int rounding = rows.Fill().Rounding();
-    rows.ApplyStylePreset(kGamePanelPreset);
-    rows.Fill().SetRounding(rounding);
-    rows.Fill().SetShadowColor(clNone);
+    // The rows' dark green reads on the light fill the game's panels carry; the list keeps
+    // square corners, so that its box shows no parent colour around its top rows.
+    ApplyGamePanelLook(rows);
+    rows.Fill().SetRounding(0);
     // The height first: it decides whether the box shows a scroll bar, which takes its width.
     rows.SetBounds(0, 0, rows.Width(), std::max(height, box.ClientArea().height()));
     rows.SetBounds(0, 0, box.ClientArea().width(), rows.Height());

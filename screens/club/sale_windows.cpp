@@ -47,7 +47,8 @@ LayoutControl Text(const char* name, LayoutBounds bounds, const char* caption = 
             .bounds = bounds,
             .caption = caption,
             .font = kText,
-            .properties = kMarkup};
+            // On a panel's light fill the white text reads only ringed in black.
+            .properties = *parent != '\0' ? kRingedPanelText : kMarkup};
 }
 
 const LayoutControl kSaleControls[] = {
@@ -121,7 +122,7 @@ const LayoutControl kAuctionControls[] = {
      .parent = "cardpanel",
      .bounds = {10, 8, 300, 20},
      .font = {"Arial", 11, fsBold, clYellow},
-     .properties = kMarkup},
+     .properties = kRingedPanelText},
     {.name = "Image1", .class_name = "TImage", .parent = "cardpanel", .bounds = {452, 10, 24, 16}},
     Text("jlpos", {10, 34, 150, 16}, "", "cardpanel"),
     Text("jlforca", {170, 34, 150, 16}, "", "cardpanel"),
@@ -145,7 +146,7 @@ const LayoutControl kAuctionControls[] = {
      .parent = "page0",
      .bounds = {10, 42, 466, 18},
      .font = {"Arial", 9, fsBold, clYellow},
-     .properties = kMarkup},
+     .properties = kRingedPanelText},
     Text("Label4", {10, 70, 80, 18}, "<SHAD>Sua oferta:</SHAD>", "page0"),
     {.name = "Edit1",
      .class_name = "TEdit",
@@ -187,7 +188,7 @@ const LayoutControl kAuctionControls[] = {
      .parent = "page1",
      .bounds = {84, 62, 392, 20},
      .font = {"Arial", 10, fsBold, clYellow},
-     .properties = kMarkup},
+     .properties = kRingedPanelText},
 };
 
 std::string Shad(const std::string& text) {

@@ -1236,6 +1236,13 @@ void TForm13::RefreshClubPanel() {
           "lb_cores", "Label23", "lb_infonext", "lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2",
           "lb_conf3", "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), text);
+    // The player and head-to-head panels are light: a club's text colour that would not read on
+    // them (a white or yellow one) is drawn in black there instead, as on the confidence bars.
+    const auto on_panel = static_cast<TColor>(
+        ReadableTextColour(static_cast<std::uint32_t>(text), {0xFAF1E9u, 0xEDD8C7u, 0xFFF2E7u}));
+    for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
+                             "lb_conf4", "lb_conft1", "lb_conft2"})
+        SetFontColour(ControlNamed<Control>(*this, name), on_panel);
     const std::string coach = t.coach >= 0 && t.coach < static_cast<int>(data.coaches.size())
                                   ? data.coaches[t.coach].name.str()
                                   : std::string();

@@ -246,6 +246,9 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
     TGDIPFill& fill = panel.Fill();
     fill.SetColor(static_cast<TColor>(0x204018));
     fill.SetColorTo(static_cast<TColor>(0x102008));
+    // One gradient down the whole panel: no lighter mirrored half under it.
+    fill.SetColorMirror(clNone);
+    fill.SetColorMirrorTo(clNone);
     fill.SetGradientType(gtVertical);
     fill.SetBorderColor(static_cast<TColor>(0x40A040));
     fill.SetBorderWidth(1);

@@ -10,6 +10,7 @@
 
 #include "game/game_windows.h"
 #include "platform/window/layout_table.h"
+#include "ui/markup/markup_control_classes.h"
 
 namespace kv {
 
@@ -40,11 +41,7 @@ void RegisterNewGameWindows();
 // The controls of every new-game window, for their layout tables.
 void RegisterNewGameControlClasses();
 
-// White texts on the new-game panels' silver top read only when ringed in black: the layout
-// properties of such a mark-up label, and a text marked up for its ring.
-// (Internal to each window's file, so that its own table, built after it, can use it.)
-const std::initializer_list<LayoutProperty> kRingedPanelText = {
-    {"Transparent", "True"}, {"ShadowRing", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "1"}};
+// A text marked up for the black ring of kRingedPanelText.
 std::string RingedPanelText(std::string_view text);
 
 }  // namespace kv

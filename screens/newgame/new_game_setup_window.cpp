@@ -17,6 +17,7 @@
 #include "screens/start/title_window.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_radio_button.h"
@@ -254,6 +255,10 @@ const WindowLayout kForm9Layout = {
 
 TForm9::TForm9() : Form("Form9") {
     BuildWindowLayout(*this, kForm9Layout);
+    // The options' white captions (check boxes, radio buttons and notes, none of them marked up
+    // for a ring) would fade into the light fill of the game's panels: this panel keeps the
+    // plain silver-to-grey fill.
+    ControlNamed<TUiSmoothPanel>(*this, "Panel1").SetFill(TGDIPFill{});
     FillScreen(*this);
     TileGameBackground(*this);
     list1_ = &ControlNamed<TReportGrid>(*this, "list1");

@@ -22,6 +22,13 @@ std::unique_ptr<Control> Make() {
     return std::make_unique<T>();
 }
 
+// A panel a window's layout places is one of the game's panels and starts with their look.
+std::unique_ptr<Control> MakeGamePanel() {
+    auto panel = std::make_unique<TUiSmoothPanel>();
+    ApplyGamePanelLook(*panel);
+    return panel;
+}
+
 // A one-line caption drawn inside the whole control.
 CaptionCheck FitsOneLine() {
     return [](const Control& c) {
@@ -38,7 +45,7 @@ void RegisterSmoothControlClasses() {
     // place; the label's control caption is its caption object's text.
     RegisterControlClass({
         .name = "TUiSmoothPanel",
-        .create = Make<TUiSmoothPanel>,
+        .create = MakeGamePanel,
         .properties =
             {
                 ControlProperty::Of<TUiSmoothPanel>(

@@ -424,6 +424,12 @@ void TUiSmoothPanel::ApplyStylePreset(int index) {
     }
 }
 
+void ApplyGamePanelLook(TUiSmoothPanel& panel) {
+    panel.ApplyStylePreset(kGamePanelPreset);
+    panel.Fill().SetShadowOffset(10);
+    panel.Fill().SetShadowColor(clNone);
+}
+
 void TUiSmoothPanel::ApplyColorTones(const TColorToneSet& tones) {
     caption_.SetBackgroundColor(tones.selected.fill);
     caption_.SetBackgroundColorTo(tones.selected.fill);

@@ -201,4 +201,9 @@ class TUiSmoothPanel : public Control {
     Point grab_origin_;
 };
 
+// Gives a panel the look of the game's panels: the light preset's fill, border and caption
+// colours, corners rounded by 10 and no shadow. Every panel a window's layout places starts with
+// it; a window that colours a panel itself does so afterwards.
+void ApplyGamePanelLook(TUiSmoothPanel& panel);
+
 }  // namespace kv

@@ -65,6 +65,7 @@ MarkupOptions TCustomMarkupButton::CaptionOptions(const Rect& bounds) {
     o.url_color = url_color_;
     o.shadow_color = shadow_color_;
     o.shadow_offset = shadow_offset_;
+    o.shadow_ring = shadow_ring_;
     o.images = images_;
     o.picture_container = container_;
     o.picture_cache = &cache_;

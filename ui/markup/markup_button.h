@@ -39,6 +39,9 @@ class TCustomMarkupButton : public Control {
     void SetEllipsis(bool on) { Change(ellipsis_, on); }
     void SetShadowColor(TColor c) { Change(shadow_color_, c); }
     void SetShadowOffset(int n) { Change(shadow_offset_, n); }
+    // The caption's shadowed runs get their shadow all round them, as a ring.
+    bool ShadowRing() const { return shadow_ring_; }
+    void SetShadowRing(bool on) { Change(shadow_ring_, on); }
     void SetURLColor(TColor c) { Change(url_color_, c); }
     void SetDisabledColor(TColor c) { Change(disabled_color_, c); }
     void SetDisabledShadow(bool on) { Change(disabled_shadow_, on); }
@@ -111,6 +114,7 @@ class TCustomMarkupButton : public Control {
     bool ellipsis_ = false;
     TColor shadow_color_ = clGray;
     int shadow_offset_ = 1;
+    bool shadow_ring_ = false;
     TColor url_color_ = clBlue;
     TColor disabled_color_ = clGray;
     bool disabled_shadow_ = true;

@@ -104,6 +104,8 @@ std::vector<ControlProperty> ButtonProperties() {
                                                  [](B b, P v) { b.SetShadowColor(v.Color()); }),
         ControlProperty::Of<TCustomMarkupButton>("ShadowOffset",
                                                  [](B b, P v) { b.SetShadowOffset(v.Int()); }),
+        ControlProperty::Of<TCustomMarkupButton>("ShadowRing",
+                                                 [](B b, P v) { b.SetShadowRing(v.Bool()); }),
         ControlProperty::Of<TCustomMarkupButton>("CheckColor",
                                                  [](B b, P v) { b.SetCheckColor(v.Color()); }),
     };

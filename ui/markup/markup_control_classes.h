@@ -2,13 +2,21 @@
 // The mark-up controls as the layout tables name them: TMarkupLabel (its caption is its
 // mark-up text), TMarkupCheckBox and TMarkupRadioButton.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/geometry.h"
+#include "platform/window/layout_table.h"
 
 namespace kv {
+
+// White or yellow texts on the light fill of the game's panels read only when ringed in black:
+// the layout properties of such a transparent mark-up label (its text's shadowed runs, those
+// in SHAD, get the ring).
+const std::initializer_list<LayoutProperty> kRingedPanelText = {
+    {"Transparent", "True"}, {"ShadowRing", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "1"}};
 
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();

@@ -37,6 +37,7 @@
 #include "season/loans.h"
 #include "tests/core/saves/saves_world.h"
 #include "tests/screens/sample_game_day.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
@@ -565,6 +566,13 @@ TEST_F(MainWindowTest, PanelsLinksAndTheSquadGridsLook) {
 
     EXPECT_TRUE(driver_->Get("pinfo_panel").Visible());
     EXPECT_FALSE(driver_->Get("p_conf").Visible());
+    // Both panels carry the light fill of the game's panels, edged in the club's own colour.
+    for (const char* name : {"pinfo_panel", "p_conf"}) {
+        const auto& panel = dynamic_cast<const TUiSmoothPanel&>(driver_->Get(name));
+        EXPECT_EQ(panel.Fill().Color(), 0xFAF1E9) << name;
+        EXPECT_EQ(panel.Fill().BorderColor(), static_cast<TColor>(data.teams[club].back_colour))
+            << name;
+    }
     driver_->Click("Image13");
     EXPECT_TRUE(driver_->Get("p_conf").Visible());
     EXPECT_FALSE(driver_->Get("pinfo_panel").Visible());

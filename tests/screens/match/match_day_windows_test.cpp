@@ -345,6 +345,13 @@ TEST_F(MatchDayWindowTest, ASubstitutionInTheInMatchLineupChangesThePlayersOnThe
         EXPECT_TRUE(Has(Markup(d, "teste"),
                         "(Jogador " + std::to_string(off) + ") Jogador " + std::to_string(on)));
         EXPECT_FALSE(d.SavePng("match_lineup_window.png").empty());
+        // The events panel keeps its own dark green over the light look panels start with:
+        // one gradient from top to bottom, no lighter mirrored half.
+        const TGDIPFill& fill = d.Get<TUiSmoothPanel>("teste").Fill();
+        EXPECT_EQ(fill.Color(), 0x204018);
+        EXPECT_EQ(fill.ColorTo(), 0x102008);
+        EXPECT_EQ(fill.ColorMirror(), clNone);
+        EXPECT_EQ(fill.ColorMirrorTo(), clNone);
         // The other side, a computer team: its tactics as text, nothing to drag.
         d.Click("nometime" + std::to_string(2 - side));
         EXPECT_FALSE(d.Get("comboej").Visible());

@@ -66,5 +66,39 @@ TEST(SmoothControlClasses, LayoutTablesPlaceEveryCustomDrawnControl) {
     EXPECT_EQ(ControlNamed(form, "pbCarga").Width(), 200);
 }
 
+// A panel a window's layout places starts with the look of the game's panels (the light
+// blue-white preset, rounded, without shadow); what the table itself sets comes after it.
+TEST(SmoothControlClasses, LayoutPanelsStartWithTheGamePanelLook) {
+    const LayoutControl panels[] = {
+        {.name = "infojt", .class_name = "TUiSmoothPanel", .bounds = {0, 0, 200, 100}},
+        {.name = "pnPlano",
+         .class_name = "TUiSmoothPanel",
+         .bounds = {0, 110, 200, 100},
+         .properties = {{"StylePreset", "17"}}},
+    };
+    Form form("FormTeste");
+    BuildLayout(form, {.name = "FormTeste",
+                       .client_width = 220,
+                       .client_height = 220,
+                       .controls = panels,
+                       .register_classes = RegisterSmoothControlClasses});
+
+    const auto& game = ControlNamed<TUiSmoothPanel>(form, "infojt");
+    const TGDIPFill& fill = game.Fill();
+    EXPECT_EQ(fill.Color(), 0xFAF1E9);
+    EXPECT_EQ(fill.ColorTo(), 0xEDD8C7);
+    EXPECT_EQ(fill.ColorMirror(), 0xEDD8C7);
+    EXPECT_EQ(fill.ColorMirrorTo(), 0xFFF2E7);
+    EXPECT_EQ(fill.BorderColor(), 0xE3B28D);
+    EXPECT_EQ(fill.Rounding(), 10);
+    EXPECT_FALSE(fill.HasShadow());
+    EXPECT_EQ(game.Caption().ColorStart(), 0xB0721C);
+    EXPECT_EQ(game.Caption().ColorEnd(), 0x9F661A);
+
+    const auto& own = ControlNamed<TUiSmoothPanel>(form, "pnPlano");
+    EXPECT_EQ(own.Fill().Color(), clWhite);
+    EXPECT_EQ(own.Fill().Rounding(), 0);
+}
+
 }  // namespace
 }  // namespace kv

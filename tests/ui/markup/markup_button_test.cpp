@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/window/panel.h"
 #include "platform/window/test_driver.h"
 #include "ui/markup/markup_check_box.h"
@@ -164,6 +166,37 @@ TEST(MarkupCheckBox, DisabledCaptionIsDrawnOnceWithoutItsShadow) {
     };
     EXPECT_GT(white_pixels(true), 0);
     EXPECT_EQ(white_pixels(false), 0);
+}
+
+// A ringed caption's shadow reaches above and left of the letters too, so white text reads on a
+// light panel; a plain shadow falls only right and down of them.
+TEST(MarkupCheckBox, RingedShadowSurroundsTheCaption) {
+    const auto first_dark_row_and_column = [](bool ring) {
+        Window w;
+        w.box.SetCaption("<SHAD>Mmmm</SHAD>");
+        w.box.SetFont(Font{"Arial", 10, 0, clWhite});
+        w.box.SetShadowColor(clBlack);
+        w.box.SetShadowOffset(1);
+        w.box.SetShadowRing(ring);
+        Canvas canvas(300, 20);
+        canvas.brush = Brush{clWhite};
+        canvas.FillRect({0, 0, 300, 20});
+        w.box.SetTransparent(true);
+        w.box.Paint(canvas);
+        Point first{300, 20};
+        for (int y = 0; y < 20; ++y)
+            for (int x = 17; x < 120; ++x)
+                if (GetRValue(canvas.Pixel(x, y)) < 60) {
+                    first.x = std::min(first.x, x);
+                    first.y = std::min(first.y, y);
+                }
+        return first;
+    };
+    const Point plain = first_dark_row_and_column(false);
+    const Point ringed = first_dark_row_and_column(true);
+    ASSERT_LT(plain.x, 300) << "the plain shadow is drawn";
+    EXPECT_LT(ringed.x, plain.x);
+    EXPECT_LT(ringed.y, plain.y);
 }
 
 struct RadioWindow {
