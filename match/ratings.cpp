@@ -98,7 +98,7 @@ bool TakeAppearance(int archived, int player) {
 }
 
 void RecordAppearance(int player, const t_player& p, int competition) {
-    RecordPlayerEvent(Game(), player, p.team, competition, "j");
+    RecordPlayerGame(Game(), player, p.team, competition);
 }
 
 }  // namespace
