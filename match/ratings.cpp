@@ -79,8 +79,11 @@ struct RatedBits {
 };
 RatedBits rated_bits;
 
-// The players already rated in the match being archived get no second line.
-bool TakeAppearance(int archived, int player) {
+// The players already rated in the match being archived get no second line. This and the
+// counting and rating below are inlined into the loops over a match's players: they run for
+// each of the thousands of players rated on a match day, and as calls they cost more than
+// much of their work.
+[[gnu::always_inline]] inline bool TakeAppearance(int archived, int player) {
     GameData& gd = Game();
     auto& rated = gd.rated_this_match;
     if (gd.rated_match != archived) {
@@ -98,7 +101,7 @@ bool TakeAppearance(int archived, int player) {
 }
 
 void RecordAppearance(int player, const t_player& p, int competition) {
-    RecordPlayerEvent(Game(), player, p.team, competition, "j");
+    RecordPlayerGame(Game(), player, p.team, competition);
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ DayEventIndex day_event_index;
 // Calls `visit` on every event of the day that names `player` as its player or, for a
 // substitution, as the one coming on, in day order.
 template <typename Visit>
-void ForEachEventOf(int player, Visit visit) {
+[[gnu::always_inline]] inline void ForEachEventOf(int player, Visit visit) {
     const std::vector<t_match_event>& events = Game().match_events;
     const DayEventIndex& index = day_event_index;
     if (index.Fresh(events)) {
@@ -225,7 +228,7 @@ void CountCard(PlayerCardCounts& c, int player, const t_match_event& e) {
     }
 }
 
-PlayerDayCounts CountPlayerDay(int player) {
+[[gnu::always_inline]] inline PlayerDayCounts CountPlayerDay(int player) {
     PlayerDayCounts counts;
     PlayerEventCounts& c = counts.events;
     bool minutes_set = false;
@@ -274,7 +277,8 @@ PlayerCardCounts CountPlayerCards(int player) {
 namespace {
 
 // RatePlayer with the player and the match looked up and his events of the day counted.
-float RateCountedPlayer(const t_player* p, const jogos* m, int team, int code, const PlayerEventCounts& counts) {
+[[gnu::always_inline]] inline float RateCountedPlayer(const t_player* p, const jogos* m, int team,
+                                                      int code, const PlayerEventCounts& counts) {
     if (!p || !m) return 0.0f;
     const int c = code == -1 ? DefaultCode(p->position) : code;
     const int s = team == m->team[0] ? 0 : 1;

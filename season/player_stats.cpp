@@ -42,8 +42,9 @@ TallyTable appearances_table;
 
 // The entry keeps the club of the player's first goal or match in the competition, even
 // after a transfer.
-void CountTally(std::vector<t_competition_tally>& tallies, TallyTable& table, int player, int club,
-                int competition) {
+[[gnu::always_inline]] inline void CountTally(std::vector<t_competition_tally>& tallies,
+                                              TallyTable& table, int player, int club,
+                                              int competition) {
     std::int32_t& hint = table.hints[player];
     const int at = table.index.Find(tallies, PairKey(player, competition), hint);
     if (at >= 0) {
@@ -186,7 +187,8 @@ class SeasonLineIndex {
 SeasonLineIndex season_lines_index;
 PlayerHints season_line_hints;
 
-void CountSeasonLine(GameData& data, int player, int club, PlayerEvent event) {
+[[gnu::always_inline]] inline void CountSeasonLine(GameData& data, int player, int club,
+                                                   PlayerEvent event) {
     const int season = data.game_state.season;
     std::int32_t& hint = season_line_hints[player];
     const int at = season_lines_index.Find(data.player_seasons, season, player, club, hint);
@@ -265,9 +267,12 @@ InjuryByAge InjuryAgeBand(int age) {
     return {};
 }
 
-void RecordPlayerEvent(GameData& data, int player, int club, int competition,
-                       std::string_view key) {
-    const PlayerEvent event = EventOfKey(key);
+namespace {
+
+// Inlined into both entries: the game's own is called for every rated player and folds the
+// event's tests away.
+[[gnu::always_inline]] inline void RecordEvent(GameData& data, int player, int club,
+                                               int competition, PlayerEvent event) {
     // Entry 0 of the players holds nobody.
     if (event == PlayerEvent::kNone || player < 1 || !InTable(data.players, player)) return;
     t_player& p = data.players[static_cast<std::size_t>(player)];
@@ -302,6 +307,17 @@ void RecordPlayerEvent(GameData& data, int player, int club, int competition,
         case PlayerEvent::kNone:
             break;
     }
+}
+
+}  // namespace
+
+void RecordPlayerEvent(GameData& data, int player, int club, int competition,
+                       std::string_view key) {
+    RecordEvent(data, player, club, competition, EventOfKey(key));
+}
+
+void RecordPlayerGame(GameData& data, int player, int club, int competition) {
+    RecordEvent(data, player, club, competition, PlayerEvent::kGame);
 }
 
 t_head_to_head HeadToHead(const GameData& data, int club_a, int club_b) {

@@ -17,6 +17,8 @@ class GameData;
 // `club` is the side he played for (stored in new tally and season lines); `competition` the
 // match's competition id. Cards and injuries count for the kind of today's match day.
 void RecordPlayerEvent(GameData& data, int player, int club, int competition, std::string_view key);
+// RecordPlayerEvent with the key "j", for the thousands of appearances of a match day.
+void RecordPlayerGame(GameData& data, int player, int club, int competition);
 
 // What an injury costs a player of an age before the draws: weeks out (base plus 0..spread-1
 // drawn) and strength lost.

@@ -90,7 +90,8 @@ TEST(PlayerStats, GamesAlternatingBetweenCompetitionsCountIntoTheEntriesASearchF
     // A player's games alternate between two or three competitions, each found through his
     // latest entries: the counts must be those of a search of the table, also after the table
     // is reordered in place behind the counters' backs (as a load may leave it) or emptied for
-    // a new season.
+    // a new season. The appearances of a match day come through RecordPlayerGame, the others
+    // through the key "j": both count into the same entries and the same career totals.
     EconomyWorld world;
     GameData& g = world.data();
     const int club = world.AddClub();
@@ -107,9 +108,15 @@ TEST(PlayerStats, GamesAlternatingBetweenCompetitionsCountIntoTheEntriesASearchF
         }
         const int player = players[draw() % players.size()];
         const int competition = 1 + static_cast<int>(draw() % 3);
-        RecordPlayerEvent(g, player, club, competition, "j");
+        if (step % 2 == 0)
+            RecordPlayerGame(g, player, club, competition);
+        else
+            RecordPlayerEvent(g, player, club, competition, "j");
         ++expected[{player, competition}];
     }
+    int career_games = 0;
+    for (const int p : players) career_games += g.players[static_cast<std::size_t>(p)].games;
+    EXPECT_EQ(career_games, 3000);
     std::map<std::pair<int, int>, int> counted;
     for (const t_competition_tally& t : g.season_appearances)
         EXPECT_TRUE(counted.emplace(std::pair{t.player, t.competition}, t.count).second)
