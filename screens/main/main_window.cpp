@@ -26,6 +26,7 @@
 #include "platform/window/label.h"
 #include "platform/window/popup_menu.h"
 #include "platform/window/screen.h"
+#include "platform/window/shape.h"
 #include "platform/window/shell.h"
 #include "platform/window/short_cut.h"
 #include "platform/window/timer.h"
@@ -1243,6 +1244,12 @@ void TForm13::RefreshClubPanel() {
     for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
                              "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);
+    // The panels' dividing lines, white at design, take that colour too: white does not show there.
+    for (const char* name : {"Shape1", "Shape5"}) {
+        auto& line = ControlNamed<Shape>(*this, name);
+        line.pen.color = on_panel;
+        line.Invalidate();
+    }
     const std::string coach = t.coach >= 0 && t.coach < static_cast<int>(data.coaches.size())
                                   ? data.coaches[t.coach].name.str()
                                   : std::string();

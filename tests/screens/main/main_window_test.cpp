@@ -19,12 +19,14 @@
 #include "game/headless_game.h"
 #include "match/computer_lineups.h"
 #include "match/lineup_strength.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "platform/window/popup_menu.h"
 #include "platform/window/screen.h"
+#include "platform/window/shape.h"
 #include "platform/window/shell.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/cup_bracket_window.h"
@@ -573,6 +575,11 @@ TEST_F(MainWindowTest, PanelsLinksAndTheSquadGridsLook) {
         EXPECT_EQ(panel.Fill().BorderColor(), static_cast<TColor>(data.teams[club].back_colour))
             << name;
     }
+    // Their dividing lines show on that fill.
+    for (const char* name : {"Shape1", "Shape5"})
+        EXPECT_GE(ContrastRatio(dynamic_cast<const Shape&>(driver_->Get(name)).pen.color, 0xFAF1E9),
+                  kReadableContrast)
+            << name;
     driver_->Click("Image13");
     EXPECT_TRUE(driver_->Get("p_conf").Visible());
     EXPECT_FALSE(driver_->Get("pinfo_panel").Visible());

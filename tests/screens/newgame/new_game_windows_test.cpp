@@ -56,9 +56,10 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// White texts on a new-game panel's light silver top read only with a near-black ring round
-// their letters, which the panel alone does not give: a ring has about as many such pixels as
-// the letters have white ones, a faint grey ring has none.
+// White texts on a new-game panel's light top read only with a near-black ring round their
+// letters, which the panel alone does not give: a ring has about as many such pixels as the
+// letters have white ones, a faint grey ring has none. Only the letters' own white counts as
+// light, not the near-white fill of the game's panels.
 void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const Control& label = ControlNamed<Control>(form, name);
@@ -68,7 +69,7 @@ void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const
                 const Point at = label.ClientToScreen({x, y});
                 const double contrast = ContrastRatio(clWhite, screen.PixelAt(at.x, at.y));
                 dark += contrast >= 12;
-                light += contrast < 1.2;
+                light += contrast < 1.05;
             }
         EXPECT_GT(light, 0) << form.Name() << " " << name;
         EXPECT_GE(dark, light) << form.Name() << " " << name;
@@ -186,6 +187,7 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     }
     driver_->Click("ckestadual");
     EXPECT_TRUE(driver_->Get<TMarkupCheckBox>("ckestadual").Checked());
+    ExpectRingedInBlack(driver_->screen(), setup, {"ckinter1"});
     driver_->SavePng("newgame_form9.png");
     driver_->Click("SchemeButton2");
     driver_->Pump();
