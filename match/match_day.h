@@ -47,6 +47,23 @@ class MatchClock {
     virtual void Stop() = 0;
 };
 
+// The day's scheduled goals grouped by tick, each tick's in the order of the schedule: a group
+// played at once reads only a tick's own goals instead of the whole schedule at every tick.
+class ScheduledGoalsByTick {
+  public:
+    // Indexes Game().goal_schedule as it stands; index it again after it changes.
+    void Index();
+    bool Any(int tick) const { return Count(tick) != 0; }
+    // What ReleaseScheduledGoals(tick, match, view) does, from the index: the same goals in the
+    // same order, with the same draws.
+    int Release(int tick, int match, MatchDayView* view) const;
+
+  private:
+    std::int32_t Count(int tick) const;
+    std::vector<std::int32_t> first_;  // by tick, where its goals start in goals_
+    std::vector<std::int32_t> goals_;  // indexes into the schedule
+};
+
 class MatchDay {
   public:
     MatchDay(MatchClock& clock, MatchDecisions& decisions, MatchDayView* view = nullptr);
@@ -107,6 +124,8 @@ class MatchDay {
     bool finished_ = false;
     // Day matches with a goal scheduled at the tick being played (MarkScheduledGoals).
     std::vector<std::uint8_t> goal_marks_;
+    // The schedule of the group played at once.
+    ScheduledGoalsByTick goals_by_tick_;
 };
 
 // Sets marks[m] for every day match m with a goal scheduled at `tick`, and clears the others:
