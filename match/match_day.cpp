@@ -502,7 +502,7 @@ void MatchDay::AdvanceCounters() {
     t_game_state& gs = gd.game_state;
     switch (gs.match_kind) {
         case ckNationalLeague: {
-            DevelopPlayers(gd);
+            DevelopPlayersClearingMarks(gd, marks_cleared_);
             CountUpTo(gs.league_round, kLastRound);
             const int last = gs.league_format == 4 ? 10 : 20;
             if (gs.league_round >= last) {
@@ -560,7 +560,7 @@ void MatchDay::AdvanceCounters() {
                     if (gd.state_leagues[s].active) shown = s;
                 if (shown >= 0) gd.state_position = shown;
             }
-            DevelopPlayers(gd);
+            DevelopPlayersClearingMarks(gd, marks_cleared_);
             break;
         }
         default:
@@ -571,8 +571,10 @@ void MatchDay::AdvanceCounters() {
 void MatchDay::FinishDay() {
     GameData& gd = Game();
     StopClock();
-    // The "took part" mark has served the day's development; the next day sets it afresh.
-    gd.ResetMatchMarks([](t_player& p) { p.played_match = 0; });
+    // The "took part" mark has served the day's development; the next day sets it afresh. The
+    // squads the development visited had theirs cleared there.
+    gd.ResetMatchMarksBut([](t_player& p) { p.played_match = 0; }, marks_cleared_);
+    marks_cleared_.clear();
     finished_ = true;
     if (view_) view_->DayFinished();
 }

@@ -126,6 +126,8 @@ class MatchDay {
     std::vector<std::uint8_t> goal_marks_;
     // The schedule of the group played at once.
     ScheduledGoalsByTick goals_by_tick_;
+    // By team, the squads whose "took part" marks the day's development cleared.
+    std::vector<std::uint8_t> marks_cleared_;
 };
 
 // Sets marks[m] for every day match m with a goal scheduled at `tick`, and clears the others:
