@@ -351,15 +351,22 @@ void MatchDay::OnClockFired() {
     GameData& gd = Game();
     in_tick_ = true;
     StopClock();
-    if (gd.clock_tick == 0) KickOff();
+    // The kick-off writes a new schedule, indexed at once; one that grew or moved since it was
+    // indexed is indexed again.
+    if (gd.clock_tick == 0) {
+        KickOff();
+        goals_by_tick_.Index();
+    } else {
+        goals_by_tick_.IndexIfChanged();
+    }
     const int tick = ++gd.clock_tick;
     if (tick == 1) gd.half = 1;
-    MarkScheduledGoals(tick, goal_marks_);
+    const bool goals = goals_by_tick_.Any(tick);
     for (int i = 1; i <= gd.day_match_count; ++i) {
         jogos& m = gd.day_matches[i];
         int e = -1;
         if (tick <= kSecondHalfLastTick || m.last_tick >= tick) e = PlayTick(i, &decisions_);
-        if (goal_marks_[static_cast<std::size_t>(i)]) ReleaseScheduledGoals(tick, i, view_);
+        if (goals) goals_by_tick_.Release(tick, i, view_);
         if (e < 0) continue;
         if (view_) view_->EventHappened(e);
         const t_match_event ev = gd.match_events[e];
@@ -584,14 +591,6 @@ bool ScheduledGoalsCount(int match) {
     return m && !LineupIrregular(m->strength_slot[0]) && !LineupIrregular(m->strength_slot[1]);
 }
 
-void MarkScheduledGoals(int tick, std::vector<std::uint8_t>& marks) {
-    const GameData& gd = Game();
-    marks.assign(static_cast<std::size_t>(std::max(gd.day_match_count, 0)) + 1, 0);
-    for (const t_scheduled_goal& g : gd.goal_schedule)
-        if (g.tick == tick && g.match >= 0 && static_cast<std::size_t>(g.match) < marks.size())
-            marks[static_cast<std::size_t>(g.match)] = 1;
-}
-
 namespace {
 
 // Books one scheduled goal of day match `match` (whose scheduled goals count) as a goal event,
@@ -624,8 +623,15 @@ int ReleaseScheduledGoals(int tick, int match, MatchDayView* view) {
     return released;
 }
 
+void ScheduledGoalsByTick::IndexIfChanged() {
+    const std::vector<t_scheduled_goal>& schedule = Game().goal_schedule;
+    if (first_.empty() || schedule.data() != table_ || schedule.size() != size_) Index();
+}
+
 void ScheduledGoalsByTick::Index() {
     const std::vector<t_scheduled_goal>& schedule = Game().goal_schedule;
+    table_ = schedule.data();
+    size_ = schedule.size();
     // A counting sort by tick, which keeps the schedule's order within a tick; a goal at no
     // tick of a match is left out, as no tick asks for it.
     first_.assign(kLastTick + 2, 0);
