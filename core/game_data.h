@@ -207,6 +207,10 @@ class GameData {
     // he stops being loose once a reset leaves all his marks at rest or he joins a team.
     template <class MarkReset>
     void ResetMatchMarks(MarkReset reset);
+    // ResetMatchMarks, but the lists of the teams marked in `done` (by team index, may be short)
+    // are left out: their players' marks were already reset the same way.
+    template <class MarkReset>
+    void ResetMatchMarksBut(MarkReset reset, const std::vector<std::uint8_t>& done);
     // False when the lists are current but a player off every team has marks out of rest and
     // is not loose: a mark was set on a player without a team (the whole-game checks look).
     bool LoosePlayersMatchTable() const;
@@ -243,9 +247,15 @@ inline bool MatchMarksAtRest(const t_player& p) {
 
 template <class MarkReset>
 void GameData::ResetMatchMarks(MarkReset reset) {
+    ResetMatchMarksBut(reset, {});
+}
+
+template <class MarkReset>
+void GameData::ResetMatchMarksBut(MarkReset reset, const std::vector<std::uint8_t>& done) {
     UpdatePlayerLists();
-    for (const auto& list : lists_)
-        for (const std::int32_t i : list) reset(players[static_cast<std::size_t>(i)]);
+    for (std::size_t team = 0; team < lists_.size(); ++team)
+        if (team >= done.size() || !done[team])
+            for (const std::int32_t i : lists_[team]) reset(players[static_cast<std::size_t>(i)]);
     for (const std::int32_t i : loose_) reset(players[static_cast<std::size_t>(i)]);
     SettleLoosePlayers();
 }

@@ -10,6 +10,7 @@
 #include "core/record_sort.h"
 #include "game/table_order.h"
 #include "match/confidence.h"
+#include "match/day_setup.h"
 #include "match/match_events.h"
 #include "match/ratings.h"
 #include "season/calendar_advance.h"
@@ -57,8 +58,7 @@ void AwardDivision(GameData& data, int country, int division, const std::vector<
         const int team = rows[placing - 1].team;
         const t_team& club = data.teams[team];
         AddHonour(data, ckNationalLeague, team, club.country, division, -1, -1, placing);
-        AddPlacingRecord(data, ckNationalLeague, team, club.coach, division, placing,
-                         club.country);
+        AddPlacingRecord(data, ckNationalLeague, team, club.coach, division, placing, club.country);
         PayPrize(data, team, placing == 1 ? prize.champion : prize.runner_up);
     }
     if (!rows.empty()) {
@@ -87,9 +87,9 @@ void JudgeTableDay(GameData& data, int kind) {
     const int day = data.match_day_calendar_day;
     if (day < 1 || day > kCalendarDays) return;
     const double date = data.calendar[day - 1].date;
-    for (std::size_t i = 0; i < data.fixtures.size(); ++i) {
-        const t_fixture f = data.fixtures[i];
-        if (f.kind == kind && f.date == date && f.home >= 0 && f.away >= 0)
+    for (const std::int32_t i : FixturesDated(data, date)) {
+        const t_fixture f = data.fixtures[static_cast<std::size_t>(i)];
+        if (f.kind == kind && f.home >= 0 && f.away >= 0)
             UpdateBoardConfidence(kind, f.home, f.away, f.home_goals, f.away_goals);
     }
 }
@@ -99,9 +99,9 @@ void CloseLeagueTables(GameData& data, bool season_over) {
     for (t_league_config& config : data.league_configs) {
         const int divisions = std::min(config.division_count, 4);
         for (int d = 1; d <= divisions; ++d) {
-            const auto rows = SortedTable(
-                data, std::span<const std::int32_t>(config.division_clubs[d - 1], size),
-                ckNationalLeague);
+            const auto rows =
+                SortedTable(data, std::span<const std::int32_t>(config.division_clubs[d - 1], size),
+                            ckNationalLeague);
             StorePositions(data, rows, ckNationalLeague);
             for (int r = 0; r < 20; ++r)
                 config.standings[d - 1][r] =
@@ -133,8 +133,7 @@ void CloseStateTables(GameData& data) {
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 const int team = rows[r].team;
                 const int rank = static_cast<int>(r) + 1;
-                if (g > 1 || rank >= 3)
-                    RecordCompetitionResult(team, rank, ckStateChampionship, g);
+                if (g > 1 || rank >= 3) RecordCompetitionResult(team, rank, ckStateChampionship, g);
                 if (gs.home_regional_division && data.teams[team].division == 0) {
                     t_regional_candidate& c = AppendRecord(data.regional_division_candidates);
                     c.team = team;
@@ -245,8 +244,10 @@ void CloseContinentalGroups(GameData& data, int kind) {
 void CloseNationalTeamGroups(GameData& data, int kind) {
     t_game_state& gs = data.game_state;
     if (gs.tournament_round >= 5) return;
-    const int group_count =
-        kind == ckWorldCup ? 8 : kind == ckAmericasNationsCup ? 3 : kind == ckEuropeanNationsCup ? 4 : 0;
+    const int group_count = kind == ckWorldCup             ? 8
+                            : kind == ckAmericasNationsCup ? 3
+                            : kind == ckEuropeanNationsCup ? 4
+                                                           : 0;
     const bool stage_over = gs.tournament_round == 4;
     Qualifiers q;
     std::vector<TableRow> thirds;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/random.h"
@@ -101,8 +101,10 @@ void GroupTheCandidates(const std::vector<t_lineup_candidate>& candidates) {
         for (std::size_t k = 0; k < n; ++k) {
             const GroupEntry& e = list.entries[k];
             const std::uint64_t bit = std::uint64_t{1} << k;
-            (e.side >= 0 && e.side < kMaskedSides ? list.side_masks[e.side] : list.other_sides) |= bit;
-            (e.role >= 0 && e.role < kMaskedRoles ? list.role_masks[e.role] : list.other_roles) |= bit;
+            (e.side >= 0 && e.side < kMaskedSides ? list.side_masks[e.side] : list.other_sides) |=
+                bit;
+            (e.role >= 0 && e.role < kMaskedRoles ? list.role_masks[e.role] : list.other_roles) |=
+                bit;
         }
     }
 }
@@ -110,13 +112,14 @@ void GroupTheCandidates(const std::vector<t_lineup_candidate>& candidates) {
 // The entries of a masked group whose `field` equals `value`; `others` holds those whose value
 // has no mask of its own.
 template <std::size_t N>
-std::uint64_t EntriesWith(const CandidateGroup& list, const std::uint64_t (&masks)[N], std::uint64_t others,
-                          int value, std::int32_t GroupEntry::*field) {
+std::uint64_t EntriesWith(const CandidateGroup& list, const std::uint64_t (&masks)[N],
+                          std::uint64_t others, int value, std::int32_t GroupEntry::*field) {
     if (value >= 0 && static_cast<std::size_t>(value) < N) return masks[value];
     std::uint64_t mask = 0;
     for (; others != 0; others &= others - 1) {
         const int k = std::countr_zero(others);
-        if (list.entries[static_cast<std::size_t>(k)].*field == value) mask |= std::uint64_t{1} << k;
+        if (list.entries[static_cast<std::size_t>(k)].*field == value)
+            mask |= std::uint64_t{1} << k;
     }
     return mask;
 }
@@ -163,12 +166,16 @@ inline int SearchGroup(int group, int side, int role, bool test_role, bool first
     if (list.free == 0) return -1;
     const bool want_side = side != -1;
     const bool want_role = test_role && role != -1;
-    if (!list.masked) return ScanGroup(list, group, side, role, want_side, want_role, first_step_only);
+    if (!list.masked)
+        return ScanGroup(list, group, side, role, want_side, want_role, first_step_only);
     const std::uint64_t free = list.free_mask;
     const std::uint64_t with_role =
-        want_role ? free & EntriesWith(list, list.role_masks, list.other_roles, role, &GroupEntry::role) : free;
+        want_role
+            ? free & EntriesWith(list, list.role_masks, list.other_roles, role, &GroupEntry::role)
+            : free;
     const std::uint64_t with_both =
-        want_side ? with_role & EntriesWith(list, list.side_masks, list.other_sides, side, &GroupEntry::side)
+        want_side ? with_role & EntriesWith(list, list.side_masks, list.other_sides, side,
+                                            &GroupEntry::side)
                   : with_role;
     if (with_both != 0) return TakeLowest(list, with_both);
     if (first_step_only) return -1;
@@ -286,7 +293,8 @@ void ChooseComputerLineup(int team) {
         p.on_pitch = 0;
         if (p.energy < 20) p.energy = 30 + Random(10);
         // Strength and energy are clamped only for the rating: a damaged record cannot overflow it.
-        const int rating = LineupRating(std::clamp(p.strength, 0, 10000), std::clamp(p.energy, 0, 1000));
+        const int rating =
+            LineupRating(std::clamp(p.strength, 0, 10000), std::clamp(p.energy, 0, 1000));
         candidate_keys.push_back(
             {PackedKey(rating, p.energy), static_cast<std::int32_t>(candidates.size()), 0});
         candidates.push_back({i, rating, p.energy, p.side, p.role, p.position, 0});
@@ -348,23 +356,60 @@ void ChooseComputerTactics(int team) {
     t->attack_route = Random(100) < 70 ? 0 : 1;
 }
 
-// The day's clean-up of every player at a team, in one pass through the teams' lists: the
-// attributes clamped and the suspensions of today's competition served. The retired players, a
-// third of the table after ten seasons and most of it later, are never read again.
-void ClampAndServe() {
-    const int k = CurrentMatchKind();
+namespace {
+
+// The day's clean-up of one squad: the attributes clamped and the suspensions of today's
+// competition `kind` served.
+void CleanUpSquad(GameData& gd, int team, int kind) {
+    for (const int i : gd.PlayersOf(team)) {
+        t_player& p = gd.players[static_cast<std::size_t>(i)];
+        // Written only where a value changes: most players need nothing, and a line left
+        // clean need not go back to memory.
+        if (p.moved_this_round != 0) p.moved_this_round = 0;
+        if (static_cast<unsigned>(p.strength - 1) > 99u)
+            p.strength = std::clamp(p.strength, 1, 100);
+        if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
+        if (p.suspension[kind] > 0) p.suspension[kind] -= 1;
+        if (p.yellow_cards[kind] > 2) p.yellow_cards[kind] = 0;
+    }
+}
+
+// The clean-up of every squad not yet cleaned up today (`cleaned`, by team, may be empty or
+// short: the teams it does not reach are cleaned up).
+void CleanUpSquadsBut(const std::vector<std::uint8_t>& cleaned) {
+    const int kind = CurrentMatchKind();
     GameData& gd = Game();
     for (int team = 0; team < static_cast<int>(gd.teams.size()); ++team)
-        for (const int i : gd.PlayersOf(team)) {
-            t_player& p = gd.players[static_cast<std::size_t>(i)];
-            // Written only where a value changes: most players need nothing, and a line left
-            // clean need not go back to memory.
-            if (p.moved_this_round != 0) p.moved_this_round = 0;
-            if (static_cast<unsigned>(p.strength - 1) > 99u) p.strength = std::clamp(p.strength, 1, 100);
-            if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
-            if (p.suspension[k] > 0) p.suspension[k] -= 1;
-            if (p.yellow_cards[k] > 2) p.yellow_cards[k] = 0;
-        }
+        if (static_cast<std::size_t>(team) >= cleaned.size() ||
+            !cleaned[static_cast<std::size_t>(team)])
+            CleanUpSquad(gd, team, kind);
+}
+
+// Line-ups and tactics of the clubs `plays` picks, in index order, each squad cleaned up just
+// after its line-up while its records are at hand. A squad's clean-up touches nobody another
+// club's line-up reads, and each club is lined up once, so the day ends as if every squad
+// were cleaned up after all the line-ups.
+template <class Plays>
+void LineUpClubsAndCleanUp(int clubs, Plays plays) {
+    GameData& gd = Game();
+    const int kind = CurrentMatchKind();
+    std::vector<std::uint8_t> cleaned(gd.teams.size(), 0);
+    for (int t = 0; t < clubs; ++t) {
+        if (!plays(gd.teams[static_cast<std::size_t>(t)])) continue;
+        LineUpAndTactics(t);
+        CleanUpSquad(gd, t, kind);
+        cleaned[static_cast<std::size_t>(t)] = 1;
+    }
+    CleanUpSquadsBut(cleaned);
+}
+
+}  // namespace
+
+// The day's clean-up of every player at a team, in one pass through the teams' lists. The
+// retired players, a third of the table after ten seasons and most of it later, are never
+// read again.
+void ClampAndServe() {
+    CleanUpSquadsBut({});
 }
 
 void PrepareComputerLineups() {
@@ -384,13 +429,10 @@ void PrepareComputerLineups() {
             break;
         }
         case 1:
-            for (int t = 0; t < clubs; ++t)
-                if (gd.teams[t].division > 0) LineUpAndTactics(t);
-            break;
+            return LineUpClubsAndCleanUp(clubs, [](const t_team& t) { return t.division > 0; });
         case 2:
-            for (int t = 0; t < clubs; ++t)
-                if (gd.teams[t].in_national_cup) LineUpAndTactics(t);
-            break;
+            return LineUpClubsAndCleanUp(clubs,
+                                         [](const t_team& t) { return t.in_national_cup != 0; });
         case 3:
             for (const t_state_league& league : gd.state_leagues)
                 if (league.active) LineUpGroups(league.groups, league.group_count);

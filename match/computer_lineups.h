@@ -9,8 +9,9 @@ struct LineupWant {
     int role;  // -1 any
 };
 
-// Every computer team playing today gets its line-up (and most competitions their tactics);
-// then ClampAndServe.
+// Every computer team playing today gets its line-up (and most competitions their tactics),
+// and every squad the clean-up of ClampAndServe: on a league or cup day each club's right after
+// its line-up, which ends the day as the clean-up after all the line-ups would.
 void PrepareComputerLineups();
 
 // Appends and fills the team's t_match_strength.

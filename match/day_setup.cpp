@@ -16,7 +16,9 @@
 namespace kv {
 namespace {
 
-bool SameDay(double a, double b) { return std::floor(a) == std::floor(b); }
+bool SameDay(double a, double b) {
+    return std::floor(a) == std::floor(b);
+}
 
 void NoteHumanRow(int row, int home, int away) {
     GameData& gd = Game();
@@ -85,8 +87,9 @@ void SetUpTournamentGroups(int kind, int groups) {
             const int home = gd.game_state.tournament_groups[g - 1][p.home - 1];
             const int away = gd.game_state.tournament_groups[g - 1][p.away - 1];
             const int group = TournamentGroupOf(home);
-            const std::string venue = kind == ckWorldCup ? WorldCupVenue(stage, group, row + 1)
-                                                         : NationsCupVenue(kind, stage, group, row + 1);
+            const std::string venue = kind == ckWorldCup
+                                          ? WorldCupVenue(stage, group, row + 1)
+                                          : NationsCupVenue(kind, stage, group, row + 1);
             if (SetUpNeutralRow(row + 1, kind, home, away, venue)) ++row;
         }
     gd.day_match_count = row;
@@ -106,7 +109,9 @@ void SetUpBracketTies(int kind, int base, int count) {
     gd.day_match_count = row;
 }
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
 std::string TurnAndRound(int turn, int round) {
     return " - " + Num(turn) + "º turno - " + Num(round) + "ª rodada";
@@ -152,10 +157,28 @@ const std::vector<std::int32_t>& TodaysFixtures() {
     return list.fixtures;
 }
 
+std::vector<std::int32_t> FixturesDated(const GameData& data, double date) {
+    std::vector<std::int32_t> found;
+    const GameData::DayFixtures& list = data.todays_fixtures;
+    std::size_t from = 0;
+    // The list holds every fixture of its day up to `scanned`, and a date of that day is one
+    // of them; the fixtures appended since are read from the table.
+    if (list.built && list.day == std::floor(date) && list.table == data.fixtures.data() &&
+        list.scanned <= data.fixtures.size()) {
+        for (const std::int32_t f : list.fixtures)
+            if (data.fixtures[static_cast<std::size_t>(f)].date == date) found.push_back(f);
+        from = list.scanned;
+    }
+    for (std::size_t i = from; i < data.fixtures.size(); ++i)
+        if (data.fixtures[i].date == date) found.push_back(static_cast<std::int32_t>(i));
+    return found;
+}
+
 bool SetUpDayMatch(int row, int kind, int home, int away, int fixture) {
     GameData& gd = Game();
     if (row < 1 || row > kMaxDayMatches) return false;
-    if (static_cast<int>(gd.day_matches.size()) <= row) ResizeTable(gd.day_matches, kDayMatchRecords);
+    if (static_cast<int>(gd.day_matches.size()) <= row)
+        ResizeTable(gd.day_matches, kDayMatchRecords);
     const t_team* h = TeamAt(home);
     jogos& m = gd.day_matches[row];
     m.home_division = h ? h->division : 0;
@@ -165,7 +188,8 @@ bool SetUpDayMatch(int row, int kind, int home, int away, int fixture) {
     m.strength_slot[1] = OwnMatchStrength(away);
     m.subs_left[0] = m.subs_left[1] = kind == ckFriendly ? 5 : 3;
     m.fixture = fixture;
-    m.competition = h ? FindCompetitionId(kind, h->country, h->division, h->state, h->state_division) : 0;
+    m.competition =
+        h ? FindCompetitionId(kind, h->country, h->division, h->state, h->state_division) : 0;
     NoteHumanRow(row, home, away);
     return true;
 }
@@ -213,7 +237,8 @@ void SetUpFriendlies() {
         if (friendly.taken || !SameDay(friendly.date, today)) continue;
         friendly.taken = 1;
         // A friendly is linked to a fixture of today only by its position among them.
-        const int fixture = row < static_cast<int>(todays_fixtures.size()) ? todays_fixtures[row] : -1;
+        const int fixture =
+            row < static_cast<int>(todays_fixtures.size()) ? todays_fixtures[row] : -1;
         if (!TeamAt(friendly.home) || !TeamAt(friendly.away)) continue;
         if (!SetUpDayMatch(row + 1, ckFriendly, friendly.home, friendly.away, fixture)) break;
         ++row;
@@ -229,7 +254,8 @@ void SetUpClubWorldCup() {
     int row = 0;
     for (int k = 1; k <= 2; ++k) {
         const t_bracket_tie& tie = gd.club_world_cup_bracket[2 * (stage - 1) + k - 1];
-        if (SetUpNeutralRow(row + 1, ckClubWorldCup, tie.team_a, tie.team_b, ClubWorldCupVenue(row + 1)))
+        if (SetUpNeutralRow(row + 1, ckClubWorldCup, tie.team_a, tie.team_b,
+                            ClubWorldCupVenue(row + 1)))
             ++row;
     }
     gd.day_match_count = row;
@@ -255,14 +281,28 @@ void SetUpNationsCup(int kind) {
 
 void SetUpGroupOfKind(int kind) {
     switch (kind) {
-        case ckFriendly: SetUpFriendlies(); break;
-        case ckStateChampionship: SetUpStateGroup(); break;
-        case ckClubWorldCup: SetUpClubWorldCup(); break;
-        case ckWorldCup: SetUpWorldCup(); break;
+        case ckFriendly:
+            SetUpFriendlies();
+            break;
+        case ckStateChampionship:
+            SetUpStateGroup();
+            break;
+        case ckClubWorldCup:
+            SetUpClubWorldCup();
+            break;
+        case ckWorldCup:
+            SetUpWorldCup();
+            break;
         case ckAmericasNationsCup:
-        case ckEuropeanNationsCup: SetUpNationsCup(kind); break;
-        case ckSuperCup: SetUpSuperCup(); break;
-        default: SetUpGroup(kind); break;
+        case ckEuropeanNationsCup:
+            SetUpNationsCup(kind);
+            break;
+        case ckSuperCup:
+            SetUpSuperCup();
+            break;
+        default:
+            SetUpGroup(kind);
+            break;
     }
 }
 
@@ -288,7 +328,8 @@ std::string NationsCupVenue(int kind, int stage, int group, int row) {
         city = pair_start + (row % 2 == 1 ? 0 : 1);
     }
     const int entry = first_entry + city - 1;
-    if (city < 1 || city > 4 || entry < 0 || entry >= static_cast<int>(foreign_cities.size())) return {};
+    if (city < 1 || city > 4 || entry < 0 || entry >= static_cast<int>(foreign_cities.size()))
+        return {};
     return std::string(foreign_cities[entry]);
 }
 
@@ -307,16 +348,19 @@ std::string GroupHeading(int kind) {
     const int group = gd.match_day_group;
     const int country = InTable(gd.league_configs, group) ? gd.league_configs[group].country : -1;
     switch (kind) {
-        case ckFriendly: heading = "Amistosos"; break;
+        case ckFriendly:
+            heading = "Amistosos";
+            break;
         case ckNationalLeague:
             round_text = TurnAndRound(gs.league_turn, gs.league_round);
             heading = "Campeonato " + NationalityAdjective(country) + round_text;
             break;
         case ckNationalCup: {
-            static const char* const kPhases[] = {" - Fase Preliminar - ", " - 1ª fase - ",
-                                                  " - Oitavas de Final - ", " - Quartas de Final - ",
-                                                  " - Semi-final - ", " - Final - "};
-            round_text = kPhases[std::clamp(gs.national_cup_round, 0, 5)] + Num(gs.national_cup_leg) + "º jogo";
+            static const char* const kPhases[] = {
+                " - Fase Preliminar - ",  " - 1ª fase - ",    " - Oitavas de Final - ",
+                " - Quartas de Final - ", " - Semi-final - ", " - Final - "};
+            round_text = kPhases[std::clamp(gs.national_cup_round, 0, 5)] +
+                         Num(gs.national_cup_leg) + "º jogo";
             heading = "Copa " + CountryWithArticle(country) + round_text;
             break;
         }
@@ -330,8 +374,8 @@ std::string GroupHeading(int kind) {
             break;
         }
         case ckContinentalCup: {
-            static const char* const kCups[] = {"Taça Libertadores", "Liga dos Campeões", "Liga Africana",
-                                                "Liga Asiática"};
+            static const char* const kCups[] = {"Taça Libertadores", "Liga dos Campeões",
+                                                "Liga Africana", "Liga Asiática"};
             round_text = ContinentalRoundText(gs.continental_cup_phase, gs.continental_cup_round,
                                               gs.continental_cup_leg);
             heading = kCups[std::clamp(group, 1, 4) - 1] + round_text;
@@ -346,27 +390,33 @@ std::string GroupHeading(int kind) {
                 round_text = kPhases[r] + Num(gs.second_cup_leg) + "º jogo";
                 heading = "Copa Sul-Americana" + round_text;
             } else {
-                round_text = ContinentalRoundText(gs.second_cup_phase, gs.second_cup_round, gs.second_cup_leg);
+                round_text = ContinentalRoundText(gs.second_cup_phase, gs.second_cup_round,
+                                                  gs.second_cup_leg);
                 heading = "Liga Europa da UEFA" + round_text;
             }
             break;
         case ckClubWorldCup: {
             static const char* const kStages[] = {"Quartas de final", "Semi-final", "Final"};
-            heading = std::string("Mundial Interclubes - ") + kStages[std::clamp(gs.club_world_cup_stage, 1, 3) - 1];
+            heading = std::string("Mundial Interclubes - ") +
+                      kStages[std::clamp(gs.club_world_cup_stage, 1, 3) - 1];
             break;
         }
         case ckWorldCup:
         case ckAmericasNationsCup:
         case ckEuropeanNationsCup: {
             const int s = gs.tournament_round;
-            const std::string name = kind == ckWorldCup ? "Copa do Mundo" : kind == ckAmericasNationsCup ? "Copa América" : "Eurocopa";
-            if (s <= 3) heading = name + " - " + Num(s) + "ª rodada";
+            const std::string name = kind == ckWorldCup             ? "Copa do Mundo"
+                                     : kind == ckAmericasNationsCup ? "Copa América"
+                                                                    : "Eurocopa";
+            if (s <= 3)
+                heading = name + " - " + Num(s) + "ª rodada";
             else if (kind == ckWorldCup) {
-                static const char* const kStages[] = {" - Oitavas de final", " - Quartas de final", " - Semi-final",
-                                                      " - Final/Decisão 3º lugar"};
+                static const char* const kStages[] = {" - Oitavas de final", " - Quartas de final",
+                                                      " - Semi-final", " - Final/Decisão 3º lugar"};
                 heading = name + kStages[std::min(s, 7) - 4];
             } else {
-                static const char* const kStages[] = {" - Quartas de final", " - Semi-final", " - Final"};
+                static const char* const kStages[] = {" - Quartas de final", " - Semi-final",
+                                                      " - Final"};
                 heading = name + kStages[std::min(s, 6) - 4];
             }
             break;
@@ -375,7 +425,8 @@ std::string GroupHeading(int kind) {
             heading = "Recopa Sul-Americana/Europeia - " + Num(NextSuperCupRound(gd)) + " º jogo";
             round_text = heading;
             break;
-        default: break;
+        default:
+            break;
     }
     gd.results_round_text = round_text;
     return heading;

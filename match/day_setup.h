@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class GameData;
+
 inline constexpr int kMaxDayMatches = 40;
 
 // Whether a fixture is dated today and not yet played.
@@ -17,6 +19,10 @@ bool IsFixtureOfToday(int fixture);
 // every group of the day. A fixture's date is written when it is appended and never after; the
 // list follows appended fixtures, and starts again on another day or another table.
 const std::vector<std::int32_t>& TodaysFixtures();
+
+// The fixtures dated exactly `date`, in table order, read from the day's list when it is of
+// that date's day (a table closed after its match day), else from a scan of the table.
+std::vector<std::int32_t> FixturesDated(const GameData& data, double date);
 
 // Fills row `row` from a fixture (or a friendly, a bracket tie) and marks it a human row when a
 // human club plays in it. Rows beyond the 40 the day holds are refused (false).

@@ -321,12 +321,13 @@ void MatchDay::PlayGroupQuickly() {
     KickOff();
     gd.clock_tick = 0;
     const int count = gd.day_match_count;
+    goals_by_tick_.Index();
     for (int tick = 1; tick <= kLastTick; ++tick) {
-        MarkScheduledGoals(tick, goal_marks_);
+        const bool goals = goals_by_tick_.Any(tick);
         for (int i = 1; i <= count; ++i) {
             jogos& m = gd.day_matches[i];
             if (tick <= kSecondHalfLastTick || tick <= m.last_tick) PlayTick(i, nullptr);
-            if (goal_marks_[static_cast<std::size_t>(i)]) ReleaseScheduledGoals(tick, i, nullptr);
+            if (goals) goals_by_tick_.Release(tick, i, nullptr);
         }
     }
     BookGroupResults();
@@ -350,15 +351,22 @@ void MatchDay::OnClockFired() {
     GameData& gd = Game();
     in_tick_ = true;
     StopClock();
-    if (gd.clock_tick == 0) KickOff();
+    // The kick-off writes a new schedule, indexed at once; one that grew or moved since it was
+    // indexed is indexed again.
+    if (gd.clock_tick == 0) {
+        KickOff();
+        goals_by_tick_.Index();
+    } else {
+        goals_by_tick_.IndexIfChanged();
+    }
     const int tick = ++gd.clock_tick;
     if (tick == 1) gd.half = 1;
-    MarkScheduledGoals(tick, goal_marks_);
+    const bool goals = goals_by_tick_.Any(tick);
     for (int i = 1; i <= gd.day_match_count; ++i) {
         jogos& m = gd.day_matches[i];
         int e = -1;
         if (tick <= kSecondHalfLastTick || m.last_tick >= tick) e = PlayTick(i, &decisions_);
-        if (goal_marks_[static_cast<std::size_t>(i)]) ReleaseScheduledGoals(tick, i, view_);
+        if (goals) goals_by_tick_.Release(tick, i, view_);
         if (e < 0) continue;
         if (view_) view_->EventHappened(e);
         const t_match_event ev = gd.match_events[e];
@@ -501,7 +509,7 @@ void MatchDay::AdvanceCounters() {
     t_game_state& gs = gd.game_state;
     switch (gs.match_kind) {
         case ckNationalLeague: {
-            DevelopPlayers(gd);
+            DevelopPlayersClearingMarks(gd, marks_cleared_);
             CountUpTo(gs.league_round, kLastRound);
             const int last = gs.league_format == 4 ? 10 : 20;
             if (gs.league_round >= last) {
@@ -559,7 +567,7 @@ void MatchDay::AdvanceCounters() {
                     if (gd.state_leagues[s].active) shown = s;
                 if (shown >= 0) gd.state_position = shown;
             }
-            DevelopPlayers(gd);
+            DevelopPlayersClearingMarks(gd, marks_cleared_);
             break;
         }
         default:
@@ -570,8 +578,10 @@ void MatchDay::AdvanceCounters() {
 void MatchDay::FinishDay() {
     GameData& gd = Game();
     StopClock();
-    // The "took part" mark has served the day's development; the next day sets it afresh.
-    gd.ResetMatchMarks([](t_player& p) { p.played_match = 0; });
+    // The "took part" mark has served the day's development; the next day sets it afresh. The
+    // squads the development visited had theirs cleared there.
+    gd.ResetMatchMarksBut([](t_player& p) { p.played_match = 0; }, marks_cleared_);
+    marks_cleared_.clear();
     finished_ = true;
     if (view_) view_->DayFinished();
 }
@@ -581,13 +591,25 @@ bool ScheduledGoalsCount(int match) {
     return m && !LineupIrregular(m->strength_slot[0]) && !LineupIrregular(m->strength_slot[1]);
 }
 
-void MarkScheduledGoals(int tick, std::vector<std::uint8_t>& marks) {
-    const GameData& gd = Game();
-    marks.assign(static_cast<std::size_t>(std::max(gd.day_match_count, 0)) + 1, 0);
-    for (const t_scheduled_goal& g : gd.goal_schedule)
-        if (g.tick == tick && g.match >= 0 && static_cast<std::size_t>(g.match) < marks.size())
-            marks[static_cast<std::size_t>(g.match)] = 1;
+namespace {
+
+// Books one scheduled goal of day match `match` (whose scheduled goals count) as a goal event,
+// now and then an own goal, and shows it in `view` when given; false when it is not booked.
+bool ReleaseGoal(const t_scheduled_goal g, int match, jogos& m, MatchDayView* view) {
+    if (g.side != 1 && g.side != 2) return false;
+    const int own = g.side - 1;
+    const bool own_goal = RandInt(40) < 2;
+    const t_match_strength* s = StrengthAt(m.strength_slot[own_goal ? 1 - own : own]);
+    const int scorer = s ? ChooseScorer(*s, -1, own_goal ? -2 : -1) : -1;
+    if (scorer <= 0) return false;
+    const int e = RecordMatchEvent(g.side, scorer, match, -1, meGoal);
+    m.goals[own] += 1;
+    m.shots[own] += 1;
+    if (e >= 0 && view) view->EventHappened(e);
+    return true;
 }
+
+}  // namespace
 
 int ReleaseScheduledGoals(int tick, int match, MatchDayView* view) {
     GameData& gd = Game();
@@ -596,17 +618,55 @@ int ReleaseScheduledGoals(int tick, int match, MatchDayView* view) {
     int released = 0;
     for (std::size_t i = 0; i < gd.goal_schedule.size(); ++i) {
         const t_scheduled_goal g = gd.goal_schedule[i];
-        if (g.tick != tick || g.match != match || (g.side != 1 && g.side != 2)) continue;
-        const int own = g.side - 1;
-        const bool own_goal = RandInt(40) < 2;
-        const t_match_strength* s = StrengthAt(m.strength_slot[own_goal ? 1 - own : own]);
-        const int scorer = s ? ChooseScorer(*s, -1, own_goal ? -2 : -1) : -1;
-        if (scorer <= 0) continue;
-        const int e = RecordMatchEvent(g.side, scorer, match, -1, meGoal);
-        m.goals[own] += 1;
-        m.shots[own] += 1;
-        ++released;
-        if (e >= 0 && view) view->EventHappened(e);
+        if (g.tick == tick && g.match == match) released += ReleaseGoal(g, match, m, view) ? 1 : 0;
+    }
+    return released;
+}
+
+void ScheduledGoalsByTick::IndexIfChanged() {
+    const std::vector<t_scheduled_goal>& schedule = Game().goal_schedule;
+    if (first_.empty() || schedule.data() != table_ || schedule.size() != size_) Index();
+}
+
+void ScheduledGoalsByTick::Index() {
+    const std::vector<t_scheduled_goal>& schedule = Game().goal_schedule;
+    table_ = schedule.data();
+    size_ = schedule.size();
+    // A counting sort by tick, which keeps the schedule's order within a tick; a goal at no
+    // tick of a match is left out, as no tick asks for it.
+    first_.assign(kLastTick + 2, 0);
+    for (const t_scheduled_goal& g : schedule)
+        if (g.tick >= 1 && g.tick <= kLastTick) ++first_[static_cast<std::size_t>(g.tick) + 1];
+    for (std::size_t t = 1; t < first_.size(); ++t) first_[t] += first_[t - 1];
+    goals_.resize(static_cast<std::size_t>(first_.back()));
+    std::vector<std::int32_t> next(first_.begin(), first_.end() - 1);
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const int tick = schedule[i].tick;
+        if (tick >= 1 && tick <= kLastTick)
+            goals_[static_cast<std::size_t>(next[static_cast<std::size_t>(tick)]++)] =
+                static_cast<std::int32_t>(i);
+    }
+}
+
+std::int32_t ScheduledGoalsByTick::Count(int tick) const {
+    if (tick < 1 || tick > kLastTick || first_.empty()) return 0;
+    return first_[static_cast<std::size_t>(tick) + 1] - first_[static_cast<std::size_t>(tick)];
+}
+
+int ScheduledGoalsByTick::Release(int tick, int match, MatchDayView* view) const {
+    if (!Any(tick)) return 0;
+    GameData& gd = Game();
+    const auto begin = goals_.begin() + first_[static_cast<std::size_t>(tick)];
+    const auto end = goals_.begin() + first_[static_cast<std::size_t>(tick) + 1];
+    auto at = std::find_if(begin, end, [&](std::int32_t i) {
+        return gd.goal_schedule[static_cast<std::size_t>(i)].match == match;
+    });
+    if (at == end || !ScheduledGoalsCount(match)) return 0;
+    jogos& m = gd.day_matches[match];
+    int released = 0;
+    for (; at != end; ++at) {
+        const t_scheduled_goal g = gd.goal_schedule[static_cast<std::size_t>(*at)];
+        if (g.match == match) released += ReleaseGoal(g, match, m, view) ? 1 : 0;
     }
     return released;
 }

@@ -5,6 +5,7 @@
 // results. The match-day window implements MatchDayView and MatchClock; PlayWholeMatchDay runs
 // a day with no window at all.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "match/match_decisions.h"
 
 namespace kv {
+
+struct t_scheduled_goal;
 
 // What the match-day window shows; every call has a default that does nothing.
 class MatchDayView {
@@ -45,6 +48,27 @@ class MatchClock {
     virtual ~MatchClock() = default;
     virtual void Start(int interval_ms) = 0;
     virtual void Stop() = 0;
+};
+
+// The day's scheduled goals grouped by tick, each tick's in the order of the schedule: a tick
+// reads only its own goals instead of the whole schedule.
+class ScheduledGoalsByTick {
+  public:
+    // Indexes Game().goal_schedule as it stands; index it again after it changes.
+    void Index();
+    // Index() unless the schedule is the one indexed, in the same memory with as many goals.
+    void IndexIfChanged();
+    bool Any(int tick) const { return Count(tick) != 0; }
+    // What ReleaseScheduledGoals(tick, match, view) does, from the index: the same goals in the
+    // same order, with the same draws.
+    int Release(int tick, int match, MatchDayView* view) const;
+
+  private:
+    std::int32_t Count(int tick) const;
+    std::vector<std::int32_t> first_;          // by tick, where its goals start in goals_
+    std::vector<std::int32_t> goals_;          // indexes into the schedule
+    const t_scheduled_goal* table_ = nullptr;  // the schedule indexed, and its size
+    std::size_t size_ = 0;
 };
 
 class MatchDay {
@@ -105,13 +129,11 @@ class MatchDay {
     bool in_tick_ = false;
     bool clock_running_ = false;
     bool finished_ = false;
-    // Day matches with a goal scheduled at the tick being played (MarkScheduledGoals).
-    std::vector<std::uint8_t> goal_marks_;
+    // The schedule of the group being played, by tick.
+    ScheduledGoalsByTick goals_by_tick_;
+    // By team, the squads whose "took part" marks the day's development cleared.
+    std::vector<std::uint8_t> marks_cleared_;
 };
-
-// Sets marks[m] for every day match m with a goal scheduled at `tick`, and clears the others:
-// one read of the schedule per tick instead of one per match.
-void MarkScheduledGoals(int tick, std::vector<std::uint8_t>& marks);
 
 // Whether the goals the result model scheduled at kick-off count in day match `match`: not while
 // either line-up is irregular, when only the goals the engine makes itself count.

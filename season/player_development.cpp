@@ -38,7 +38,8 @@ int GrowthDivisorIndex(const GameData& data, const t_team& club) {
     const bool big = !club.human && club.level >= 21;
     const bool middle = !club.human && (club.level == 19 || club.level == 20);
     const int band = big ? 0 : middle ? 1 : 2;
-    return ((data.game_state.state_leagues_on ? 1 : 0) * 3 + band) * 2 + (DivisionsOf20(data) ? 0 : 1);
+    return ((data.game_state.state_leagues_on ? 1 : 0) * 3 + band) * 2 +
+           (DivisionsOf20(data) ? 0 : 1);
 }
 
 // Every numerator over every divisor, divided once: a player's day of growth looks its quotient
@@ -74,7 +75,9 @@ constexpr int GrowthNumerator(int level, int age) {
 
 // The numerator of every age below kOldAge by band of club level (18 up, 15 up, 11 up, the
 // rest): a young player's day reads it instead of walking the bands.
-int LevelBand(int level) { return level >= 18 ? 0 : level >= 15 ? 1 : level >= 11 ? 2 : 3; }
+int LevelBand(int level) {
+    return level >= 18 ? 0 : level >= 15 ? 1 : level >= 11 ? 2 : 3;
+}
 struct NumeratorTable {
     int n[4][kOldAge];
 };
@@ -82,7 +85,8 @@ constexpr NumeratorTable kNumerators = [] {
     constexpr int kBandLevel[4] = {18, 15, 11, 0};
     NumeratorTable t{};
     for (int band = 0; band < 4; ++band)
-        for (int age = 0; age < kOldAge; ++age) t.n[band][age] = GrowthNumerator(kBandLevel[band], age);
+        for (int age = 0; age < kOldAge; ++age)
+            t.n[band][age] = GrowthNumerator(kBandLevel[band], age);
     return t;
 }();
 
@@ -206,9 +210,13 @@ void DeclineAgeingPlayer(GameData& data, int player) {
     DeclineBy(data.players[static_cast<std::size_t>(player)], loss);
 }
 
-void DevelopPlayers(GameData& data) {
+namespace {
+
+template <bool kClearMarks>
+void DevelopSquads(GameData& data, std::vector<std::uint8_t>* visited) {
     const bool league_day = data.game_state.match_kind == ckNationalLeague;
     const double ageing_divisor = AgeingDivisor(data);
+    if constexpr (kClearMarks) visited->assign(data.teams.size(), 0);
     // Club by club through the squads' lists: a player's growth reads only him and his club, and
     // the retired players, most of the table after some seasons, are not read at all. A squad's
     // players are all at its club, so the club's figures are taken once for them all.
@@ -227,8 +235,21 @@ void DevelopPlayers(GameData& data) {
             } else {
                 DeclineBy(p, LossAt(club, ageing_divisor, p));
             }
+            if constexpr (kClearMarks)
+                if (p.played_match != 0) p.played_match = 0;
         }
+        if constexpr (kClearMarks) (*visited)[static_cast<std::size_t>(team)] = 1;
     }
+}
+
+}  // namespace
+
+void DevelopPlayers(GameData& data) {
+    DevelopSquads<false>(data, nullptr);
+}
+
+void DevelopPlayersClearingMarks(GameData& data, std::vector<std::uint8_t>& visited) {
+    DevelopSquads<true>(data, &visited);
 }
 
 }  // namespace kv

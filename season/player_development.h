@@ -3,6 +3,9 @@
 // round: the young grow, by their club's level and their age, and from 32 the old decline.
 // The fractions add up in t_player.decline until they make a whole strength point.
 
+#include <cstdint>
+#include <vector>
+
 namespace kv {
 
 class GameData;
@@ -10,6 +13,10 @@ class GameData;
 // Every club player once, whether he played or not; on a league day only players of clubs in
 // a division. A player under 32 develops, an older one declines.
 void DevelopPlayers(GameData& data);
+// DevelopPlayers, each player's "took part" mark (played_match) cleared as soon as his day is
+// reckoned: the day's end clears everybody's, and the squads visited here need no second
+// visit. `visited` gets a 1 for each team whose squad was visited, by team index.
+void DevelopPlayersClearingMarks(GameData& data, std::vector<std::uint8_t>& visited);
 
 // Whether the player's club lets him grow further: a lower division holds its players under a
 // ceiling of strength.

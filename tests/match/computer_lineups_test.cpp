@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -19,8 +20,8 @@ using testing::AddSquad;
 using testing::AddTeam;
 
 TEST(ComputerLineups, FormationDrawBoundaries) {
-    const int cases[][2] = {{1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 4},  {6, 3},  {7, 3},
-                            {8, 4},  {38, 4}, {39, 5}, {49, 5}, {50, 6}, {60, 6}, {61, 7},
+    const int cases[][2] = {{1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 4},  {6, 3},   {7, 3},
+                            {8, 4},  {38, 4}, {39, 5}, {49, 5}, {50, 6}, {60, 6},  {61, 7},
                             {65, 7}, {66, 8}, {72, 8}, {73, 9}, {98, 9}, {99, 10}, {100, 10}};
     for (const auto& c : cases) EXPECT_EQ(FormationForDraw(c[0]), c[1]) << c[0];
     EXPECT_EQ(FormationCode(9, 0), 1);
@@ -39,10 +40,10 @@ TEST(ComputerLineups, LineupRatingRoundsHalvesToEvenAsDoublesDo) {
                 FAIL() << strength << " " << energy << ": " << expected;
         }
     }
-    EXPECT_EQ(LineupRating(5, 100), 4);    // 2.5 -> 2, then 2 + 2
-    EXPECT_EQ(LineupRating(7, 50), 6);     // 3.5 -> 4, then 2 -> 4 + 2
-    EXPECT_EQ(LineupRating(10, 10), 5);    // 5 + 0.5 -> 5 + 0
-    EXPECT_EQ(LineupRating(6, 50), 5);     // 3 + 1.5 -> 3 + 2
+    EXPECT_EQ(LineupRating(5, 100), 4);  // 2.5 -> 2, then 2 + 2
+    EXPECT_EQ(LineupRating(7, 50), 6);   // 3.5 -> 4, then 2 -> 4 + 2
+    EXPECT_EQ(LineupRating(10, 10), 5);  // 5 + 0.5 -> 5 + 0
+    EXPECT_EQ(LineupRating(6, 50), 5);   // 3 + 1.5 -> 3 + 2
 }
 
 TEST(ComputerLineups, FullSquadFillsEveryFormationWithFittingPlayers) {
@@ -53,7 +54,8 @@ TEST(ComputerLineups, FullSquadFillsEveryFormationWithFittingPlayers) {
         AddSquad(team, 70);
         SeedRandom(seed);
         ChooseComputerLineup(team);
-        const t_match_strength& r = Game().match_strengths.at(Game().teams[team].match_strength_index);
+        const t_match_strength& r =
+            Game().match_strengths.at(Game().teams[team].match_strength_index);
         std::set<int> used;
         for (int slot = 0; slot < 11; ++slot) {
             const int p = r.players[slot];
@@ -72,7 +74,8 @@ TEST(ComputerLineups, FullSquadFillsEveryFormationWithFittingPlayers) {
         EXPECT_EQ(Game().players[r.bench[0]].position, 0);
         EXPECT_GT(r.attack_total, 0);
         EXPECT_FALSE(r.irregular_lineup);
-        shapes.insert(std::to_string(r.slot_positions[0]) + "," + std::to_string(r.slot_positions[9]));
+        shapes.insert(std::to_string(r.slot_positions[0]) + "," +
+                      std::to_string(r.slot_positions[9]));
     }
     EXPECT_GE(shapes.size(), 5u);  // several formations were drawn
 }
@@ -206,7 +209,8 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     const Change changes[] = {
         {"injured", [](int p, int) { Game().players[p].injured_until = 501; }},
         {"suspended today", [](int p, int) { Game().players[p].suspension[ckNationalLeague] = 1; }},
-        {"three yellow cards", [](int p, int) { Game().players[p].yellow_cards[ckNationalLeague] = 3; }},
+        {"three yellow cards",
+         [](int p, int) { Game().players[p].yellow_cards[ckNationalLeague] = 3; }},
         {"moved away", [](int p, int to) { Game().SetPlayerTeam(p, to); }},
     };
     for (const Change& c : changes) {
@@ -230,6 +234,60 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     EXPECT_EQ(Game().teams[team].available_players, squad);
 }
 
+// On a league or cup day each club's squad is cleaned up just after its line-up. The day must
+// end as if every line-up came first and every squad was cleaned up after them all: a player
+// banned for today's last day still stays out, a damaged strength still rates and plays as it
+// stands, and the clubs that do not play and the human club are cleaned up too.
+TEST(ComputerLineups, SquadsCleanedUpAsTheyAreLinedUpEndAsIfCleanedUpAfterAllLineups) {
+    struct Day {
+        int kind;
+        void (*plays)(t_team&, bool);
+    };
+    const Day days[] = {
+        {ckNationalLeague, [](t_team& t, bool on) { t.division = on ? 1 : 0; }},
+        {ckNationalCup, [](t_team& t, bool on) { t.in_national_cup = on ? 1 : 0; }},
+    };
+    for (const Day& day : days) {
+        testing::StartMatchDay();
+        Game().game_state.match_kind = day.kind;
+        Game().game_state.league_club_count = 5;
+        for (int t = 0; t < 5; ++t) {
+            ASSERT_EQ(AddTeam(t == 3), t);
+            day.plays(Game().teams[t], t != 1);
+            AddSquad(t, 60 + 5 * t);
+            Game().players[AddPlayer(t, {3, 140})].energy = 10;  // damaged, tired: a draw
+            Game().players[AddPlayer(t, {4, 95})].suspension[day.kind] = 1;
+            Game().players[AddPlayer(t, {2, 90})].yellow_cards[day.kind] = 3;
+            const int old = AddPlayer(t, {1, 0, 0, 0, 100, 80});
+            Game().players[old].moved_this_round = 1;
+        }
+        const GameData before = Game();
+        SeedRandom(5);
+        for (int t : {0, 2, 4}) {  // team 1 does not play, team 3 is the human's
+            ChooseComputerLineup(t);
+            ChooseComputerTactics(t);
+        }
+        ClampAndServe();
+        const GameData expected = Game();
+        const int next_draw = Random(1000);
+
+        Game() = before;
+        SeedRandom(5);
+        PrepareComputerLineups();
+        EXPECT_EQ(Random(1000), next_draw) << day.kind;
+        ASSERT_EQ(Game().players.size(), expected.players.size());
+        for (std::size_t i = 0; i < expected.players.size(); ++i)
+            EXPECT_EQ(std::memcmp(&Game().players[i], &expected.players[i], sizeof(t_player)), 0)
+                << day.kind << " player " << i;
+        ASSERT_EQ(Game().match_strengths.size(), 3u) << day.kind;
+        EXPECT_EQ(std::memcmp(Game().match_strengths.data(), expected.match_strengths.data(),
+                              3 * sizeof(t_match_strength)),
+                  0)
+            << day.kind;
+        EXPECT_EQ(std::memcmp(Game().teams.data(), expected.teams.data(), 5 * sizeof(t_team)), 0)
+            << day.kind;
+    }
+}
 
 // A position group of up to 64 candidates is searched through bit masks, a larger one scanned:
 // both must pick alike, at each step of a search. Every candidate's rating differs, so the

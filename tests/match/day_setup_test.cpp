@@ -54,22 +54,25 @@ TEST(DaySetUp, AGroupIsTodaysUnplayedFixturesOfItsCompetition) {
         int kind;
         int group;  // match_day_group, or the state for kind 3
     };
-    for (const Case c : {Case{"league", ckNationalLeague, 0}, Case{"national cup", ckNationalCup, 1},
-                         Case{"continental cup", ckContinentalCup, crEurope},
-                         Case{"second cup", ckSecondContinentalCup, crSouthAmerica},
-                         Case{"state championship", ckStateChampionship, 25},
-                         Case{"super cup", ckSuperCup, 3}}) {
+    for (const Case c :
+         {Case{"league", ckNationalLeague, 0}, Case{"national cup", ckNationalCup, 1},
+          Case{"continental cup", ckContinentalCup, crEurope},
+          Case{"second cup", ckSecondContinentalCup, crSouthAmerica},
+          Case{"state championship", ckStateChampionship, 25}, Case{"super cup", ckSuperCup, 3}}) {
         StartDay(c.kind);
         GameData& gd = Game();
         const int other_kind = c.kind == ckNationalLeague ? ckNationalCup : ckNationalLeague;
         const int first = Fixture(c.kind, c.group, 2, 0, 1, kToday);
         // Another group; the super cups of both regions are one group, told apart by round.
-        if (c.kind == ckSuperCup) Fixture(c.kind, c.group, 3, 2, 3, kToday);
-        else Fixture(c.kind, c.group + 1, 2, 2, 3, kToday);
-        Fixture(c.kind, c.group, 2, 2, 3, kToday, true);         // already played
-        Fixture(c.kind, c.group, 3, 4, 5, kToday + 7);           // another day
-        Fixture(other_kind, c.group, 2, 4, 5, kToday);           // another competition
-        const int last = Fixture(c.kind, c.group, 2, 6, 7, kToday + 0.5);  // the time of day is ignored
+        if (c.kind == ckSuperCup)
+            Fixture(c.kind, c.group, 3, 2, 3, kToday);
+        else
+            Fixture(c.kind, c.group + 1, 2, 2, 3, kToday);
+        Fixture(c.kind, c.group, 2, 2, 3, kToday, true);  // already played
+        Fixture(c.kind, c.group, 3, 4, 5, kToday + 7);    // another day
+        Fixture(other_kind, c.group, 2, 4, 5, kToday);    // another competition
+        const int last =
+            Fixture(c.kind, c.group, 2, 6, 7, kToday + 0.5);  // the time of day is ignored
         gd.teams[7].human = 1;
         gd.match_day_group = c.group;
         gd.state_position = c.group;
@@ -88,6 +91,36 @@ TEST(DaySetUp, AGroupIsTodaysUnplayedFixturesOfItsCompetition) {
         EXPECT_EQ(gd.human_match_count, 1) << c.name;
         EXPECT_EQ(gd.human_match_rows[0], 2) << c.name;
     }
+}
+
+// A table is closed after its match day from the day's list when the list is of that day: the
+// fixtures of an exact date must come out as a scan of the table finds them, with fixtures of
+// the same day at another time, appended after the list was made, of other days, and with the
+// list of another day or another table.
+TEST(DaySetUp, FixturesOfADateAreWhatAScanFinds) {
+    auto scan = [](double date) {
+        std::vector<std::int32_t> found;
+        for (int f = 0; f < static_cast<int>(Game().fixtures.size()); ++f)
+            if (Game().fixtures[f].date == date) found.push_back(f);
+        return found;
+    };
+    StartDay(ckNationalLeague);
+    GameData& gd = Game();
+    gd.fixtures.reserve(16);
+    for (const double date : {kToday, kToday + 1, kToday + 0.25, kToday, kToday - 1})
+        Fixture(ckNationalLeague, 0, 1, 0, 1, date);
+    ASSERT_EQ(TodaysFixtures().size(), 3u);
+    Fixture(ckNationalLeague, 0, 2, 2, 3, kToday);  // appended after the list was made
+    for (const double date : {kToday, kToday + 0.25, kToday + 1, kToday - 1, kToday + 0.5})
+        EXPECT_EQ(FixturesDated(gd, date), scan(date)) << date;
+    EXPECT_EQ(FixturesDated(gd, kToday), (std::vector<std::int32_t>{0, 3, 5}));
+
+    // Another game's table, its list made in the old one: the list is not read.
+    GameData other = gd;
+    other.fixtures[1].date = kToday;
+    SwapInGame(other);
+    EXPECT_EQ(FixturesDated(Game(), kToday), scan(kToday));
+    SwapInGame(other);
 }
 
 // The day's fixture list serves every group of the day from one scan: it must still be the
@@ -192,10 +225,11 @@ TEST(DaySetUp, NationalTeamsPlayTheirGroupsOrTheirBracketTies) {
         int rows;
         int first_tie;  // 0 for a group day
     };
-    for (const Case c : {Case{ckWorldCup, 1, 16, 0}, Case{ckWorldCup, 4, 8, 1}, Case{ckWorldCup, 5, 4, 9},
-                         Case{ckWorldCup, 7, 2, 15}, Case{ckAmericasNationsCup, 2, 6, 0},
-                         Case{ckEuropeanNationsCup, 3, 8, 0}, Case{ckEuropeanNationsCup, 4, 4, 1},
-                         Case{ckAmericasNationsCup, 6, 2, 7}}) {
+    for (const Case c :
+         {Case{ckWorldCup, 1, 16, 0}, Case{ckWorldCup, 4, 8, 1}, Case{ckWorldCup, 5, 4, 9},
+          Case{ckWorldCup, 7, 2, 15}, Case{ckAmericasNationsCup, 2, 6, 0},
+          Case{ckEuropeanNationsCup, 3, 8, 0}, Case{ckEuropeanNationsCup, 4, 4, 1},
+          Case{ckAmericasNationsCup, 6, 2, 7}}) {
         testing::StartMatchDay();
         GameData& gd = Game();
         gd.game_state.match_kind = c.kind;
@@ -220,7 +254,8 @@ TEST(DaySetUp, NationalTeamsPlayTheirGroupsOrTheirBracketTies) {
             EXPECT_EQ(gd.day_matches[3].team[0], 4 + Pairing4Teams(c.stage, 1, 1).home - 1);
         }
         for (int i = 1; i <= c.rows; ++i) {
-            EXPECT_FALSE(gd.day_matches[i].venue.str().empty()) << c.kind << "/" << c.stage << " row " << i;
+            EXPECT_FALSE(gd.day_matches[i].venue.str().empty())
+                << c.kind << "/" << c.stage << " row " << i;
             EXPECT_EQ(gd.day_matches[i].attendance, 0);
             EXPECT_EQ(gd.day_matches[i].gate_income, 0);
         }
@@ -234,7 +269,8 @@ TEST(DaySetUp, TheClubWorldCupPlaysTheTwoTiesOfItsStageInTheSeasonsHostCities) {
         int first_tie;
         const char* first_venue;
     };
-    for (const Case c : {Case{1, 1, 0, "Marrakech"}, Case{2, 6, 2, "Abu Dhabi"}, Case{3, 31, 4, "Marrakech"}}) {
+    for (const Case c :
+         {Case{1, 1, 0, "Marrakech"}, Case{2, 6, 2, "Abu Dhabi"}, Case{3, 31, 4, "Marrakech"}}) {
         testing::StartMatchDay();
         GameData& gd = Game();
         gd.game_state.match_kind = ckClubWorldCup;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/random.h"
 #include "match/automatic_decisions.h"
 #include "match/day_setup.h"
+#include "match/match_engine.h"
 #include "match_day_world.h"
 
 namespace kv {
@@ -31,7 +34,8 @@ std::vector<int> TodaysLeagueFixtures() {
     const GameData& gd = Game();
     const double date = gd.calendar[gd.game_state.calendar_day - 1].date;
     for (int f = 0; f < static_cast<int>(gd.fixtures.size()); ++f)
-        if (gd.fixtures[f].kind == ckNationalLeague && gd.fixtures[f].date == date) today.push_back(f);
+        if (gd.fixtures[f].kind == ckNationalLeague && gd.fixtures[f].date == date)
+            today.push_back(f);
     return today;
 }
 
@@ -206,6 +210,15 @@ TEST(MatchDay, AFiringDuringATickIsDropped) {
     EXPECT_EQ(Game().day_matches[1].tick, 60);
 }
 
+// A seeded league of one division, its day's group set up and kicked off.
+void KickOffALeagueGroup() {
+    SeedRandom(3);
+    BuildLeagueWorld(1, 1);
+    Game().match_day_group = 0;
+    SetUpGroup(ckNationalLeague);
+    MatchDay::KickOff();
+}
+
 TEST(MatchDay, AnIrregularLineupReleasesNoScheduledGoal) {
     struct Case {
         bool home_irregular, away_irregular;
@@ -213,12 +226,8 @@ TEST(MatchDay, AnIrregularLineupReleasesNoScheduledGoal) {
     };
     for (const Case c :
          {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 0}}) {
-        SeedRandom(3);
-        BuildLeagueWorld(1, 1);
+        KickOffALeagueGroup();
         GameData& gd = Game();
-        gd.match_day_group = 0;
-        SetUpGroup(ckNationalLeague);
-        MatchDay::KickOff();
         const jogos& m = gd.day_matches[1];
         ASSERT_TRUE(InTable(gd.match_strengths, m.strength_slot[0]));
         ASSERT_TRUE(InTable(gd.match_strengths, m.strength_slot[1]));
@@ -234,6 +243,48 @@ TEST(MatchDay, AnIrregularLineupReleasesNoScheduledGoal) {
     }
 }
 
+// A group played at once reads each tick's goals from an index of the schedule: every tick and
+// match must book what a read of the whole schedule books, in the same order and with the same
+// draws, with goals of several matches at one tick, of no side, at no tick of a match, of no day
+// match, and in a match whose scheduled goals do not count.
+TEST(MatchDay, TheScheduleIndexedByTickReleasesWhatTheWholeScheduleDoes) {
+    KickOffALeagueGroup();
+    GameData& gd = Game();
+    const int count = gd.day_match_count;
+    ASSERT_GE(count, 4);
+    gd.match_strengths[gd.day_matches[3].strength_slot[1]].irregular_lineup = 1;
+    gd.goal_schedule = {{1, 1, 5}, {2, 2, 5},         {1, 2, 5},
+                        {2, 1, 9}, {3, 1, 9},         {4, 0, 9},
+                        {4, 1, 9}, {1, 1, 0},         {1, 2, kLastTick + 1},
+                        {0, 1, 7}, {count + 1, 1, 7}, {4, 2, kLastTick},
+                        {2, 2, 1}, {1, 1, 9}};
+    const GameData before = gd;
+    auto sweep = [&](auto release) {
+        SeedRandom(11);
+        std::vector<int> booked;
+        for (int tick = 1; tick <= kLastTick; ++tick)  // every tick a match plays
+            for (int match = 0; match <= count + 1; ++match) booked.push_back(release(tick, match));
+        std::vector<int> events;
+        for (const t_match_event& e : Game().match_events)
+            events.insert(events.end(), {e.match, e.team, e.player, e.kind, e.tick});
+        for (int match = 1; match <= count; ++match)
+            events.insert(events.end(),
+                          {Game().day_matches[match].goals[0], Game().day_matches[match].goals[1]});
+        return std::pair{booked, events};
+    };
+    const auto scanned =
+        sweep([](int tick, int match) { return ReleaseScheduledGoals(tick, match, nullptr); });
+    Game() = before;
+    ScheduledGoalsByTick index;
+    index.Index();
+    const auto indexed =
+        sweep([&](int tick, int match) { return index.Release(tick, match, nullptr); });
+    EXPECT_EQ(indexed.first, scanned.first);
+    EXPECT_EQ(indexed.second, scanned.second);
+    EXPECT_GE(
+        std::count_if(scanned.first.begin(), scanned.first.end(), [](int n) { return n > 1; }), 1);
+}
+
 struct Counters {
     int phase, round, leg;
     bool operator==(const Counters&) const = default;
@@ -245,17 +296,17 @@ std::vector<Counters> CountersAfterDays(int kind, Counters start, int days) {
     t_game_state& gs = Game().game_state;
     gs.match_kind = kind;
     gs.league_format = 2;
-    int* phase = kind == ckContinentalCup ? &gs.continental_cup_phase
+    int* phase = kind == ckContinentalCup         ? &gs.continental_cup_phase
                  : kind == ckSecondContinentalCup ? &gs.second_cup_phase
-                 : kind == ckNationalLeague ? &gs.league_turn
-                 : kind == ckStateChampionship ? &gs.state_league_phase
-                                               : &gs.national_cup_match_round;
-    int* round = kind == ckContinentalCup ? &gs.continental_cup_round
+                 : kind == ckNationalLeague       ? &gs.league_turn
+                 : kind == ckStateChampionship    ? &gs.state_league_phase
+                                                  : &gs.national_cup_match_round;
+    int* round = kind == ckContinentalCup         ? &gs.continental_cup_round
                  : kind == ckSecondContinentalCup ? &gs.second_cup_round
-                 : kind == ckNationalLeague ? &gs.league_round
-                 : kind == ckStateChampionship ? &gs.state_league_round
-                                               : &gs.national_cup_round;
-    int* leg = kind == ckContinentalCup ? &gs.continental_cup_leg
+                 : kind == ckNationalLeague       ? &gs.league_round
+                 : kind == ckStateChampionship    ? &gs.state_league_round
+                                                  : &gs.national_cup_round;
+    int* leg = kind == ckContinentalCup         ? &gs.continental_cup_leg
                : kind == ckSecondContinentalCup ? &gs.second_cup_leg
                                                 : &gs.national_cup_leg;
     *phase = start.phase;
@@ -271,8 +322,16 @@ std::vector<Counters> CountersAfterDays(int kind, Counters start, int days) {
 
 TEST(MatchDay, EachKindMovesItsRoundAndLegOnceADay) {
     EXPECT_EQ(CountersAfterDays(ckSecondContinentalCup, {1, 1, 1}, 10),
-              (std::vector<Counters>{{1, 2, 2}, {1, 3, 1}, {2, 1, 2}, {2, 2, 1}, {2, 3, 2},
-                                     {2, 4, 1}, {2, 4, 2}, {2, 5, 1}, {2, 5, 2}, {2, 6, 1}}));
+              (std::vector<Counters>{{1, 2, 2},
+                                     {1, 3, 1},
+                                     {2, 1, 2},
+                                     {2, 2, 1},
+                                     {2, 3, 2},
+                                     {2, 4, 1},
+                                     {2, 4, 2},
+                                     {2, 5, 1},
+                                     {2, 5, 2},
+                                     {2, 6, 1}}));
     EXPECT_EQ(CountersAfterDays(ckContinentalCup, {1, 2, 1}, 5),
               (std::vector<Counters>{{1, 3, 1}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}));
     EXPECT_EQ(CountersAfterDays(ckContinentalCup, {2, 4, 1}, 3),
@@ -281,8 +340,10 @@ TEST(MatchDay, EachKindMovesItsRoundAndLegOnceADay) {
               (std::vector<Counters>{{0, 4, 2}, {0, 5, 1}, {0, 5, 2}}));
     EXPECT_EQ(CountersAfterDays(ckStateChampionship, {1, 5, 0}, 2),
               (std::vector<Counters>{{2, 1, 0}, {2, 2, 0}}));
-    EXPECT_EQ(CountersAfterDays(ckNationalLeague, {1, 19, 0}, 1), (std::vector<Counters>{{2, 1, 0}}));
-    EXPECT_EQ(CountersAfterDays(ckNationalLeague, {2, 19, 0}, 1), (std::vector<Counters>{{2, 20, 0}}));
+    EXPECT_EQ(CountersAfterDays(ckNationalLeague, {1, 19, 0}, 1),
+              (std::vector<Counters>{{2, 1, 0}}));
+    EXPECT_EQ(CountersAfterDays(ckNationalLeague, {2, 19, 0}, 1),
+              (std::vector<Counters>{{2, 20, 0}}));
     EXPECT_TRUE(Game().league_season_over);
 }
 
@@ -290,7 +351,8 @@ TEST(MatchDay, ASouthAmericanSecondCupDayWithoutItsFixturesIsNotedForTheResults)
     testing::StartMatchDay();
     GameData& gd = Game();
     gd.game_state.match_kind = ckSecondContinentalCup;
-    gd.game_state.second_cup_phase = gd.game_state.second_cup_round = gd.game_state.second_cup_leg = 1;
+    gd.game_state.second_cup_phase = gd.game_state.second_cup_round = gd.game_state.second_cup_leg =
+        1;
     PlayWholeMatchDay();
     EXPECT_EQ(gd.south_second_cup_played, 0);
 }

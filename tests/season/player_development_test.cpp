@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "tests/season/economy_world.h"
 
@@ -197,8 +199,10 @@ TEST(PlayerDevelopment, TheSquadsPassIsTheOnePlayerRuleAtEveryLevelAndAge) {
                 squad.p().decline = 0.97f;
                 squad.p().played_match = age % 2;
                 DevelopPlayers(squad.data());
-                EXPECT_EQ(squad.p().decline, expected.decline) << level << " " << age << " " << strength;
-                EXPECT_EQ(squad.p().strength, expected.strength) << level << " " << age << " " << strength;
+                EXPECT_EQ(squad.p().decline, expected.decline)
+                    << level << " " << age << " " << strength;
+                EXPECT_EQ(squad.p().strength, expected.strength)
+                    << level << " " << age << " " << strength;
             }
 }
 
@@ -237,28 +241,75 @@ TEST(PlayerDevelopment, WholePointsOfStrength) {
     }
 }
 
-TEST(PlayerDevelopment, EveryClubPlayerOncePerRound) {
-    for (const int kind : {ckNationalLeague, ckStateChampionship}) {
-        EconomyWorld world;
+// On a day of `kind`: players of a club in a division, of a club in none, on no team and on a
+// national team.
+struct RoundWorld {
+    EconomyWorld world;
+    int league_club, outside_club, young, old, outside, free_agent, national;
+
+    explicit RoundWorld(int kind) {
         GameData& g = world.data();
         g.game_state.match_kind = kind;
-        const int league_club = world.AddClub({.division = 1});
-        const int outside_club = world.AddClub({.division = 0});
-        const int young = world.AddPlayer(league_club, {.strength = 20, .age = 31});
-        const int old = world.AddPlayer(league_club, {.strength = 60, .age = 32});
-        const int outside = world.AddPlayer(outside_club, {.strength = 20, .age = 20});
-        const int free_agent = world.AddPlayer(-1, {.strength = 20, .age = 20});
-        const int national = world.AddPlayer(league_club, {.strength = 20, .age = 20});
-        g.players[national].team = static_cast<int>(g.teams.size());  // a national team
+        league_club = world.AddClub({.division = 1});
+        outside_club = world.AddClub({.division = 0});
+        young = world.AddPlayer(league_club, {.strength = 20, .age = 31});
+        old = world.AddPlayer(league_club, {.strength = 60, .age = 32});
+        outside = world.AddPlayer(outside_club, {.strength = 20, .age = 20});
+        free_agent = world.AddPlayer(-1, {.strength = 20, .age = 20});
+        national = world.AddPlayer(league_club, {.strength = 20, .age = 20});
+        g.players[national].team = static_cast<int>(g.teams.size());
         AppendRecord(g.teams);
+        g.PlayerTeamsChanged();
+    }
+};
+
+TEST(PlayerDevelopment, EveryClubPlayerOncePerRound) {
+    for (const int kind : {ckNationalLeague, ckStateChampionship}) {
+        RoundWorld w(kind);
+        GameData& g = w.world.data();
+        DevelopPlayers(g);
+        EXPECT_GT(g.players[w.young].decline, 0) << kind;
+        EXPECT_NEAR(g.players[w.old].decline, 1.2 / 60, 1e-6) << kind;
+        // A club in no division develops only on state championship days.
+        EXPECT_EQ(g.players[w.outside].decline > 0, kind == ckStateChampionship) << kind;
+        EXPECT_EQ(g.players[w.free_agent].decline, 0) << kind;
+        EXPECT_EQ(g.players[w.national].decline, 0) << kind;
+    }
+}
+
+// The day's development clears the "took part" marks of the squads it visits, and the day's end
+// clears the rest: together they must leave every player as the development followed by a reset
+// of everybody's mark does, with marked players in a developed club, in a club that does not
+// develop today, on a national team and on no team.
+TEST(PlayerDevelopment, ClearingTheMarksWhileDevelopingEndsTheDayAsAResetAfterIt) {
+    for (const int kind : {ckNationalLeague, ckStateChampionship}) {
+        RoundWorld w(kind);
+        GameData& g = w.world.data();
+        const int benched = w.world.AddPlayer(w.league_club, {.strength = 20, .age = 31});
+        for (const int p : {w.young, w.old, w.outside, w.free_agent, w.national})
+            g.players[p].played_match = 1;
+        const GameData before = g;
 
         DevelopPlayers(g);
-        EXPECT_GT(g.players[young].decline, 0) << kind;
-        EXPECT_NEAR(g.players[old].decline, 1.2 / 60, 1e-6) << kind;
-        // A club in no division develops only on state championship days.
-        EXPECT_EQ(g.players[outside].decline > 0, kind == ckStateChampionship) << kind;
-        EXPECT_EQ(g.players[free_agent].decline, 0) << kind;
-        EXPECT_EQ(g.players[national].decline, 0) << kind;
+        g.ResetMatchMarks([](t_player& p) { p.played_match = 0; });
+        const GameData expected = g;
+
+        g = before;
+        std::vector<std::uint8_t> visited;
+        DevelopPlayersClearingMarks(g, visited);
+        std::vector<std::uint8_t> developed(g.teams.size(), 0);
+        developed[w.league_club] = 1;
+        developed[w.outside_club] = kind == ckStateChampionship;
+        EXPECT_EQ(visited, developed) << kind;
+        g.ResetMatchMarksBut([](t_player& p) { p.played_match = 0; }, visited);
+        ASSERT_EQ(g.players.size(), expected.players.size());
+        for (std::size_t i = 0; i < g.players.size(); ++i) {
+            EXPECT_EQ(g.players[i].played_match, 0) << kind << " " << i;
+            EXPECT_EQ(g.players[i].decline, expected.players[i].decline) << kind << " " << i;
+            EXPECT_EQ(g.players[i].strength, expected.players[i].strength) << kind << " " << i;
+        }
+        // The mark was still there for the gain: a developed player who played grew more.
+        EXPECT_GT(g.players[w.young].decline, g.players[benched].decline) << kind;
     }
 }
 
