@@ -325,15 +325,15 @@ int PlayTick(int match, MatchDecisions* decisions) {
     if (s != 1 && s != 2) s = Random(2) + 1;
     if (z < 1 || z > kZoneCount) z = KickOffZone(s);
 
-    m->tick += 1;
-    if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
-    // The tick counts up from 0, so the remainder is taken unsigned (cheaper); a damaged negative
-    // tick keeps the signed test.
-    const bool drained =
-        m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
+    // Only the tick itself moves its clock: it is kept in a register rather than read again after
+    // every call that might, for all the compiler knows, have written the match.
+    const int tick = m->tick + 1;
+    m->tick = tick;
+    if (tick == kStoppageTimeTick) SetStoppageTime(match);
+    const bool drained = tick % 15 == 0;
     if (drained) {
-        DrainEnergyIn(gd, m->team[0], m->tick);
-        DrainEnergyIn(gd, m->team[1], m->tick);
+        DrainEnergyIn(gd, m->team[0], tick);
+        DrainEnergyIn(gd, m->team[1], tick);
     }
     m->possession[s - 1] += 1;
 
@@ -362,7 +362,7 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // moves nobody. The first tick takes whatever was changed before the kick-off. A watching
     // coach decides only for his own club, so in a watched group only the matches of a human
     // club are worked out on every tick; the others go as a quick group's.
-    if (m->tick == 1 || drained ||
+    if (tick == 1 || drained ||
         (decisions && !gd.quick_mode &&
          (HumanTeamIn(gd, m->team[0]) || HumanTeamIn(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
