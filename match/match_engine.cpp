@@ -261,7 +261,8 @@ template <bool kQuickModeAsksNobody, class Booker>
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
     if (k == fuFoul) {
-        const CardShown card = CardAfterFoul(opponent, -1, m->tick);
+        // The fouling side's line-up is the one the tick has found already.
+        const CardShown card = CardAfterFoul(s == 1 ? *away : *home, opponent, -1, m->tick);
         if (card.player > 0) return {z, s, fuCard, mkCard, other, card.player, card.card};
     }
     if (k == fuCard) {
