@@ -82,12 +82,16 @@ namespace {
 
 }  // namespace
 
+CardShown CardAfterFoul(const t_match_strength& record, int strength, int zone, int tick) {
+    if (Random(100) > 93) return Booking(record, strength, zone);
+    if (Random(tick < 90 ? 700 : 400) == 1) return StraightRed(record, strength, zone);
+    return {-1, -1};
+}
+
 CardShown CardAfterFoul(int strength, int zone, int tick) {
     const t_match_strength* s = StrengthAt(strength);
     if (!s) return {-1, -1};
-    if (Random(100) > 93) return Booking(*s, strength, zone);
-    if (Random(tick < 90 ? 700 : 400) == 1) return StraightRed(*s, strength, zone);
-    return {-1, -1};
+    return CardAfterFoul(*s, strength, zone, tick);
 }
 
 int InjuryChanceOneIn(int energy) {

@@ -6,6 +6,7 @@
 namespace kv {
 
 class MatchDecisions;
+struct t_match_strength;
 
 // The players shown a yellow card this match day, in any match; emptied with match_events.
 std::vector<int>& booked_players();
@@ -22,6 +23,8 @@ struct InjuryResult {
 
 // The card of the fouling side's line-up `strength` after a foul.
 CardShown CardAfterFoul(int strength, int zone, int tick);
+// The same for a caller that has found the line-up `record` of `strength` already.
+CardShown CardAfterFoul(const t_match_strength& record, int strength, int zone, int tick);
 
 // A yellow card earlier this match day, in any match.
 bool IsBookedToday(int player);

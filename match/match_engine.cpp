@@ -229,12 +229,19 @@ void DrainEnergy(int team, int tick) {
 
 namespace {
 
+// The coach asked about a rare move, or nobody: the tick asks nobody in a group played without
+// display (the mode is read only when a move would ask).
+template <bool kQuickModeAsksNobody>
+MatchDecisions* Asked(const GameData& gd, MatchDecisions* decisions) {
+    return kQuickModeAsksNobody && gd.quick_mode ? nullptr : decisions;
+}
+
 // The move of a match whose record and line-ups the caller has found and checked: the tick looks
 // them up once for everything it does. Inlined into the tick, so the move's result is built where
 // the tick books it rather than handed back through memory.
 // `book` counts a zone move's outcome as the move reaches it (the tick's BookAsReached, whose
 // moves come back as kMoveBooked), or not at all (zone_detail::NoBooking).
-template <class Booker>
+template <bool kQuickModeAsksNobody, class Booker>
 [[gnu::always_inline]] inline MoveResult PlayCheckedMove(
     GameData& gd, jogos* m, int zone, int side, int follow_up, int match, int away_strength,
     int home_strength, const t_match_strength* home, const t_match_strength* away,
@@ -254,11 +261,13 @@ template <class Booker>
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
     if (k == fuFoul) {
-        const CardShown card = CardAfterFoul(opponent, -1, m->tick);
+        // The fouling side's line-up is the one the tick has found already.
+        const CardShown card = CardAfterFoul(s == 1 ? *away : *home, opponent, -1, m->tick);
         if (card.player > 0) return {z, s, fuCard, mkCard, other, card.player, card.card};
     }
     if (k == fuCard) {
-        const InjuryResult injury = CheckInjury(own, z, match, decisions);
+        const InjuryResult injury =
+            CheckInjury(own, z, match, Asked<kQuickModeAsksNobody>(gd, decisions));
         if (injury.injured > 0)
             return {z, s, fuInjury, mkInjury, s, injury.injured, injury.replacement};
     }
@@ -268,7 +277,8 @@ template <class Booker>
             const int scorer = TakeFreeKick(own, keeper);
             if (scorer > 0) return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
         } else {
-            const PenaltyKick kick = AwardPenalty(*m, match, s, own, keeper, decisions);
+            const PenaltyKick kick =
+                AwardPenalty(*m, match, s, own, keeper, Asked<kQuickModeAsksNobody>(gd, decisions));
             // Without a taker there is no kick to book.
             if (kick.taker > 0 && kick.kind == 1)
                 return {KickOffZone(other), other, fuNone, mkPenaltyGoal, s, kick.taker};
@@ -301,8 +311,8 @@ MoveResult PlayMove(int zone, int side, int follow_up, int match, int away_stren
     const t_match_strength* home = StrengthAt(home_strength);
     const t_match_strength* away = StrengthAt(away_strength);
     if (!m || !home || !away || (side != 1 && side != 2)) return {};
-    return PlayCheckedMove(Game(), m, zone, side, follow_up, match, away_strength, home_strength,
-                           home, away, decisions, zone_detail::NoBooking{});
+    return PlayCheckedMove<false>(Game(), m, zone, side, follow_up, match, away_strength,
+                                  home_strength, home, away, decisions, zone_detail::NoBooking{});
 }
 
 int PlayTick(int match, MatchDecisions* decisions) {
@@ -310,23 +320,21 @@ int PlayTick(int match, MatchDecisions* decisions) {
     GameData& gd = Game();
     jogos* m = match > 0 ? TableEntry(gd.day_matches, match) : nullptr;
     if (!m) return -1;
-    // A group played without display asks nobody.
-    if (gd.quick_mode) decisions = nullptr;
     int s = m->ball_side;
     int z = m->ball_zone;
     const int k = m->last_outcome;
     if (s != 1 && s != 2) s = Random(2) + 1;
     if (z < 1 || z > kZoneCount) z = KickOffZone(s);
 
-    m->tick += 1;
-    if (m->tick == kStoppageTimeTick) SetStoppageTime(match);
-    // The tick counts up from 0, so the remainder is taken unsigned (cheaper); a damaged negative
-    // tick keeps the signed test.
-    const bool drained =
-        m->tick >= 0 ? static_cast<unsigned>(m->tick) % 15u == 0 : m->tick % 15 == 0;
+    // Only the tick itself moves its clock: it is kept in a register rather than read again after
+    // every call that might, for all the compiler knows, have written the match.
+    const int tick = m->tick + 1;
+    m->tick = tick;
+    if (tick == kStoppageTimeTick) SetStoppageTime(match);
+    const bool drained = tick % 15 == 0;
     if (drained) {
-        DrainEnergyIn(gd, m->team[0], m->tick);
-        DrainEnergyIn(gd, m->team[1], m->tick);
+        DrainEnergyIn(gd, m->team[0], tick);
+        DrainEnergyIn(gd, m->team[1], tick);
     }
     m->possession[s - 1] += 1;
 
@@ -337,8 +345,10 @@ int PlayTick(int match, MatchDecisions* decisions) {
     if (!home || !away) return -1;  // a match without both line-ups only runs its clock
 
     // A zone move's counts are booked as the move ends (the side in possession is 1 or 2 here).
-    const MoveResult r = PlayCheckedMove(gd, m, z, s, k, match, away_strength, home_strength, home,
-                                         away, decisions, BookAsReached{gd, match});
+    // A group played without display asks nobody: the rare moves that ask look at the mode
+    // themselves, so the usual tick does not.
+    const MoveResult r = PlayCheckedMove<true>(gd, m, z, s, k, match, away_strength, home_strength,
+                                               home, away, decisions, BookAsReached{gd, match});
     // The move may have moved the tables' storage (events), never the line-ups; re-read the match.
     m = &gd.day_matches[static_cast<std::size_t>(match)];
     m->ball_zone = r.zone;
@@ -353,8 +363,9 @@ int PlayTick(int match, MatchDecisions* decisions) {
     // moves nobody. The first tick takes whatever was changed before the kick-off. A watching
     // coach decides only for his own club, so in a watched group only the matches of a human
     // club are worked out on every tick; the others go as a quick group's.
-    if (m->tick == 1 || drained ||
-        (decisions && (HumanTeamIn(gd, m->team[0]) || HumanTeamIn(gd, m->team[1])))) {
+    if (tick == 1 || drained ||
+        (decisions && !gd.quick_mode &&
+         (HumanTeamIn(gd, m->team[0]) || HumanTeamIn(gd, m->team[1])))) {
         ComputeLineupStrength(home_strength);
         ComputeLineupStrength(away_strength);
     } else if (r.kind >= mkCard) {  // one comparison on the usual tick: every such kind is rare

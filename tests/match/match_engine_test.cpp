@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 #include <set>
+#include <utility>
 
 #include "core/random.h"
 #include "match/automatic_decisions.h"
@@ -158,6 +159,52 @@ TEST(MatchEngine, InvariantsHoldAfterEveryTick) {
         }
     }
     EXPECT_GT(engine_goals, kMatches / 4);
+}
+
+// A coach who takes no penalty and brings nobody on, and counts how often he was asked.
+class CountingDecisions : public MatchDecisions {
+public:
+    int asked = 0;
+    PenaltyKick TakePenaltyKick(int, int, bool) override {
+        ++asked;
+        return {-1, 0};
+    }
+    int ReplaceInjuredPlayer(int, int, int) override {
+        ++asked;
+        return 0;
+    }
+    void ChangeLineup(int, int) override { ++asked; }
+};
+
+// A group played without display asks nobody, though decisions are given and every home side is
+// a human club, and plays exactly as with no decisions at all; shown, the same day asks the coach.
+TEST(MatchEngine, QuickGroupAsksNobody) {
+    constexpr int kMatches = 60;
+    SetUpMatchDay(kMatches);
+    for (int i = 1; i <= kMatches; ++i) Game().teams[Game().day_matches[i].team[0]].human = 1;
+    const testing::SavedMatchDay day;
+    auto play = [&](MatchDecisions* decisions, bool quick) {
+        day.Restore();
+        Game().quick_mode = quick ? 1 : 0;
+        SeedRandom(57);
+        for (int i = 1; i <= kMatches; ++i) PlayWholeMatch(i, decisions);
+        return std::make_pair(Game().day_matches, Game().match_events);
+    };
+    CountingDecisions coach;
+    const auto unasked = play(nullptr, true);
+    const auto quick = play(&coach, true);
+    EXPECT_EQ(coach.asked, 0);
+    ASSERT_EQ(quick.first.size(), unasked.first.size());
+    EXPECT_EQ(std::memcmp(quick.first.data(), unasked.first.data(),
+                          quick.first.size() * sizeof(jogos)),
+              0);
+    ASSERT_EQ(quick.second.size(), unasked.second.size());
+    EXPECT_EQ(std::memcmp(quick.second.data(), unasked.second.data(),
+                          quick.second.size() * sizeof(t_match_event)),
+              0);
+    play(&coach, false);
+    EXPECT_GT(coach.asked, 0);
+    Game().quick_mode = 0;
 }
 
 // Whether both held strengths of the match are what a fresh computation gives; reports the tick
