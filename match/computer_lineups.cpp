@@ -195,10 +195,11 @@ void LineUpAndTactics(int team) {
     }
 }
 
+// Appends the teams of the first `group_count` groups, in group order, to `order`.
 template <class Groups>
-void LineUpGroups(const Groups& groups, int group_count) {
+void AddGroupTeams(const Groups& groups, int group_count, std::vector<int>& order) {
     for (int g = 0; g < group_count && g < static_cast<int>(std::size(groups)); ++g)
-        for (int team : groups[g]) LineUpAndTactics(team);
+        for (int team : groups[g]) order.push_back(team);
 }
 
 }  // namespace
@@ -403,6 +404,34 @@ void LineUpClubsAndCleanUp(int clubs, Plays plays) {
     CleanUpSquadsBut(cleaned);
 }
 
+// Line-ups and tactics of the teams of `order`, in that order, on a day of groups. Each squad
+// is cleaned up right after its line-up, as on a league day, when no team stands twice in the
+// order: a team lined up again after its clean-up would pick from a squad already served, so
+// then every line-up comes first and the clean-up after them all. (Empty places of a group
+// name no team, or team 0 several times.)
+void LineUpGroupTeamsAndCleanUp(const std::vector<int>& order) {
+    GameData& gd = Game();
+    const int kind = CurrentMatchKind();
+    std::vector<std::uint8_t> cleaned(gd.teams.size(), 0);
+    bool twice = false;
+    for (const int team : order)
+        if (InTable(gd.teams, team)) {
+            std::uint8_t& seen = cleaned[static_cast<std::size_t>(team)];
+            twice = twice || seen != 0;
+            seen = 1;
+        }
+    if (twice) {
+        for (const int team : order) LineUpAndTactics(team);
+        CleanUpSquadsBut({});
+        return;
+    }
+    for (const int team : order) {
+        LineUpAndTactics(team);
+        if (InTable(gd.teams, team)) CleanUpSquad(gd, team, kind);
+    }
+    CleanUpSquadsBut(cleaned);
+}
+
 }  // namespace
 
 // The day's clean-up of every player at a team, in one pass through the teams' lists. The
@@ -416,6 +445,7 @@ void PrepareComputerLineups() {
     GameData& gd = Game();
     const t_game_state& gs = gd.game_state;
     const int clubs = std::min<int>(gs.league_club_count, static_cast<int>(gd.teams.size()));
+    std::vector<int> order;  // the teams of a day of groups, in the order they line up
     switch (gs.match_kind) {
         case 0: {
             // A friendly is today's whatever the time of day its date carries.
@@ -435,14 +465,14 @@ void PrepareComputerLineups() {
                                          [](const t_team& t) { return t.in_national_cup != 0; });
         case 3:
             for (const t_state_league& league : gd.state_leagues)
-                if (league.active) LineUpGroups(league.groups, league.group_count);
-            break;
+                if (league.active) AddGroupTeams(league.groups, league.group_count, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 4:
-            LineUpGroups(gs.continental_groups_south_america, 8);
-            LineUpGroups(gs.continental_groups_europe, 8);
-            if (gs.african_cup_on) LineUpGroups(gs.continental_groups_africa, 8);
-            if (gs.asian_cup_on) LineUpGroups(gs.continental_groups_asia, 8);
-            break;
+            AddGroupTeams(gs.continental_groups_south_america, 8, order);
+            AddGroupTeams(gs.continental_groups_europe, 8, order);
+            if (gs.african_cup_on) AddGroupTeams(gs.continental_groups_africa, 8, order);
+            if (gs.asian_cup_on) AddGroupTeams(gs.continental_groups_asia, 8, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 5: {
             const int stage = gs.club_world_cup_stage;
             const int first = stage == 2 ? 2 : stage == 3 ? 4 : 0;
@@ -453,18 +483,18 @@ void PrepareComputerLineups() {
             break;
         }
         case 6:
-            LineUpGroups(gs.second_cup_groups_south_america, 8);
-            LineUpGroups(gs.second_cup_groups_europe, 8);
-            break;
+            AddGroupTeams(gs.second_cup_groups_south_america, 8, order);
+            AddGroupTeams(gs.second_cup_groups_europe, 8, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 7:
-            LineUpGroups(gs.tournament_groups, 8);
-            break;
+            AddGroupTeams(gs.tournament_groups, 8, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 8:
-            LineUpGroups(gs.tournament_groups, 3);
-            break;
+            AddGroupTeams(gs.tournament_groups, 3, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 9:
-            LineUpGroups(gs.tournament_groups, 4);
-            break;
+            AddGroupTeams(gs.tournament_groups, 4, order);
+            return LineUpGroupTeamsAndCleanUp(order);
         case 10: {
             const int round = NextSuperCupRound(gd);
             for (std::size_t i = 0; i < gd.fixtures.size(); ++i) {

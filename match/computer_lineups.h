@@ -10,8 +10,8 @@ struct LineupWant {
 };
 
 // Every computer team playing today gets its line-up (and most competitions their tactics),
-// and every squad the clean-up of ClampAndServe: on a league or cup day each club's right after
-// its line-up, which ends the day as the clean-up after all the line-ups would.
+// and every squad the clean-up of ClampAndServe: on a league, cup or group day each squad's
+// right after its line-up, which ends the day as the clean-up after all the line-ups would.
 void PrepareComputerLineups();
 
 // Appends and fills the team's t_match_strength.

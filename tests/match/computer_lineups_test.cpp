@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -234,18 +235,49 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     EXPECT_EQ(Game().teams[team].available_players, squad);
 }
 
-// On a league or cup day each club's squad is cleaned up just after its line-up. The day must
+// Puts the groups, each a list of teams, into a state league of the day.
+void SetStateGroups(GameData& g, std::initializer_list<std::initializer_list<int>> groups) {
+    t_state_league& league = g.state_leagues[5];
+    league.active = 1;
+    league.group_count = static_cast<int>(groups.size());
+    for (auto& row : league.groups) std::fill(std::begin(row), std::end(row), -1);
+    int at = 0;
+    for (const auto& group : groups) std::copy(group.begin(), group.end(), league.groups[at++]);
+}
+
+// On a league, cup or group day each squad is cleaned up just after its line-up. The day must
 // end as if every line-up came first and every squad was cleaned up after them all: a player
 // banned for today's last day still stays out, a damaged strength still rates and plays as it
-// stands, and the clubs that do not play and the human club are cleaned up too.
+// stands, and the clubs that do not play and the human club are cleaned up too. A team that
+// stands twice in the day's groups is lined up twice from a squad not yet served.
 TEST(ComputerLineups, SquadsCleanedUpAsTheyAreLinedUpEndAsIfCleanedUpAfterAllLineups) {
     struct Day {
+        const char* name;
         int kind;
-        void (*plays)(t_team&, bool);
+        void (*plays)(GameData&);  // team 1 does not play, team 3 is the human's
+        std::vector<int> lined_up;  // the computer teams, in the order they line up
     };
     const Day days[] = {
-        {ckNationalLeague, [](t_team& t, bool on) { t.division = on ? 1 : 0; }},
-        {ckNationalCup, [](t_team& t, bool on) { t.in_national_cup = on ? 1 : 0; }},
+        {"league", ckNationalLeague,
+         [](GameData& g) { for (int t = 0; t < 5; ++t) g.teams[t].division = t == 1 ? 0 : 1; },
+         {0, 2, 4}},
+        {"cup", ckNationalCup,
+         [](GameData& g) { for (int t = 0; t < 5; ++t) g.teams[t].in_national_cup = t != 1; },
+         {0, 2, 4}},
+        {"state", ckStateChampionship, [](GameData& g) { SetStateGroups(g, {{4, 3, 0}, {2}}); }, {4, 0, 2}},
+        {"state, a team twice", ckStateChampionship,
+         [](GameData& g) { SetStateGroups(g, {{4, 2}, {0, 2}}); }, {4, 2, 0, 2}},
+        {"continental", ckContinentalCup,
+         [](GameData& g) {
+             t_game_state& gs = g.game_state;
+             for (auto* groups : {&gs.continental_groups_south_america, &gs.continental_groups_europe})
+                 for (auto& row : *groups) std::fill(std::begin(row), std::end(row), -1);
+             gs.continental_groups_south_america[0][0] = 2;
+             gs.continental_groups_south_america[0][1] = 0;
+             gs.continental_groups_europe[1][2] = 4;
+             gs.continental_groups_europe[1][3] = 3;
+         },
+         {2, 0, 4}},
     };
     for (const Day& day : days) {
         testing::StartMatchDay();
@@ -253,7 +285,6 @@ TEST(ComputerLineups, SquadsCleanedUpAsTheyAreLinedUpEndAsIfCleanedUpAfterAllLin
         Game().game_state.league_club_count = 5;
         for (int t = 0; t < 5; ++t) {
             ASSERT_EQ(AddTeam(t == 3), t);
-            day.plays(Game().teams[t], t != 1);
             AddSquad(t, 60 + 5 * t);
             Game().players[AddPlayer(t, {3, 140})].energy = 10;  // damaged, tired: a draw
             Game().players[AddPlayer(t, {4, 95})].suspension[day.kind] = 1;
@@ -261,9 +292,10 @@ TEST(ComputerLineups, SquadsCleanedUpAsTheyAreLinedUpEndAsIfCleanedUpAfterAllLin
             const int old = AddPlayer(t, {1, 0, 0, 0, 100, 80});
             Game().players[old].moved_this_round = 1;
         }
+        day.plays(Game());
         const GameData before = Game();
         SeedRandom(5);
-        for (int t : {0, 2, 4}) {  // team 1 does not play, team 3 is the human's
+        for (int t : day.lined_up) {
             ChooseComputerLineup(t);
             ChooseComputerTactics(t);
         }
@@ -274,18 +306,19 @@ TEST(ComputerLineups, SquadsCleanedUpAsTheyAreLinedUpEndAsIfCleanedUpAfterAllLin
         Game() = before;
         SeedRandom(5);
         PrepareComputerLineups();
-        EXPECT_EQ(Random(1000), next_draw) << day.kind;
+        EXPECT_EQ(Random(1000), next_draw) << day.name;
         ASSERT_EQ(Game().players.size(), expected.players.size());
         for (std::size_t i = 0; i < expected.players.size(); ++i)
             EXPECT_EQ(std::memcmp(&Game().players[i], &expected.players[i], sizeof(t_player)), 0)
-                << day.kind << " player " << i;
-        ASSERT_EQ(Game().match_strengths.size(), 3u) << day.kind;
+                << day.name << " player " << i;
+        const std::size_t lineups = day.lined_up.size();
+        ASSERT_EQ(Game().match_strengths.size(), lineups) << day.name;
         EXPECT_EQ(std::memcmp(Game().match_strengths.data(), expected.match_strengths.data(),
-                              3 * sizeof(t_match_strength)),
+                              lineups * sizeof(t_match_strength)),
                   0)
-            << day.kind;
+            << day.name;
         EXPECT_EQ(std::memcmp(Game().teams.data(), expected.teams.data(), 5 * sizeof(t_team)), 0)
-            << day.kind;
+            << day.name;
     }
 }
 
