@@ -386,30 +386,14 @@ void CleanUpSquadsBut(const std::vector<std::uint8_t>& cleaned) {
             CleanUpSquad(gd, team, kind);
 }
 
-// Line-ups and tactics of the clubs `plays` picks, in index order, each squad cleaned up just
-// after its line-up while its records are at hand. A squad's clean-up touches nobody another
-// club's line-up reads, and each club is lined up once, so the day ends as if every squad
-// were cleaned up after all the line-ups.
-template <class Plays>
-void LineUpClubsAndCleanUp(int clubs, Plays plays) {
-    GameData& gd = Game();
-    const int kind = CurrentMatchKind();
-    std::vector<std::uint8_t> cleaned(gd.teams.size(), 0);
-    for (int t = 0; t < clubs; ++t) {
-        if (!plays(gd.teams[static_cast<std::size_t>(t)])) continue;
-        LineUpAndTactics(t);
-        CleanUpSquad(gd, t, kind);
-        cleaned[static_cast<std::size_t>(t)] = 1;
-    }
-    CleanUpSquadsBut(cleaned);
-}
-
-// Line-ups and tactics of the teams of `order`, in that order, on a day of groups. Each squad
-// is cleaned up right after its line-up, as on a league day, when no team stands twice in the
-// order: a team lined up again after its clean-up would pick from a squad already served, so
-// then every line-up comes first and the clean-up after them all. (Empty places of a group
-// name no team, or team 0 several times.)
-void LineUpGroupTeamsAndCleanUp(const std::vector<int>& order) {
+// Line-ups and tactics of the teams of `order`, in that order. Each squad is cleaned up right
+// after its line-up while its records are at hand: a squad's clean-up touches nobody another
+// club's line-up reads, so the day ends as if every squad were cleaned up after all the
+// line-ups. That holds only when no team stands twice in the order (on a day of groups empty
+// places name no team, or team 0 several times): a team lined up again after its clean-up
+// would pick from a squad already served, so then every line-up comes first and the clean-up
+// after them all.
+void LineUpInOrderAndCleanUp(const std::vector<int>& order) {
     GameData& gd = Game();
     const int kind = CurrentMatchKind();
     std::vector<std::uint8_t> cleaned(gd.teams.size(), 0);
@@ -445,7 +429,7 @@ void PrepareComputerLineups() {
     GameData& gd = Game();
     const t_game_state& gs = gd.game_state;
     const int clubs = std::min<int>(gs.league_club_count, static_cast<int>(gd.teams.size()));
-    std::vector<int> order;  // the teams of a day of groups, in the order they line up
+    std::vector<int> order;  // the teams playing today, in the order they line up
     switch (gs.match_kind) {
         case 0: {
             // A friendly is today's whatever the time of day its date carries.
@@ -459,20 +443,23 @@ void PrepareComputerLineups() {
             break;
         }
         case 1:
-            return LineUpClubsAndCleanUp(clubs, [](const t_team& t) { return t.division > 0; });
+            for (int t = 0; t < clubs; ++t)
+                if (gd.teams[static_cast<std::size_t>(t)].division > 0) order.push_back(t);
+            return LineUpInOrderAndCleanUp(order);
         case 2:
-            return LineUpClubsAndCleanUp(clubs,
-                                         [](const t_team& t) { return t.in_national_cup != 0; });
+            for (int t = 0; t < clubs; ++t)
+                if (gd.teams[static_cast<std::size_t>(t)].in_national_cup) order.push_back(t);
+            return LineUpInOrderAndCleanUp(order);
         case 3:
             for (const t_state_league& league : gd.state_leagues)
                 if (league.active) AddGroupTeams(league.groups, league.group_count, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 4:
             AddGroupTeams(gs.continental_groups_south_america, 8, order);
             AddGroupTeams(gs.continental_groups_europe, 8, order);
             if (gs.african_cup_on) AddGroupTeams(gs.continental_groups_africa, 8, order);
             if (gs.asian_cup_on) AddGroupTeams(gs.continental_groups_asia, 8, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 5: {
             const int stage = gs.club_world_cup_stage;
             const int first = stage == 2 ? 2 : stage == 3 ? 4 : 0;
@@ -485,16 +472,16 @@ void PrepareComputerLineups() {
         case 6:
             AddGroupTeams(gs.second_cup_groups_south_america, 8, order);
             AddGroupTeams(gs.second_cup_groups_europe, 8, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 7:
             AddGroupTeams(gs.tournament_groups, 8, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 8:
             AddGroupTeams(gs.tournament_groups, 3, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 9:
             AddGroupTeams(gs.tournament_groups, 4, order);
-            return LineUpGroupTeamsAndCleanUp(order);
+            return LineUpInOrderAndCleanUp(order);
         case 10: {
             const int round = NextSuperCupRound(gd);
             for (std::size_t i = 0; i < gd.fixtures.size(); ++i) {

@@ -1238,9 +1238,14 @@ void TForm13::RefreshClubPanel() {
           "lb_conf3", "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), text);
     // The player and head-to-head panels are light: a club's text colour that would not read on
-    // them (a white or yellow one) is drawn in black there instead, as on the confidence bars.
-    const auto on_panel = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(text), {0xFAF1E9u, 0xEDD8C7u, 0xFFF2E7u}));
+    // their fill (a white or yellow one) is drawn in black there instead, as on the confidence
+    // bars. Both panels carry the same fill.
+    const TGDIPFill& panel_fill = ControlNamed<TUiSmoothPanel>(*this, "pinfo_panel").Fill();
+    const auto on_panel = static_cast<TColor>(ReadableTextColour(
+        static_cast<std::uint32_t>(text),
+        {static_cast<std::uint32_t>(panel_fill.Color()),
+         static_cast<std::uint32_t>(panel_fill.ColorTo()),
+         static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
     for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
                              "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);
