@@ -132,9 +132,11 @@ TForm50::TForm50() : Form("Form50") {
     AnswerWindowKeys(*this, {.before_controls = true});
     list1_ = &ControlNamed<ListView>(*this, "list1");
     list1_->row_select = true;
-    list1_->AddColumn("", 25);
-    list1_->AddColumn("Técnico", 190);
-    list1_->AddColumn("Clube Atual", 180);
+    // The columns are added after the window scaled: they widen with it, or the list would
+    // leave a growing blank strip right of them on larger screens.
+    list1_->AddColumn("", ScaledToScreen(25));
+    list1_->AddColumn("Técnico", ScaledToScreen(190));
+    list1_->AddColumn("Clube Atual", ScaledToScreen(180));
     list1_->AddColumn("", 0);
     for (const std::int32_t coach : Game().game_state.human_coaches)
         if (coach >= 0) AddRow(coach);

@@ -168,19 +168,23 @@ void TForm74::Place(const std::string& picture_name, const std::string& name, in
     trophies_.push_back(picture_name);
     const std::string n = std::to_string(trophies_.size());
     const Picture& picture = TrophyPicture(picture_name);
-    const int left = x + x_offset;
+    // The row is laid out on the 800x600 design and scaled as the window was, the picture
+    // stretched with it: its name above and its count below keep their places beside it.
+    const int left = ScaledToScreen(x + x_offset);
+    const int width = ScaledToScreen(picture.width());
     auto& image = ControlNamed<Image>(*this, "trofeu" + n);
     image.SetPicture(picture);
-    image.SetBounds(left, kTrophyTop, picture.width(), picture.height());
+    image.stretch = true;
+    image.SetBounds(left, ScaledToScreen(kTrophyTop), width, ScaledToScreen(picture.height()));
     image.hint = picture_name;
     image.Show();
     auto& label = ControlNamed<Label>(*this, "lab" + n);
     label.SetCaption(name);
-    label.SetBounds(left, label.Top(), picture.width() + 15, label.Height());
+    label.SetBounds(left, label.Top(), ScaledToScreen(picture.width() + 15), label.Height());
     label.Show();
     auto& count_label = ControlNamed<Label>(*this, "labc" + n);
     count_label.SetCaption("[" + std::to_string(count) + "]");
-    count_label.SetBounds(left, count_label.Top(), picture.width(), count_label.Height());
+    count_label.SetBounds(left, count_label.Top(), width, count_label.Height());
     count_label.Show();
     x = x + picture.width() + gap;
 }

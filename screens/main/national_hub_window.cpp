@@ -293,14 +293,17 @@ TForm75::TForm75() : Form("Form75") {
     SetBounds(0, 0, screen.Width(), screen.Height());
     SpreadOverWideScreen(ClientWidth() - MulDiv(design_width, scale.numerator, scale.denominator));
     // Above 800x600 the name, energy and characteristics columns take the narrower widths of
-    // the larger screens; then every column widens in proportion until the list is filled.
+    // the larger screens; then they alone widen until the list is filled. Positions and numbers
+    // keep their scaled widths, so that each value stays under its heading.
     if (ScreenSizeClass(size) > 1) {
         for (const auto& [name, width] :
              {std::pair{"nome", 100}, std::pair{"energia", 80}, std::pair{"habilidades", 55},
               std::pair{"gols", 30}, std::pair{"funcaojog", 70}})
             grid.Columns().ColumnByName(name)->SetWidth(width);
     }
-    FitSquadColumns(grid, kColumns, [](std::string_view) { return false; });
+    FitSquadColumns(grid, kColumns, [](std::string_view name) {
+        return name != "nome" && name != "energia" && name != "habilidades";
+    });
     // The grid's rows keep the designed font at every scale.
     Font grid_font = grid.font();
     grid_font.size = kForm75Layout.font.size;

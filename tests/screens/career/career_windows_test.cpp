@@ -9,6 +9,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "match/match_day_helpers.h"
 #include "platform/gfx/colour_contrast.h"
@@ -272,6 +273,35 @@ TEST_F(CareerWindowsTest, TrophyCabinetShowsTheTitlesOrSaysItIsEmpty) {
     EXPECT_TRUE(empty.Trophies().empty());
     EXPECT_TRUE(empty.Find("Label2")->Visible());
     empty.Release();
+}
+
+// On every screen each trophy stands between its name above and its count below, all three
+// from the same left edge, as the cabinet was designed at 800x600.
+TEST_F(CareerWindowsTest, TrophyCabinetKeepsEachNameAboveItsTrophyAndTheCountBelow) {
+    const int champion = FirstChampion();
+    for (const ScreenSize size :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800}}) {
+        SCOPED_TRACE(size.width);
+        SetScreenSize(size);
+        TestDriver driver(size.width, size.height);
+        auto& form = driver.screen().Create<TForm74>(champion);
+        form.Show();
+        driver.Pump();
+        ASSERT_FALSE(form.Trophies().empty());
+        for (std::size_t slot = 1; slot <= form.Trophies().size(); ++slot) {
+            const std::string n = std::to_string(slot);
+            const Control& name = driver.Get("lab" + n);
+            const Control& trophy = driver.Get("trofeu" + n);
+            const Control& count = driver.Get("labc" + n);
+            EXPECT_LE(name.Top() + name.Height(), trophy.Top());
+            EXPECT_LE(trophy.Top() + trophy.Height(), count.Top());
+            EXPECT_EQ(name.Left(), trophy.Left());
+            EXPECT_EQ(count.Left(), trophy.Left());
+        }
+        form.Release();
+        driver.Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 TEST_F(CareerWindowsTest, PlayerHistoryListsHisRatedMatchesNewestFirst) {

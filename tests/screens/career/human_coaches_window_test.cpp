@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/screen_size.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
 #include "screens/career/human_coaches_window.h"
+#include "screens/start/window_layout.h"
 #include "tests/screens/sample_game_world.h"
 
 namespace kv {
@@ -60,6 +62,29 @@ TEST_F(HumanCoachesWindowTest, AddsANamedCoachAndRemovesOnlyOneWithoutAClub) {
     for (const std::int32_t coach : data.game_state.human_coaches)
         EXPECT_NE(coach, static_cast<int>(records));
     EXPECT_EQ(data.coaches[first].club, club_);
+}
+
+// On a larger screen the list's columns widen with the window: the blank strip right of them
+// stays as narrow as the designed one, scaled, and no header caption is cut.
+TEST_F(HumanCoachesWindowTest, TheListsColumnsWidenWithTheWindow) {
+    int designed_spare = 0;
+    for (const ScreenSize size :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800}}) {
+        SCOPED_TRACE(size.width);
+        driver_.reset();
+        driver_ = std::make_unique<TestDriver>(size.width, size.height);
+        SetScreenSize(size);
+        auto& form = driver_->screen().Create<TForm50>();
+        form.Show();
+        driver_->Pump();
+        const auto& list = driver_->Get<ListView>("list1");
+        if (size.width == 800) designed_spare = list.SpareWidth();
+        EXPECT_LE(list.SpareWidth(), ScaledToScreen(designed_spare) + 2);
+        EXPECT_TRUE(list.CutCaptions().empty());
+        form.Release();
+        driver_->Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 TEST_F(HumanCoachesWindowTest, NameWindowClosedEmptyAddsNobody) {

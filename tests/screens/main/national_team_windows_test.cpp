@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/game_data.h"
 #include "core/picture_paths.h"
@@ -244,6 +245,14 @@ TEST_F(NationalTournamentWindows, TheHubFillsEveryScreen) {
             if (grid.Columns().GetItem(c).Visible()) columns += grid.Columns().GetItem(c).Width();
         EXPECT_GE(columns, grid.ClientWidth() - kScrollBarWidth - 2 - 8);
         EXPECT_LE(columns, grid.ClientWidth());
+        // The spare width goes to the texts and the bars: a position or a number stays as near
+        // its heading as on the 800x600 design.
+        const WindowScale scale = WindowScaleFor({size.width, size.height});
+        for (const auto& [name, designed] :
+             {std::pair{"posicaojog", 30}, std::pair{"forca", 40}, std::pair{"idade", 40}})
+            EXPECT_LE(grid.Columns().ColumnByName(name)->Width(),
+                      MulDiv(designed, scale.numerator, scale.denominator) + 1)
+                << name;
         if (size.width == 1280) driver_->SavePng("national_hub_1280x800.png");
         hub->Close();
         driver_->Pump();
