@@ -182,6 +182,27 @@ inline int SearchGroup(int group, int side, int role, bool test_role, bool first
     return TakeLowest(list, with_role != 0 ? with_role : free);
 }
 
+// The day's clean-up of one player, his strength aside: the age clamped, the round's move mark
+// cleared, and the suspensions of today's competition `kind` served. Written only where a value
+// changes: most players need nothing, and a line left clean need not go back to memory.
+inline void CleanUpAllButStrength(t_player& p, int kind) {
+    if (p.moved_this_round != 0) p.moved_this_round = 0;
+    if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
+    if (p.suspension[kind] > 0) p.suspension[kind] -= 1;
+    if (p.yellow_cards[kind] > 2) p.yellow_cards[kind] = 0;
+}
+
+// The day's clean-up of one squad: the attributes clamped and the suspensions of today's
+// competition `kind` served.
+void CleanUpSquad(GameData& gd, int team, int kind);
+
+// ChooseComputerLineup, the squad cleaned up for today's `kind` in the same visit of each player
+// when `clean_up_kind` is 0 or more. A player's availability and rating are read before his
+// clean-up, which touches nothing else the line-up reads but the strength: the strength is
+// clamped only after the line-up's strength is worked out, as when the clean-up follows the
+// line-up.
+void LineUpAndMaybeCleanUp(int team, int clean_up_kind);
+
 void LineUpTeam(int team) {
     t_team* t = TeamAt(team);
     if (t && !t->human) ChooseComputerLineup(team);
@@ -192,6 +213,18 @@ void LineUpAndTactics(int team) {
     if (t && !t->human) {
         ChooseComputerLineup(team);
         ChooseComputerTactics(team);
+    }
+}
+
+// LineUpAndTactics, then the squad's clean-up for `kind`; the clean-up draws nothing, so it may
+// come before the tactics.
+void LineUpTacticsAndCleanUp(int team, int kind) {
+    t_team* t = TeamAt(team);
+    if (t && !t->human) {
+        LineUpAndMaybeCleanUp(team, kind);
+        ChooseComputerTactics(team);
+    } else if (t) {
+        CleanUpSquad(Game(), team, kind);
     }
 }
 
@@ -272,6 +305,12 @@ int FindLineupCandidate(LineupWant wanted, int code) {
 }
 
 void ChooseComputerLineup(int team) {
+    LineUpAndMaybeCleanUp(team, -1);
+}
+
+namespace {
+
+void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
     GameData& gd = Game();
     t_team* t = TeamAt(team);
     if (!t) return;
@@ -286,9 +325,16 @@ void ChooseComputerLineup(int team) {
     std::vector<t_lineup_candidate>& candidates = gd.lineup_candidates;
     candidates.clear();
     candidate_keys.clear();
+    const bool clean_up = clean_up_kind >= 0;
+    bool strength_out_of_range = false;
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[i];
-        if (!IsPlayerAvailable(p, kind, today)) continue;
+        const bool is_available = IsPlayerAvailable(p, kind, today);
+        if (clean_up) {
+            CleanUpAllButStrength(p, clean_up_kind);
+            strength_out_of_range |= static_cast<unsigned>(p.strength - 1) > 99u;
+        }
+        if (!is_available) continue;
         ++available;
         p.role = ChooseRole(p);
         p.on_pitch = 0;
@@ -345,7 +391,14 @@ void ChooseComputerLineup(int team) {
         if (p != -1) r.bench[place++] = p;
     }
     ComputeLineupStrength(record);
+    if (strength_out_of_range)
+        for (const int i : gd.PlayersOf(team)) {
+            int& strength = gd.players[static_cast<std::size_t>(i)].strength;
+            if (static_cast<unsigned>(strength - 1) > 99u) strength = std::clamp(strength, 1, 100);
+        }
 }
+
+}  // namespace
 
 void ChooseComputerTactics(int team) {
     t_team* t = TeamAt(team);
@@ -359,19 +412,12 @@ void ChooseComputerTactics(int team) {
 
 namespace {
 
-// The day's clean-up of one squad: the attributes clamped and the suspensions of today's
-// competition `kind` served.
 void CleanUpSquad(GameData& gd, int team, int kind) {
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[static_cast<std::size_t>(i)];
-        // Written only where a value changes: most players need nothing, and a line left
-        // clean need not go back to memory.
-        if (p.moved_this_round != 0) p.moved_this_round = 0;
         if (static_cast<unsigned>(p.strength - 1) > 99u)
             p.strength = std::clamp(p.strength, 1, 100);
-        if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
-        if (p.suspension[kind] > 0) p.suspension[kind] -= 1;
-        if (p.yellow_cards[kind] > 2) p.yellow_cards[kind] = 0;
+        CleanUpAllButStrength(p, kind);
     }
 }
 
@@ -386,10 +432,10 @@ void CleanUpSquadsBut(const std::vector<std::uint8_t>& cleaned) {
             CleanUpSquad(gd, team, kind);
 }
 
-// Line-ups and tactics of the teams of `order`, in that order. Each squad is cleaned up right
-// after its line-up while its records are at hand: a squad's clean-up touches nobody another
-// club's line-up reads, so the day ends as if every squad were cleaned up after all the
-// line-ups. That holds only when no team stands twice in the order (on a day of groups empty
+// Line-ups and tactics of the teams of `order`, in that order. Each squad is cleaned up in the
+// line-up's own visit of its players, which reads each record once: a squad's clean-up touches
+// nobody another club's line-up reads, so the day ends as if every squad were cleaned up after all
+// the line-ups. That holds only when no team stands twice in the order (on a day of groups empty
 // places name no team, or team 0 several times): a team lined up again after its clean-up
 // would pick from a squad already served, so then every line-up comes first and the clean-up
 // after them all.
@@ -409,10 +455,7 @@ void LineUpInOrderAndCleanUp(const std::vector<int>& order) {
         CleanUpSquadsBut({});
         return;
     }
-    for (const int team : order) {
-        LineUpAndTactics(team);
-        if (InTable(gd.teams, team)) CleanUpSquad(gd, team, kind);
-    }
+    for (const int team : order) LineUpTacticsAndCleanUp(team, kind);
     CleanUpSquadsBut(cleaned);
 }
 

@@ -428,7 +428,21 @@ void MatchDay::BookGroupResults() {
     } catch (...) {
         // Only the archive is guarded: a failure there leaves the day's results booked.
     }
+    if (gd.game_state.match_kind == ckNationalLeague) DevelopGroupSquads();
     if (view_) view_->GroupBooked(shown);
+}
+
+void MatchDay::DevelopGroupSquads() {
+    // The squads of a league group are not read again today once it is booked and archived,
+    // and its recovery has just read their records: they develop now rather than in the pass
+    // over every club after the last group, which takes the clubs without a match today.
+    GameData& gd = Game();
+    std::vector<int> teams;
+    teams.reserve(static_cast<std::size_t>(gd.day_match_count) * 2);
+    for (int i = 1; i <= gd.day_match_count; ++i)
+        for (const int team : gd.day_matches[static_cast<std::size_t>(i)].team)
+            teams.push_back(team);
+    DevelopSquadsClearingMarks(gd, teams, marks_cleared_);
 }
 
 void MatchDay::ContinueAfterGroup() {

@@ -110,6 +110,7 @@ class MatchDay {
     void StartOnClock();
     void PlayGroupQuickly();
     void BookGroupResults();
+    void DevelopGroupSquads();
     void ContinueAfterGroup();
     void FinishStateRound();
     void StoreStateFinals();

@@ -1,5 +1,7 @@
 #include "season/player_development.h"
 
+#include <numeric>
+
 #include "core/field_readers.h"
 #include "core/game_data.h"
 
@@ -212,44 +214,67 @@ void DeclineAgeingPlayer(GameData& data, int player) {
 
 namespace {
 
+// Whether the team's squad develops today: a club's does, on a league day only a club's in a
+// division.
+bool DevelopsToday(const GameData& data, int team) {
+    if (!IsClub(data, team)) return false;
+    return data.game_state.match_kind != ckNationalLeague ||
+           data.teams[static_cast<std::size_t>(team)].division > 0;
+}
+
+// One squad's day, through the squad's list: a player's growth reads only him and his club, and
+// the retired players, most of the table after some seasons, are not read at all. A squad's
+// players are all at its club, so the club's figures are taken once for them all.
 template <bool kClearMarks>
-void DevelopSquads(GameData& data, std::vector<std::uint8_t>* visited) {
-    const bool league_day = data.game_state.match_kind == ckNationalLeague;
-    const double ageing_divisor = AgeingDivisor(data);
-    if constexpr (kClearMarks) visited->assign(data.teams.size(), 0);
-    // Club by club through the squads' lists: a player's growth reads only him and his club, and
-    // the retired players, most of the table after some seasons, are not read at all. A squad's
-    // players are all at its club, so the club's figures are taken once for them all.
-    for (int team = 0; team < static_cast<int>(data.teams.size()); ++team) {
-        if (!IsClub(data, team)) continue;
-        const t_team& club = data.teams[static_cast<std::size_t>(team)];
-        if (league_day && club.division <= 0) continue;
-        const auto& quotients = kGrowthQuotients.q;
-        const int divisor = GrowthDivisorIndex(data, club);
-        const int(&numerators)[kOldAge] = kNumerators.n[LevelBand(club.level)];
-        for (const int i : data.PlayersOf(team)) {
-            t_player& p = data.players[static_cast<std::size_t>(i)];
-            if (p.age < kOldAge) {
-                const int numerator = p.age >= 0 ? numerators[p.age] : 0;
-                GrowYoungPlayer(p, club.division, GainFrom(quotients[numerator][divisor], p));
-            } else {
-                DeclineBy(p, LossAt(club, ageing_divisor, p));
-            }
-            if constexpr (kClearMarks)
-                if (p.played_match != 0) p.played_match = 0;
+void DevelopSquad(GameData& data, int team, double ageing_divisor) {
+    const t_team& club = data.teams[static_cast<std::size_t>(team)];
+    const auto& quotients = kGrowthQuotients.q;
+    const int divisor = GrowthDivisorIndex(data, club);
+    const int(&numerators)[kOldAge] = kNumerators.n[LevelBand(club.level)];
+    for (const int i : data.PlayersOf(team)) {
+        t_player& p = data.players[static_cast<std::size_t>(i)];
+        if (p.age < kOldAge) {
+            const int numerator = p.age >= 0 ? numerators[p.age] : 0;
+            GrowYoungPlayer(p, club.division, GainFrom(quotients[numerator][divisor], p));
+        } else {
+            DeclineBy(p, LossAt(club, ageing_divisor, p));
         }
-        if constexpr (kClearMarks) (*visited)[static_cast<std::size_t>(team)] = 1;
+        if constexpr (kClearMarks)
+            if (p.played_match != 0) p.played_match = 0;
+    }
+}
+
+// The squads that develop today and are not marked in `visited` yet, each once, marked as they
+// are developed. A squad's day reads and writes only its own players and its club, so the
+// squads may go in any order and at any time of the day after their matches are booked.
+void DevelopUnvisited(GameData& data, std::span<const int> teams,
+                      std::vector<std::uint8_t>& visited) {
+    const double ageing_divisor = AgeingDivisor(data);
+    if (visited.size() < data.teams.size()) visited.resize(data.teams.size(), 0);
+    for (const int team : teams) {
+        if (!DevelopsToday(data, team) || visited[static_cast<std::size_t>(team)]) continue;
+        DevelopSquad<true>(data, team, ageing_divisor);
+        visited[static_cast<std::size_t>(team)] = 1;
     }
 }
 
 }  // namespace
 
 void DevelopPlayers(GameData& data) {
-    DevelopSquads<false>(data, nullptr);
+    const double ageing_divisor = AgeingDivisor(data);
+    for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
+        if (DevelopsToday(data, team)) DevelopSquad<false>(data, team, ageing_divisor);
 }
 
 void DevelopPlayersClearingMarks(GameData& data, std::vector<std::uint8_t>& visited) {
-    DevelopSquads<true>(data, &visited);
+    std::vector<int> teams(data.teams.size());
+    std::iota(teams.begin(), teams.end(), 0);
+    DevelopUnvisited(data, teams, visited);
+}
+
+void DevelopSquadsClearingMarks(GameData& data, std::span<const int> teams,
+                                std::vector<std::uint8_t>& visited) {
+    DevelopUnvisited(data, teams, visited);
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // The fractions add up in t_player.decline until they make a whole strength point.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -15,8 +16,13 @@ class GameData;
 void DevelopPlayers(GameData& data);
 // DevelopPlayers, each player's "took part" mark (played_match) cleared as soon as his day is
 // reckoned: the day's end clears everybody's, and the squads visited here need no second
-// visit. `visited` gets a 1 for each team whose squad was visited, by team index.
+// visit. `visited` (by team index, may be empty or short) gets a 1 for each team whose squad
+// was visited; a team it marks already was developed today and is left out.
 void DevelopPlayersClearingMarks(GameData& data, std::vector<std::uint8_t>& visited);
+// The same for the squads of `teams` only, so that a group's squads develop while their records
+// are still at hand from its booking; the rest follow with DevelopPlayersClearingMarks.
+void DevelopSquadsClearingMarks(GameData& data, std::span<const int> teams,
+                                std::vector<std::uint8_t>& visited);
 
 // Whether the player's club lets him grow further: a lower division holds its players under a
 // ceiling of strength.

@@ -313,5 +313,39 @@ TEST(PlayerDevelopment, ClearingTheMarksWhileDevelopingEndsTheDayAsAResetAfterIt
     }
 }
 
+// A group's squads developed as soon as it is booked are left out of the pass over every club
+// that follows: each squad develops once, and the day ends as after the pass alone. The group's
+// list may name a team twice, a club that does not develop today, a national team or no team.
+TEST(PlayerDevelopment, SquadsDevelopedEarlyAreLeftOutOfThePassOverEveryClub) {
+    for (const int kind : {ckNationalLeague, ckStateChampionship}) {
+        RoundWorld w(kind);
+        GameData& g = w.world.data();
+        for (const int p : {w.young, w.old, w.outside, w.free_agent, w.national})
+            g.players[p].played_match = 1;
+        const int national_team = static_cast<int>(g.teams.size()) - 1;
+        const GameData before = g;
+
+        std::vector<std::uint8_t> expected_visited;
+        DevelopPlayersClearingMarks(g, expected_visited);
+        const GameData expected = g;
+
+        g = before;
+        std::vector<std::uint8_t> visited;
+        const std::vector<int> group = {w.league_club, w.outside_club, w.league_club, national_team,
+                                        -1};
+        DevelopSquadsClearingMarks(g, group, visited);
+        EXPECT_EQ(g.players[w.young].decline, expected.players[w.young].decline) << kind;
+        DevelopPlayersClearingMarks(g, visited);
+        EXPECT_EQ(visited, expected_visited) << kind;
+        ASSERT_EQ(g.players.size(), expected.players.size());
+        for (std::size_t i = 0; i < g.players.size(); ++i) {
+            EXPECT_EQ(g.players[i].played_match, expected.players[i].played_match)
+                << kind << " " << i;
+            EXPECT_EQ(g.players[i].decline, expected.players[i].decline) << kind << " " << i;
+            EXPECT_EQ(g.players[i].strength, expected.players[i].strength) << kind << " " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
