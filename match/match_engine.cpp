@@ -273,7 +273,8 @@ template <bool kQuickModeAsksNobody, class Booker>
     }
     if (k == fuInjury || k == fuCard) {
         const int keeper = (s == 1 ? away : home)->goalkeeper_value;
-        if (Random(100) <= 90) {
+        constexpr std::uint64_t kFreeKick = DrawBound(91, 100);  // Random(100) <= 90
+        if (RandomBelow(kFreeKick)) {
             const int scorer = TakeFreeKick(own, keeper);
             if (scorer > 0) return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
         } else {
@@ -293,8 +294,10 @@ template <bool kQuickModeAsksNobody, class Booker>
         const int scoring = OtherSide(conceding);
         const t_match_strength& scoring_side = scoring == 1 ? *home : *away;
         const t_match_strength& conceding_side = conceding == 1 ? *home : *away;
-        const int scorer = Random(100) + 1 > 1 ? ChooseScorer(scoring_side, -1, -1)
-                                               : ChooseScorer(conceding_side, -1, -2);
+        // One draw in a hundred (Random(100) == 0) gives the goal to the conceding side.
+        constexpr std::uint64_t kOwnGoal = DrawBound(1, 100);
+        const int scorer = !RandomBelow(kOwnGoal) ? ChooseScorer(scoring_side, -1, -1)
+                                                  : ChooseScorer(conceding_side, -1, -2);
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
     }
     if (move.outcome == zoFouled)

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "core/random.h"
 #include "match/position_codes.h"
 #include "match/round_even.h"
+#include "match/zone_move.h"
 #include "match_world.h"
 
 namespace kv {
@@ -33,6 +36,24 @@ TEST(ZoneEngine, ChanceHitAndShiftAtTheirEnds) {
     EXPECT_EQ(ShiftByDifference(92, 50, 0, 0.2), 82);
     EXPECT_EQ(ShiftByDifference(30, 0, 5, 0.5), 32);  // 32.5 to even
     EXPECT_EQ(ShiftByDifference(30, 0, 7, 0.5), 34);  // 33.5 to even
+}
+
+// The moves' chance in a hundred reads its odds from a table: every value, in range or not, hits
+// as ChanceHit does and spends the same one draw.
+TEST(ZoneEngine, ChanceInHundredHitsAsChanceHitDoes) {
+    std::vector<int> values = {INT_MIN, -100, -1, 100, 101, 150, INT_MAX};
+    for (int v = 0; v < 100; ++v) values.push_back(v);
+    SeedRandom(3);
+    for (const int value : values) {
+        for (int i = 0; i < 200; ++i) {
+            const std::uint64_t state = RandomState();
+            const bool expected = ChanceHit(value, 100);
+            const std::uint64_t after = RandomState();
+            SetRandomState(state);
+            ASSERT_EQ(zone_detail::ChanceInHundredHit(value), expected) << value << " draw " << i;
+            ASSERT_EQ(RandomState(), after) << value;
+        }
+    }
 }
 
 // The shift converts once and works the ends of an int out only when the conversion fails: at
