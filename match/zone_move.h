@@ -99,9 +99,25 @@ inline int ShiftByDifference(int base, int a, int b, double factor) {
 #endif
 }
 
+// ChanceInHundredHit(ShiftByDifference(base, a, b, factor)). Where the conversion gives INT_MIN for
+// what an int cannot hold, the chance needs no int's ends: a value beyond 0..99 is nothing or
+// everything by its sign, so the usual value takes one test.
+inline bool ShiftedChanceInHundredHit(int base, int a, int b, double factor) {
+#if defined(__SSE2__)
+    const double x = base + factor * (b - a);
+    const int r = RoundEvenInRange(x);
+    if (static_cast<unsigned>(r) < 100u) [[likely]]
+        return RandomBelow(kHundredthBounds[static_cast<std::size_t>(r)]);
+    Random(100);
+    return r != INT_MIN ? r > 0 : x > 0;
+#else
+    return ChanceInHundredHit(ShiftByDifference(base, a, b, factor));
+#endif
+}
+
 inline bool TackleWins(int w, int attack, int defence) {
     if (attack > 0 && defence == 0) return false;
-    return ChanceInHundredHit(ShiftByDifference(Row(w).tackle, attack, defence, 0.3));
+    return ShiftedChanceInHundredHit(Row(w).tackle, attack, defence, 0.3);
 }
 
 inline bool ShotMisses(int attack, int keeper) {
@@ -110,7 +126,7 @@ inline bool ShotMisses(int attack, int keeper) {
 }
 
 inline bool PassGoesAstray(int w, int attack, int defence) {
-    return ChanceInHundredHit(ShiftByDifference(Row(w).wrong_pass, attack, defence, 0.5));
+    return ShiftedChanceInHundredHit(Row(w).wrong_pass, attack, defence, 0.5);
 }
 
 inline int ChoosePassTarget(int z, int s, const t_match_strength& defending) {

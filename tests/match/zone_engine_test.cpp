@@ -38,6 +38,21 @@ TEST(ZoneEngine, ChanceHitAndShiftAtTheirEnds) {
     EXPECT_EQ(ShiftByDifference(30, 0, 7, 0.5), 34);  // 33.5 to even
 }
 
+// Whether `actual` hits as `expected` does from the same state of the game's source, and leaves it
+// where `expected` does.
+template <class Expected, class Actual>
+::testing::AssertionResult SameChanceFromSameState(Expected expected, Actual actual) {
+    const std::uint64_t state = RandomState();
+    const bool wanted = expected();
+    const std::uint64_t after = RandomState();
+    SetRandomState(state);
+    const bool hit = actual();
+    if (hit != wanted)
+        return ::testing::AssertionFailure() << "hit " << hit << ", wanted " << wanted;
+    if (RandomState() != after) return ::testing::AssertionFailure() << "drew differently";
+    return ::testing::AssertionSuccess();
+}
+
 // The moves' chance in a hundred reads its odds from a table: every value, in range or not, hits
 // as ChanceHit does and spends the same one draw.
 TEST(ZoneEngine, ChanceInHundredHitsAsChanceHitDoes) {
@@ -46,12 +61,35 @@ TEST(ZoneEngine, ChanceInHundredHitsAsChanceHitDoes) {
     SeedRandom(3);
     for (const int value : values) {
         for (int i = 0; i < 200; ++i) {
-            const std::uint64_t state = RandomState();
-            const bool expected = ChanceHit(value, 100);
-            const std::uint64_t after = RandomState();
-            SetRandomState(state);
-            ASSERT_EQ(zone_detail::ChanceInHundredHit(value), expected) << value << " draw " << i;
-            ASSERT_EQ(RandomState(), after) << value;
+            ASSERT_TRUE(
+                SameChanceFromSameState([&] { return ChanceHit(value, 100); },
+                                        [&] { return zone_detail::ChanceInHundredHit(value); }))
+                << value << " draw " << i;
+        }
+    }
+}
+
+// The shifted chance skips the int's ends: at and beyond them, on halves and at INT_MIN itself it
+// hits as the shift and ChanceHit do, with the same one draw.
+TEST(ZoneEngine, ShiftedChanceHitsAsTheShiftThenChanceHitDo) {
+    struct Case {
+        int base, a, b;
+        double factor;
+    };
+    const Case cases[] = {
+        {10, 40, 40, 0.3},     {10, 0, 300, 0.3},     {10, 300, 0, 0.3},    {45, 10, 20, 0.5},
+        {5, 0, 3, 0.5},        {5, 0, 5, 0.3},        {0, 0, 1, 0.5},       {99, 0, 1, 0.5},
+        {100, 1, 0, 0.5},      {-1, 0, 1, 0.5},       {0, 0, INT_MAX, 1.0}, {0, INT_MAX, 0, 1.0},
+        {-1, INT_MAX, 0, 1.0}, {-2, INT_MAX, 0, 1.0}, {INT_MIN, 0, 0, 0.0}, {INT_MIN, 1, 0, 0.5},
+        {INT_MAX, 0, 1, 0.5},  {0, 0, INT_MAX, 2.0},
+    };
+    SeedRandom(11);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(SameChanceFromSameState(
+                [&] { return ChanceHit(ShiftByDifference(c.base, c.a, c.b, c.factor), 100); },
+                [&] { return zone_detail::ShiftedChanceInHundredHit(c.base, c.a, c.b, c.factor); }))
+                << c.base << " " << c.a << " " << c.b << " " << c.factor << " draw " << i;
         }
     }
 }
