@@ -35,6 +35,24 @@ inline int Random(int n) {
     return random_detail::Below(random_detail::NextOf(random_detail::game_state), n);
 }
 
+// The bound for RandomBelow that stands for Random(n) < below, for 0 <= below < n (a certain
+// chance is no draw to ask for). Random(n) scales the draw's top 32 bits r to
+// floor(r * n / 2^32), which is below `below` exactly when r is below
+// B = ceil(below * 2^32 / n), that is when the whole draw is below B * 2^32: a chance of fixed
+// odds is then one comparison of the draw as it comes.
+constexpr std::uint64_t DrawBound(int below, int n) {
+    if (below >= n) throw "a certain chance draws nothing";
+    if (below <= 0) return 0;
+    const std::uint64_t wide_below = static_cast<std::uint64_t>(below) << 32;
+    const auto count = static_cast<std::uint64_t>(n);
+    return ((wide_below + count - 1) / count) << 32;
+}
+
+// Random(n) < below for the bound DrawBound(below, n): the same draw, so the same game.
+inline bool RandomBelow(std::uint64_t bound) {
+    return random_detail::NextOf(random_detail::game_state) < bound;
+}
+
 // The same draw under the name the game's rules use.
 inline int RandInt(int n) {
     return Random(n);

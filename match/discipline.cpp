@@ -83,7 +83,9 @@ namespace {
 }  // namespace
 
 CardShown CardAfterFoul(const t_match_strength& record, int strength, int zone, int tick) {
-    if (Random(100) > 93) return Booking(record, strength, zone);
+    // A card is shown when Random(100) > 93.
+    constexpr std::uint64_t kNoCard = DrawBound(94, 100);
+    if (!RandomBelow(kNoCard)) return Booking(record, strength, zone);
     if (Random(tick < 90 ? 700 : 400) == 1) return StraightRed(record, strength, zone);
     return {-1, -1};
 }

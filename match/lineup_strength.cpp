@@ -120,11 +120,13 @@ int CountCodes(std::uint32_t present) {
 // code without zones). Entry 0, and the one after the last code, stand for every value outside
 // 1..25: a code is looked up as the smaller of itself, taken unsigned, and that last entry, which
 // takes no branch.
+// A row is eight bytes, so a code's row is addressed straight from the code.
 struct QuickCode {
-    int group;
-    int zones[2];
+    std::int8_t group;
+    std::uint8_t zones[2];
     std::uint32_t bit;
 };
+static_assert(sizeof(QuickCode) == 8);
 
 constexpr unsigned kUnknownCodeRow = kLastPositionCode + 1;
 
@@ -132,9 +134,9 @@ constexpr auto kQuickCodes = [] {
     std::array<QuickCode, kUnknownCodeRow + 1> table{};
     for (int c = 0; c <= kLastPositionCode; ++c) {
         const int(&zones)[3] = position_tables::kZones[c];
-        table[c].group = position_tables::kCodes[c].group;
-        table[c].zones[0] = std::max(zones[0], 0);
-        table[c].zones[1] = std::max(zones[1], 0);
+        table[c].group = static_cast<std::int8_t>(position_tables::kCodes[c].group);
+        table[c].zones[0] = static_cast<std::uint8_t>(std::max(zones[0], 0));
+        table[c].zones[1] = static_cast<std::uint8_t>(std::max(zones[1], 0));
         table[c].bit = zones[0] > 0 || zones[1] > 0 ? std::uint32_t{1} << c : 0;
     }
     table[kUnknownCodeRow] = table[0];

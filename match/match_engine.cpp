@@ -260,30 +260,37 @@ template <bool kQuickModeAsksNobody, class Booker>
         const SubstitutionPair pair = ComputerSubstitutions(lineup, *m, own, s);
         if (pair.off > 0 && pair.on > 0) return {z, s, k, mkSubstitution, s, pair.off, pair.on};
     }
-    if (k == fuFoul) {
-        // The fouling side's line-up is the one the tick has found already.
-        const CardShown card = CardAfterFoul(s == 1 ? *away : *home, opponent, -1, m->tick);
-        if (card.player > 0) return {z, s, fuCard, mkCard, other, card.player, card.card};
-    }
-    if (k == fuCard) {
-        const InjuryResult injury =
-            CheckInjury(own, z, match, Asked<kQuickModeAsksNobody>(gd, decisions));
-        if (injury.injured > 0)
-            return {z, s, fuInjury, mkInjury, s, injury.injured, injury.replacement};
-    }
-    if (k == fuInjury || k == fuCard) {
-        const int keeper = (s == 1 ? away : home)->goalkeeper_value;
-        if (Random(100) <= 90) {
-            const int scorer = TakeFreeKick(own, keeper);
-            if (scorer > 0) return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
-        } else {
-            const PenaltyKick kick =
-                AwardPenalty(*m, match, s, own, keeper, Asked<kQuickModeAsksNobody>(gd, decisions));
-            // Without a taker there is no kick to book.
-            if (kick.taker > 0 && kick.kind == 1)
-                return {KickOffZone(other), other, fuNone, mkPenaltyGoal, s, kick.taker};
-            if (kick.taker > 0 && kick.kind >= 2)
-                return {SideZone(2, other), other, fuNone, mkPenaltyMissed, s, kick.taker, kick.kind};
+    // The follow-ups of a foul are the only ones from fuFoul up: the usual tick tests once.
+    static_assert(fuFoul < fuCard && fuCard < fuInjury && int{zoPassIntoEmptyZone} < int{fuFoul});
+    if (k >= fuFoul) [[unlikely]] {
+        if (k == fuFoul) {
+            // The fouling side's line-up is the one the tick has found already.
+            const CardShown card = CardAfterFoul(s == 1 ? *away : *home, opponent, -1, m->tick);
+            if (card.player > 0) return {z, s, fuCard, mkCard, other, card.player, card.card};
+        }
+        if (k == fuCard) {
+            const InjuryResult injury =
+                CheckInjury(own, z, match, Asked<kQuickModeAsksNobody>(gd, decisions));
+            if (injury.injured > 0)
+                return {z, s, fuInjury, mkInjury, s, injury.injured, injury.replacement};
+        }
+        if (k == fuInjury || k == fuCard) {
+            const int keeper = (s == 1 ? away : home)->goalkeeper_value;
+            constexpr std::uint64_t kFreeKick = DrawBound(91, 100);  // Random(100) <= 90
+            if (RandomBelow(kFreeKick)) {
+                const int scorer = TakeFreeKick(own, keeper);
+                if (scorer > 0)
+                    return {KickOffZone(other), other, fuNone, mkFreeKickGoal, s, scorer};
+            } else {
+                const PenaltyKick kick = AwardPenalty(*m, match, s, own, keeper,
+                                                      Asked<kQuickModeAsksNobody>(gd, decisions));
+                // Without a taker there is no kick to book.
+                if (kick.taker > 0 && kick.kind == 1)
+                    return {KickOffZone(other), other, fuNone, mkPenaltyGoal, s, kick.taker};
+                if (kick.taker > 0 && kick.kind >= 2)
+                    return {SideZone(2, other), other,    fuNone, mkPenaltyMissed, s,
+                            kick.taker,         kick.kind};
+            }
         }
     }
 
@@ -293,8 +300,10 @@ template <bool kQuickModeAsksNobody, class Booker>
         const int scoring = OtherSide(conceding);
         const t_match_strength& scoring_side = scoring == 1 ? *home : *away;
         const t_match_strength& conceding_side = conceding == 1 ? *home : *away;
-        const int scorer = Random(100) + 1 > 1 ? ChooseScorer(scoring_side, -1, -1)
-                                               : ChooseScorer(conceding_side, -1, -2);
+        // One draw in a hundred (Random(100) == 0) gives the goal to the conceding side.
+        constexpr std::uint64_t kOwnGoal = DrawBound(1, 100);
+        const int scorer = !RandomBelow(kOwnGoal) ? ChooseScorer(scoring_side, -1, -1)
+                                                  : ChooseScorer(conceding_side, -1, -2);
         return {KickOffZone(conceding), conceding, fuNone, zoGoal, scoring, scorer};
     }
     if (move.outcome == zoFouled)

@@ -217,7 +217,9 @@ SubstitutionPair ComputerSubstitutions(t_match_strength& record, jogos& match, i
         return SubstituteFor(Need::kDefence, -1, record, match, strength, side);
     if (!KeeperOnPitch(record))
         return SubstituteFor(Need::kGoalkeeper, -1, record, match, strength, side);
-    if (match.tick <= 92 || left <= 1 || Random(100) <= 60) return kNoPair;
+    // Random(100) <= 60 keeps everybody on.
+    constexpr std::uint64_t kNobodyOff = DrawBound(61, 100);
+    if (match.tick <= 92 || left <= 1 || RandomBelow(kNobodyOff)) return kNoPair;
     const int tired = FirstTiredPlayer(record);
     if (tired <= 0) return kNoPair;
     return SubstituteFor(Need::kTired, tired, record, match, strength, side);

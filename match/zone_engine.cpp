@@ -152,7 +152,7 @@ int GoalKickTarget(int s) {
 
 int CornerZone(int side) {
     // The far corner is the near one's zone less two, chosen by arithmetic rather than a guess.
-    const int far = Random(100) > 50 ? 1 : 0;
+    const int far = RandomBelow(zone_detail::kOverFifty) ? 0 : 1;
     return (side == 1 ? 12 : 3) - 2 * far;
 }
 

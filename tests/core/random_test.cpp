@@ -69,5 +69,39 @@ TEST(Random, WordingDrawsLeaveTheGamesSourceAloneAndRepeatWithTheSeed) {
     EXPECT_EQ(RandomWording(0), 0);
 }
 
+// A chance of fixed odds compared on the raw draw: its bound lies exactly where the scaled draw
+// crosses the odds, and it spends the one draw the scaled comparison would.
+TEST(Random, ChanceOnTheRawDrawAgreesWithTheScaledDraw) {
+    struct Case {
+        int below, n;
+    };
+    std::vector<Case> cases = {{0, 2},   {1, 2},     {1, 7},   {3, 7},   {6, 7},    {1, 400},
+                               {1, 700}, {699, 700}, {0, 108}, {97, 98}, {104, 105}};
+    for (int below = 0; below < 100; ++below) cases.push_back({below, 100});
+    // Random(n) as it scales the top 32 bits of a draw.
+    auto scaled = [](std::uint64_t top, int n) {
+        return static_cast<int>((top * static_cast<std::uint64_t>(n)) >> 32);
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t bound = DrawBound(c.below, c.n);
+        ASSERT_EQ(bound & 0xFFFFFFFFu, 0u) << c.below << "/" << c.n;
+        const std::uint64_t top = bound >> 32;
+        if (top > 0) {
+            EXPECT_LT(scaled(top - 1, c.n), c.below) << c.below << "/" << c.n;
+        }
+        EXPECT_GE(scaled(top, c.n), c.below) << c.below << "/" << c.n;
+
+        SeedRandom(77 + static_cast<std::uint64_t>(c.n));
+        for (int i = 0; i < 500; ++i) {
+            const std::uint64_t state = RandomState();
+            const bool expected = Random(c.n) < c.below;
+            const std::uint64_t after = RandomState();
+            SetRandomState(state);
+            ASSERT_EQ(RandomBelow(bound), expected) << c.below << "/" << c.n << " draw " << i;
+            ASSERT_EQ(RandomState(), after);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

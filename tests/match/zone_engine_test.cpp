@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "core/random.h"
 #include "match/position_codes.h"
 #include "match/round_even.h"
+#include "match/zone_move.h"
 #include "match_world.h"
 
 namespace kv {
@@ -33,6 +36,62 @@ TEST(ZoneEngine, ChanceHitAndShiftAtTheirEnds) {
     EXPECT_EQ(ShiftByDifference(92, 50, 0, 0.2), 82);
     EXPECT_EQ(ShiftByDifference(30, 0, 5, 0.5), 32);  // 32.5 to even
     EXPECT_EQ(ShiftByDifference(30, 0, 7, 0.5), 34);  // 33.5 to even
+}
+
+// Whether `actual` hits as `expected` does from the same state of the game's source, and leaves it
+// where `expected` does.
+template <class Expected, class Actual>
+::testing::AssertionResult SameChanceFromSameState(Expected expected, Actual actual) {
+    const std::uint64_t state = RandomState();
+    const bool wanted = expected();
+    const std::uint64_t after = RandomState();
+    SetRandomState(state);
+    const bool hit = actual();
+    if (hit != wanted)
+        return ::testing::AssertionFailure() << "hit " << hit << ", wanted " << wanted;
+    if (RandomState() != after) return ::testing::AssertionFailure() << "drew differently";
+    return ::testing::AssertionSuccess();
+}
+
+// The moves' chance in a hundred reads its odds from a table: every value, in range or not, hits
+// as ChanceHit does and spends the same one draw.
+TEST(ZoneEngine, ChanceInHundredHitsAsChanceHitDoes) {
+    std::vector<int> values = {INT_MIN, -100, -1, 100, 101, 150, INT_MAX};
+    for (int v = 0; v < 100; ++v) values.push_back(v);
+    SeedRandom(3);
+    for (const int value : values) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(
+                SameChanceFromSameState([&] { return ChanceHit(value, 100); },
+                                        [&] { return zone_detail::ChanceInHundredHit(value); }))
+                << value << " draw " << i;
+        }
+    }
+}
+
+// The shifted chance skips the int's ends: at and beyond them, on halves and at INT_MIN itself it
+// hits as the shift and ChanceHit do, with the same one draw.
+TEST(ZoneEngine, ShiftedChanceHitsAsTheShiftThenChanceHitDo) {
+    struct Case {
+        int base, a, b;
+        double factor;
+    };
+    const Case cases[] = {
+        {10, 40, 40, 0.3},     {10, 0, 300, 0.3},     {10, 300, 0, 0.3},    {45, 10, 20, 0.5},
+        {5, 0, 3, 0.5},        {5, 0, 5, 0.3},        {0, 0, 1, 0.5},       {99, 0, 1, 0.5},
+        {100, 1, 0, 0.5},      {-1, 0, 1, 0.5},       {0, 0, INT_MAX, 1.0}, {0, INT_MAX, 0, 1.0},
+        {-1, INT_MAX, 0, 1.0}, {-2, INT_MAX, 0, 1.0}, {INT_MIN, 0, 0, 0.0}, {INT_MIN, 1, 0, 0.5},
+        {INT_MAX, 0, 1, 0.5},  {0, 0, INT_MAX, 2.0},
+    };
+    SeedRandom(11);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(SameChanceFromSameState(
+                [&] { return ChanceHit(ShiftByDifference(c.base, c.a, c.b, c.factor), 100); },
+                [&] { return zone_detail::ShiftedChanceInHundredHit(c.base, c.a, c.b, c.factor); }))
+                << c.base << " " << c.a << " " << c.b << " " << c.factor << " draw " << i;
+        }
+    }
 }
 
 // The shift converts once and works the ends of an int out only when the conversion fails: at
