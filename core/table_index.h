@@ -217,19 +217,30 @@ class TableIndex {
     std::size_t used_ = 0;
 };
 
-// The record each player was last found at in one table, by player: a player's statistics go
-// to the same record match after match, found then through the hint without the index. A wrong
-// hint costs only the index look-up.
-class PlayerHints {
+// Where each of a player's statistics was last found, by player: they go to the same records
+// match after match, found then through the hint without the index. Booking a player's game
+// reads his hints for several tables, and as one row they share a cache line where a table of
+// hints for each took one apiece. A wrong hint costs only the index look-up.
+struct PlayerTallyHints {
+    std::int32_t goal = -1;
+    std::int32_t appearance = -1;
+    std::int32_t season_line = -1;
+    std::int32_t rating_total = -1;
+};
+
+class PlayerHintRows {
   public:
-    std::int32_t& operator[](int player) {
+    PlayerTallyHints& operator[](int player) {
         const std::size_t at = player > 0 ? static_cast<std::size_t>(player) : 0;
-        if (at >= last_.size()) last_.resize(at + 1, -1);
-        return last_[at];
+        if (at >= rows_.size()) rows_.resize(at + 1);
+        return rows_[at];
     }
 
   private:
-    std::vector<std::int32_t> last_;
+    std::vector<PlayerTallyHints> rows_;
 };
+
+// The hints of the running game's players, shared by every table they point into.
+inline PlayerHintRows player_tally_hints;
 
 }  // namespace kv

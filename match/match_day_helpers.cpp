@@ -21,11 +21,6 @@ struct RatingTotalKey {
 // A match day adds thousands of ratings to a table of tens of thousands of totals.
 TableIndex<t_rating_total, RatingTotalKey> rating_totals_index(TableIndex<t_rating_total, RatingTotalKey>::Keep::kFirst);
 
-// The total each player was last rated into: he is rated match after match in the same
-// competition, and the index's slots are spread over megabytes once the table holds every
-// total of thirty seasons.
-PlayerHints last_totals;
-
 struct RefereeDraw {
     std::int32_t number;
     std::int32_t random_key;
@@ -93,7 +88,9 @@ void AddPlayerRating(int player, int competition, int code, float rating) {
 void AddPlayerRating(int player, const t_player& p, int competition, int code, float rating) {
     if (!FitsCode(p, code)) return;
     auto& totals = Game().rating_totals;
-    std::int32_t& hint = last_totals[player];
+    // He is rated match after match in the same competition, and the index's slots are spread
+    // over megabytes once the table holds every total of thirty seasons.
+    std::int32_t& hint = player_tally_hints[player].rating_total;
     const int at = rating_totals_index.Find(totals, PairKey(player, competition), hint);
     // A pair that stands twice (only in a damaged saved game) has every copy counted.
     const bool linear = rating_totals_index.has_duplicates();

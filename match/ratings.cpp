@@ -7,7 +7,6 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/record_sort.h"
-#include "core/table_index.h"
 #include "core/types.h"
 #include "match/match_engine.h"
 #include "match/match_tables.h"
@@ -115,9 +114,12 @@ struct DayEventIndex {
     bool active = false;
     const t_match_event* events = nullptr;
     std::size_t count = 0;
-    // By player: the first entry of each player's list, and the entries, each an event and the
-    // next entry of the same player.
-    KeyTable first_of_player;
+    // By player: the first entry of each player's list (-1 for none), by player number, and the
+    // entries, each an event and the next entry of the same player. A day names a few thousand
+    // of the players, so only their firsts are set and cleared again; a number outside the
+    // players table has no list, and its events are found by reading the day.
+    std::vector<std::int32_t> first_of_player;
+    std::vector<std::int32_t> listed;
     std::vector<std::int32_t> entry_event;
     std::vector<std::int32_t> entry_next;
     // By match: the events of day match m are match_events[match_start[m]..match_start[m + 1]).
@@ -127,19 +129,24 @@ struct DayEventIndex {
     bool Fresh(const std::vector<t_match_event>& day) const {
         return active && events == day.data() && count == day.size();
     }
-    void AddToPlayer(int player, int event) {
-        const auto entry = static_cast<std::int32_t>(entry_event.size());
-        const auto [first, added] = first_of_player.emplace(PlayerKey(player), entry);
-        entry_event.push_back(event);
-        entry_next.push_back(added ? -1 : *first);
-        *first = entry;
+    bool Lists(int player) const {
+        return player >= 0 && static_cast<std::size_t>(player) < first_of_player.size();
     }
-    void Clear(std::size_t events) {
-        first_of_player.clear(events);
+    void AddToPlayer(int player, int event) {
+        if (!Lists(player)) return;
+        std::int32_t& first = first_of_player[static_cast<std::size_t>(player)];
+        if (first < 0) listed.push_back(player);
+        entry_event.push_back(event);
+        entry_next.push_back(first);
+        first = static_cast<std::int32_t>(entry_event.size()) - 1;
+    }
+    void Clear(std::size_t players) {
+        for (const std::int32_t p : listed) first_of_player[static_cast<std::size_t>(p)] = -1;
+        listed.clear();
+        if (first_of_player.size() < players) first_of_player.resize(players, -1);
         entry_event.clear();
         entry_next.clear();
     }
-    static std::uint64_t PlayerKey(int player) { return static_cast<std::uint32_t>(player); }
 };
 DayEventIndex day_event_index;
 
@@ -149,8 +156,8 @@ template <typename Visit>
 [[gnu::always_inline]] inline void ForEachEventOf(int player, Visit visit) {
     const std::vector<t_match_event>& events = Game().match_events;
     const DayEventIndex& index = day_event_index;
-    if (index.Fresh(events)) {
-        for (std::int32_t at = index.first_of_player.find(DayEventIndex::PlayerKey(player)); at >= 0;
+    if (index.Fresh(events) && index.Lists(player)) {
+        for (std::int32_t at = index.first_of_player[static_cast<std::size_t>(player)]; at >= 0;
              at = index.entry_next[static_cast<std::size_t>(at)])
             visit(events[static_cast<std::size_t>(index.entry_event[static_cast<std::size_t>(at)])]);
         return;
@@ -164,7 +171,7 @@ template <typename Visit>
 DayEventsIndexed::DayEventsIndexed() {
     const std::vector<t_match_event>& events = Game().match_events;
     DayEventIndex& index = day_event_index;
-    index.Clear(events.size());
+    index.Clear(Game().players.size());
     index.entry_event.reserve(events.size() + events.size() / 4);
     // From the last event back, so each player's list comes out in day order.
     for (std::size_t i = events.size(); i-- > 0;) {

@@ -33,27 +33,22 @@ struct TallyKey {
 using TallyIndex = TableIndex<t_competition_tally, TallyKey>;
 
 // A match day counts thousands of goals and games into tables of tens of thousands of lines.
-struct TallyTable {
-    TallyIndex index{TallyIndex::Keep::kFirst};
-    PlayerHints hints;  // a player's games go to one competition's entry match after match
-};
-TallyTable goals_table;
-TallyTable appearances_table;
+TallyIndex goals_index{TallyIndex::Keep::kFirst};
+TallyIndex appearances_index{TallyIndex::Keep::kFirst};
 
 // The entry keeps the club of the player's first goal or match in the competition, even
 // after a transfer.
 [[gnu::always_inline]] inline void CountTally(std::vector<t_competition_tally>& tallies,
-                                              TallyTable& table, int player, int club,
-                                              int competition) {
-    std::int32_t& hint = table.hints[player];
-    const int at = table.index.Find(tallies, PairKey(player, competition), hint);
+                                              TallyIndex& index, std::int32_t& hint, int player,
+                                              int club, int competition) {
+    const int at = index.Find(tallies, PairKey(player, competition), hint);
     if (at >= 0) {
         hint = at;
         ++tallies[static_cast<std::size_t>(at)].count;
         return;
     }
     tallies.push_back({player, 1, competition, club});
-    table.index.Appended(tallies);
+    index.Appended(tallies);
     hint = static_cast<std::int32_t>(tallies.size()) - 1;
 }
 
@@ -185,12 +180,10 @@ class SeasonLineIndex {
 };
 
 SeasonLineIndex season_lines_index;
-PlayerHints season_line_hints;
 
-[[gnu::always_inline]] inline void CountSeasonLine(GameData& data, int player, int club,
-                                                   PlayerEvent event) {
+[[gnu::always_inline]] inline void CountSeasonLine(GameData& data, std::int32_t& hint, int player,
+                                                   int club, PlayerEvent event) {
     const int season = data.game_state.season;
-    std::int32_t& hint = season_line_hints[player];
     const int at = season_lines_index.Find(data.player_seasons, season, player, club, hint);
     if (at >= 0) {
         hint = at;
@@ -276,14 +269,16 @@ namespace {
     // Entry 0 of the players holds nobody.
     if (event == PlayerEvent::kNone || player < 1 || !InTable(data.players, player)) return;
     t_player& p = data.players[static_cast<std::size_t>(player)];
+    PlayerTallyHints& hints = player_tally_hints[player];
 
     if (event == PlayerEvent::kGoal) {
         ++p.match_goals;
-        CountTally(data.season_goals, goals_table, player, club, competition);
+        CountTally(data.season_goals, goals_index, hints.goal, player, club, competition);
     }
     if (event == PlayerEvent::kGame)
-        CountTally(data.season_appearances, appearances_table, player, club, competition);
-    CountSeasonLine(data, player, club, event);
+        CountTally(data.season_appearances, appearances_index, hints.appearance, player, club,
+                   competition);
+    CountSeasonLine(data, hints.season_line, player, club, event);
 
     switch (event) {
         case PlayerEvent::kGame:

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -11,6 +14,7 @@
 #include "match/booking.h"
 #include "match/match_engine.h"
 #include "match_world.h"
+#include "season/player_stats.h"
 
 namespace kv {
 namespace {
@@ -415,6 +419,69 @@ TEST(Ratings, SeasonTotalsFollowTheTableWhateverReplacedIt) {
     EXPECT_EQ(gd.rating_totals[2].rating_sum, 7.0f);
     AddPlayerRating(p, 9, 15, 4.0f);
     EXPECT_EQ(gd.rating_totals[0].rating_sum, 5.0f);
+}
+
+TEST(Ratings, GoalsGamesAndRatingsOfOnePlayerInSeveralCompetitionsCountAsASearchFinds) {
+    // Each player's latest goal tally, appearance tally, season line and rating total are
+    // remembered together; a player scoring, playing and being rated in turn in different
+    // competitions must still count into the entries a search of each table finds, also after
+    // the tables are reordered behind the counters' backs.
+    testing::StartMatchDay();
+    GameData& gd = Game();
+    gd.game_state.season = 1;
+    const int team = AddTeam();
+    std::vector<int> players;
+    for (int i = 0; i < 4; ++i) players.push_back(AddPlayer(team, {3, 60, 0, 1}));
+    using Pair = std::pair<int, int>;
+    std::map<Pair, int> goals, games;
+    std::map<Pair, float> ratings;
+    std::map<int, int> season_goals, season_games;
+    std::mt19937 draw(11);
+    for (int step = 1; step <= 2000; ++step) {
+        if (step % 500 == 0) {
+            std::shuffle(gd.season_goals.begin(), gd.season_goals.end(), draw);
+            std::shuffle(gd.season_appearances.begin(), gd.season_appearances.end(), draw);
+            std::shuffle(gd.rating_totals.begin(), gd.rating_totals.end(), draw);
+        }
+        const int p = players[draw() % players.size()];
+        const int competition = 1 + static_cast<int>(draw() % 3);
+        switch (draw() % 3) {
+            case 0:
+                RecordPlayerEvent(gd, p, team, competition, "gol");
+                ++goals[{p, competition}];
+                ++season_goals[p];
+                break;
+            case 1:
+                RecordPlayerGame(gd, p, team, competition);
+                ++games[{p, competition}];
+                ++season_games[p];
+                break;
+            default: {
+                const float rating = static_cast<float>(1 + draw() % 9);
+                AddPlayerRating(p, competition, 15, rating);
+                ratings[{p, competition}] += rating;
+            }
+        }
+    }
+    const auto tallies = [](const std::vector<t_competition_tally>& table) {
+        std::map<Pair, int> counted;
+        for (const t_competition_tally& t : table)
+            EXPECT_TRUE(counted.emplace(Pair{t.player, t.competition}, t.count).second);
+        return counted;
+    };
+    EXPECT_EQ(tallies(gd.season_goals), goals);
+    EXPECT_EQ(tallies(gd.season_appearances), games);
+    std::map<Pair, float> rated;
+    for (const t_rating_total& t : gd.rating_totals)
+        EXPECT_TRUE(rated.emplace(Pair{t.player, t.competition}, t.rating_sum).second);
+    EXPECT_EQ(rated, ratings);
+    std::map<int, int> line_goals, line_games;
+    for (const t_player_season& line : gd.player_seasons) {
+        EXPECT_TRUE(line_goals.emplace(line.player, line.goals).second) << "one line a player";
+        line_games[line.player] = line.games;
+    }
+    EXPECT_EQ(line_goals, season_goals);
+    EXPECT_EQ(line_games, season_games);
 }
 
 }  // namespace
