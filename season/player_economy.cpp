@@ -118,10 +118,28 @@ std::int32_t CalcPlayerWage(const GameData& data, int player) {
     return ClampToInt32(std::max<std::int64_t>(wage, kMinimumWage));
 }
 
+std::map<int, int> CalledUpFromClubs(const GameData& data) {
+    const int clubs = ClubLimit(data);
+    std::map<int, int> away;
+    for (const t_callup& c : data.callups)
+        if (c.return_team >= 0 && c.return_team < clubs && InTable(data.players, c.player))
+            away[c.player] = c.return_team;
+    return away;
+}
+
 void CalcWageBill(GameData& data, int club) {
     if (!InTable(data.finances, club)) return;
     std::int64_t bill = 0;
-    for (const int i : data.PlayersOf(club)) bill += MoneyToWholeUnits(data.players[i].wage);
+    auto wage = [&](int player) { return MoneyToWholeUnits(data.players[player].wage); };
+    for (const int i : data.PlayersOf(club)) bill += wage(i);
+    // A transfer or a new contract during a tournament recounts the club while some of its
+    // players are listed with their national team; the club keeps paying them all the same.
+    if (!data.callups.empty())
+        for (const auto& [player, from] : CalledUpFromClubs(data)) {
+            const bool listed_here = data.players[player].team == club;
+            if (from == club && !listed_here) bill += wage(player);
+            if (from != club && listed_here) bill -= wage(player);
+        }
     data.finances[club].wage_bill = ClampToInt32(bill);
 }
 

@@ -4,6 +4,7 @@
 // Prices come back in whole money units; the records store them as Money.
 
 #include <cstdint>
+#include <map>
 
 namespace kv {
 
@@ -15,8 +16,13 @@ std::int32_t CalcPlayerValue(const GameData& data, int player);
 // The wage the player is worth; at least 500. A player without a club earns the minimum.
 std::int32_t CalcPlayerWage(const GameData& data, int player);
 
-// The club's wage_bill: the sum of its players' wages in whole units.
+// The club's wage_bill: the sum of its players' wages in whole units. A player away with a
+// national team is still the club's to pay: he counts with the club he returns to.
 void CalcWageBill(GameData& data, int club);
+
+// The called-up players by the club each returns to (player -> club); call-ups that return a
+// player to no club are left out.
+std::map<int, int> CalledUpFromClubs(const GameData& data);
 
 // squad_size, position_counts and the players fit for the current match kind.
 void CountSquad(GameData& data, int club);

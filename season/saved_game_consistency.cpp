@@ -12,6 +12,7 @@
 #include "core/money_text.h"
 #include "core/records_team.h"
 #include "core/types.h"
+#include "season/player_economy.h"
 
 namespace kv {
 namespace {
@@ -176,9 +177,7 @@ std::string CheckSquads(const GameData& g) {
 
 ClubPayrolls CountClubPayrolls(const GameData& game) {
     const int clubs = std::max(ClubLimit(game), 0);
-    std::map<int, int> called_up_from;
-    for (const t_callup& c : game.callups)
-        if (c.return_team >= 0 && c.return_team < clubs) called_up_from[c.player] = c.return_team;
+    const std::map<int, int> called_up_from = CalledUpFromClubs(game);
     ClubPayrolls out;
     out.wages.assign(static_cast<std::size_t>(clubs), 0);
     out.squad.assign(static_cast<std::size_t>(clubs), 0);

@@ -51,6 +51,24 @@ TEST(WholeGame, TwoSeasonsAndTheStartOfAThirdKeepEveryInvariant) {
     EXPECT_EQ(Game().game_state.season, 3);
 }
 
+// Without club cups the last league day before the World Cup closes after the call-ups, and its
+// transfers recount clubs whose players are away with their national teams.
+TEST(WholeGame, ALeagueWithoutCupsKeepsEveryInvariantThroughTheWorldCup) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.cups = false;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    game.set_checking(true);
+    bool called_up = false;
+    while (!game.season_finished()) {
+        game.PlayRound();
+        ASSERT_EQ(game.broken_invariant(), "");
+        called_up = called_up || !Game().callups.empty();
+    }
+    EXPECT_TRUE(called_up);
+}
+
 TEST(WholeGame, ACheckedGameNamesTheRoundAndTheInvariantItBreaks) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;

@@ -5,6 +5,7 @@
 #include "core/money_text.h"
 #include "core/random.h"
 #include "season/loans.h"
+#include "season/saved_game_consistency.h"
 #include "economy_world.h"
 
 namespace kv {
@@ -103,6 +104,27 @@ TEST(Transfer, BetweenHumanClubsMarksTheMoveAndDivisionsOfTenGiveTenWeeks) {
     TransferPlayer(d.data(), d.player, d.buyer, 1);
     EXPECT_EQ(d.p().moved_this_round, 1);
     EXPECT_EQ(d.p().contract_end, d.today() + 70);
+}
+
+// During a tournament the called-up players are listed with their national team; a club that
+// buys or sells meanwhile still pays them, as the recount of a loaded game has it.
+TEST(Transfer, BothClubsKeepPayingTheirPlayersAwayWithANationalTeam) {
+    for (const bool away_from_seller : {true, false}) {
+        SCOPED_TRACE(away_from_seller ? "the seller's player away" : "the buyer's player away");
+        Deal d(false, false);
+        const int club = away_from_seller ? d.seller : d.buyer;
+        const int away = d.AddPlayer(club, {.position = posMidfielder, .strength = 70});
+        d.Refresh(club);
+        AppendRecord(d.data().teams);
+        const int national = static_cast<int>(d.data().teams.size()) - 1;
+        d.data().callups.push_back({away, club});
+        d.data().SetPlayerTeam(away, national);
+
+        TransferPlayer(d.data(), d.player, d.buyer, 50'000);
+        const ClubPayrolls payrolls = CountClubPayrolls(d.data());
+        for (const int team : {d.seller, d.buyer})
+            EXPECT_EQ(d.books(team).wage_bill, payrolls.wages[team]) << team;
+    }
 }
 
 TEST(Transfer, IndexOutsideTheTableDoesNothing) {
