@@ -4,6 +4,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
 #include "platform/window/check_box.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/gauge.h"
@@ -208,6 +209,34 @@ TEST(CheckAndRadio, RadioButtonsAreGroupedByParent) {
     f.d.Press(VK_SPACE);
     EXPECT_FALSE(check.Checked());
     EXPECT_EQ(check_clicks, 2);
+}
+
+// On a window scaled for a larger screen the box and the circle grow with the caption's font,
+// and the caption moves along to keep its gap.
+TEST(CheckAndRadio, TheBoxGrowsWithItsWindow) {
+    struct Case {
+        int m, d, side;
+    };
+    for (const bool round : {false, true})
+        for (const Case c : {Case{1, 1, 13}, Case{1024, 800, 17}, Case{133, 100, 17},
+                             Case{150, 100, 20}}) {
+            SCOPED_TRACE(std::string(round ? "radio " : "check ") + std::to_string(c.side));
+            Fixture f;
+            CheckBox& box = round ? f.form.Add<RadioButton>("box") : f.form.Add<CheckBox>("box");
+            box.SetBounds(10, 10, 150, 17);
+            box.SetChecked(true);
+            box.ScaleBy(c.m, c.d);
+            f.form.Show();
+            EXPECT_EQ(box.BoxSide(), c.side);
+            EXPECT_EQ(box.CaptionRoom().left, c.side + 4);
+            // The face is white across the middle of the box, up to its far edge and no further.
+            const int middle = box.Height() / 2;
+            const int inside = round ? c.side - 2 : c.side - 3;
+            EXPECT_EQ(f.PixelAt(box, {inside, middle}), ColorToRGB(clWindow));
+            EXPECT_NE(f.PixelAt(box, {c.side + 1, middle}), ColorToRGB(clWindow));
+            // The mark fills the middle of the box at every size.
+            EXPECT_EQ(f.PixelAt(box, {c.side / 2, middle}), ColorToRGB(clWindowText));
+        }
 }
 
 TEST(Combo, ChoosingFromTheDropDownListFiresOnChange) {
