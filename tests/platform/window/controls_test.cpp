@@ -341,12 +341,18 @@ TEST(Labels, AutoSizeFollowsTheCaption) {
     EXPECT_GE(wrap.Height(), 3 * one_line);
 }
 
-TEST(Lists, KeysAndClicksSelectAndScroll) {
-    Fixture f;
+// A list of 30 players on the fixture's form.
+ListBox& AddPlayerList(Fixture& f) {
     auto& list = f.form.Add<ListBox>("lista");
     std::vector<std::string> items;
     for (int i = 0; i < 30; ++i) items.push_back("Jogador " + std::to_string(i));
     list.SetItems(items);
+    return list;
+}
+
+TEST(Lists, KeysAndClicksSelectAndScroll) {
+    Fixture f;
+    ListBox& list = AddPlayerList(f);
     int clicks = 0;
     list.on_click = [&] { ++clicks; };
     f.form.Show();
@@ -359,6 +365,22 @@ TEST(Lists, KeysAndClicksSelectAndScroll) {
     EXPECT_EQ(clicks, 3);
     f.d.Press(VK_END);  // no change, no event
     EXPECT_EQ(clicks, 3);
+}
+
+// A list a row and a half taller than its whole rows shows the whole rows only: no sliver of
+// a name below them to read or to click.
+TEST(Lists, ShowOnlyWholeRows) {
+    Fixture f;
+    ListBox& list = AddPlayerList(f);
+    const int h = list.ItemHeight();
+    list.SetBounds(10, 10, 150, 4 + 5 * h + h * 3 / 4);
+    f.form.Show();
+    const int text_right = list.Width() - 2 - kScrollBarWidth;
+    EXPECT_GT(f.InkPixels(list, {2, 2 + 4 * h, text_right, 2 + 5 * h}, clWindow), 0)
+        << "the fifth row shows";
+    EXPECT_EQ(f.InkPixels(list, {2, 2 + 5 * h, text_right, list.Height() - 2}, clWindow), 0);
+    EXPECT_EQ(list.ItemAtPos({20, 2 + 5 * h + 1}), -1);
+    EXPECT_EQ(list.ItemAtPos({20, 2 + 5 * h - 1}), 4);
 }
 
 TEST(ScrollBoxes, WheelScrollsAndClicksStillFindTheirChild) {
