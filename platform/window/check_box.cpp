@@ -1,11 +1,13 @@
 #include "platform/window/check_box.h"
 
+#include <algorithm>
+
 #include "platform/gfx/canvas.h"
 #include "platform/window/classic_look.h"
 
 namespace kv {
 
-CheckBox::CheckBox() {
+CheckBox::CheckBox() : box_side_(kClassicBoxSide) {
     windowed_ = true;
     tab_stop = true;
     double_clicks_ = false;
@@ -19,6 +21,19 @@ void CheckBox::SetChecked(bool checked) {
     Invalidate();
     Control::Click();
 }
+
+void CheckBox::ScaleBy(int m, int d) {
+    Control::ScaleBy(m, d);
+    if (m > 0 && d > 0) box_side_ = std::max(1, MulDiv(box_side_, m, d));
+}
+
+void CheckBox::SetBoxSide(int side) {
+    box_side_ = std::max(1, side);
+    Invalidate();
+}
+
+// The caption keeps the 4-pixel gap the 13-pixel box has, whatever the box's size.
+Rect CheckBox::CaptionRoom() const { return {box_side_ + 4, 0, Width() - 2, Height()}; }
 
 void CheckBox::Click() { SetChecked(!checked_); }
 
@@ -43,29 +58,24 @@ void CheckBox::PaintMark(Canvas& canvas, bool round) {
         canvas.brush = Brush{Color()};
         canvas.FillRect({0, 0, Width(), Height()});
     }
-    const int top = (Height() - 13) / 2;
+    const int side = box_side_;
+    const int top = (Height() - side) / 2;
     if (round) {
         // Disabled, the dot stays black and only the face greys (the shared box greys both).
-        const Rect box{0, top, 13, top + 13};
-        canvas.pen = Pen{clBtnShadow};
-        canvas.brush = Brush{EnabledInTree() ? clWindow : clBtnFace};
-        canvas.Ellipse(box);
-        if (checked_) {
-            canvas.pen = Pen{clWindowText};
-            canvas.brush = Brush{clWindowText};
-            canvas.Ellipse(box.inflate(-4, -4));
-        }
+        DrawRadioCircle(canvas, 0, top, side, clBtnShadow, EnabledInTree() ? clWindow : clBtnFace,
+                        clWindowText, checked_);
     } else {
-        DrawClassicButtonBox(canvas, 0, top, false, checked_, !EnabledInTree(), false);
+        DrawClassicButtonBox(canvas, 0, top, false, checked_, !EnabledInTree(), false, side);
     }
-    Rect text{17, 0, Width(), Height()};
+    const int text_left = CaptionRoom().left;
+    Rect text{text_left, 0, Width(), Height()};
     DrawControlText(canvas, *this, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (Focused()) {
         Rect measure = text;
         canvas.DrawText(Caption(), measure, DT_CALCRECT | DT_SINGLELINE);
         const int h = measure.height();
-        canvas.DrawFocusRect({15, (Height() - h) / 2 - 1, 17 + measure.width() + 2,
-                              (Height() + h) / 2 + 1});
+        canvas.DrawFocusRect({text_left - 2, (Height() - h) / 2 - 1,
+                              text_left + measure.width() + 2, (Height() + h) / 2 + 1});
     }
 }
 

@@ -36,29 +36,38 @@ void DrawSunkenWell(Canvas& canvas, Rect& r, TColor face) {
     canvas.FillRect(r);
 }
 
-void DrawCheckMark(Canvas& canvas, int x, int y, TColor color) {
+void DrawCheckMark(Canvas& canvas, int x, int y, TColor color, int side) {
+    // The 13-pixel mark's points and its three-line stroke, grown with the box.
+    auto at = [side](int design) { return MulDiv(design, side, kClassicBoxSide); };
     canvas.pen = Pen{color};
-    for (int i = 0; i < 3; ++i) {
-        canvas.MoveTo(x + 3, y + 5 + i);
-        canvas.LineTo(x + 5, y + 7 + i);
-        canvas.LineTo(x + 10, y + 2 + i);
+    for (int i = 0; i < at(3); ++i) {
+        canvas.MoveTo(x + at(3), y + at(5) + i);
+        canvas.LineTo(x + at(5), y + at(7) + i);
+        canvas.LineTo(x + at(10), y + at(2) + i);
     }
 }
 
+void DrawRadioCircle(Canvas& canvas, int x, int y, int side, TColor frame, TColor face,
+                     TColor dot, bool checked) {
+    const Rect box{x, y, x + side, y + side};
+    canvas.pen = Pen{frame};
+    canvas.brush = Brush{face};
+    canvas.Ellipse(box);
+    if (!checked) return;
+    const int inset = MulDiv(4, side, kClassicBoxSide);
+    canvas.pen = Pen{dot};
+    canvas.brush = Brush{dot};
+    canvas.Ellipse(box.inflate(-inset, -inset));
+}
+
 void DrawClassicButtonBox(Canvas& canvas, int x, int y, bool radio, bool checked, bool inactive,
-                          bool flat) {
-    Rect box{x, y, x + 13, y + 13};
+                          bool flat, int side) {
+    Rect box{x, y, x + side, y + side};
     const TColor face = inactive ? clBtnFace : clWindow;
     const TColor mark = inactive ? clGrayText : clWindowText;
     if (radio) {
-        canvas.pen = Pen{flat ? clWindowFrame : clBtnShadow};
-        canvas.brush = Brush{face};
-        canvas.Ellipse(box);
-        if (checked) {
-            canvas.pen = Pen{mark};
-            canvas.brush = Brush{mark};
-            canvas.Ellipse(box.inflate(-4, -4));
-        }
+        DrawRadioCircle(canvas, x, y, side, flat ? clWindowFrame : clBtnShadow, face, mark,
+                        checked);
         return;
     }
     if (flat) {
@@ -70,7 +79,7 @@ void DrawClassicButtonBox(Canvas& canvas, int x, int y, bool radio, bool checked
     }
     canvas.brush = Brush{face};
     canvas.FillRect(box);
-    if (checked) DrawCheckMark(canvas, x, y, mark);
+    if (checked) DrawCheckMark(canvas, x, y, mark, side);
 }
 
 void DrawArrow(Canvas& canvas, const Rect& r, Arrow direction, TColor color) {

@@ -16,11 +16,17 @@ void DrawSunkenEdge(Canvas& canvas, Rect& r);
 // The sunken edge filled with `face`: the well of edit boxes, lists and gauges; `r` shrinks to
 // the inside.
 void DrawSunkenWell(Canvas& canvas, Rect& r, TColor face);
-// A check mark inside a 13-pixel box whose top-left is (x, y).
-void DrawCheckMark(Canvas& canvas, int x, int y, TColor color);
-// The classic box (check or radio) in a 13 x 13 rectangle at (x, y).
+// The side of the classic check box and radio circle at the 800x600 design; a box on a window
+// scaled for a larger screen grows with the window's texts.
+constexpr int kClassicBoxSide = 13;
+// A check mark inside a box of `side` pixels whose top-left is (x, y).
+void DrawCheckMark(Canvas& canvas, int x, int y, TColor color, int side = kClassicBoxSide);
+// The classic box (check or radio) in a `side` x `side` square at (x, y).
 void DrawClassicButtonBox(Canvas& canvas, int x, int y, bool radio, bool checked, bool inactive,
-                          bool flat);
+                          bool flat, int side = kClassicBoxSide);
+// The circle of a radio button, `side` pixels across at (x, y), with its dot when checked.
+void DrawRadioCircle(Canvas& canvas, int x, int y, int side, TColor frame, TColor face,
+                     TColor dot, bool checked);
 enum class Arrow { Up, Down, Left, Right };
 // A small filled triangle (drop-downs, sub-menus, scroll buttons), centred in r.
 void DrawArrow(Canvas& canvas, const Rect& r, Arrow direction, TColor color);

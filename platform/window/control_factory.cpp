@@ -232,11 +232,8 @@ void RegisterStandardClasses(Registry& r) {
          .create = Make<CheckBox>,
          .properties = {ControlProperty::Of<CheckBox>(
              "Checked", [](CheckBox& c, const PropertyValue& v) { c.SetChecked(v.Bool()); })},
-         // Beside the 13-pixel box, with the focus rectangle's two pixels past the text.
          .check_caption = TextIn(
-             [](const Control& c) {
-                 return Rect{17, 0, c.Width() - 2, c.Height()};
-             },
+             [](const Control& c) { return dynamic_cast<const CheckBox&>(c).CaptionRoom(); },
              OneLine)});
     add({.name = "TRadioButton", .base = "TCheckBox", .create = Make<RadioButton>});
 

@@ -90,7 +90,9 @@ void ListBox::SyncScrollBar() {
 int ListBox::ItemAtPos(Point p) const {
     const int right = Width() - kEdge - (HasScrollBar() ? kScrollBarWidth : 0);
     if (p.x < kEdge || p.y < kEdge || p.x >= right || p.y >= Height() - kEdge) return -1;
-    const int i = top_index_ + (p.y - kEdge) / std::max(1, ItemHeight());
+    const int row = (p.y - kEdge) / std::max(1, ItemHeight());
+    if (row >= VisibleRows()) return -1;  // the blank below the last whole row
+    const int i = top_index_ + row;
     return i < Count() ? i : -1;
 }
 
@@ -187,7 +189,9 @@ void ListBox::Paint(Canvas& canvas) {
     canvas.IntersectClipRect(r);
     const int h = ItemHeight();
     canvas.bk_mode = BkMode::Transparent;
-    for (int i = top_index_, y = r.top; i < Count() && y < r.bottom; ++i, y += h) {
+    // Whole rows only, as many as the list pages by: a sliver of the next name below them would
+    // be a row the player can neither read nor pick there.
+    for (int i = top_index_, y = r.top; i < Count() && y + h <= r.bottom; ++i, y += h) {
         const Rect row{r.left, y, r.right, y + h};
         Font f = font();
         if (i == item_index_) {

@@ -272,7 +272,7 @@ void TForm47::ShowCoach(int first_row) {
     GameData& data = Game();
     const t_info page = CoachCareerPage(data, coach, first_row);
     career_text_ = page.text;
-    ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetHTMLText(career_text_);
+    ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetHTMLText(ScaledIndents(career_text_));
     const t_coach& c = data.coaches[coach];
     ControlNamed<TMarkupLabel>(*this, "label13")
         .SetHTMLText("<B><FONT color=\"#D9D900\"><SHAD>" + c.name.str() + "</SHAD></FONT></B>");

@@ -121,7 +121,7 @@ TForm16::TForm16(int player) : Form("Form16"), player_(player) {
 void TForm16::ShowCareerPage(int first_row) {
     const t_info page = PlayerCareerPage(Game(), player_, first_row);
     career_text_ = page.text;
-    ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetHTMLText(career_text_);
+    ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetHTMLText(ScaledIndents(career_text_));
     ControlNamed<Control>(*this, "SchemeButton2").SetVisible(page.next_page > 0);
     ControlNamed<Control>(*this, "SchemeButton3").SetVisible(page.prev_page > 0);
     first_row_ = std::max(0, first_row);

@@ -24,6 +24,8 @@ void RegisterStateChampionsClasses() {
     RegisterSmoothControlClasses();
 }
 
+constexpr int kGridWidth = 596;
+
 const LayoutControl kControls[] = {
     {.name = "Label1",
      .class_name = "TLabel",
@@ -38,7 +40,7 @@ const LayoutControl kControls[] = {
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
     {.name = "gcamp",
      .class_name = "TReportGrid",
-     .bounds = {12, 62, 596, 300},
+     .bounds = {12, 62, kGridWidth, 300},
      .properties = {{"TabOrder", "0"}}},
     {.name = "SchemeButton2",
      .class_name = "TUiGlowButton",
@@ -75,10 +77,14 @@ TForm66::TForm66(const StateChampionsTable& champions) : Form("Form66") {
         int width;
     };
     // The state goes by its two-letter code, which leaves the top scorer's column room for
-    // "Nome (Clube) - N gols".
-    constexpr int kFlagColumn = 28, kStateColumn = 48, kClubColumn = 130;
+    // "Nome (Clube) - N gols"; the clubs' columns hold the longest club names with a gap
+    // before the next column. The widths are the 800x600 design's: the grid grows them with
+    // the window, so the scorer's share must come from the designed width, not the grown one,
+    // or on a larger screen it takes the clubs' room.
+    constexpr int kFlagColumn = 28, kStateColumn = 48, kClubColumn = 142;
+    const int designed_client = kGridWidth - (grid.Width() - grid.ClientWidth());
     const int scorer_width =
-        grid.ClientWidth() - kFlagColumn - kStateColumn - 2 * kClubColumn - kScrollBarWidth - 2;
+        designed_client - kFlagColumn - kStateColumn - 2 * kClubColumn - kScrollBarWidth - 2;
     for (const Column c :
          {Column{"estado", "Estado", kStateColumn}, Column{"campeao", "Campeão", kClubColumn},
           Column{"vice", "Vice-Campeão", kClubColumn},

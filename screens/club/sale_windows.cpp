@@ -94,14 +94,15 @@ const LayoutControl kSaleControls[] = {
      .bounds = {236, 266, 140, 18},
      .font = {"Arial", 8, fsBold, clYellow},
      .properties = kMarkup},
+    // The two buttons side by side share one size.
     {.name = "SchemeButton1",
      .class_name = "TUiGlowButton",
-     .bounds = {112, 300, 120, 28},
+     .bounds = {112, 300, 125, 28},
      .caption = "Cancelar",
      .properties = {{"TabOrder", "5"}}},
     {.name = "bt1",
      .class_name = "TUiGlowButton",
-     .bounds = {242, 300, 130, 28},
+     .bounds = {247, 300, 125, 28},
      .caption = "Iniciar leilão",
      .properties = {{"TabOrder", "4"}}},
 };

@@ -727,9 +727,10 @@ void TForm14::SelectPlayerRow(int row) {
 void TForm14::ShowPlayerCard(int player) {
     GameData& data = Game();
     ControlNamed<Control>(*this, "SchemeButton2").SetVisible(!card_mode_);
+    // Both texts set their columns in design pixels; the card's font grows with the window.
     ControlNamed<TMarkupLabel>(*this, "cardtext")
-        .SetHTMLText(card_mode_ ? TeamViewPlayerCard(data, player)
-                                : TeamViewPlayerHistory(data, player));
+        .SetHTMLText(ScaledIndents(card_mode_ ? TeamViewPlayerCard(data, player)
+                                              : TeamViewPlayerHistory(data, player)));
     const auto& flags = flag_pictures();
     const int country = data.players[player].nationality;
     ControlNamed<Image>(*this, "Image1")

@@ -6,6 +6,7 @@
 #include "core/picture_paths.h"
 #include "core/text_tables.h"
 #include "platform/gfx/picture.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image_list.h"
@@ -261,6 +262,7 @@ void TForm11::ShowLists(const std::vector<ClubChoiceList>& lists) {
                              scaled(kHeading + row * (kButtonHeight + 2)), scaled(kButtonWidth),
                              scaled(kButtonHeight));
             button.SetFont({"Tahoma", scaled(8), 0, clYellow});
+            button.SetBoxSide(scaled(kClassicBoxSide));  // the circle grows with the name
             button.SetColor(kDivisionPanelColour);
             button.SetCaption(Setup().world->teams[club].name.str());
             button.tag = club;

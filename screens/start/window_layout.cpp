@@ -18,6 +18,31 @@ int ScaledToScreen(int design_pixels) {
     return MulDiv(design_pixels, scale.numerator, scale.denominator);
 }
 
+std::string ScaledIndents(std::string_view markup) {
+    const WindowScale scale = WindowScaleForScreen();
+    if (scale.numerator == scale.denominator) return std::string(markup);
+    constexpr std::string_view kStop = "<IND x=\"";
+    std::string out;
+    out.reserve(markup.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = markup.find(kStop, from)) != std::string_view::npos;) {
+        const std::size_t digits = at + kStop.size();
+        std::size_t end = digits;
+        while (end < markup.size() && markup[end] >= '0' && markup[end] <= '9') ++end;
+        out.append(markup, from, digits - from);
+        if (end > digits && end - digits < 6 && end < markup.size() && markup[end] == '"') {
+            int x = 0;
+            for (std::size_t i = digits; i < end; ++i) x = x * 10 + (markup[i] - '0');
+            out += std::to_string(MulDiv(x, scale.numerator, scale.denominator));
+        } else {
+            out.append(markup, digits, end - digits);  // not a plain stop: left as written
+        }
+        from = end;
+    }
+    out.append(markup, from);
+    return out;
+}
+
 void ScaleToScreen(Control& control) {
     const WindowScale scale = WindowScaleForScreen();
     if (scale.numerator != scale.denominator) control.ScaleBy(scale.numerator, scale.denominator);

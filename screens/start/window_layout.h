@@ -3,6 +3,9 @@
 // screen by the game's rule when the table says the window scales itself. A window that shows
 // the shared background picture calls TileGameBackground (window_background.h) right after.
 
+#include <string>
+#include <string_view>
+
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/layout_table.h"
@@ -14,6 +17,11 @@ void BuildWindowLayout(Form& form, const WindowLayout& layout);
 // A length of the 800x600 design as a window that scales itself has it on this screen: for
 // what a window places or draws in code after its table.
 int ScaledToScreen(int design_pixels);
+
+// A mark-up text whose <IND x="..."> stops were written for the 800x600 design, with each stop
+// moved to its place on this screen: the text's font grows with the window, and stops left
+// where they were would let a long name run into the column after it.
+std::string ScaledIndents(std::string_view markup);
 
 // Scales a control a window of the game made in code, placed in 800x600 design pixels, as its
 // table's controls were scaled: bounds and font.

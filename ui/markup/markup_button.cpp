@@ -1,5 +1,7 @@
 #include "ui/markup/markup_button.h"
 
+#include <algorithm>
+
 #include "platform/gfx/visual_styles.h"
 #include "platform/window/form.h"
 #include "ui/markup/canvas_markup_surface.h"
@@ -58,6 +60,18 @@ void TCustomMarkupButton::DrawBoxPicture(Canvas& canvas, std::string_view family
     canvas.Draw(x, y, p);
 }
 
+void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool radio,
+                                         bool checked, bool inactive) {
+    const int side = box_side_, w = Width(), h = Height();
+    DrawClassicButtonBox(canvas, BoxX(0, w - side), BoxY(4, h / 2 - side / 2, h - side - 4), radio,
+                         checked, inactive, look == btFlat, side);
+}
+
+void TCustomMarkupButton::ScaleBy(int m, int d) {
+    Control::ScaleBy(m, d);
+    if (m > 0 && d > 0) box_side_ = std::max(1, MulDiv(box_side_, m, d));
+}
+
 MarkupOptions TCustomMarkupButton::CaptionOptions(const Rect& bounds) {
     MarkupOptions o;
     o.bounds = bounds;
@@ -76,10 +90,8 @@ std::string TCustomMarkupButton::AnchorAt(int x, int y) {
     Canvas canvas(1, 1);
     canvas.font = font();
     canvas.brush = Brush{Color()};
-    Rect r{0, 0, Width(), Height()};
-    r.left += button_type_ == btOrvik ? 22 : 17;
-    r.top += 4;
-    MarkupOptions o = CaptionOptions(r);
+    // The caption where Paint draws it, beside the box of the look drawn.
+    MarkupOptions o = CaptionOptions(CaptionRect(Look()));
     o.point_x = x;
     o.point_y = y;
     o.hit_test_only = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gfx/canvas.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/control.h"
 #include "platform/window/label.h"
 #include "ui/markup/markup_picture.h"
@@ -64,6 +65,10 @@ class TCustomMarkupButton : public Control {
     Rect CaptionArea() const { return CaptionRect(Look()); }
 
     void Paint(Canvas& canvas) override;
+    // The classic looks' box grows with its window, as the caption's font does.
+    void ScaleBy(int m, int d) override;
+    // The side of the classic looks' box (or circle) in pixels.
+    int BoxSide() const { return box_side_; }
     bool Accelerator(char32_t ch) override;
     bool WantsKey(int key) const override { return key == VK_RETURN && return_is_tab; }
 
@@ -85,6 +90,10 @@ class TCustomMarkupButton : public Control {
     // centre or bottom (less bottom_margin) as aligned.
     void DrawBoxPicture(Canvas& canvas, std::string_view family, TButtonType look, bool checked,
                         int top, int bottom_margin);
+    // The classic and flat looks: the shared classic box at its side, placed as aligned.
+    void DrawClassicBox(Canvas& canvas, TButtonType look, bool radio, bool checked, bool inactive);
+    // How much wider than the design's the classic box has grown: the caption keeps its gap.
+    int BoxGrowth() const { return box_side_ - kClassicBoxSide; }
 
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
@@ -122,6 +131,7 @@ class TCustomMarkupButton : public Control {
     const MarkupPictureSource* container_ = nullptr;
     TMarkupPictureCache cache_;
 
+    int box_side_ = kClassicBoxSide;
     bool hot_ = false;
     bool pressed_here_ = false;
     // Set when the focus arrives and cleared by the next input: a press that brought the focus

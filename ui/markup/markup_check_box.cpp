@@ -21,7 +21,8 @@ void TCustomMarkupCheckBox::Activate() {
 }
 
 int TCustomMarkupCheckBox::CaptionOffset(TButtonType look) const {
-    return look == btOrvik || look == btWinXP ? 22 : 17;
+    if (look == btOrvik || look == btWinXP) return 22;
+    return 17 + (look == btBorland ? 0 : BoxGrowth());
 }
 
 void TCustomMarkupCheckBox::PaintBox(Canvas& canvas, TButtonType look) {
@@ -71,8 +72,7 @@ void TCustomMarkupCheckBox::PaintBox(Canvas& canvas, TButtonType look) {
             DrawBoxPicture(canvas, "HTMBCHK", look, checked, look == btOrvik ? 0 : 2, 0);
             break;
         default:
-            DrawClassicButtonBox(canvas, BoxX(0, w - 13), BoxY(4, h / 2 - 6, h - 17), false,
-                                 checked, state_ == cbGrayed || !enabled, look == btFlat);
+            DrawClassicBox(canvas, look, false, checked, state_ == cbGrayed || !enabled);
             break;
     }
 }

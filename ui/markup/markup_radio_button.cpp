@@ -28,6 +28,11 @@ void TMarkupRadioButton::DoEnter() {
     SetChecked(true);
 }
 
+int TMarkupRadioButton::CaptionOffset(TButtonType look) const {
+    if (look == btBorland) return 17;
+    return 18 + (look == btOrvik || look == btWinXP ? 0 : BoxGrowth());
+}
+
 void TMarkupRadioButton::PaintBox(Canvas& canvas, TButtonType look) {
     const int w = Width(), h = Height();
     const bool enabled = EnabledInTree();
@@ -70,8 +75,7 @@ void TMarkupRadioButton::PaintBox(Canvas& canvas, TButtonType look) {
             DrawBoxPicture(canvas, "HTMBRAD", look, checked_, 2, 2);
             break;
         default:
-            DrawClassicButtonBox(canvas, BoxX(0, w - 13), BoxY(4, h / 2 - 6, h - 17), true,
-                                 checked_, !enabled, look == btFlat);
+            DrawClassicBox(canvas, look, true, checked_, !enabled);
             break;
     }
 }

@@ -20,7 +20,7 @@ class TMarkupRadioButton : public TCustomMarkupButton {
   protected:
     virtual void DoClick() { FireClick(); }
     void PaintBox(Canvas& canvas, TButtonType look) override;
-    int CaptionOffset(TButtonType look) const override { return look == btBorland ? 17 : 18; }
+    int CaptionOffset(TButtonType look) const override;
     void Activate() override { SetChecked(true); }
     bool FocusesBeforePress() const override { return true; }
     void DoEnter() override;

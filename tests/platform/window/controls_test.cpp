@@ -4,6 +4,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
 #include "platform/window/check_box.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/gauge.h"
@@ -210,6 +211,34 @@ TEST(CheckAndRadio, RadioButtonsAreGroupedByParent) {
     EXPECT_EQ(check_clicks, 2);
 }
 
+// On a window scaled for a larger screen the box and the circle grow with the caption's font,
+// and the caption moves along to keep its gap.
+TEST(CheckAndRadio, TheBoxGrowsWithItsWindow) {
+    struct Case {
+        int m, d, side;
+    };
+    for (const bool round : {false, true})
+        for (const Case c : {Case{1, 1, 13}, Case{1024, 800, 17}, Case{133, 100, 17},
+                             Case{150, 100, 20}}) {
+            SCOPED_TRACE(std::string(round ? "radio " : "check ") + std::to_string(c.side));
+            Fixture f;
+            CheckBox& box = round ? f.form.Add<RadioButton>("box") : f.form.Add<CheckBox>("box");
+            box.SetBounds(10, 10, 150, 17);
+            box.SetChecked(true);
+            box.ScaleBy(c.m, c.d);
+            f.form.Show();
+            EXPECT_EQ(box.BoxSide(), c.side);
+            EXPECT_EQ(box.CaptionRoom().left, c.side + 4);
+            // The face is white across the middle of the box, up to its far edge and no further.
+            const int middle = box.Height() / 2;
+            const int inside = round ? c.side - 2 : c.side - 3;
+            EXPECT_EQ(f.PixelAt(box, {inside, middle}), ColorToRGB(clWindow));
+            EXPECT_NE(f.PixelAt(box, {c.side + 1, middle}), ColorToRGB(clWindow));
+            // The mark fills the middle of the box at every size.
+            EXPECT_EQ(f.PixelAt(box, {c.side / 2, middle}), ColorToRGB(clWindowText));
+        }
+}
+
 TEST(Combo, ChoosingFromTheDropDownListFiresOnChange) {
     Fixture f;
     auto& combo = f.form.Add<ComboBox>("cbPais");
@@ -312,12 +341,18 @@ TEST(Labels, AutoSizeFollowsTheCaption) {
     EXPECT_GE(wrap.Height(), 3 * one_line);
 }
 
-TEST(Lists, KeysAndClicksSelectAndScroll) {
-    Fixture f;
+// A list of 30 players on the fixture's form.
+ListBox& AddPlayerList(Fixture& f) {
     auto& list = f.form.Add<ListBox>("lista");
     std::vector<std::string> items;
     for (int i = 0; i < 30; ++i) items.push_back("Jogador " + std::to_string(i));
     list.SetItems(items);
+    return list;
+}
+
+TEST(Lists, KeysAndClicksSelectAndScroll) {
+    Fixture f;
+    ListBox& list = AddPlayerList(f);
     int clicks = 0;
     list.on_click = [&] { ++clicks; };
     f.form.Show();
@@ -330,6 +365,22 @@ TEST(Lists, KeysAndClicksSelectAndScroll) {
     EXPECT_EQ(clicks, 3);
     f.d.Press(VK_END);  // no change, no event
     EXPECT_EQ(clicks, 3);
+}
+
+// A list a row and a half taller than its whole rows shows the whole rows only: no sliver of
+// a name below them to read or to click.
+TEST(Lists, ShowOnlyWholeRows) {
+    Fixture f;
+    ListBox& list = AddPlayerList(f);
+    const int h = list.ItemHeight();
+    list.SetBounds(10, 10, 150, 4 + 5 * h + h * 3 / 4);
+    f.form.Show();
+    const int text_right = list.Width() - 2 - kScrollBarWidth;
+    EXPECT_GT(f.InkPixels(list, {2, 2 + 4 * h, text_right, 2 + 5 * h}, clWindow), 0)
+        << "the fifth row shows";
+    EXPECT_EQ(f.InkPixels(list, {2, 2 + 5 * h, text_right, list.Height() - 2}, clWindow), 0);
+    EXPECT_EQ(list.ItemAtPos({20, 2 + 5 * h + 1}), -1);
+    EXPECT_EQ(list.ItemAtPos({20, 2 + 5 * h - 1}), 4);
 }
 
 TEST(ScrollBoxes, WheelScrollsAndClicksStillFindTheirChild) {

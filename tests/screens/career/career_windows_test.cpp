@@ -13,6 +13,7 @@
 #include "core/text_tables.h"
 #include "match/match_day_helpers.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
@@ -337,6 +338,38 @@ TEST_F(CareerWindowsTest, PlayerHistoryListsHisRatedMatchesNewestFirst) {
     form.gridview1DblClick();
     EXPECT_EQ(viewed, rated[1].archived_match);
     PlayerHistoryMatchView() = nullptr;
+}
+
+// The career's club column keeps room for the longest club name of the game on every screen:
+// its stops move out as its font grows.
+TEST_F(CareerWindowsTest, PlayerHistoryClubColumnFitsTheLongestClubOnEveryScreen) {
+    const int player = SeasonScorers(Game(), HomeLeagueCompetition(1)).front().player;
+    std::string longest;
+    for (const auto& team : Game().teams)
+        if (team.name.str().size() > longest.size()) longest = team.name.str();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{800, 600}, Size{1024, 768}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        // The window scales by the screen size the game was given.
+        SetScreenSize({size.width, size.height});
+        auto& form = d_.screen().Create<TForm16>(player);
+        form.Show();
+        d_.Pump();
+        const auto& label = d_.Get<TMarkupLabel>("lbcarreira");
+        std::string html;
+        for (const std::string& line : label.HTMLLines()) html += line;
+        // The header's stops: the club's column, then the games'.
+        std::vector<int> stops;
+        for (std::size_t at = 0; (at = html.find("<IND x=\"", at)) != std::string::npos; ++at)
+            stops.push_back(std::stoi(html.substr(at + 8)));
+        ASSERT_GE(stops.size(), 3u);
+        EXPECT_LE(MeasureTextWidth(label.font(), longest), stops[2] - stops[1]) << longest;
+        form.Release();
+        d_.Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 // A long career pages forwards and backwards by the rows a page shows.

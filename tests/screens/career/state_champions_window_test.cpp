@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/screen_size.h"
 #include "game/state_finals.h"
-#include "screens/start/program_pictures.h"
+#include "platform/gfx/text_layout.h"
+#include "screens/career/state_champions_window.h"
 #include "screens/routes/game_event_windows.h"
+#include "screens/start/program_pictures.h"
+#include "screens/start/window_layout.h"
 #include "tests/screens/sample_game_world.h"
 #include "ui/grid/report_grid.h"
 
@@ -51,6 +55,48 @@ TEST_F(StateChampionsWindowTest, ListsEveryStateWithKnownFinalistsAndSkipsTheOth
     WindowRequest request(GameWindow::kStateChampions);
     request.champions = &table;
     EXPECT_FALSE(ShowGameEventWindow(request));
+}
+
+// On every screen the clubs' columns show the longest club name of the game whole, with room
+// to spare before the next column, and the top scorer's column is not squeezed below its own.
+TEST_F(StateChampionsWindowTest, TheClubColumnsGiveTheLongestNameRoomOnEveryScreen) {
+    const GameData& data = Game();
+    int longest = ComputerClub(0);
+    for (int t = 0; t < static_cast<int>(data.teams.size()); ++t)
+        if (data.teams[t].name.str().size() > data.teams[longest].name.str().size()) longest = t;
+    StateChampionsTable table;
+    table.title = "Campeões Estaduais 2014";
+    for (int state = 0; state < 27; ++state)
+        table.rows.push_back({.state = state,
+                              .code = "",
+                              .champion = state % 2 ? longest : ComputerClub(1),
+                              .runner_up = state % 2 ? ComputerClub(1) : longest,
+                              .top_scorer = "Leandro Almeida (AA Araraquara) - 12 gols"});
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{800, 600}, Size{1024, 768}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SetScreenSize({size.width, size.height});
+        TForm66& form = driver_->screen().Create<TForm66>(table);
+        form.Show();
+        driver_->Pump();
+        auto& grid = driver_->Get<TReportGrid>("gcamp");
+        const int name = MeasureTextWidth(grid.font(), data.teams[longest].name.str());
+        for (const char* club : {"campeao", "vice"}) {
+            const TGrCustomColumn* column = grid.GetColumnByName(club);
+            ASSERT_NE(column, nullptr);
+            EXPECT_GE(column->Width() - name, ScaledToScreen(8)) << club;
+        }
+        const TGrCustomColumn* scorer = grid.GetColumnByName("artilheiro");
+        ASSERT_NE(scorer, nullptr);
+        EXPECT_GE(scorer->Width(),
+                  MeasureTextWidth(grid.font(), table.rows[0].top_scorer) + ScaledToScreen(4));
+        if (size.width == 1024) driver_->SavePng("state_champions_1024.png");
+        form.Release();
+        driver_->Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 // The closing itself leaves out a state whose finalists are not known.

@@ -86,6 +86,9 @@ TEST_F(SaleWindowTest, ListsThePlayerAtAFixedPrice) {
     p().contract_end = TodayDate(Game()) + 200;
     TForm44& form = OpenSale();
     EXPECT_EQ(Html(*driver_, "Label13"), "<SHAD>25% do valor total</SHAD>");
+    // Its two buttons, side by side, share one size.
+    EXPECT_EQ(driver_->Get("SchemeButton1").Width(), driver_->Get("bt1").Width());
+    EXPECT_EQ(driver_->Get("SchemeButton1").Height(), driver_->Get("bt1").Height());
     driver_->SavePng("sale_window.png");
     driver_->Get<TMarkupRadioButton>("ck2").SetChecked(true);
     form.OptionClick(false);

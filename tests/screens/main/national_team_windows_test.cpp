@@ -14,8 +14,10 @@
 #include "game/headless_game.h"
 #include "game/national_board.h"
 #include "game/national_team_turn.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/classic_look.h"
 #include "platform/window/keys.h"
+#include "platform/window/radio_button.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/competition_window_parts.h"
 #include "screens/main/main_window.h"
@@ -105,6 +107,27 @@ TEST_F(NationalTeamWindows, InvitationOffersTheFreeTeamsAndTakesTheChosenOne) {
     EXPECT_EQ(data.game_state.tournament_human_teams[0], teams_[2]);
     EXPECT_EQ(data.teams[teams_[2]].coach, coach_);
     EXPECT_TRUE(data.coaches[coach_].national_team_job);
+}
+
+// On a larger screen the choices' circles grow with their names, as every window's boxes do,
+// and each name still fits beside its circle.
+TEST_F(NationalTeamWindows, TheInvitationsCirclesGrowWithTheirNames) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{800, 600}, Size{1024, 768}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SetScreenSize({size.width, size.height});
+        driver_.reset();
+        driver_ = std::make_unique<TestDriver>(size.width, size.height);
+        driver_->screen().Create<TForm76>(ckWorldCup, 1, coach_).Show();
+        driver_->Pump();
+        const auto& choice = driver_->Get<RadioButton>("r1");
+        EXPECT_EQ(choice.BoxSide(), ScaledToScreen(kClassicBoxSide));
+        EXPECT_LE(MeasureTextWidth(choice.font(), choice.Caption()), choice.CaptionRoom().width());
+        if (size.width == 1280) driver_->SavePng("national_invitation_1280.png");
+    }
+    SetScreenSize({800, 600});
 }
 
 TEST_F(NationalTeamWindows, DecliningLeavesTheCoachFreeToBeInvitedAgain) {

@@ -19,6 +19,7 @@
 #include "core/screen_size.h"
 #include "game/headless_game.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -39,6 +40,7 @@
 #include "screens/start/game_pictures.h"
 #include "screens/start/title_menu.h"
 #include "screens/start/title_window.h"
+#include "screens/start/window_layout.h"
 #include "season/new_game_setup.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
@@ -202,6 +204,8 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     // Four divisions of ten, no button beyond them.
     EXPECT_NE(choice->ClubButton(4, 9), nullptr);
     EXPECT_EQ(choice->ClubButton(5, 0), nullptr);
+    // The clubs' circles grow with their names, as every window's boxes do.
+    EXPECT_EQ(choice->ClubButton(1, 0)->BoxSide(), ScaledToScreen(kClassicBoxSide));
     EXPECT_FALSE(choice->ClubArea().VertBarShown());
     ExpectBackgroundTiled(*choice, {3, choice->ClientHeight() - 3});
     driver_->SavePng("newgame_form11.png");

@@ -39,5 +39,30 @@ TEST(WindowLayout, WindowsScaleForTheScreenByTheGameRule) {
     SetScreenSize({800, 600});
 }
 
+// A text's tab stops move with the window's scale; everything else in it stays as written.
+TEST(WindowLayout, IndentStopsMoveWithTheWindow) {
+    struct Case {
+        ScreenSize screen;
+        const char* markup;
+        const char* scaled;
+    };
+    const Case cases[] = {
+        {{800, 600}, "Ano<IND x=\"40\">Clube", "Ano<IND x=\"40\">Clube"},
+        {{1024, 768}, "Ano<IND x=\"40\">Clube<IND x=\"173\">J<br>",
+         "Ano<IND x=\"51\">Clube<IND x=\"221\">J<br>"},
+        {{1280, 800}, "<b>Total:<IND x=\"295\">3</b><IND x=\"0\">",
+         "<b>Total:<IND x=\"392\">3</b><IND x=\"0\">"},
+        // Not a plain number of pixels: nothing to scale.
+        {{1024, 768}, "<IND x=\"a1\">x<IND x=\"\">", "<IND x=\"a1\">x<IND x=\"\">"},
+        {{1024, 768}, "sem paradas", "sem paradas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        SetScreenSize(c.screen);
+        EXPECT_EQ(ScaledIndents(c.markup), c.scaled);
+    }
+    SetScreenSize({800, 600});
+}
+
 }  // namespace
 }  // namespace kv
