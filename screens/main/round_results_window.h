@@ -53,7 +53,7 @@ class TForm67 : public Form {
     TReportGrid* grid_ = nullptr;
     std::unique_ptr<CrestImages> crests_;
     // The event pictures the line-ups, goals and cards show.
-    TPictureContainer icons_;
+    TGDIPPictureContainer icons_;
 };
 
 // The match day hands over to the round results: the day's tables are closed and the window

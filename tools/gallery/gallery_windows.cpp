@@ -314,7 +314,28 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form41, "Salvar jogo (nome)"),
         KV_WINDOW(Form36, "Tabelas"),
         KV_WINDOW(Form63, "Jogos por rodada"),
-        KV_WINDOW(Form67, "Resultados da rodada"),
+        // The round results of a state day of a game with the state championships, the
+        // state listed with its matches.
+        Entry{"Form67", "Resultados da rodada",
+              [](Screen& s, const Prepared&) -> Form& {
+                  static HeadlessGame states;
+                  HeadlessSetup setup;
+                  setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+                  setup.seed = 2014;
+                  setup.state_championships = true;
+                  if (const std::string error = states.StartNewGame(setup); !error.empty())
+                      throw std::runtime_error(error);
+                  for (int day = 0; day < 60; ++day) {
+                      states.PlayToResults();
+                      if (Game().game_state.match_kind == ckStateChampionship) {
+                          auto& form = s.Create<TForm67>();
+                          if (!form.rows().empty()) return form;
+                          throw std::runtime_error("dia estadual sem resultados");
+                      }
+                      states.PlayRound();
+                  }
+                  throw std::runtime_error("nenhum dia estadual");
+              }},
         // The season review comes when a season ends.
         Entry{"Form26", "Resumo da temporada",
               [](Screen& s, const Prepared&) -> Form& {
