@@ -258,6 +258,7 @@ TForm67::TForm67() : Form("Form67") {
     AddEventIcons(icons_);
     for (const char* name : {"escalacao1", "escalacao2", "l_gols", "card1", "card2"})
         SetUpDetailPanel(ControlNamed<TUiSmoothPanel>(*this, name), icons_);
+    lineup_height_ = ControlNamed<Control>(*this, "escalacao1").Height();
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
     grid_->SetRowSize(22);
@@ -531,8 +532,19 @@ void TForm67::ShowMatch(int match) {
         return ControlNamed<TUiSmoothPanel>(*this, name);
     };
     // The line-ups' columns were set for the design's width; they move with the panels.
-    panel("escalacao1").Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[0])));
-    panel("escalacao2").Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[1])));
+    auto& home = panel("escalacao1");
+    auto& away = panel("escalacao2");
+    home.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[0])));
+    away.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[1])));
+    // Substitutions add lines to a line-up: the panels grow to show them whole, and the goals
+    // and cards below give up the height (they scroll).
+    const int lineups = std::max({lineup_height_, home.FittingHeight(), away.FittingHeight()});
+    home.SetHeight(lineups);
+    away.SetHeight(lineups);
+    auto& box = ControlNamed<ScrollBox>(*this, "sbgols");
+    const int box_bottom = box.Top() + box.Height();
+    box.SetBounds(box.Left(), home.Top() + lineups + ScaledToScreen(2), box.Width(),
+                  box_bottom - home.Top() - lineups - ScaledToScreen(2));
     auto& goals = panel("l_gols");
     goals.Caption().SetHTMLText(GoalsMarkup(data, match));
     goals.SetHeight(goals.FittingHeight());

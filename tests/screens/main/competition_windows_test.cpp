@@ -204,8 +204,27 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
     for (const int side : {0, 0, 1})
         data.match_event_archive.push_back(
             {meCard, m.team[side], player_of(m.team[side]), 1, 100, a});
+    // Three home starters replaced: the line-up takes three more lines.
+    std::vector<int> starters;
+    for (const t_player_rating& r : data.player_ratings)
+        if (r.archived_match == a && r.team == m.team[0]) starters.push_back(r.player);
+    std::vector<int> bench;
+    for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
+        if (data.players[p].team == m.team[0] &&
+            std::find(starters.begin(), starters.end(), p) == starters.end())
+            bench.push_back(p);
+    ASSERT_GE(starters.size(), 3u);
+    ASSERT_GE(bench.size(), 3u);
+    std::erase_if(data.substitute_ratings,
+                  [a](const t_substitute_rating& r) { return r.archived_match == a; });
+    for (int k = 0; k < 3; ++k)
+        data.substitute_ratings.push_back({bench[k], starters[k], 120, 6.0f, a, m.team[0], 0, 0});
     form.ShowMatch(a);
     driver_->Pump();
+    auto& lineup = driver_->Get<TUiSmoothPanel>("escalacao1");
+    EXPECT_LE(lineup.FittingHeight(), lineup.Height());
+    EXPECT_EQ(driver_->Get("escalacao2").Height(), lineup.Height());
+    EXPECT_GE(driver_->Get("sbgols").Top(), lineup.Top() + lineup.Height());
 
     constexpr int kLine = 11;  // the least height of a line of 8-point text
     const struct {
