@@ -9,6 +9,7 @@
 #include "core/money_text.h"
 #include "core/table_index.h"
 #include "core/text_tables.h"
+#include "platform/base/utf8.h"
 #include "season/fixture_list.h"
 #include "season/histories.h"
 #include "season/league_entrants.h"
@@ -291,6 +292,16 @@ std::vector<int> DayResults(const GameData& data, int kind, int group, double da
     return matches;
 }
 
+bool MatchDayHasResults(const GameData& data) {
+    const t_game_state& gs = data.game_state;
+    if (gs.calendar_day < 1 || gs.calendar_day > kCalendarDays) return false;
+    const double today = data.calendar[gs.calendar_day - 1].date;
+    return std::any_of(data.match_archive.begin(), data.match_archive.end(),
+                       [&](const t_archived_match& m) {
+                           return m.date == today && m.kind == gs.match_kind;
+                       });
+}
+
 std::vector<ResultsRow> ResultsRows(const GameData& data, int kind, int group,
                                     std::span<const int> matches) {
     std::vector<ResultsRow> rows;
@@ -432,7 +443,7 @@ std::string LineupMarkup(const GameData& data, int match, int team) {
                 code >= 1 && code <= 25 ? std::string(pitch_position_letters[code - 1]) : "";
             const std::string prefix = letter + "<IND x=\"12\">" + " - ";
             const auto chain = chain_of(e->player);
-            std::string body = PlayerName(data, e->player).substr(0, 20) + " ";
+            std::string body = std::string(Utf8Prefix(PlayerName(data, e->player), 20)) + " ";
             if (e->injuries > 0) body += " <img src=\"i_ct\">";
             if (!chain.empty()) body += MinuteText(chain.back()->tick, true);
             body += "<IND x=\"165\">" + RatingText(e->rating);

@@ -94,6 +94,9 @@ std::string BestElevenSlotMarkup(const GameData& data, int player, int team);
 
 // The day's archived matches of a kind and group, in archive order.
 std::vector<int> DayResults(const GameData& data, int kind, int group, double date);
+// Whether the current day archived a match of its kind in any group: a national-cup round that
+// none of the game's leagues plays (their cups start later) leaves the day with nothing to list.
+bool MatchDayHasResults(const GameData& data);
 
 struct ResultsRow {
     int match = -1;  // archive index; -1 on a heading row

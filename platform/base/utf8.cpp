@@ -8,6 +8,12 @@ size_t Utf8CharEnd(std::string_view s, size_t i) {
     return i;
 }
 
+std::string_view Utf8Prefix(std::string_view s, size_t characters) {
+    size_t end = 0;
+    for (; characters > 0 && end < s.size(); --characters) end = Utf8CharEnd(s, end);
+    return s.substr(0, end);
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -13,6 +13,9 @@ bool DecodeUtf8(std::string_view s, size_t& i, char32_t& cp);
 // The byte after the character that starts at s[i]: the next one that is not a continuation
 // byte, so a cut there never splits a character.
 size_t Utf8CharEnd(std::string_view s, size_t i);
+// The first `characters` characters of s, whole: a name cut to fit a column keeps every byte
+// of its last letter.
+std::string_view Utf8Prefix(std::string_view s, size_t characters);
 
 // Code points of UTF-8 text; a malformed byte becomes the code point of the byte itself, so
 // nothing typed or pasted is lost.

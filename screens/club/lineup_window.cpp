@@ -84,7 +84,7 @@ const LayoutControl kControls[] = {
      .properties = {{"Visible", "False"}}},
     {.name = "gridview1",
      .class_name = "TReportGrid",
-     .bounds = {470, 8, 322, 250},
+     .bounds = {467, 8, 329, 250},
      .properties = {{"Options", "goHeader, goSelectFullRow"},
                     {"RowSize", "18"},
                     {"TabOrder", "0"}}},
@@ -206,11 +206,16 @@ const LayoutControl kControls[] = {
      .caption = "<SHAD>Adversário:</SHAD>",
      .font = kCaptionFont,
      .properties = kCaption},
+    // A long club name breaks into a second line beside the opponent's kit.
     {.name = "Label3",
      .class_name = "TMarkupLabel",
-     .bounds = {668, 490, 124, 16},
+     .bounds = {664, 474, 128, 40},
      .font = kCaptionFont,
-     .properties = kCaption},
+     .properties = {{"Transparent", "True"},
+                    {"ShadowRing", "True"},
+                    {"ShadowColor", "clBlack"},
+                    {"ShadowOffset", "1"},
+                    {"VAlignment", "tvaCenter"}}},
     {.name = "Image13",
      .class_name = "TImage",
      .bounds = {620, 474, 40, 40},
@@ -245,11 +250,12 @@ struct Column {
     bool visible;
 };
 
+// The energy bar reads as well narrower: the names and the characteristics take the width.
 constexpr Column kColumns[] = {
-    {"status", "", 26, true},   {"posicaojog", "P", 16, true}, {"condicao", "", 20, true},
-    {"nome", "Nome", 76, true}, {"forca", "F", 22, true},      {"energia", "Energia", 48, true},
-    {"lado", "Lado", 32, true}, {"gols", "G", 18, true},       {"habilidades", "Car.", 42, true},
-    {"idade", "I", 20, true},   {"id", "", 0, false},          {"funcaojog", "Função", 0, false},
+    {"status", "", 25, true},   {"posicaojog", "P", 16, true}, {"condicao", "", 20, true},
+    {"nome", "Nome", 84, true}, {"forca", "F", 18, true},      {"energia", "Energia", 42, true},
+    {"lado", "Lado", 27, true}, {"gols", "G", 16, true},       {"habilidades", "Car.", 48, true},
+    {"idade", "I", 18, true},   {"id", "", 0, false},          {"funcaojog", "Função", 0, false},
     {"passe", "", 0, false},    {"moral", "", 0, false},       {"passet", "", 0, false},
     {"salariot", "", 0, false}, {"gcstatus", "", 0, false},
 };

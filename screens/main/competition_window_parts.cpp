@@ -10,6 +10,7 @@
 #include "platform/window/combo_box.h"
 #include "screens/main/main_window.h"
 #include "screens/start/game_pictures.h"
+#include "screens/start/program_pictures.h"
 #include "ui/controls/control_classes.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/markup/markup_control_classes.h"
@@ -40,15 +41,18 @@ int CrestImages::Of(int team) {
 int FillStateSelector(ComboBox& combo, std::vector<int>& states) {
     const GameData& data = Game();
     std::vector<std::string> items;
+    std::vector<int> images;
+    const bool flags = combo.images != nullptr;
     int chosen = -1;
     for (int s = 0; s < kStateCount; ++s) {
         if (!data.state_leagues[s].active) continue;
         states.push_back(s);
-        items.emplace_back(state_adjectives[s]);
+        items.emplace_back(flags ? state_names[s] : state_adjectives[s]);
+        if (flags) images.push_back(s < combo.images->Count() ? s : -1);
         if (chosen < 0 && data.state_leagues[s].has_human_club) chosen = s;
     }
     if (chosen < 0) chosen = data.state_position;
-    combo.SetItems(items);
+    combo.SetItems(items, images);
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i] == chosen) combo.SetItemIndex(static_cast<int>(i));
     return chosen;
@@ -60,6 +64,15 @@ ImageList& FlagImages(Form& form) {
     list.width = 20;
     list.height = 14;
     for (const Picture& flag : flag_pictures()) list.Add(flag);
+    return list;
+}
+
+ImageList& StateFlagImages(Form& form) {
+    if (auto* list = dynamic_cast<ImageList*>(form.FindComponent("ImageListStates"))) return *list;
+    ImageList& list = form.AddComponent<ImageList>("ImageListStates");
+    list.width = kStateFlagWidth;
+    list.height = kStateFlagHeight;
+    for (int s = 0; s < kStateFlagCount; ++s) list.Add(StateFlagPicture(s));
     return list;
 }
 

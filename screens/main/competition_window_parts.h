@@ -40,11 +40,14 @@ class CrestImages {
 // One entry per league configuration, its country's name and flag; hidden with fewer than two.
 // Selects the league of `country` (the first when it has none) and returns its index.
 int FillLeagueSelector(ComboBox& combo, int country);
-// One entry per active state championship, by its adjective; `states` gets each entry's state.
-// Selects the first state with a human club (the game's own state when none) and returns it.
+// One entry per active state championship, by its adjective, or by its name and flag when the
+// combo has the state flags for images; `states` gets each entry's state. Selects the first
+// state with a human club (the game's own state when none) and returns it.
 int FillStateSelector(ComboBox& combo, std::vector<int>& states);
 // The flags of the countries, for the selectors' images.
 ImageList& FlagImages(Form& form);
+// The flags of the 27 states, by state.
+ImageList& StateFlagImages(Form& form);
 
 // The team's name on its club colours, as the brackets and tables paint it.
 void PaintTeamBox(Canvas& canvas, const Rect& r, int team, bool bold = true);

@@ -28,13 +28,14 @@
 #include "season/fixture_list.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
-#include "ui/markup/markup_label.h"
+#include "ui/controls/smooth_panel.h"
 
 namespace kv {
 namespace {
 
 const LayoutFont kWhite = {"Arial", 8, fsBold, clWhite};
 const LayoutFont kYellow = {"Arial", 8, fsBold, clYellow};
+const LayoutFont kPanelText = {"Arial", 8, 0, clWhite};
 const std::initializer_list<LayoutProperty> kFixed = {{"AutoSize", "False"},
                                                       {"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kCentred = {
@@ -94,16 +95,24 @@ const LayoutControl kControls[] = {
      .properties = {{"TabOrder", "0"}, {"Options", "goSelectFullRow"}}},
     {.name = "escudo", .class_name = "TImage", .bounds = {400, 32, 40, 40}},
     {.name = "escudo2", .class_name = "TImage", .bounds = {750, 32, 40, 40}},
+    // A club's name that is longer than its side of the score breaks into a second line.
     {.name = "Label30",
      .class_name = "TLabel",
-     .bounds = {444, 34, 122, 16},
+     .bounds = {444, 30, 120, 32},
      .font = kWhite,
-     .properties = kFixed},
+     .properties = {{"AutoSize", "False"},
+                    {"Transparent", "True"},
+                    {"WordWrap", "True"},
+                    {"Layout", "tlCenter"}}},
     {.name = "Label31",
      .class_name = "TLabel",
-     .bounds = {626, 34, 122, 16},
+     .bounds = {628, 30, 120, 32},
      .font = kWhite,
-     .properties = kRight},
+     .properties = {{"AutoSize", "False"},
+                    {"Transparent", "True"},
+                    {"WordWrap", "True"},
+                    {"Layout", "tlCenter"},
+                    {"Alignment", "taRightJustify"}}},
     {.name = "Label5",
      .class_name = "TLabel",
      .bounds = {566, 30, 60, 24},
@@ -111,7 +120,7 @@ const LayoutControl kControls[] = {
      .properties = kCentred},
     {.name = "Label1",
      .class_name = "TLabel",
-     .bounds = {556, 56, 80, 14},
+     .bounds = {566, 56, 60, 14},
      .font = kWhite,
      .properties = kCentred},
     {.name = "Label70",
@@ -138,15 +147,13 @@ const LayoutControl kControls[] = {
     KV_TACTIC_ROW("Label13", "Label34", 205),
     KV_TACTIC_ROW("Label32", "Label35", 220),
     {.name = "escalacao1",
-     .class_name = "TMarkupLabel",
+     .class_name = "TUiSmoothPanel",
      .bounds = {400, 238, 194, 204},
-     .font = {"Arial", 8, 0, clWhite},
-     .properties = {{"Transparent", "True"}}},
+     .font = kPanelText},
     {.name = "escalacao2",
-     .class_name = "TMarkupLabel",
+     .class_name = "TUiSmoothPanel",
      .bounds = {598, 238, 194, 204},
-     .font = {"Arial", 8, 0, clWhite},
-     .properties = {{"Transparent", "True"}}},
+     .font = kPanelText},
     // Goals and cards take as many lines as the match had: they scroll when they outgrow the
     // space above the buttons. Their width leaves room for the scroll bar.
     {.name = "sbgols",
@@ -154,23 +161,20 @@ const LayoutControl kControls[] = {
      .bounds = {400, 444, 392, 112},
      .properties = {{"BorderStyle", "bsNone"}, {"Transparent", "True"}, {"TabOrder", "8"}}},
     {.name = "l_gols",
-     .class_name = "TMarkupLabel",
+     .class_name = "TUiSmoothPanel",
      .parent = "sbgols",
      .bounds = {0, 0, 374, 62},
-     .font = {"Arial", 8, 0, clWhite},
-     .properties = {{"Transparent", "True"}}},
+     .font = kPanelText},
     {.name = "card1",
-     .class_name = "TMarkupLabel",
+     .class_name = "TUiSmoothPanel",
      .parent = "sbgols",
      .bounds = {0, 62, 185, 48},
-     .font = {"Arial", 8, 0, clWhite},
-     .properties = {{"Transparent", "True"}}},
+     .font = kPanelText},
     {.name = "card2",
-     .class_name = "TMarkupLabel",
+     .class_name = "TUiSmoothPanel",
      .parent = "sbgols",
      .bounds = {189, 62, 185, 48},
-     .font = {"Arial", 8, 0, clWhite},
-     .properties = {{"Transparent", "True"}}},
+     .font = kPanelText},
     {.name = "bt2",
      .class_name = "TUiGlowButton",
      .bounds = {10, 562, 110, 28},
@@ -195,6 +199,29 @@ const LayoutControl kControls[] = {
 
 #undef KV_STAT_ROW
 #undef KV_TACTIC_ROW
+
+// The line-ups, goals and cards are mark-up on dark, rounded panels that let the window's
+// background show through, their event pictures from the window's container.
+void SetUpDetailPanel(TUiSmoothPanel& panel, const TGDIPPictureContainer& icons) {
+    TGDIPFill& fill = panel.Fill();
+    fill.SetColor(0x0B3300);
+    fill.SetColorTo(0x062200);
+    fill.SetColorMirror(clNone);
+    fill.SetColorMirrorTo(clNone);
+    fill.SetOpacity(150);
+    fill.SetOpacityTo(150);
+    fill.SetBorderColor(0x2E7A10);
+    fill.SetRounding(6);
+    fill.SetShadowColor(clNone);
+    fill.SetGlow(gmNone);
+    // Placed at a corner, the text has the panel's whole width: the goals of the away side
+    // align on its right edge.
+    panel.Caption().SetHTMLLocation(plCustom);
+    panel.Caption().SetHTMLLeft(ScaledToScreen(3));
+    panel.Caption().SetHTMLTop(ScaledToScreen(2));
+    panel.Caption().SetHTMLShadowOffset(1);
+    panel.SetPictureContainer(&icons);
+}
 
 double DateOfDay(const GameData& data, int day) {
     return day >= 1 && day <= kCalendarDays ? data.calendar[day - 1].date : 0.0;
@@ -230,7 +257,8 @@ TForm67::TForm67() : Form("Form67") {
     crests_->list().height = 20;
     AddEventIcons(icons_);
     for (const char* name : {"escalacao1", "escalacao2", "l_gols", "card1", "card2"})
-        ControlNamed<TMarkupLabel>(*this, name).SetPictureContainer(&icons_);
+        SetUpDetailPanel(ControlNamed<TUiSmoothPanel>(*this, name), icons_);
+    lineup_height_ = ControlNamed<Control>(*this, "escalacao1").Height();
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
     grid_->SetRowSize(22);
@@ -324,6 +352,7 @@ TForm67::TForm67() : Form("Form67") {
     }
     auto& states = ControlNamed<ComboBox>(*this, "combo1");
     if (kind_ == ckStateChampionship) {
+        states.images = &StateFlagImages(*this);
         group_ = FillStateSelector(states, states_);
         states.SetVisible(!states_.empty());
         states.on_change = [this, &states] {
@@ -499,33 +528,64 @@ void TForm67::ShowMatch(int match) {
     keep_or_set("Label34", AttackRouteText(m.route[1]));
     keep_or_set("Label32", MarkingText(m.marking[0]));
     keep_or_set("Label35", MarkingText(m.marking[1]));
-    ControlNamed<TMarkupLabel>(*this, "escalacao1")
-        .SetHTMLText(LineupMarkup(data, match, m.team[0]));
-    ControlNamed<TMarkupLabel>(*this, "escalacao2")
-        .SetHTMLText(LineupMarkup(data, match, m.team[1]));
-    auto& goals = ControlNamed<TMarkupLabel>(*this, "l_gols");
-    goals.SetHTMLText(GoalsMarkup(data, match));
+    auto panel = [this](std::string_view name) -> TUiSmoothPanel& {
+        return ControlNamed<TUiSmoothPanel>(*this, name);
+    };
+    // The line-ups' columns were set for the design's width; they move with the panels.
+    auto& home = panel("escalacao1");
+    auto& away = panel("escalacao2");
+    home.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[0])));
+    away.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[1])));
+    // Substitutions add lines to a line-up: the panels grow to show them whole, and the goals
+    // and cards below give up the height (they scroll).
+    const int lineups = std::max({lineup_height_, home.FittingHeight(), away.FittingHeight()});
+    home.SetHeight(lineups);
+    away.SetHeight(lineups);
+    auto& box = ControlNamed<ScrollBox>(*this, "sbgols");
+    const int box_bottom = box.Top() + box.Height();
+    box.SetBounds(box.Left(), home.Top() + lineups + ScaledToScreen(2), box.Width(),
+                  box_bottom - home.Top() - lineups - ScaledToScreen(2));
+    auto& goals = panel("l_gols");
+    goals.Caption().SetHTMLText(GoalsMarkup(data, match));
     goals.SetHeight(goals.FittingHeight());
     for (int s = 0; s < 2; ++s) {
-        auto& cards = ControlNamed<TMarkupLabel>(*this, s == 0 ? "card1" : "card2");
-        cards.SetHTMLText(CardsMarkup(data, match, m.team[s]));
-        cards.SetTop(goals.Top() + goals.Height());
+        auto& cards = panel(s == 0 ? "card1" : "card2");
+        cards.Caption().SetHTMLText(CardsMarkup(data, match, m.team[s]));
+        cards.SetTop(goals.Top() + goals.Height() + ScaledToScreen(2));
         cards.SetHeight(cards.FittingHeight());
     }
     ControlNamed<ScrollBox>(*this, "sbgols").SetScrollPos(0);
 }
 
+namespace {
+
+// The round close, its questions asked through the game's windows.
+NextScreen CloseTheRound() {
+    EventHookWindows windows;
+    return CloseRound(Game(), windows).next;
+}
+
+void GoOn(NextScreen next) {
+    if (const auto& go_on = RoundResultsNextScreen()) go_on(next);
+}
+
+}  // namespace
+
 void TForm67::Continue() {
     grid_->ClearRows();
-    EventHookWindows windows;
-    const RoundCloseResult result = CloseRound(Game(), windows);
+    const NextScreen next = CloseTheRound();
     SetModalResult(mrOk);
     Close();
-    if (const auto& next = RoundResultsNextScreen()) next(result.next);
+    GoOn(next);
 }
 
 TForm67* ShowRoundResultsWindow() {
     OpenRoundResults(Game());
+    // A day that played nothing has no results to list: the round closes at once.
+    if (!MatchDayHasResults(Game())) {
+        GoOn(CloseTheRound());
+        return nullptr;
+    }
     auto& form = Screen::Get().Create<TForm67>();
     form.Show();
     return &form;

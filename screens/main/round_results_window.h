@@ -50,10 +50,11 @@ class TForm67 : public Form {
     std::vector<int> states_;
     std::vector<ResultsRow> rows_;
     int shown_match_ = -1;
+    int lineup_height_ = 0;  // the line-ups' height as laid out; they grow past it, never shrink
     TReportGrid* grid_ = nullptr;
     std::unique_ptr<CrestImages> crests_;
     // The event pictures the line-ups, goals and cards show.
-    TPictureContainer icons_;
+    TGDIPPictureContainer icons_;
 };
 
 // The match day hands over to the round results: the day's tables are closed and the window

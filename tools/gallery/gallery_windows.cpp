@@ -217,16 +217,22 @@ void PlayIntoMatch(int minute) {
     throw std::runtime_error("nenhuma partida em andamento");
 }
 
+// Another new game of the sample, for windows the prepared game does not reach: its setup as
+// the prepared game's with the one choice `choose` makes.
+void StartOtherGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)>& choose) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 2014;
+    choose(setup);
+    if (const std::string error = game.StartNewGame(setup); !error.empty())
+        throw std::runtime_error(error);
+}
+
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
 // accepts; the national-team windows open on it.
 void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted) {
     static HeadlessGame national;
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 2014;
-    setup.national_team_coach = true;
-    if (const std::string error = national.StartNewGame(setup); !error.empty())
-        throw std::runtime_error(error);
+    StartOtherGame(national, [](HeadlessSetup& setup) { setup.national_team_coach = true; });
     for (int r = 0; r < 120; ++r) {
         const t_game_state& gs = Game().game_state;
         if (gs.match_kind == ckWorldCup && wanted(gs)) return;
@@ -314,7 +320,24 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form41, "Salvar jogo (nome)"),
         KV_WINDOW(Form36, "Tabelas"),
         KV_WINDOW(Form63, "Jogos por rodada"),
-        KV_WINDOW(Form67, "Resultados da rodada"),
+        // The round results of a state day of a game with the state championships, the
+        // state listed with its matches.
+        Entry{"Form67", "Resultados da rodada",
+              [](Screen& s, const Prepared&) -> Form& {
+                  static HeadlessGame states;
+                  StartOtherGame(states,
+                                 [](HeadlessSetup& setup) { setup.state_championships = true; });
+                  for (int day = 0; day < 60; ++day) {
+                      states.PlayToResults();
+                      if (Game().game_state.match_kind == ckStateChampionship) {
+                          auto& form = s.Create<TForm67>();
+                          if (!form.rows().empty()) return form;
+                          throw std::runtime_error("dia estadual sem resultados");
+                      }
+                      states.PlayRound();
+                  }
+                  throw std::runtime_error("nenhum dia estadual");
+              }},
         // The season review comes when a season ends.
         Entry{"Form26", "Resumo da temporada",
               [](Screen& s, const Prepared&) -> Form& {

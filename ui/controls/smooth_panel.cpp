@@ -163,8 +163,31 @@ MarkupOptions SmoothMarkupOptions(const MarkupImageList* images,
 }
 
 MarkupOptions TUiSmoothPanel::MarkupArguments() const {
-    return SmoothMarkupOptions(images_, container_, caption_.HTMLShadowOffset(),
-                               caption_.HTMLURLColor(), caption_.HTMLShadowColor());
+    MarkupOptions o = SmoothMarkupOptions(images_, container_, caption_.HTMLShadowOffset(),
+                                          caption_.HTMLURLColor(), caption_.HTMLShadowColor());
+    o.font_scale = font_scale_;
+    return o;
+}
+
+void TUiSmoothPanel::ScaleBy(int m, int d) {
+    Control::ScaleBy(m, d);
+    if (m > 0 && d > 0) font_scale_ = font_scale_ * m / d;
+    Changed();
+}
+
+int TUiSmoothPanel::FittingHeight() const {
+    if (caption_.HTMLText().empty()) return 0;
+    const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
+    const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
+    const float shadow = fill_.ShadowColor() == clNone ? 0.0f : float(fill_.ShadowOffset());
+    const int border = fill_.BorderColor() == clNone ? 0 : fill_.BorderWidth();
+    const int right = RoundEven(float(Width()) - shadow) - 2 * border;
+    MarkupOptions o = MarkupArguments();
+    o.bounds = {caption_.HTMLLeft(), 0, right, kMarkupHeight};
+    o.measure_only = true;
+    const int text = DrawMarkupGP(*tg, caption_.HTMLFont(), caption_.HTMLText(), o).extent_y;
+    const int top = caption_.HTMLLocation() == plCustom ? caption_.HTMLTop() : 0;
+    return top + text + 2 * border + 2;
 }
 
 void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {

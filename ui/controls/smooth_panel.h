@@ -153,6 +153,11 @@ class TUiSmoothPanel : public Control {
     // Marks the cached picture stale and repaints.
     void Changed();
 
+    // The height that shows the whole mark-up caption at the panel's width, for a window that
+    // sizes a panel to its text; the caption's own sizes grow with the panel, as its font does.
+    int FittingHeight() const;
+    void ScaleBy(int m, int d) override;
+
     // Paints the whole panel onto a surface of its size.
     virtual void DrawPanelGP(TGPGraphics& graphics);
 
@@ -189,6 +194,7 @@ class TUiSmoothPanel : public Control {
     const TGDIPPictureContainer* container_ = nullptr;
     const MarkupImageList* images_ = nullptr;
     int cursor_property_ = crDefault;
+    double font_scale_ = 1.0;
 
     std::unique_ptr<TGPBitmap> image_;
     bool stale_ = true;

@@ -69,12 +69,16 @@ void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool 
 
 void TCustomMarkupButton::ScaleBy(int m, int d) {
     Control::ScaleBy(m, d);
-    if (m > 0 && d > 0) box_side_ = std::max(1, MulDiv(box_side_, m, d));
+    if (m > 0 && d > 0) {
+        box_side_ = std::max(1, MulDiv(box_side_, m, d));
+        font_scale_ = font_scale_ * m / d;
+    }
 }
 
 MarkupOptions TCustomMarkupButton::CaptionOptions(const Rect& bounds) {
     MarkupOptions o;
     o.bounds = bounds;
+    o.font_scale = font_scale_;
     o.word_wrap = !ellipsis_;
     o.url_color = url_color_;
     o.shadow_color = shadow_color_;

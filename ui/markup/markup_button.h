@@ -132,6 +132,7 @@ class TCustomMarkupButton : public Control {
     TMarkupPictureCache cache_;
 
     int box_side_ = kClassicBoxSide;
+    double font_scale_ = 1.0;  // the sizes a caption's <FONT> tags set grow with the button
     bool hot_ = false;
     bool pressed_here_ = false;
     // Set when the focus arrives and cleared by the next input: a press that brought the focus

@@ -116,7 +116,13 @@ MarkupResult TMarkupLabel::DrawMarkupText(Canvas& canvas, std::string_view text,
     options.picture_container = container_;
     options.images = images_;
     options.line_spacing = line_spacing_;
+    options.font_scale = font_scale_;
     return DrawMarkup(canvas, text, options);
+}
+
+void TMarkupLabel::ScaleBy(int m, int d) {
+    Control::ScaleBy(m, d);
+    if (m > 0 && d > 0) font_scale_ = font_scale_ * m / d;
 }
 
 void TMarkupLabel::Paint(Canvas& canvas) {

@@ -103,6 +103,8 @@ class TMarkupLabel : public Control {
 
     void Paint(Canvas& canvas) override;
     bool Accelerator(char32_t ch) override;
+    // The text's own font sizes grow with the label, as its font does.
+    void ScaleBy(int m, int d) override;
 
   protected:
     // Every layout of the text goes through here: word wrapping, the picture cache, the container
@@ -140,6 +142,7 @@ class TMarkupLabel : public Control {
     TColor url_color_ = clBlue;
     const MarkupImageList* images_ = nullptr;
     const MarkupPictureSource* container_ = nullptr;
+    double font_scale_ = 1.0;
 
     int anchor_number_ = -1;
     int previous_number_ = -1;

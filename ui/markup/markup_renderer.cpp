@@ -48,6 +48,7 @@ MarkupOptions Sane(MarkupOptions o) {
     o.shadow_offset = Clamped(o.shadow_offset, kMarkupNumberLimit);
     o.line_spacing = Clamped(o.line_spacing, kMarkupNumberLimit);
     if (!(o.print_scale >= 0 && o.print_scale <= 64)) o.print_scale = 1.0;
+    if (!(o.font_scale > 0 && o.font_scale <= 64)) o.font_scale = 1.0;
     return o;
 }
 
@@ -131,6 +132,9 @@ class MarkupEngine {
     void Gradient(const Rect& rect, TColor from, TColor to, bool horizontal);
 
     int GhHeight() { return canvas_.TextExtent(font_, "gh").cy; }
+    int ScaledFontSize(int size) const {
+        return std::max(1, static_cast<int>(std::lround(size * opt_.font_scale)));
+    }
     // The antialiased renderer counts pictures in their own pixels.
     int ScaleX(int v) { return gp_ ? v : MulDiv(v, canvas_.PixelsPerInchX(), 96); }
     int ScaleY(int v) { return gp_ ? v : MulDiv(v, canvas_.PixelsPerInchY(), 96); }
@@ -780,9 +784,9 @@ void MarkupEngine::Font(const MarkupTag& tag) {
         const int n = ReadMarkupNumber(v);
         // A size of nothing or below would make the text vanish; it is ignored.
         if (n >= 1 && n <= 5) {
-            font_.size = kHtmlSizes[n - 1];
+            font_.size = ScaledFontSize(kHtmlSizes[n - 1]);
         } else if (n > 0) {
-            font_.size = n;
+            font_.size = ScaledFontSize(n);
         }
     }
 }

@@ -37,6 +37,9 @@ struct MarkupOptions {
     bool hover_enabled = false;  // only the hovered anchor is underlined and hover-coloured
     bool word_wrap = true;       // false: one line per line break, cut with an ellipsis
     double print_scale = 1.0;
+    // The control's scale over its design: a size a <FONT> tag sets grows with it, as the
+    // control's own font grew, so that text that sets its size keeps it beside text that does not.
+    double font_scale = 1.0;
     TColor url_color = 0xFF0000;
     TColor hover_color = clNone;       // background of the hovered anchor
     TColor hover_font_color = clNone;  // text colour of the hovered anchor

@@ -10,6 +10,8 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
+#include "platform/gfx/text_layout.h"
 #include "match/lineup_strength.h"
 #include "platform/window/check_box.h"
 #include "platform/window/edit.h"
@@ -167,6 +169,45 @@ TEST_F(LineupWindowTest, StartersCaptionsStayOnTheGrassAndOffOtherShirtsInEveryF
             EXPECT_FALSE(ShirtLabelsClash(places, texts));
         }
     }
+}
+
+// At 1280x800 the squad list shows whole names and characteristics, and the opponent's name
+// shows whole beside his kit.
+TEST_F(LineupWindowTest, NamesAndCharacteristicsShowWholeAt1280x800) {
+    NewGame(1);
+    GameData& data = Game();
+    const int club = data.game_state.user_club;
+    for (int p = 1, renamed = 0; p < static_cast<int>(data.players.size()) && !renamed; ++p)
+        if (data.players[p].team == club) {
+            data.players[p].name.set("Douglas Barbosa");
+            renamed = p;
+        }
+    const int opponent = club == 0 ? 1 : 0;
+    data.teams[opponent].name.set("Ferroviário Passo Fundo");
+    SetScreenSize({1280, 800});
+    driver_ = std::make_unique<TestDriver>(1280, 800);
+    driver_->screen().Create<TForm87>(false, opponent).Show();
+    driver_->Pump();
+    SetScreenSize({800, 600});
+
+    TReportGrid& grid = Grid();
+    grid.FitColumnsToWidth();
+    for (const char* name : {"nome", "habilidades"}) {
+        SCOPED_TRACE(name);
+        const TGrCustomColumn& column = *grid.GetColumnByName(name);
+        const int room = column.Width() - 1 - 4 - 2 * column.Padding();
+        for (int row = 0; row < grid.GetRowCount(); ++row) {
+            std::string text;
+            grid.GetDrawText(column.GetIndex(), row, text);
+            EXPECT_LE(MeasureTextWidth(column.GetFont(), text), room) << text;
+        }
+    }
+    auto& label = driver_->Get<TMarkupLabel>("Label3");
+    EXPECT_NE(label.GetDisplayText().find("Ferroviário Passo Fundo"), std::string::npos);
+    const Point text = label.TextExtent();
+    EXPECT_LE(text.x, label.Width());
+    EXPECT_LE(text.y, label.Height());
+    driver_->SavePng("lineup_window_names_1280x800.png");
 }
 
 TEST_F(LineupWindowTest, SavesAndLoadsATacticAndAsksForElevenStarters) {

@@ -65,6 +65,11 @@ constexpr Placed kPlaced[] = {
     {"Form26", "bt3", kGlow},
     {"Form26", "bttimeano", kGlow},
     {"Form67", "bt3", kGlow},
+    {"Form67", "escalacao1", kPanel},
+    {"Form67", "escalacao2", kPanel},
+    {"Form67", "l_gols", kPanel},
+    {"Form67", "card1", kPanel},
+    {"Form67", "card2", kPanel},
     {"Form87", "combtat", kCombo},
     // the editor's main window
     {"Form3", "bt1", kGlow},

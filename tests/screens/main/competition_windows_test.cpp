@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -10,8 +11,10 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
 #include "core/table_index.h"
 #include "core/text_tables.h"
+#include "platform/base/cp1252.h"
 #include "game/competition_screens.h"
 #include "game/headless_game.h"
 #include "platform/gfx/canvas.h"
@@ -29,9 +32,11 @@
 #include "screens/main/season_review_window.h"
 #include "screens/main/second_phase_window.h"
 #include "screens/main/tables_window.h"
+#include "screens/match/match_day_window.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/fixture_list.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/picture_container.h"
@@ -48,9 +53,11 @@ class CompetitionWindows : public ::testing::Test {
     }
     void TearDown() override {
         MatchViewOpener() = nullptr;
+        MatchDayHandOver() = nullptr;
         RoundResultsNextScreen() = nullptr;
         SeasonReviewNextScreen() = nullptr;
         driver_.reset();
+        SetScreenSize({800, 600});
         SetGameFolder("");
         Game().Reset();
     }
@@ -77,6 +84,14 @@ class CompetitionWindows : public ::testing::Test {
             game_->PlayRound();
         }
         return false;
+    }
+    // The round results of the first league day of a game of one league, opened at a size.
+    TForm67& OpenLeagueDayResults(int width, int height) {
+        if (!game_) {
+            NewGame({29});
+            EXPECT_TRUE(PlayToResultsOf(ckNationalLeague));
+        }
+        return Open<TForm67>(width, height);
     }
     template <class T, class... Args>
     T& Open(int width, int height, Args&&... args) {
@@ -171,10 +186,8 @@ TEST_F(CompetitionWindows, RoundResultsListTheDaysResultsOfEachCompetition) {
 // Every goal and card of a busy match can be read: each text is as tall as its lines, none
 // covers another, and what does not fit the window's space scrolls into view.
 TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
-    NewGame({29});
-    ASSERT_TRUE(PlayToResultsOf(ckNationalLeague));
     GameData& data = Game();
-    TForm67& form = Open<TForm67>(800, 600);
+    TForm67& form = OpenLeagueDayResults(800, 600);
     const int a = form.shown_match();
     ASSERT_GE(a, 0);
     const t_archived_match& m = data.match_archive[a];
@@ -191,18 +204,37 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
     for (const int side : {0, 0, 1})
         data.match_event_archive.push_back(
             {meCard, m.team[side], player_of(m.team[side]), 1, 100, a});
+    // Three home starters replaced: the line-up takes three more lines.
+    std::vector<int> starters;
+    for (const t_player_rating& r : data.player_ratings)
+        if (r.archived_match == a && r.team == m.team[0]) starters.push_back(r.player);
+    std::vector<int> bench;
+    for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
+        if (data.players[p].team == m.team[0] &&
+            std::find(starters.begin(), starters.end(), p) == starters.end())
+            bench.push_back(p);
+    ASSERT_GE(starters.size(), 3u);
+    ASSERT_GE(bench.size(), 3u);
+    std::erase_if(data.substitute_ratings,
+                  [a](const t_substitute_rating& r) { return r.archived_match == a; });
+    for (int k = 0; k < 3; ++k)
+        data.substitute_ratings.push_back({bench[k], starters[k], 120, 6.0f, a, m.team[0], 0, 0});
     form.ShowMatch(a);
     driver_->Pump();
+    auto& lineup = driver_->Get<TUiSmoothPanel>("escalacao1");
+    EXPECT_LE(lineup.FittingHeight(), lineup.Height());
+    EXPECT_EQ(driver_->Get("escalacao2").Height(), lineup.Height());
+    EXPECT_GE(driver_->Get("sbgols").Top(), lineup.Top() + lineup.Height());
 
     constexpr int kLine = 11;  // the least height of a line of 8-point text
     const struct {
         const char* label;
         int lines;
     } texts[] = {{"l_gols", 7}, {"card1", 3}, {"card2", 2}};  // the cards after a blank line
-    auto& goals = driver_->Get<TMarkupLabel>("l_gols");
+    auto& goals = driver_->Get<TUiSmoothPanel>("l_gols");
     for (const auto& t : texts) {
         SCOPED_TRACE(t.label);
-        auto& label = driver_->Get<TMarkupLabel>(t.label);
+        auto& label = driver_->Get<TUiSmoothPanel>(t.label);
         EXPECT_GE(label.Height(), t.lines * kLine);
         if (&label != &goals) {
             EXPECT_EQ(label.Parent(), goals.Parent());
@@ -253,9 +285,9 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
 namespace kv {
 namespace {
 
-// The pictures of the mark-up, as the label draws them: the label painted with its picture
-// container differs from the label painted without it.
-int PixelsThePicturesDraw(TMarkupLabel& label) {
+// The pictures of the mark-up, as the panel draws them: the panel painted with its picture
+// container differs from the panel painted without it.
+int PixelsThePicturesDraw(TUiSmoothPanel& label) {
     auto paint = [&label] {
         Picture shot(label.Width(), label.Height());
         Canvas canvas(shot);
@@ -263,7 +295,7 @@ int PixelsThePicturesDraw(TMarkupLabel& label) {
         return shot;
     };
     const Picture with = paint();
-    const MarkupPictureSource* icons = label.PictureContainer();
+    const TGDIPPictureContainer* icons = label.PictureContainer();
     label.SetPictureContainer(nullptr);
     const Picture without = paint();
     label.SetPictureContainer(icons);
@@ -296,13 +328,146 @@ TEST_F(CompetitionWindows, RoundResultsLineupsAndCardsShowTheirPictures) {
     driver_->Pump();
     for (const char* name : {"escalacao1", "card1"}) {
         SCOPED_TRACE(name);
-        auto& label = driver_->Get<TMarkupLabel>(name);
+        auto& label = driver_->Get<TUiSmoothPanel>(name);
         ASSERT_NE(label.PictureContainer(), nullptr);
         for (const char* icon : {"i_gol", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"})
             EXPECT_NE(label.PictureContainer()->FindEncoded(icon), nullptr) << icon;
         EXPECT_GT(PixelsThePicturesDraw(label), 40);
     }
     Snapshot("round_results_pictures");
+}
+
+// A national-cup day that none of the game's leagues plays (a small league's cup starts in a
+// later round) is played quickly and closes its round without an empty results window.
+TEST_F(CompetitionWindows, ACupDayThatPlayedNothingOpensNoEmptyResults) {
+    NewGame({154});  // Portugal alone, divisions of 10: its cup has no first round
+    GameData& data = Game();
+    for (int day = 0; day < 40 && data.game_state.match_kind != ckNationalCup; ++day)
+        game_->PlayRound();
+    ASSERT_EQ(data.game_state.match_kind, ckNationalCup);
+    ASSERT_EQ(FindFixture(data, 0, ckNationalCup, data.game_state.national_cup_round), -1);
+
+    std::vector<NextScreen> next;
+    RoundResultsNextScreen() = [&next](NextScreen screen) { next.push_back(screen); };
+    MatchDayHandOver() = [] { ShowRoundResultsWindow(); };
+    driver_ = std::make_unique<TestDriver>(1280, 800);
+    data.game_state.halftime_window = 0;
+    const int day = data.game_state.calendar_day;
+    const std::size_t archived = data.match_archive.size();
+    ShowMatchDayWindow();
+    driver_->Pump();
+    driver_->Advance(1);
+    driver_->Press(VK_F6);
+    driver_->Advance(50 * 200);
+    MatchDayHandOver() = nullptr;
+    EXPECT_EQ(data.match_archive.size(), archived);
+    EXPECT_EQ(driver_->screen().FindForm("Form67"), nullptr);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_GT(data.game_state.calendar_day, day);
+
+    // A day with matches still shows them.
+    ASSERT_TRUE(PlayToResultsOf(ckNationalLeague));
+    EXPECT_NE(ShowRoundResultsWindow(), nullptr);
+    driver_->Pump();
+    EXPECT_GT(driver_->Get<TReportGrid>("grid1").GetRowCount(), 0);
+}
+
+// The line-ups show a name up to its 20th letter, never cut inside one: an accented letter
+// counts once and keeps both of its bytes.
+TEST_F(CompetitionWindows, RoundResultsLineupsCutNamesByLetters) {
+    GameData& data = Game();
+    TForm67& form = OpenLeagueDayResults(800, 600);
+    const int a = form.shown_match();
+    ASSERT_GE(a, 0);
+    const int home = data.match_archive[a].team[0];
+    int starter = -1;
+    for (const t_player_rating& r : data.player_ratings)
+        if (r.archived_match == a && r.team == home) {
+            starter = r.player;
+            break;
+        }
+    ASSERT_GT(starter, 0);
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Sebastián Rodríguez", "Sebastián Rodríguez "},  // 21 bytes: the "z" was lost
+        {"Sebastião Conceição", "Sebastião Conceição "},  // byte 20 inside the last "ã"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.players[starter].name.set(c.name);
+        form.ShowMatch(a);
+        const std::string markup =
+            driver_->Get<TUiSmoothPanel>("escalacao1").Caption().HTMLText();
+        EXPECT_NE(markup.find(c.shown), std::string::npos) << markup;
+        EXPECT_EQ(Utf8ToCp1252(markup).find('?'), std::string::npos) << markup;
+    }
+}
+
+// Text that sets its own size grows with the window as the text that does not: a goal line is
+// at least 1.3 times as tall at 1280x800 as at 800x600, and as tall as a card line beside it.
+TEST_F(CompetitionWindows, RoundResultsGoalLinesGrowWithTheWindow) {
+    GameData& data = Game();
+    struct Heights {
+        int goal = 0;
+        int card = 0;
+    };
+    auto measure = [&](int width, int height) {
+        SetScreenSize({width, height});
+        TForm67& form = OpenLeagueDayResults(width, height);
+        const int a = form.shown_match();
+        const t_archived_match& m = data.match_archive[a];
+        std::erase_if(data.match_event_archive,
+                      [a](const t_match_event& e) { return e.match == a; });
+        int scorer = 0;
+        for (int p = 1; p < static_cast<int>(data.players.size()) && !scorer; ++p)
+            if (data.players[p].team == m.team[0]) scorer = p;
+        auto lines_of = [&](const char* name) {
+            return driver_->Get<TUiSmoothPanel>(name).FittingHeight();
+        };
+        Heights h;
+        // Each height is that of a text of two lines less that of one line: one line's height.
+        data.match_event_archive.push_back({meGoal, m.team[0], scorer, -1, 20, a});
+        form.ShowMatch(a);
+        const int one_goal = lines_of("l_gols");
+        data.match_event_archive.push_back({meGoal, m.team[0], scorer, -1, 30, a});
+        data.match_event_archive.push_back({meCard, m.team[0], scorer, 1, 40, a});
+        form.ShowMatch(a);
+        h.goal = lines_of("l_gols") - one_goal;
+        const int two_cards = lines_of("card1");  // a blank line, then the card
+        data.match_event_archive.push_back({meCard, m.team[0], scorer, 1, 50, a});
+        form.ShowMatch(a);
+        h.card = lines_of("card1") - two_cards;
+        std::erase_if(data.match_event_archive,
+                      [a](const t_match_event& e) { return e.match == a; });
+        driver_.reset();
+        return h;
+    };
+    const Heights small = measure(800, 600);
+    const Heights large = measure(1280, 800);
+    EXPECT_GT(small.goal, 0);
+    EXPECT_GE(large.goal * 10, small.goal * 13);
+    EXPECT_GT(large.card, small.card);
+    EXPECT_LE(std::abs(large.goal - large.card), 2);
+}
+
+// On a state day the selector names each state beside its flag.
+TEST_F(CompetitionWindows, RoundResultsStateSelectorShowsNamesAndFlags) {
+    NewGame({29}, true, false);
+    ASSERT_TRUE(PlayToResultsOf(ckStateChampionship));
+    TForm67& form = Open<TForm67>(1280, 800);
+    auto& states = driver_->Get<ComboBox>("combo1");
+    ASSERT_TRUE(states.Visible());
+    ASSERT_NE(states.images, nullptr);
+    ASSERT_GE(states.Count(), 2);
+    for (int item = 0; item < states.Count(); ++item) {
+        states.SetItemIndex(item);
+        states.on_change();
+        EXPECT_EQ(states.Text(), state_names[form.group()]);
+        EXPECT_EQ(states.ItemImage(item), form.group());
+    }
+    Snapshot("round_results_states");
 }
 
 TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGroup) {
