@@ -270,6 +270,9 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
     // The list spans the panel, so that the away team's lines keep to its right edge.
     panel.Caption().SetHTMLLocation(plCustom);
     panel.Caption().SetHTMLLeft(6);
+    // The away team's lines end with their icon as far from the right edge, clear of the
+    // rounded corners.
+    panel.Caption().SetHTMLRight(6);
     panel.Caption().SetHTMLTop(4);
     panel.Caption().SetHTMLShadowOffset(1);
     panel.Caption().SetHTMLShadowColor(clBlack);

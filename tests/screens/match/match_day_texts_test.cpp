@@ -40,6 +40,8 @@
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
 #include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_panel.h"
+#include "ui/markup/encoded_picture.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
 
@@ -359,6 +361,61 @@ TEST(MatchLineupFirstLeg, TheScoreStandsClearOfTheLongestName) {
         d.SavePng("match_lineup_first_leg_" + std::to_string(w) + ".png");
         form.Release();
         d.Pump();
+        Game().Reset();
+    }
+}
+
+// The match view of an archived match between clubs of long names, and the in-match line-up of
+// the same clubs: both names show whole or cut with an ellipsis (never their start lost), and
+// the events panels' lines and icons grow with their window.
+TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        const testing::HumanAgainstComputer world =
+            testing::BuildHumanAgainstComputerMatch("Desportivo Covilhã", "Desportivo Famalicão");
+        GameData& gd = Game();
+        const t_match_strength& away =
+            gd.match_strengths[gd.teams[world.away].match_strength_index];
+        gd.players[away.players[4]].name.set(kLongNames[0]);
+        gd.players[away.bench[0]].name.set(kLongNames[1]);
+        const t_match_event sub{meSubstitution, world.away, away.players[4], away.bench[0], 150, 1};
+        gd.match_events.push_back(sub);
+        t_archived_match& archived = AppendRecord(gd.match_archive);
+        archived.team[0] = world.home;
+        archived.team[1] = world.away;
+        t_match_event kept = sub;
+        kept.match = 0;
+        gd.match_event_archive.push_back(kept);
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        const int grown =
+            MulDiv(8, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
+        const int icon =
+            MulDiv(14, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
+        Screen& screen = d.screen();
+        for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
+                           static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
+            SCOPED_TRACE(form->Name());
+            form->Show();
+            d.Pump();
+            for (const char* name : {"nometime1", "nometime2"}) {
+                auto& label = d.Get<TUiSmoothLabel>(name);
+                const std::string shown = label.Caption().Text();
+                EXPECT_LE(MeasureTextWidth(label.font(), shown), label.Width()) << shown;
+                EXPECT_TRUE(shown.starts_with("Desportivo")) << shown;
+            }
+            auto& panel = d.Get<TUiSmoothPanel>("teste");
+            const std::string events = panel.Caption().HTMLText();
+            EXPECT_TRUE(Has(events, "size=\"" + std::to_string(grown) + "\"")) << events;
+            const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
+            ASSERT_NE(sub_icon, nullptr);
+            EXPECT_EQ(sub_icon->Width(), icon);
+            d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(w) + ".png");
+            // The away lines' icons end as far from the right edge as the home lines start.
+            EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
+            form->Release();
+            d.Pump();
+        }
         Game().Reset();
     }
 }
