@@ -25,6 +25,12 @@
 namespace kv {
 namespace {
 
+// How long "Desempate por Penaltis" stays up after the shoot-outs of a day: a glance after a
+// two-legged tie or a super cup, long enough to read after a bracket day of single matches,
+// whose level ties end the day.
+constexpr int kTwoLeggedShootoutPause = 30;
+constexpr int kBracketShootoutPause = 3000;
+
 void RecordEventOfPlayer(int player, int club, int competition, std::string_view key) {
     RecordPlayerEvent(Game(), player, club, competition, key);
 }
@@ -361,6 +367,7 @@ void MatchDay::OnClockFired() {
     }
     const int tick = ++gd.clock_tick;
     if (tick == 1) gd.half = 1;
+    if (tick == kFirstHalfLastTick + 1 && view_) view_->SecondHalfKicksOff();
     const bool goals = goals_by_tick_.Any(tick);
     for (int i = 1; i <= gd.day_match_count; ++i) {
         jogos& m = gd.day_matches[i];
@@ -402,7 +409,11 @@ void MatchDay::SetSpeedKey(int key) {
     if (key < 1 || key > 6) return;
     GameData& gd = Game();
     gd.game_state.match_delay = kDelays[key - 1];
-    interval_ = gd.game_state.match_delay;
+    KeyPressed();
+}
+
+void MatchDay::KeyPressed() {
+    interval_ = Game().game_state.match_delay;
     if (clock_running_ && !in_tick_) StartClock();
 }
 
@@ -422,7 +433,7 @@ void MatchDay::BookGroupResults() {
     BookGroupMatches();
     const bool shown = !gd.quick_mode;
     const bool shootouts = CompletesTwoLeggedTies() && DecideTwoLeggedTies(&decisions_);
-    if (shootouts && shown && view_) view_->ShootoutsDecided();
+    if (shootouts && shown && view_) view_->ShootoutsDecided(kTwoLeggedShootoutPause);
     try {
         ArchiveDayMatches();
     } catch (...) {
@@ -473,7 +484,9 @@ void MatchDay::ContinueAfterGroup() {
         default:
             break;
     }
-    if (shootouts && view_) view_->ShootoutsDecided();
+    if (shootouts && view_)
+        view_->ShootoutsDecided(gd.game_state.match_kind == ckSuperCup ? kTwoLeggedShootoutPause
+                                                                       : kBracketShootoutPause);
     FinishDay();
 }
 

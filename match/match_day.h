@@ -32,12 +32,16 @@ class MatchDayView {
     // Half time is over (at the end of the first half's last tick, after the half-time
     // line-ups): the first half's events leave the rows.
     virtual void SecondHalfStarts() {}
+    // The second half's first tick is about to be played (before any of its events or
+    // windows): the clock leaves the interval.
+    virtual void SecondHalfKicksOff() {}
     // The group's results are booked; `shown` when it played on the clock (the end-of-match
     // sound is for shown groups only), not for a group computed at once.
     virtual void GroupBooked(bool shown) { (void)shown; }
     // Level ties of a shown group went to shoot-outs (a two-legged tie, a super cup or a bracket
-    // of single matches): "Desempate por Penaltis" and a short pause.
-    virtual void ShootoutsDecided() {}
+    // of single matches): "Desempate por Penaltis", held on screen `pause_ms` before the day
+    // goes on.
+    virtual void ShootoutsDecided(int pause_ms) { (void)pause_ms; }
     // The last group is booked: close and open the round results.
     virtual void DayFinished() {}
 };
@@ -86,8 +90,11 @@ class MatchDay {
     // window opened inside it may re-enable the clock) is dropped.
     void OnClockFired();
 
-    // F1..F6 (1..6): the delay per tick, kept in the game state.
+    // F1..F6 (1..6): the delay per tick, kept in the game state; then as KeyPressed.
     void SetSpeedKey(int key);
+    // Any key the coach presses: the group runs at the game's match speed from now on, also a
+    // group that ran at the speed of days without human clubs.
+    void KeyPressed();
 
     // Enter, Space or a click on a row: the clock stops and the coach changes the line-up of
     // `match`; the clock goes on afterwards unless it is half time.

@@ -1,5 +1,6 @@
 #include "match/match_view_texts.h"
 
+#include "core/field_readers.h"
 #include "core/markup_escape.h"
 #include "core/money_text.h"
 #include "core/types.h"
@@ -73,6 +74,27 @@ std::string_view HalfOfTick(int tick) {
     return tick < kFirstHalfLastTick + 1 ? "1º" : "2º";
 }
 
+std::string MatchClockText(int tick) {
+    if (tick <= 0) return {};
+    if (tick >= kLastTick) return "Fim de Jogo";
+    if (tick >= kSecondHalfLastTick) return "Acréscimos";
+    if (tick == kFirstHalfLastTick) return "Intervalo";
+    if (tick == 1 || tick == kFirstHalfLastTick + 1) return "1'";
+    return std::to_string(TickToMinute(tick - tick % 2)) + "'";
+}
+
+std::string CoachLineName(int team) {
+    const GameData& gd = Game();
+    const t_team* t = TeamAt(team);
+    if (!t) return {};
+    if (t->coach >= 0 && t->coach < static_cast<int>(gd.coaches.size()))
+        return gd.coaches[static_cast<std::size_t>(t->coach)].name.str();
+    if (!IsNationalTeamTournament(gd.game_state.match_kind) || !IsNationalTeam(gd, team)) return {};
+    // A national team's state is its entry in the national-team list.
+    if (t->state < 0 || t->state >= static_cast<int>(gd.national_team_list.size())) return {};
+    return gd.national_team_list[static_cast<std::size_t>(t->state)].coach_name.str();
+}
+
 std::string_view EventRowColour(const t_match_event& event) {
     std::string_view colour = "#DFDF00";
     switch (event.kind) {
@@ -95,18 +117,24 @@ std::string_view EventRowColour(const t_match_event& event) {
     return colour;
 }
 
-std::string EventRowMarkup(const t_match_event& event, bool home_side, bool bold_home) {
+std::string EventRowText(const t_match_event& event) {
+    return EventSubject(event) + " " + MinuteOf(event.tick);
+}
+
+std::string EventRowMarkup(const t_match_event& event, bool home_side, bool bold_home,
+                           std::string_view subject) {
     const std::string_view colour = EventRowColour(event);
     // The row's label gives the size, which follows the window's.
     std::string s = "<FONT color=\"" + std::string(colour) + "\"><SHAD>";
     if (bold_home && home_side) s += "<b>";
-    s += EscapeMarkupText(EventSubject(event)) + " " + MinuteOf(event.tick);
+    s += EscapeMarkupText(subject.empty() ? EventSubject(event) : std::string(subject)) + " " +
+         MinuteOf(event.tick);
     if (bold_home && home_side) s += "</b>";
     return s + "</SHAD></FONT>";
 }
 
 std::string EventListMarkup(std::span<const t_match_event> events, int home_team, int listed,
-                            int ellipsis_at) {
+                            int ellipsis_at, int size) {
     std::string s;
     int home_goals = 0;
     int away_goals = 0;
@@ -129,8 +157,9 @@ std::string EventListMarkup(std::span<const t_match_event> events, int home_team
             text = name + " " + when + std::string(suffix);
         const std::string icon = "<IMG src=\"" + std::string(EventIconName(e)) + "\">";
         s += "<P align=\"" + std::string(home ? "left" : "right") +
-             "\"><FONT color=\"#DFDF00\"  size=\"8\" face=\"Arial\"><B>" + (home ? icon : "") +
-             "<SHAD>" + text + " </SHAD>" + (home ? "" : icon) + "</b></font></p>";
+             "\"><FONT color=\"#DFDF00\"  size=\"" + std::to_string(size) +
+             "\" face=\"Arial\"><B>" + (home ? icon : "") + "<SHAD>" + text + " </SHAD>" +
+             (home ? "" : icon) + "</b></font></p>";
     }
     if (n >= ellipsis_at) s += "<FONT color=\"#DFDF00\">...</font>";
     return s;
@@ -168,7 +197,7 @@ std::string StatisticsMarkup(const MatchFigures& f) {
     return line(std::to_string(f.possession.home) + "%",
                 "<IND x=\"40\">Posse de Bola<IND x=\"150\">",
                 std::to_string(f.possession.away) + "%") +
-           pair(f.shots, "<IND x=\"45\">Finalizações<IND x=\"150\">") +
+           pair(f.shots, "<IND x=\"40\">Finalizações<IND x=\"150\">") +
            pair(f.tackles, "<IND x=\"40\">Roubadas bola<IND x=\"150\">") +
            pair(f.wrong_passes, "<IND x=\"40\">Passes errados<IND x=\"150\">") +
            pair(f.fouls, "<IND x=\"40\">Faltas cometidas<IND x=\"150\">");
@@ -193,7 +222,7 @@ MatchFigures ArchivedMatchFigures(const t_archived_match& m) {
             {h[4], a[4]}};
 }
 
-std::string FirstLegMarkup(int match) {
+std::string FirstLegMarkup(int match, int score_stop) {
     const GameData& gd = Game();
     const t_game_state& gs = gd.game_state;
     const jogos* m = DayMatchAt(match);
@@ -233,10 +262,11 @@ std::string FirstLegMarkup(int match) {
         const t_team* t = TeamAt(team);
         return t ? EscapeMarkupText(t->name.str()) : std::string();
     };
+    const std::string stop = "<IND x=\"" + std::to_string(score_stop) + "\">";
     return "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + name(m->team[1]) +
-           "</FONT></SHAD><IND x=\"120\"><SHAD>" + std::to_string(first.home_goals) +
-           "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + name(m->team[0]) +
-           "</FONT></SHAD><IND x=\"120\"><SHAD>" + std::to_string(first.away_goals) + "</SHAD><BR>";
+           "</FONT></SHAD>" + stop + "<SHAD>" + std::to_string(first.home_goals) +
+           "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + name(m->team[0]) + "</FONT></SHAD>" +
+           stop + "<SHAD>" + std::to_string(first.away_goals) + "</SHAD><BR>";
 }
 
 std::string AttendanceHint(const std::int32_t (&sectors)[4]) {

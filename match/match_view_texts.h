@@ -23,18 +23,33 @@ std::string EventSubject(const t_match_event& event);
 // "1º" for a tick of the first half, else "2º".
 std::string_view HalfOfTick(int tick);
 
+// The match clock as the match-day window shows it once `tick` is played: the minute, which
+// moves on every second tick ("1'" from each half's first tick), "Intervalo" after the first
+// half, "Acréscimos" in stoppage time and "Fim de Jogo"; empty before the kick-off.
+std::string MatchClockText(int tick);
+
+// The coach named on a team's "Tec:" line: its own coach, or, for a national team of a
+// national-team tournament's match without one, the coach of its national-team list entry;
+// empty when there is none.
+std::string CoachLineName(int team);
+
 // The mark-up of an event in its match-day row: coloured by kind, bold for a home event when
-// `bold_home` is set, with the minute.
-std::string EventRowMarkup(const t_match_event& event, bool home_side, bool bold_home);
+// `bold_home` is set, with the minute. `subject` stands for EventSubject when given (a row too
+// narrow for the whole of it shows it cut short).
+std::string EventRowMarkup(const t_match_event& event, bool home_side, bool bold_home,
+                           std::string_view subject = {});
+// The whole plain text of that row: the subject and the minute.
+std::string EventRowText(const t_match_event& event);
 // The colour name that row is written in: "clred" for sendings-off and injuries.
 std::string_view EventRowColour(const t_match_event& event);
 
 // The event list of one match: one line per event of `events` (already the match's own), a
 // home event (of `home_team`) to the left with its icon first, an away event to the right
 // with its icon last, goals with the running score. At most `listed` lines; a list of
-// `ellipsis_at` events or more ends with "...".
+// `ellipsis_at` events or more ends with "...". The lines are written at `size` points (8 on
+// the 800x600 design; a window that grows passes its own).
 std::string EventListMarkup(std::span<const t_match_event> events, int home_team, int listed,
-                            int ellipsis_at);
+                            int ellipsis_at, int size = 8);
 
 struct PossessionShares {
     int home;
@@ -67,8 +82,9 @@ std::string AttendanceHint(const std::int32_t (&sectors)[4]);
 
 // The first leg of a two-legged tie whose second leg day match `match` is: its home team and
 // goals, then the other team and goals, as the in-match line-up shows them; empty when the
-// match is no second leg or its first leg is not found.
-std::string FirstLegMarkup(int match);
+// match is no second leg or its first leg is not found. The goals stand at pixel `score_stop`
+// of the line, clear of the longer name.
+std::string FirstLegMarkup(int match, int score_stop = 120);
 
 // Defenders, midfielders and forwards of slots 1..10 of a set of position codes ("4-4-2").
 std::string FormationOfCodes(std::span<const std::int32_t> codes);

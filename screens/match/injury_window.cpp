@@ -7,6 +7,7 @@
 #include "platform/window/label.h"
 #include "platform/window/list_view.h"
 #include "screens/match/match_pictures.h"
+#include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/scheme_button.h"
 
@@ -53,12 +54,12 @@ const WindowLayout kForm53Layout = {
     .color = 0x203060,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kControls,
-    .scales = false,
     .register_classes = RegisterMatchWindowClasses,
 };
 
 TForm53::TForm53(int match, int side, int injured_player) : Form("Form53") {
     BuildWindowLayout(*this, kForm53Layout);
+    TileGameBackground(*this);
     key_preview = true;
     on_key_down = [](int& key, ShiftState) { key = 0; };
     on_close = [](CloseAction& action) { action = caFree; };
@@ -83,10 +84,10 @@ TForm53::TForm53(int match, int side, int injured_player) : Form("Form53") {
     list.row_select = true;
     stars_.Add(MatchPicture("estrela"));
     list.small_images = &stars_;
-    list.AddColumn("Jogador", 160);
-    list.AddColumn("P", 30);
-    list.AddColumn("F", 40, taRightJustify);
-    list.AddColumn("Energia", 60, taRightJustify);
+    list.AddColumn("Jogador", ScaledToScreen(160));
+    list.AddColumn("P", ScaledToScreen(30));
+    list.AddColumn("F", ScaledToScreen(40), taRightJustify);
+    list.AddColumn("Energia", ScaledToScreen(60), taRightJustify);
     list.AddColumn("id", 0);
     for (int player : choice.players) {
         const t_player& p = Game().players[player];

@@ -25,6 +25,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
 #include "platform/window/timer.h"
+#include "screens/match/fitted_text.h"
 #include "screens/match/match_decision_windows.h"
 #include "screens/match/match_lineup_window.h"
 #include "screens/match/match_pictures.h"
@@ -42,8 +43,10 @@ constexpr int kFrames = 8;
 // The rows are laid out on a screen 1,024 pixels wide and scaled from it.
 constexpr int kRowDesignWidth = 1024;
 constexpr TColor kDarkGreen = 0x003A1E;  // dark green, as 0x00BBGGRR
-// The last event's text, in points on the design screen.
+// The last event's text, in points on the design screen, and its width: up to two pixels short
+// of the frame's right edge (the frames end at 26 + 740).
 constexpr int kEventTextSize = 11;
+constexpr int kEventTextWidth = 207;
 
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kHidden = {{"Transparent", "True"},
@@ -153,24 +156,45 @@ Font RowFont(int size, int width, FontStyles style, TColor colour) {
 // cut with an ellipsis when it still does not; the hint keeps the whole text.
 void ShowFitting(Label& label, const std::string& text, int size) {
     Font f = label.font();
-    const int room = std::max(0, label.Width() - 2);
-    const int smallest = std::max(5, size - 2);
-    for (f.size = size; f.size > smallest && MeasureTextWidth(f, text) > room; --f.size) {
-    }
-    std::string shown = text;
-    if (MeasureTextWidth(f, shown) > room) {
-        while (!shown.empty() && MeasureTextWidth(f, shown + "…") > room) {
-            // Drop the last character, with every byte of it.
-            while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
-                shown.pop_back();
-            if (!shown.empty()) shown.pop_back();
-        }
-        shown += "…";
-    }
-    label.SetFont(f);
-    label.SetCaption(shown);
+    f.size = size;
+    const FittedText fitted = FitPlainText(f, text, std::max(0, label.Width() - 2), 2);
+    label.SetFont(fitted.font);
+    label.SetCaption(fitted.shown);
     label.hint = text;
-    label.show_hint = shown != text;
+    label.show_hint = fitted.shown != text;
+}
+
+// Shows an event in its row's label at `size` points, up to two points smaller when it does not
+// fit, and with its names cut short by an ellipsis when it still does not: the minute always
+// shows, and of a substitution the player going off is cut before the one coming on. The hint
+// keeps the whole text.
+void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home, bool bold,
+                      int size) {
+    Font f = label.font();
+    f.size = size;
+    const Rect room{0, 0, label.Width(), label.Height()};
+    const std::string whole = EventSubject(event);
+    const TextFits fits = [&](const std::string& s) {
+        return CheckMarkupFits(EventRowMarkup(event, home, bold, s), f, room, label.ShadowOffset())
+            .empty();
+    };
+    ShrinkToFit(f, 2, whole, fits);
+    std::string subject = whole;
+    const bool substitution = event.kind == meSubstitution || event.kind == meInjurySubstitution;
+    const std::size_t close = whole.find(") ");
+    if (!fits(subject) && substitution && whole.starts_with("(") && close != std::string::npos) {
+        // "(off) on": the name going off gives way first.
+        const std::string on = whole.substr(close + 2);
+        const std::string off = CutToFit(whole.substr(1, close - 1), [&](const std::string& o) {
+            return fits("(" + o + ") " + on);
+        });
+        subject = "(" + off + ") " + on;
+    }
+    subject = CutToFit(subject, fits);
+    label.SetFont(f);
+    label.SetHTMLText(EventRowMarkup(event, home, bold, subject));
+    label.hint = EventRowText(event);
+    label.show_hint = subject != whole;
 }
 
 }  // namespace
@@ -355,11 +379,13 @@ void TForm46::PlaceRow(int r, int top) {
         bool text;  // a line of text, one pixel lower
     };
     // In the order of a row's controls.
+    // clang-format off
     static constexpr Column kColumns[kRowControls] = {
         {32, 169, false}, {36, 97, true},   {136, 57, true},   {208, 137, false}, {395, 137, false},
         {230, 113, true}, {417, 113, true}, {212, 0, false},   {399, 0, false},   {346, 22, false},
-        {370, 22, false}, {540, 0, false},  {557, 215, false},
+        {370, 22, false}, {540, 0, false},  {557, kEventTextWidth, false},
     };
+    // clang-format on
     const RowControls& row = rows_[static_cast<std::size_t>(r)];
     const int h = std::max(8, Scaled(row_height_));
     const int y = Scaled(top);
@@ -598,6 +624,7 @@ void TForm46::ClearEventColumn() {
 
 void TForm46::GroupStarted(const std::string& heading, bool shown) {
     (void)shown;
+    hand_over_pause_ = 1;
     Label& minute = ControlNamed<Label>(*this, "Label1");
     minute.SetVisible(false);
     ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
@@ -636,7 +663,8 @@ void TForm46::EventHappened(int e) {
     text.SetShadowRing(red);
     text.SetShadowColor(red ? clBlack : clGray);
     text.SetShadowOffset(red ? 1 : 2);
-    text.SetHTMLText(EventRowMarkup(ev, home, gd.game_state.bold_home_events != 0));
+    ShowEventFitting(text, ev, home, gd.game_state.bold_home_events != 0,
+                     RowFont(kEventTextSize, ClientWidth(), 0, clWhite).size);
 }
 
 void TForm46::ClockTicked(int tick) {
@@ -644,30 +672,30 @@ void TForm46::ClockTicked(int tick) {
     Gauge& gauge = ControlNamed<Gauge>(*this, "g1");
     if (tick == 1) {
         ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
-        minute.SetCaption("1'");
         minute.SetVisible(true);
     }
-    if (tick % 2 == 0 && tick <= kSecondHalfLastTick) {
-        minute.SetCaption(std::to_string(TickToMinute(tick)) + "'");
-        gauge.SetProgress(TickToMinute(tick));
-    }
-    if (tick == kFirstHalfLastTick) {
-        minute.SetCaption("Intervalo");
-        if (Game().game_state.sound_on) PlaySoundAlias("intervalo");
-    }
-    if (tick == kSecondHalfLastTick) minute.SetCaption("Acréscimos");
-    if (tick == kLastTick) minute.SetCaption("Fim de Jogo");
+    minute.SetCaption(MatchClockText(tick));
+    if (tick % 2 == 0 && tick <= kSecondHalfLastTick) gauge.SetProgress(TickToMinute(tick));
+    if (tick == kFirstHalfLastTick && Game().game_state.sound_on) PlaySoundAlias("intervalo");
 }
 
 void TForm46::SecondHalfStarts() {
     // Emptied here, not on the second half's first tick, which would wipe that tick's own events.
     ClearEventColumn();
-    ControlNamed<Label>(*this, "labtempo").SetCaption("2º tempo");
     ControlNamed<Gauge>(*this, "g1").SetProgress(0);
 }
 
-void TForm46::ShootoutsDecided() {
+void TForm46::SecondHalfKicksOff() {
+    // Until now the header read the first half's "Intervalo"; a window opened in this tick (a
+    // penalty) must find the second half under way above it.
+    ControlNamed<Label>(*this, "labtempo").SetCaption("2º tempo");
+    ControlNamed<Label>(*this, "Label1").SetCaption(MatchClockText(kFirstHalfLastTick + 1));
+    Update();
+}
+
+void TForm46::ShootoutsDecided(int pause_ms) {
     ControlNamed<Label>(*this, "Label1").SetCaption("Desempate por Penaltis");
+    hand_over_pause_ = std::max(hand_over_pause_, pause_ms);
     Update();
 }
 
@@ -677,6 +705,8 @@ void TForm46::GroupBooked(bool shown) {
 
 void TForm46::DayFinished() {
     match_timer_->SetEnabled(false);
+    // The shoot-outs' "Desempate por Penaltis" stays up for its pause before the results.
+    hand_over_timer_->SetInterval(std::max(1, hand_over_pause_));
     hand_over_timer_->SetEnabled(true);
 }
 
@@ -699,11 +729,13 @@ void TForm46::KeyPressed(int& key, ShiftState shift) {
         key = 0;
         return;
     }
+    // Every key puts the group at the game's match speed; F1..F6 set that speed first.
     if (key >= VK_F1 && key <= VK_F6 && shift == 0) {
         day_->SetSpeedKey(key - VK_F1 + 1);
         key = 0;
         return;
     }
+    day_->KeyPressed();
     if ((key == VK_RETURN || key == VK_SPACE) && started_ && !day_->finished()) {
         key = 0;
         const int row = Game().human_match_rows[0];

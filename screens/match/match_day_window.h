@@ -40,8 +40,9 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     void EventHappened(int event) override;
     void ClockTicked(int tick) override;
     void SecondHalfStarts() override;
+    void SecondHalfKicksOff() override;
     void GroupBooked(bool shown) override;
-    void ShootoutsDecided() override;
+    void ShootoutsDecided(int pause_ms) override;
     void DayFinished() override;
     // MatchClock
     void Start(int interval_ms) override;
@@ -92,6 +93,7 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     int row_step_ = 20;
     int shown_division_ = 2;
     int second_block_top_ = 0;  // in the rows' design pixels
+    int hand_over_pause_ = 1;   // ms between the day's end and the hand-over
     bool started_ = false;
 };
 

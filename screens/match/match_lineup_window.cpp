@@ -14,11 +14,14 @@
 #include "match/match_tables.h"
 #include "match/match_view_texts.h"
 #include "match/substitutions.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/screen.h"
+#include "screens/match/fitted_text.h"
 #include "screens/match/match_pictures.h"
+#include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_message_dialog.h"
@@ -128,12 +131,6 @@ const LayoutControl kControls[] = {
                     {"ShadowColor", "clBlack"},
                     {"ShadowOffset", "1"},
                     {"Cursor", "crHandPoint"}}},
-    {.name = "labstats",
-     .class_name = "TMarkupLabel",
-     .bounds = {556, 434, 240, 84},
-     .font = {"Arial", 8, 0, clWhite},
-     .color = 0x183010,
-     .properties = {{"Visible", "False"}}},
     {.name = "info1",
      .class_name = "TMarkupLabel",
      .bounds = {388, 506, 408, 16},
@@ -178,15 +175,6 @@ void SetMarkup(Form& form, std::string_view name, const std::string& text) {
     ControlNamed<TMarkupLabel>(form, name).SetHTMLText(text);
 }
 
-// A national team of a tournament shows its national symbol when there is one.
-std::string MatchCrestPath(int team) {
-    if (IsNationalTeamTournament(Game().game_state.match_kind)) {
-        const std::string symbol = BuildNationalSymbolPath(team);
-        if (!symbol.empty()) return symbol;
-    }
-    return BuildCrestPath(team);
-}
-
 std::string Gold(const std::string& text) {
     return "<SHAD><FONT color=\"#C1C100\">" + text + "</font></shad>";
 }
@@ -207,13 +195,17 @@ const WindowLayout kForm88Layout = {
 
 TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(side) {
     BuildWindowLayout(*this, kForm88Layout);
+    TileGameBackground(*this);
     key_preview = true;
     RegisterMatchCursors();
-    AddEventIcons(icons_);
+    // The events panel's lines and icons grow with the window.
+    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
     auto& events = ControlNamed<TUiSmoothPanel>(*this, "teste");
     ShowAsEventsPanel(events);
     events.SetPictureContainer(&icons_);
     AddGameMessageDialog(*this, "dialog");
+    // The statistics come up in a dialog of their own, over the window, until its "Ok".
+    AddGameMessageDialog(*this, "dialog_stats");
     auto& pitch = ControlNamed<Image>(*this, "Image1");
     pitch.SetPicture(MatchPicture("campogrande"));
     pitch.stretch = true;
@@ -249,10 +241,7 @@ TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(sid
             const jogos* m = DayMatchAt(match_);
             if (t_team* team = m ? TeamAt(m->team[side_ - 1]) : nullptr)
                 team->*field = box.ItemIndex();
-            SetMarkup(*this, "labstats",
-                      StatisticsMarkup(LiveMatchFigures(
-                          *m, TeamAt(m->team[0]) ? TeamAt(m->team[0])->playing_style : 0,
-                          TeamAt(m->team[1]) ? TeamAt(m->team[1])->playing_style : 0)));
+            ShowStatistics();
         };
     };
     combo("comboej", {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"},
@@ -265,7 +254,7 @@ TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(sid
                 ShowTeam(side);
             };
     ControlNamed<Control>(*this, "Image4").on_click = [this] {
-        ControlNamed<Control>(*this, "labstats").SetVisible(true);
+        static_cast<TUiSmoothMessageDialog*>(FindComponent("dialog_stats"))->ShowDialog();
     };
     ControlNamed<Control>(*this, "bt_irprojogo").on_click = [this] { Close(); };
     on_key_down = [this](int& key, ShiftState shift) {
@@ -318,20 +307,21 @@ void TForm88::RefreshTeamTexts() {
     const jogos* m = DayMatchAt(match_);
     if (!m) return;
     for (int s = 0; s < 2; ++s) {
-        const t_team* t = TeamAt(m->team[s]);
         const std::string n = std::to_string(s + 1);
         ShowTeamName(*this, s + 1, m->team[s], static_cast<TColor>(0x204010));
         auto& crest = ControlNamed<Image>(*this, "esc" + n);
         crest.stretch = crest.proportional = true;
         const std::string path = MatchCrestPath(m->team[s]);
         if (!path.empty()) crest.LoadFromFile(path);
-        const t_coach* coach = t && t->coach >= 0 && t->coach < static_cast<int>(gd.coaches.size())
-                                   ? &gd.coaches[t->coach]
-                                   : nullptr;
-        SetMarkup(*this, s == 0 ? "lb_tec1" : "lb_tec2",
-                  coach ? "<SHAD><FONT color=\"#C1C100\">Tec: " +
-                              EscapeMarkupText(coach->name.str()) + "</font></shad>"
-                        : std::string());
+        const std::string coach = CoachLineName(m->team[s]);
+        auto& coach_line = ControlNamed<TMarkupLabel>(*this, s == 0 ? "lb_tec1" : "lb_tec2");
+        if (coach.empty())
+            coach_line.SetHTMLText("");
+        else
+            ShowMarkupFitting(coach_line, coach, 2, [](const std::string& name) {
+                return "<SHAD><FONT color=\"#C1C100\">Tec: " + EscapeMarkupText(name) +
+                       "</font></shad>";
+            });
         SetMarkup(*this, s == 0 ? "p1" : "p2", "<shad>" + std::to_string(m->goals[s]) + "</shad>");
     }
     SetMarkup(*this, "lb_estadio", Gold(EscapeMarkupText(m->venue.str())));
@@ -341,20 +331,36 @@ void TForm88::RefreshTeamTexts() {
         ControlNamed<Control>(*this, "lb_pub").hint = AttendanceHint(m->sector_attendance);
     }
     SetMarkup(*this, "lb_renda", Gold("$" + FormatThousands(m->gate_income)));
-    const std::string first_leg = FirstLegMarkup(match_);
+    // The first leg's goals stand clear of the longer of the two names.
+    auto& first_leg_label = ControlNamed<TMarkupLabel>(*this, "lb_primeiro");
+    int stop = ScaledToScreen(120);
+    for (const int team : m->team)
+        if (const t_team* t = TeamAt(team))
+            stop = std::max(
+                stop, MeasureTextWidth(first_leg_label.font(), t->name.str()) + ScaledToScreen(8));
+    stop = std::min(stop, first_leg_label.Width() - ScaledToScreen(24));
+    const std::string first_leg = FirstLegMarkup(match_, stop);
     SetMarkup(*this, "lb_primeiro", first_leg);
     ControlNamed<Control>(*this, "lb_primeiro").SetVisible(!first_leg.empty());
-    const std::string time = gd.half_time        ? "I"
-                             : gd.clock_tick > 0 ? std::to_string(TickToMinute(gd.clock_tick)) +
-                                                       "' " + (gd.half == 1 ? "1º" : "2º")
-                                                 : "0'";
+    // The clock reads as the match day's; at half time "I", without the half.
+    const std::string time =
+        gd.half_time        ? "I"
+        : gd.clock_tick > 0 ? MatchClockText(gd.clock_tick) + " " + (gd.half == 1 ? "1º" : "2º")
+                            : "0'";
     SetMarkup(*this, "lb_tempo", "<SHAD><P align=\"center\">" + time + "</p></SHAD>");
+    ShowStatistics();
+    ShowEvents();
+}
+
+void TForm88::ShowStatistics() {
+    const jogos* m = DayMatchAt(match_);
+    if (!m) return;
     const t_team* home = TeamAt(m->team[0]);
     const t_team* away = TeamAt(m->team[1]);
-    SetMarkup(*this, "labstats",
-              StatisticsMarkup(LiveMatchFigures(*m, home ? home->playing_style : 0,
-                                                away ? away->playing_style : 0)));
-    ShowEvents();
+    static_cast<TUiSmoothMessageDialog*>(FindComponent("dialog_stats"))
+        ->HTMLText()
+        .SetText(StatisticsMarkup(
+            LiveMatchFigures(*m, home ? home->playing_style : 0, away ? away->playing_style : 0)));
 }
 
 void TForm88::ShowEvents() {
@@ -367,7 +373,7 @@ void TForm88::ShowEvents() {
             events.push_back(e);
     ControlNamed<TUiSmoothPanel>(*this, "teste")
         .Caption()
-        .SetHTMLText(EventListMarkup(events, m->team[0], 15, 16));
+        .SetHTMLText(EventListMarkup(events, m->team[0], 15, 16, ScaledToScreen(8)));
     SetMarkup(*this, "p1", "<shad>" + std::to_string(m->goals[0]) + "</shad>");
     SetMarkup(*this, "p2", "<shad>" + std::to_string(m->goals[1]) + "</shad>");
 }

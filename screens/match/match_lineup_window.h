@@ -35,6 +35,8 @@ class TForm88 : public Form {
     bool HumanShown() const;
     int Strength() const;
     void RefreshTeamTexts();
+    // The statistics dialog's text, from the match as it stands and the teams' tactics.
+    void ShowStatistics();
     void Dropped(Control& source, Control& target, int x, int y);
     Picture ShirtOf(int side) const;
     // The kit a side wears here: a human coach's choice; a computer away team's second or

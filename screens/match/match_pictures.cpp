@@ -1,15 +1,20 @@
 #include "screens/match/match_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
+#include "core/picture_paths.h"
+#include "core/types.h"
 #include "match/match_tables.h"
 #include "platform/gfx/graphics.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
+#include "screens/match/fitted_text.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -105,10 +110,15 @@ Picture Shirt(ARGB body, ARGB trim, bool outline_only) {
     return p;
 }
 
-Picture Icon(std::string_view name) {
-    Picture p(kEventIconSide, kEventIconSide);
+// An event icon `side` pixels square, drawn on the 14-pixel design scaled up.
+Picture Icon(std::string_view name, int side = kEventIconSide) {
+    Picture p(side, side);
     Graphics g(p);
     g.SetSmoothing(true);
+    if (side != kEventIconSide) {
+        const float k = static_cast<float>(side) / kEventIconSide;
+        g.ScaleTransform(k, k);
+    }
     const float s = kEventIconSide;
     auto card = [&](float x, float y, ARGB colour) {
         g.FillPath(GraphicsBrush::Solid(colour), RoundBox(x, y, 7, 10, 1.5f));
@@ -223,23 +233,26 @@ const std::vector<std::vector<uint8_t>>& EventIconBytes() {
 }
 
 template <class Container>
-void AddIconsTo(Container& container) {
+void AddIconsTo(Container& container, int side) {
     const auto& bytes = EventIconBytes();
     for (std::size_t i = 0; i < EventIconNames().size(); ++i) {
         auto& item = container.Add();
         item.Name = std::string(EventIconNames()[i]);
-        item.picture.LoadFromBytes(bytes[i]);
+        if (side == kEventIconSide || side <= 0)
+            item.picture.LoadFromBytes(bytes[i]);
+        else
+            item.picture.LoadFromBytes(Icon(EventIconNames()[i], side).SaveToPngMemory());
     }
 }
 
 }  // namespace
 
-void AddEventIcons(TPictureContainer& container) {
-    AddIconsTo(container);
+void AddEventIcons(TPictureContainer& container, int side) {
+    AddIconsTo(container, side);
 }
 
-void AddEventIcons(TGDIPPictureContainer& container) {
-    AddIconsTo(container);
+void AddEventIcons(TGDIPPictureContainer& container, int side) {
+    AddIconsTo(container, side);
 }
 
 void ShowAsEventsPanel(TUiSmoothPanel& panel) {
@@ -257,6 +270,9 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
     // The list spans the panel, so that the away team's lines keep to its right edge.
     panel.Caption().SetHTMLLocation(plCustom);
     panel.Caption().SetHTMLLeft(6);
+    // The away team's lines end with their icon as far from the right edge, clear of the
+    // rounded corners.
+    panel.Caption().SetHTMLRight(6);
     panel.Caption().SetHTMLTop(4);
     panel.Caption().SetHTMLShadowOffset(1);
     panel.Caption().SetHTMLShadowColor(clBlack);
@@ -265,11 +281,30 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
 void ShowTeamName(Control& window, int side, int team, TColor ground) {
     const t_team* t = TeamAt(team);
     const std::string n = std::to_string(side);
-    ShowGradientText(ControlNamed<TUiSmoothLabel>(window, "nometime" + n),
-                     &ControlNamed<TUiSmoothLabel>(window, "nometime_s" + n),
-                     t ? t->name.str() : std::string(),
-                     t ? static_cast<TColor>(t->back_colour) : clWhite,
+    auto& label = ControlNamed<TUiSmoothLabel>(window, "nometime" + n);
+    auto& shadow = ControlNamed<TUiSmoothLabel>(window, "nometime_s" + n);
+    const std::string name = t ? t->name.str() : std::string();
+    // A long name is written up to four points smaller, then cut with an ellipsis, so that
+    // neither of its ends is lost at the label's edge; the hint keeps it whole.
+    const FittedText fitted = FitPlainText(label.font(), name, label.Width() - 6, 4);
+    const Font& f = fitted.font;
+    const std::string& shown = fitted.shown;
+    label.SetFont(f);
+    Font shade = shadow.font();
+    shade.size = f.size;
+    shadow.SetFont(shade);
+    label.hint = shown != name ? name : std::string();
+    label.show_hint = shown != name;
+    ShowGradientText(label, &shadow, shown, t ? static_cast<TColor>(t->back_colour) : clWhite,
                      t ? static_cast<TColor>(t->text_colour) : clWhite, ground);
+}
+
+std::string MatchCrestPath(int team) {
+    if (IsNationalTeamTournament(Game().game_state.match_kind)) {
+        const std::string symbol = BuildNationalSymbolPath(team);
+        if (!symbol.empty()) return symbol;
+    }
+    return BuildCrestPath(team);
 }
 
 void RegisterMatchCursors() {

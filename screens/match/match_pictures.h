@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/gfx/colors.h"
@@ -38,9 +39,10 @@ const Picture& MatchPicture(std::string_view name);
 // The names of the seven event icons.
 const std::array<std::string_view, 7>& EventIconNames();
 
-// The seven event icons under their names, for mark-up that shows them.
-void AddEventIcons(TPictureContainer& container);
-void AddEventIcons(TGDIPPictureContainer& container);
+// The seven event icons under their names, for mark-up that shows them, `side` pixels square
+// (a window that grows with the screen grows its icons too).
+void AddEventIcons(TPictureContainer& container, int side = kEventIconSide);
+void AddEventIcons(TGDIPPictureContainer& container, int side = kEventIconSide);
 
 // Registers the drag cursors with the screen under the numbers kMatchCursor + 0..3.
 inline constexpr int kMatchCursor = 40;
@@ -52,8 +54,13 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel);
 
 // A match window's team name: side 1's or 2's smooth labels "nometime<side>" over their black
 // copy "nometime_s<side>" show the team's name shaded from its back colour to its text colour,
-// readable on `ground`; no team, no name.
+// readable on `ground`; no team, no name. Call once per window: a long name leaves the labels'
+// font smaller.
 void ShowTeamName(Control& window, int side, int team, TColor ground);
+
+// The crest a match window shows for a team: a national team of a national-team tournament's
+// match shows its national symbol when there is one. Empty when there is no picture.
+std::string MatchCrestPath(int team);
 
 // The control classes the match windows' layout tables place: mark-up labels and the
 // custom-drawn buttons and panels.

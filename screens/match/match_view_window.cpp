@@ -15,6 +15,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
 #include "screens/match/match_pictures.h"
+#include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -155,6 +156,7 @@ const WindowLayout kForm52Layout = {
 
 TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived_match) {
     BuildWindowLayout(*this, kForm52Layout);
+    TileGameBackground(*this);
     key_preview = true;
     form_style = fsStayOnTop;
     on_key_down = [](int& key, ShiftState shift) {
@@ -169,7 +171,8 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     Control& panel = ControlNamed<Control>(*this, "Panel1");
     const WindowScale scale = WindowScaleForScreen();
     pitch_.Create(panel, panel, scale.numerator, scale.denominator);
-    AddEventIcons(icons_);
+    // The events panel's lines and icons grow with the window.
+    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
     auto& events = ControlNamed<TUiSmoothPanel>(*this, "teste");
     ShowAsEventsPanel(events);
     events.SetPictureContainer(&icons_);
@@ -193,7 +196,7 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     std::vector<t_match_event> listed;
     for (const t_match_event& e : gd.match_event_archive)
         if (e.match == archived_match) listed.push_back(e);
-    events.Caption().SetHTMLText(EventListMarkup(listed, m.team[0], 12, 16));
+    events.Caption().SetHTMLText(EventListMarkup(listed, m.team[0], 12, 16, ScaledToScreen(8)));
     const t_team* home = TeamAt(m.team[0]);
     ControlNamed<TMarkupLabel>(*this, "lb_estadio")
         .SetHTMLText(Gold(EscapeMarkupText(home ? home->stadium.str() : std::string())));

@@ -15,9 +15,10 @@ namespace kv {
 namespace {
 
 const LayoutControl kControls[] = {
+    {.name = "esc", .class_name = "TImage", .bounds = {10, 4, 30, 30}},
     {.name = "Label2",
      .class_name = "TLabel",
-     .bounds = {10, 8, 360, 18},
+     .bounds = {46, 10, 288, 18},
      .caption = "Pênalti!",
      .font = {"Arial", 11, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Alignment", "taCenter"}, {"Transparent", "True"}}},
@@ -54,16 +55,13 @@ const WindowLayout kForm54Layout = {
     .color = 0x102060,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kControls,
-    .scales = false,
     .register_classes = RegisterMatchWindowClasses,
 };
 
 TForm54::TForm54(int match, int taking_side) : PenaltyKickForm("Form54", match, taking_side, true) {
     BuildWindowLayout(*this, kForm54Layout);
     form_style = fsStayOnTop;
-    const jogos* m = DayMatchAt(match);
-    if (const t_team* t = m ? TeamAt(m->team[taking_side == 2 ? 1 : 0]) : nullptr)
-        ControlNamed<Label>(*this, "Label2").SetCaption("Pênalti para o " + t->name.str() + "!");
+    ShowTakingTeam("Label2");
     if (Game().game_state.sound_on) PlaySoundAlias("penalty");
     DoCreate();
     StartKick(ComputerPenaltyTaker(taking_strength()));

@@ -2,6 +2,8 @@
 // What the two penalty windows of a shown match share: the kick told in three steps, a lead-in,
 // a run-up and the result, two seconds apart, after which the window closes by itself.
 
+#include <string_view>
+
 #include "match/match_decisions.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/form.h"
@@ -23,6 +25,9 @@ class PenaltyKickForm : public Form {
     // penalty against a human team).
     PenaltyKickForm(std::string name, int match, int taking_side, bool any_in_goal_slot);
     void StartKick(int taker);
+    // The taking team's crest in "esc" and "Pênalti para o <team>!" in the heading label, a
+    // point or two smaller for a long name.
+    void ShowTakingTeam(std::string_view heading);
     int keeper() const { return keeper_; }
     // The texts of each step and how long the result stays; the window shows them.
     virtual std::string LeadIn(int taker) = 0;
@@ -35,6 +40,7 @@ class PenaltyKickForm : public Form {
     int kind_ = 2;
 
   private:
+    int taking_team_ = -1;
     int taking_strength_ = -1;
     int keeper_ = -1;
     Timer* timer1_ = nullptr;

@@ -21,15 +21,16 @@ namespace kv {
 namespace {
 
 const LayoutControl kControls[] = {
+    {.name = "esc", .class_name = "TImage", .bounds = {10, 6, 36, 36}},
     {.name = "Label1",
      .class_name = "TLabel",
-     .bounds = {10, 8, 420, 18},
+     .bounds = {52, 8, 336, 18},
      .caption = "Pênalti!",
      .font = {"Arial", 11, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Alignment", "taCenter"}, {"Transparent", "True"}}},
     {.name = "Label2",
      .class_name = "TLabel",
-     .bounds = {10, 30, 420, 14},
+     .bounds = {52, 30, 378, 14},
      .caption = "Escolha o batedor:",
      .font = {"Arial", 8, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
@@ -84,26 +85,23 @@ const WindowLayout kForm34Layout = {
     .color = 0x204010,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kControls,
-    .scales = false,
     .register_classes = RegisterMatchWindowClasses,
 };
 
 TForm34::TForm34(int match, int taking_side)
     : PenaltyKickForm("Form34", match, taking_side, false) {
     BuildWindowLayout(*this, kForm34Layout);
-    const jogos* m = DayMatchAt(match);
-    if (const t_team* t = m ? TeamAt(m->team[taking_side == 2 ? 1 : 0]) : nullptr)
-        ControlNamed<Label>(*this, "Label1").SetCaption("Pênalti para o " + t->name.str() + "!");
+    ShowTakingTeam("Label1");
     auto& list = ControlNamed<ListView>(*this, "ListView1");
     list.row_select = true;
     stars_.Add(MatchPicture("estrela"));
     list.small_images = &stars_;
-    list.AddColumn("P", 40);
-    list.AddColumn("Jogador", 150);
-    list.AddColumn("F", 40, taRightJustify);
-    list.AddColumn("Energia", 60, taRightJustify);
+    list.AddColumn("P", ScaledToScreen(40));
+    list.AddColumn("Jogador", ScaledToScreen(150));
+    list.AddColumn("F", ScaledToScreen(40), taRightJustify);
+    list.AddColumn("Energia", ScaledToScreen(60), taRightJustify);
     list.AddColumn("id", 0);
-    list.AddColumn("Característ.", 110);
+    list.AddColumn("Característ.", ScaledToScreen(110));
     auto abbrev = [](int c) {
         return c >= 0 && c < static_cast<int>(characteristic_abbrevs.size())
                    ? std::string(characteristic_abbrevs[c])

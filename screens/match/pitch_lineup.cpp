@@ -103,6 +103,9 @@ void PitchLineup::Create(Control& pitch, Control& bench, int numerator, int deno
         labels_[n - 1] = &label;
         HidePlace(n);
     }
+    // Names are drawn over every shirt: a shirt made after a label (the goalkeeper's, below the
+    // defenders) never covers its text.
+    for (TMarkupLabel* label : labels_) label->BringToFront();
 }
 
 int PitchLineup::Scaled(int v) const {
@@ -205,7 +208,9 @@ void PitchLineup::PlaceLabels() {
         if (t.empty()) continue;
         TMarkupLabel& label = *labels_[n - 1];
         const int width = std::max(Scaled(kLabelWidth), t.width() + 2);
-        label.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, label.Height());
+        // As high as its text, which then stands exactly where the placement put it: a taller
+        // label would draw its text lower, over the shirt below it.
+        label.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, t.height());
     }
 }
 

@@ -77,10 +77,10 @@ void SetUpColumns(ListView& list, bool with_index) {
     list.row_select = true;
     // Together no wider than the list inside its border: the eleven on the pitch fit its height,
     // so no column needs a sideways scroll to be read.
-    list.AddColumn("P", 40);
-    list.AddColumn("Jogador", 140);
-    list.AddColumn("F", 35, taRightJustify);
-    list.AddColumn("Energia", 50, taRightJustify);
+    list.AddColumn("P", ScaledToScreen(40));
+    list.AddColumn("Jogador", ScaledToScreen(140));
+    list.AddColumn("F", ScaledToScreen(35), taRightJustify);
+    list.AddColumn("Energia", ScaledToScreen(50), taRightJustify);
     if (with_index) list.AddColumn("", 0);
 }
 
@@ -95,7 +95,6 @@ const WindowLayout kForm37Layout = {
     .color = 0x204010,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kControls,
-    .scales = false,
     .register_classes = RegisterMatchWindowClasses,
 };
 

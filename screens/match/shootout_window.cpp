@@ -82,7 +82,6 @@ const WindowLayout kForm38Layout = {
     .color = 0x204010,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kControls,
-    .scales = false,
     .register_classes = RegisterMatchWindowClasses,
 };
 
@@ -104,8 +103,8 @@ TForm38::TForm38(int team_a, int team_b)
         ControlNamed<Label>(*this, side == 0 ? "nome1" : "nome2")
             .SetCaption(t ? t->name.str() : std::string());
         auto& list = ControlNamed<ListView>(*this, side == 0 ? "lista1" : "lista2");
-        list.AddColumn("Batedor", 160);
-        list.AddColumn("", 60);
+        list.AddColumn("Batedor", ScaledToScreen(160));
+        list.AddColumn("", ScaledToScreen(60));
     }
     const char* names[5] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
     const int intervals[5] = {1500, 1500, 1000, 1000, 1000};

@@ -195,6 +195,54 @@ TEST_F(LineupRulesTest, EventTextsAndLists) {
     }
 }
 
+// The clock as the match-day window and the in-match line-up both read it.
+TEST(MatchClockText, FollowsTheTicksOfBothHalvesAndTheirPauses) {
+    const std::pair<int, const char*> cases[] = {
+        {0, ""},     {1, "1'"},    {2, "1'"},           {3, "1'"},           {4, "2'"},
+        {90, "45'"}, {91, "45'"},  {92, "Intervalo"},   {93, "1'"},          {94, "1'"},
+        {96, "2'"},  {181, "44'"}, {182, "Acréscimos"}, {189, "Acréscimos"}, {190, "Fim de Jogo"},
+    };
+    for (const auto& [tick, text] : cases) EXPECT_EQ(MatchClockText(tick), text) << tick;
+}
+
+// A national team without a coach of its own is coached, on its line, by the coach of its entry
+// of the national-team list; a club's line is its coach's.
+TEST_F(LineupRulesTest, CoachLineOfClubsAndNationalTeams) {
+    GameData& gd = Game();
+    gd.coaches.emplace_back().name.set("Osvaldo Pereira");
+    gd.teams[team_].coach = 0;
+    gd.game_state.league_club_count = static_cast<int>(gd.teams.size());
+    const int national = testing::AddTeam();
+    const int coached = testing::AddTeam();
+    gd.coaches.emplace_back().name.set("Técnico Próprio");
+    gd.teams[coached].coach = 1;
+    ResizeTable(gd.national_team_list, 3);
+    gd.national_team_list[2].coach_name.set("Ramón Díaz Ortega");
+    gd.teams[national].state = 2;
+    gd.teams[coached].state = 2;
+    struct Case {
+        int kind;
+        int team;
+        const char* coach;
+    };
+    const Case cases[] = {
+        {ckWorldCup, national, "Ramón Díaz Ortega"},
+        {ckAmericasNationsCup, national, "Ramón Díaz Ortega"},
+        {ckEuropeanNationsCup, national, "Ramón Díaz Ortega"},
+        {ckWorldCup, coached, "Técnico Próprio"},
+        {ckWorldCup, team_, "Osvaldo Pereira"},
+        {ckFriendly, national, ""},
+        {ckNationalLeague, team_, "Osvaldo Pereira"},
+    };
+    for (const Case& c : cases) {
+        gd.game_state.match_kind = c.kind;
+        EXPECT_EQ(CoachLineName(c.team), c.coach) << c.kind << " " << c.team;
+    }
+    gd.teams[national].state = 7;  // no such entry
+    gd.game_state.match_kind = ckWorldCup;
+    EXPECT_EQ(CoachLineName(national), "");
+}
+
 TEST_F(LineupRulesTest, FirstLegOfASecondLeg) {
     GameData& gd = Game();
     const int other = testing::AddTeam();
@@ -260,7 +308,8 @@ TEST(MatchFigures, PossessionShares) {
     const std::string markup = StatisticsMarkup(ArchivedMatchFigures(a));
     EXPECT_NE(markup.find("<shad>75%<IND x=\"40\">Posse de Bola<IND x=\"150\">25%</shad><BR>"),
               std::string::npos);
-    EXPECT_NE(markup.find("<shad>7<IND x=\"45\">Finalizações<IND x=\"150\">0</shad>"),
+    // Every label starts at the same stop: no line reads as if it began with a blank.
+    EXPECT_NE(markup.find("<shad>7<IND x=\"40\">Finalizações<IND x=\"150\">0</shad>"),
               std::string::npos);
     EXPECT_NE(markup.find("<shad>0<IND x=\"40\">Roubadas bola<IND x=\"150\">12</shad>"),
               std::string::npos);
@@ -285,9 +334,9 @@ TEST(ComputerAwayKit, SwitchesOnlyWhenTheColoursClashAndAnotherKitExists) {
         bool second, third;
         int kit;
     };
-    for (const Case& c : {Case{2, 3, true, true, 1}, Case{2, 2, true, true, 2},
-                          Case{2, 2, false, true, 3}, Case{2, 2, false, false, 1},
-                          Case{0, 0, true, false, 2}}) {
+    for (const Case& c :
+         {Case{2, 3, true, true, 1}, Case{2, 2, true, true, 2}, Case{2, 2, false, true, 3},
+          Case{2, 2, false, false, 1}, Case{0, 0, true, false, 2}}) {
         SCOPED_TRACE(std::to_string(c.home) + " " + std::to_string(c.away));
         EXPECT_EQ(ComputerAwayKit(c.home, c.away, c.second, c.third), c.kit);
     }

@@ -228,6 +228,30 @@ void StartOtherGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)
         throw std::runtime_error(error);
 }
 
+// The events a row shows at its widest, with the longest names of the game: a substitution
+// between two of them, a free-kick goal and a sending-off, each in a row of its own.
+void ShowLongEvents(TForm46& form) {
+    GameData& gd = Game();
+    std::vector<int> longest;
+    for (int p = 1; p < static_cast<int>(gd.players.size()); ++p) longest.push_back(p);
+    const auto keep = std::min<std::size_t>(3, longest.size());
+    std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(keep),
+                      longest.end(), [&](int a, int b) {
+                          return gd.players[a].name.str().size() > gd.players[b].name.str().size();
+                      });
+    if (keep < 3 || gd.day_match_count < 3) return;
+    const int minute_tick = std::max(1, gd.clock_tick);
+    const t_match_event events[] = {
+        {meSubstitution, gd.day_matches[1].team[1], longest[0], longest[1], minute_tick + 170, 1},
+        {meFreeKickGoal, gd.day_matches[2].team[0], longest[1], 0, minute_tick + 150, 2},
+        {meCard, gd.day_matches[3].team[1], longest[2], 2, minute_tick + 160, 3},
+    };
+    for (const t_match_event& e : events) {
+        gd.match_events.push_back(e);
+        form.EventHappened(static_cast<int>(gd.match_events.size()) - 1);
+    }
+}
+
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
 // accepts; the national-team windows open on it.
 void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted) {
@@ -435,11 +459,14 @@ std::vector<Entry> Windows() {
                       for (int t = 1; t < static_cast<int>(data.teams.size()); ++t) {
                           const t_team& team = data.teams[t];
                           if (team.country != kHomeCountry || team.state != state) continue;
-                          if (row.champion < 0) row.champion = t;
-                          else if (row.runner_up < 0) row.runner_up = t;
+                          if (row.champion < 0)
+                              row.champion = t;
+                          else if (row.runner_up < 0)
+                              row.runner_up = t;
                       }
                       if (row.runner_up < 0) continue;
-                      for (std::size_t p = 1; p < data.players.size() && row.top_scorer.empty(); ++p)
+                      for (std::size_t p = 1; p < data.players.size() && row.top_scorer.empty();
+                           ++p)
                           if (data.players[p].team == row.champion)
                               row.top_scorer = data.players[p].name.str();
                       champions.rows.push_back(row);
@@ -455,8 +482,7 @@ std::vector<Entry> Windows() {
                   Press(ControlNamed<Control>(form, "SchemeButton3"));
                   auto& found = ControlNamed<TReportGrid>(form, "gfind");
                   auto& called = ControlNamed<TReportGrid>(form, "gsel");
-                  for (int row = 0; row < found.GetRowCount() && called.GetRowCount() < 23;
-                       ++row) {
+                  for (int row = 0; row < found.GetRowCount() && called.GetRowCount() < 23; ++row) {
                       found.SelectCell(1, row);
                       Press(ControlNamed<Control>(form, "SchemeButton1"));
                   }
@@ -466,31 +492,39 @@ std::vector<Entry> Windows() {
         // The board on a knock-out day of the world cup, its groups played.
         Entry{"Form78", "Tabela da copa de seleções",
               [](Screen& s, const Prepared&) -> Form& {
-                  StartNationalGame([](const t_game_state& gs) { return gs.tournament_round >= 5; });
+                  StartNationalGame(
+                      [](const t_game_state& gs) { return gs.tournament_round >= 5; });
                   return s.Create<TForm78>();
               }},
         // The hub comes up only on a world cup day of a game whose coach leads a national team.
         Entry{"Form75", "Seleção (dia de copa)",
               [](Screen&, const Prepared&) -> Form& {
-                  StartNationalGame([](const t_game_state& gs) { return gs.tournament_round == 1; });
+                  StartNationalGame(
+                      [](const t_game_state& gs) { return gs.tournament_round == 1; });
                   TForm75* hub = ShowNationalHub();
                   if (!hub) throw std::runtime_error("nenhum dia de copa com seleção humana");
                   return *hub;
               }},
-        // The match day on a continental group day, every region watched: eight groups live.
-        Entry{"Form46", "Dia de jogo",
-              [](Screen&, const Prepared&) -> Form& {
-                  g_game->PlayRound();
-                  PlayUntil(
-                      [](const t_game_state& gs) {
-                          return gs.match_kind == ckContinentalCup && gs.continental_cup_round < 4;
-                      },
-                      "fase de grupos continental");
-                  for (auto& region : Game().game_state.show_continental_matches) region = 1;
-                  TForm46* day = ShowMatchDayWindow();
-                  if (!day) throw std::runtime_error("nenhuma rodada preparada");
-                  return *day;
-              }},
+        // The match day on a continental group day, every region watched: eight groups live,
+        // its first rows showing events of the longest names of the game.
+        [] {
+            Entry day{"Form46", "Dia de jogo", [](Screen&, const Prepared&) -> Form& {
+                          g_game->PlayRound();
+                          PlayUntil(
+                              [](const t_game_state& gs) {
+                                  return gs.match_kind == ckContinentalCup &&
+                                         gs.continental_cup_round < 4;
+                              },
+                              "fase de grupos continental");
+                          for (auto& region : Game().game_state.show_continental_matches)
+                              region = 1;
+                          TForm46* form = ShowMatchDayWindow();
+                          if (!form) throw std::runtime_error("nenhuma rodada preparada");
+                          return *form;
+                      }};
+            day.after = [](Form& form) { ShowLongEvents(static_cast<TForm46&>(form)); };
+            return day;
+        }(),
         // The windows of a match in play open on the human club's match of the prepared day.
         // The in-match line-up in the second half of the human club's match.
         Entry{"Form88", "Escalação na partida",
@@ -657,9 +691,12 @@ std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, in
     }
     Form* shown_form = screen.FindForm(name);
     if (!shown_form || !shown_form->Visible()) return {"a janela fechou sozinha"};
+    if (e.after) {
+        e.after(*shown_form);
+        driver.Pump();
+    }
     return shown(screen, *shown_form);
 }
-
 
 std::string PrepareGame(int rounds, Prepared& p) {
     HeadlessSetup setup;

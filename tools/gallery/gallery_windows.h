@@ -35,6 +35,9 @@ struct Entry {
     int ticks = 1500;
     // A window only a call opens, modally (a question): the call, drawn while it asks.
     std::function<void(const Prepared&)> ask;
+    // What happens on the window once its timers ran, before the picture (the match day's
+    // events of long names, so that the fit checks see the event column filled).
+    std::function<void(Form&)> after;
 };
 
 // Every window of the game, in the gallery's order.

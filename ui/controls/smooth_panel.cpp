@@ -1,5 +1,6 @@
 #include "ui/controls/smooth_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/canvas.h"
@@ -74,6 +75,7 @@ void TUiSmoothPanelCaption::Assign(const TUiSmoothPanelCaption& s) {
     html_location_ = s.html_location_;
     html_left_ = s.html_left_;
     html_top_ = s.html_top_;
+    html_right_ = s.html_right_;
     html_url_color_ = s.html_url_color_;
     html_shadow_color_ = s.html_shadow_color_;
     html_shadow_offset_ = s.html_shadow_offset_;
@@ -271,14 +273,15 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
         const int R = RoundEven(W - S) - 2 * fill_.BorderWidth();
         const int left = caption_.HTMLLeft();
         const TUiSmoothPanelLocation loc = caption_.HTMLLocation();
+        const int custom_width = std::max(0, R - left - caption_.HTMLRight());
         MarkupOptions o = MarkupArguments();
-        o.bounds =
-            loc == plCustom ? Rect{0, T, R - left, kMarkupHeight} : Rect{left, T, R, kMarkupHeight};
+        o.bounds = loc == plCustom ? Rect{0, T, custom_width, kMarkupHeight}
+                                   : Rect{left, T, R, kMarkupHeight};
         o.measure_only = true;
         const MarkupResult size = DrawMarkupGP(tg, caption_.HTMLFont(), caption_.HTMLText(), o);
         Rect box;
         if (loc == plCustom) {
-            box = RectOfSize(left, caption_.HTMLTop(), R - left, size.extent_y);
+            box = RectOfSize(left, caption_.HTMLTop(), custom_width, size.extent_y);
         } else {
             const Point at = GetTextPosition(loc, size.extent_x, size.extent_y, content.x,
                                              content.y, content.width, content.height - T);

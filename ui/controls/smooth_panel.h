@@ -83,6 +83,9 @@ class TUiSmoothPanelCaption : public SmoothCaptionText {
     void SetHTMLLeft(int v) { Change(html_left_, v); }
     int HTMLTop() const { return html_top_; }
     void SetHTMLTop(int v) { Change(html_top_, v); }
+    // plCustom's room kept free on the right (0: the caption reaches the border).
+    int HTMLRight() const { return html_right_; }
+    void SetHTMLRight(int v) { Change(html_right_, v); }
     TColor HTMLURLColor() const { return html_url_color_; }
     void SetHTMLURLColor(TColor v) { Change(html_url_color_, v); }
     TColor HTMLShadowColor() const { return html_shadow_color_; }
@@ -101,6 +104,7 @@ class TUiSmoothPanelCaption : public SmoothCaptionText {
     TUiSmoothPanelLocation html_location_ = plCenterCenter;
     int html_left_ = 0;
     int html_top_ = 0;
+    int html_right_ = 0;
     TColor html_url_color_ = clBlue;
     TColor html_shadow_color_ = clGray;
     int html_shadow_offset_ = 5;

@@ -21,7 +21,10 @@
 #include "screens/club/saved_tactics_window.h"
 #include "screens/club/shirt_number_window.h"
 #include "screens/main/dismissal_window.h"
+#include "screens/match/injury_window.h"
 #include "screens/match/match_day_window.h"
+#include "screens/match/match_lineup_window.h"
+#include "screens/match/match_view_window.h"
 #include "screens/start/game_pictures.h"
 #include "tests/screens/sample_game_world.h"
 
@@ -60,6 +63,17 @@ TEST_F(WindowBackgroundsTest, EachWindowTilesTheSharedBackgroundBeneathItsContro
     const int other = ComputerClub();
     HumanLineup lineup(Game(), club_, false);
     const StateChampionsTable champions;
+    // A match of the day between the club and another, and the same match played and archived:
+    // what the in-match line-up, the injury window and the match view open on.
+    GameData& gd = Game();
+    ResizeTable(gd.day_matches, 2);
+    gd.day_matches[1].team[0] = club_;
+    gd.day_matches[1].team[1] = other;
+    gd.day_matches[1].strength_slot[0] = gd.day_matches[1].strength_slot[1] = -1;
+    t_archived_match& archived = AppendRecord(gd.match_archive);
+    archived.team[0] = club_;
+    archived.team[1] = other;
+    const int archived_match = static_cast<int>(gd.match_archive.size()) - 1;
     struct Case {
         const char* name;
         std::function<Form&(Screen&)> create;
@@ -82,6 +96,9 @@ TEST_F(WindowBackgroundsTest, EachWindowTilesTheSharedBackgroundBeneathItsContro
          }},
         {"Form2", [&](Screen& s) -> Form& { return s.Create<TForm2>(); }},
         {"Form46", [&](Screen& s) -> Form& { return s.Create<TForm46>(nullptr); }},
+        {"Form88", [&](Screen& s) -> Form& { return s.Create<TForm88>(1, 1); }},
+        {"Form52", [&](Screen& s) -> Form& { return s.Create<TForm52>(archived_match, 1); }},
+        {"Form53", [&](Screen& s) -> Form& { return s.Create<TForm53>(1, 1, player); }},
     };
     for (const Case& c : cases) {
         Form& form = c.create(driver_->screen());

@@ -32,6 +32,7 @@
 #include "screens/match/shootout_window.h"
 #include "screens/start/game_pictures.h"
 #include "tests/match/match_day_world.h"
+#include "tests/screens/match/match_windows_world.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/markup/markup_label.h"
@@ -268,10 +269,14 @@ TEST_F(MatchDayWindowTest, TheClockWaitsForTheWindowsItOpensAndNeverReenters) {
     EXPECT_FALSE(clock_during);
     EXPECT_TRUE(Has(time_shown, ">I<")) << time_shown;
     EXPECT_TRUE(form->match_timer().Enabled());
-    EXPECT_EQ(d.Text("labtempo"), "2º tempo");
+    // The interval reads as the first half's end until the second half kicks off: never "2º
+    // tempo" beside "Intervalo".
+    EXPECT_EQ(d.Text("labtempo"), "1º tempo");
+    EXPECT_EQ(d.Text("Label1"), "Intervalo");
     d.Advance(50);
     EXPECT_EQ(Game().clock_tick, 93);
     EXPECT_EQ(d.Text("labtempo"), "2º tempo");
+    EXPECT_EQ(d.Text("Label1"), "1'");
 }
 
 // The event column is emptied at half time, so the events of the second half's first tick
@@ -292,7 +297,7 @@ TEST_F(MatchDayWindowTest, HalfTimeEmptiesTheEventsAndTheSecondHalfsFirstTickSta
     d.Advance(50);
     ASSERT_EQ(Game().clock_tick, 92);
     EXPECT_EQ(d.Text("Label1"), "Intervalo");
-    EXPECT_EQ(d.Text("labtempo"), "2º tempo");
+    EXPECT_EQ(d.Text("labtempo"), "1º tempo");
     for (int row = 1; row <= count; ++row) {
         EXPECT_EQ(Markup(d, "labeven_n" + std::to_string(row)), "") << row;
         EXPECT_TRUE(d.Get<Image>("imgeven" + std::to_string(row)).GetPicture().empty()) << row;
@@ -605,27 +610,10 @@ TEST(MatchLineupWindowPictures, NamesCrestsAndTheSecondKitOfAClashingComputerAwa
 class DecisionWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::StartMatchDay();
-        GameData& gd = Game();
-        home_ = testing::AddTeam(true);
-        away_ = testing::AddTeam(false);
-        gd.teams[home_].name.set("Atlético Serrano");
-        gd.teams[away_].name.set("Porto Claro");
-        for (int t : {home_, away_}) {
-            testing::AddSquad(t, 70);
-            ChooseComputerLineup(t);
-        }
-        for (std::size_t p = 1; p < gd.players.size(); ++p) {
-            gd.players[p].name.set("Jogador " + std::to_string(p));
-            gd.players[p].on_pitch = 0;
-        }
-        for (int t : {home_, away_})
-            for (int p : Strength(t).players)
-                if (p > 0) gd.players[p].on_pitch = 1;
-        testing::AddDayMatch(home_, away_);
-        gd.day_match_count = 1;
-        gd.game_state.league_club_count = static_cast<int>(gd.teams.size());
-        SeedRandom(3);
+        const testing::HumanAgainstComputer w =
+            testing::BuildHumanAgainstComputerMatch("Atlético Serrano", "Porto Claro");
+        home_ = w.home;
+        away_ = w.away;
     }
     void TearDown() override { Game().Reset(); }
     t_match_strength& Strength(int team) {
@@ -737,7 +725,8 @@ TEST_F(DecisionWindowsTest, AnInjuredGoalkeeperIsReplacedByAnImprovisedOutfieldP
 TEST_F(DecisionWindowsTest, AShootoutLeftToTheProposalsEndsAsTheGameWithoutWindowsPlaysIt) {
     for (const bool answered : {true, false}) {
         SeedRandom(21);
-        const std::optional<ShootoutScore> expected = AutomaticDecisions().PlayShootout(home_, away_);
+        const std::optional<ShootoutScore> expected =
+            AutomaticDecisions().PlayShootout(home_, away_);
         const std::uint64_t drawn = RandomState();
         ASSERT_TRUE(expected);
         d_.Then([&] {

@@ -1,0 +1,38 @@
+#pragma once
+// Texts made to fit the room a match window gives them: a long name is written a point or two
+// smaller, then cut short by an ellipsis, never run past its control's edge.
+
+#include <functional>
+#include <string>
+
+#include "platform/gfx/fonts.h"
+
+namespace kv {
+
+class TMarkupLabel;
+
+using TextFits = std::function<bool(const std::string& text)>;
+
+// Lowers `font` from its size by up to `shrink` points while `text` does not fit (as `fits`
+// measures it with the font as it stands).
+void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits);
+
+// `text` cut at its end, on whole characters, until it fits with "…" after it ("…" alone when
+// nothing does); `text` itself when it fits whole.
+std::string CutToFit(const std::string& text, const TextFits& fits);
+
+struct FittedText {
+    Font font;
+    std::string shown;  // the text or its cut-short start
+};
+
+// A line of plain text in `room` pixels: `font` up to `shrink` points smaller, then cut.
+FittedText FitPlainText(Font font, const std::string& text, int room, int shrink);
+
+// A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
+// `shrink` points smaller, then the text cut, until the label holds it whole (as the window
+// gallery measures it); the hint keeps the whole text.
+void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
+                       const std::function<std::string(const std::string&)>& markup_of);
+
+}  // namespace kv

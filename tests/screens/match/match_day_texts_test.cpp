@@ -1,0 +1,529 @@
+// The match day's windows as a coach reads them: long names that fit their rows and headers, the
+// coach line of a national team, the keys and the pauses of the match-day window, the crests of
+// the penalty windows and the small match windows at every screen size.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/game_data.h"
+#include "core/money_text.h"
+#include "core/picture_paths.h"
+#include "core/random.h"
+#include "core/screen_size.h"
+#include "match/computer_lineups.h"
+#include "match/match_day.h"
+#include "match/match_events.h"
+#include "match/match_tables.h"
+#include "match/match_view_texts.h"
+#include "platform/gfx/text_layout.h"
+#include "platform/window/image.h"
+#include "platform/window/keys.h"
+#include "platform/window/screen.h"
+#include "platform/window/test_driver.h"
+#include "platform/window/timer.h"
+#include "screens/match/injury_window.h"
+#include "screens/match/match_day_window.h"
+#include "screens/match/match_decision_windows.h"
+#include "screens/match/match_lineup_window.h"
+#include "screens/match/match_view_window.h"
+#include "screens/match/penalty_faced_window.h"
+#include "screens/match/penalty_window.h"
+#include "screens/match/shirt_labels.h"
+#include "screens/match/shootout_order_window.h"
+#include "screens/match/shootout_window.h"
+#include "tests/match/match_day_world.h"
+#include "tests/screens/match/match_windows_world.h"
+#include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_panel.h"
+#include "ui/markup/encoded_picture.h"
+#include "ui/markup/markup_control_classes.h"
+#include "ui/markup/markup_label.h"
+
+namespace kv {
+namespace {
+
+bool Has(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+std::string Markup(TestDriver& d, std::string_view name) {
+    std::string s;
+    for (const std::string& line : d.Get<TMarkupLabel>(name).HTMLLines()) s += line;
+    return s;
+}
+
+// Whether a mark-up label shows its whole text inside its bounds, as the gallery measures it.
+std::string Misfit(TestDriver& d, std::string_view name) {
+    auto& label = d.Get<TMarkupLabel>(name);
+    return CheckMarkupFits(label.GetDisplayText(), label.font(),
+                           {0, 0, label.Width(), label.Height()}, label.ShadowOffset());
+}
+
+// The screen size the windows scale for, for the life of a test's driver.
+struct ScreenSizeFor {
+    ScreenSizeFor(int w, int h) { SetScreenSize({w, h}); }
+    ~ScreenSizeFor() { SetScreenSize({800, 600}); }
+};
+
+// The longest kind of names the teams databases hold.
+const char* const kLongNames[] = {"Rodrigo Cavalcanti de Albuquerque", "Marcelo Vasconcelos Júnior",
+                                  "Anderson Bittencourt Figueiredo"};
+
+// A world-cup final day: the final between teams 0 and 1 and the third place between 2 and 3,
+// national teams of the computer with squads and line-ups, the first without a coach of its
+// own.
+void BuildWorldCupFinalDay() {
+    testing::StartMatchDay();
+    GameData& gd = Game();
+    t_game_state& gs = gd.game_state;
+    gs.match_kind = ckWorldCup;
+    gs.tournament_round = 7;
+    gs.match_delay = 300;
+    gs.match_delay_no_humans = 50;
+    ResizeTable(gd.national_team_list, 4);
+    const char* const names[] = {"União Belo Horizonte", "Ferroviário Passo Fundo", "Brasil",
+                                 "Portugal"};
+    for (int t = 0; t < 4; ++t) {
+        const int team = testing::AddTeam();
+        t_team& nation = gd.teams[team];
+        nation.name.set(names[t]);
+        nation.country = 29 + t;
+        nation.in_tournament = 1;
+        nation.state = t;
+        gd.national_team_list[t].coach_name.set("Seleção Técnico " + std::to_string(t));
+        testing::AddSquad(team, 70 + t);
+        ChooseComputerLineup(team);
+    }
+    for (std::size_t p = 1; p < gd.players.size(); ++p)
+        gd.players[p].name.set("Jogador Número " + std::to_string(p));
+    gd.national_tournament_bracket[14].team_a = 0;
+    gd.national_tournament_bracket[14].team_b = 1;
+    gd.national_tournament_bracket[15].team_a = 2;
+    gd.national_tournament_bracket[15].team_b = 3;
+}
+
+// The last event of a row shows whole, or cut short with the minute kept and the whole text as
+// its hint, in the row's frame at the smallest and a wide screen.
+TEST(MatchDayRowEvents, LongNamesFitTheEventColumnWithTheirMinute) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        SeedRandom(5);
+        testing::BuildLeagueWorld(1, 1, 1);
+        GameData& gd = Game();
+        gd.game_state.halftime_window = 0;
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1 + 300 * 4);
+        auto player = [&](int row, int side, int slot) {
+            const jogos& m = gd.day_matches[row];
+            return gd.match_strengths[m.strength_slot[side]].players[slot];
+        };
+        for (int row = 1; row <= 3; ++row)
+            for (int side = 0; side < 2; ++side)
+                for (int slot = 0; slot < 3; ++slot)
+                    gd.players[player(row, side, slot)].name.set(kLongNames[slot]);
+        const jogos& m1 = gd.day_matches[1];
+        const int bench = gd.match_strengths[m1.strength_slot[1]].bench[0];
+        gd.players[bench].name.set(kLongNames[1]);
+        auto* form = static_cast<TForm46*>(d.screen().FindForm("Form46"));
+        ASSERT_NE(form, nullptr);
+        struct Case {
+            int row;
+            t_match_event event;
+        };
+        const Case cases[] = {
+            {1, {meSubstitution, m1.team[1], player(1, 1, 0), bench, 9, 1}},
+            {2, {meFreeKickGoal, gd.day_matches[2].team[0], player(2, 0, 2), 0, 7, 2}},
+            {3, {meCard, gd.day_matches[3].team[1], player(3, 1, 1), 2, 8, 3}},
+        };
+        for (const Case& c : cases) {
+            gd.match_events.push_back(c.event);
+            form->EventHappened(static_cast<int>(gd.match_events.size()) - 1);
+        }
+        d.Pump();
+        d.SavePng("match_day_long_events_" + std::to_string(w) + ".png");
+        for (const Case& c : cases) {
+            const std::string name = "labeven_n" + std::to_string(c.row);
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Misfit(d, name), "");
+            const std::string shown = Markup(d, name);
+            EXPECT_TRUE(Has(shown, std::to_string(TickToMinute(c.event.tick)) + "'")) << shown;
+            EXPECT_EQ(d.Get(name).hint, EventRowText(c.event));
+            // Who came on stays readable: the player going off gives way first.
+            if (c.event.kind == meSubstitution) {
+                EXPECT_TRUE(Has(shown, ") Marcelo Vasconcelos")) << shown;
+            }
+        }
+        form->Release();
+        d.Pump();
+        Game().Reset();
+    }
+}
+
+// Every key but the swallowed Alt+F4 sets the group's clock to the game's match speed, also a
+// group that ran at the speed of days without human clubs; F1..F6 set that speed first.
+TEST(MatchDayKeys, AnyKeyPutsTheGroupAtTheMatchSpeed) {
+    struct Case {
+        int key;
+        ShiftState shift;
+        int interval;
+    };
+    const Case cases[] = {
+        {VK_SPACE, 0, 300}, {VK_RETURN, 0, 300}, {'A', 0, 300},      {VK_F1, 0, 3000},
+        {VK_F3, 0, 600},    {VK_F6, 0, 50},      {VK_F4, ssAlt, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SeedRandom(2);
+        testing::BuildLeagueWorld(1, 1, 0);
+        Game().league_configs[0].show_matches = 1;
+        TestDriver d;
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1 + 50 * 3);
+        ASSERT_GT(Game().clock_tick, 0);
+        ASSERT_EQ(form->match_timer().Interval(), 50) << "no human club: the faster speed";
+        d.Press(c.key, c.shift);
+        EXPECT_EQ(form->match_timer().Interval(), c.interval);
+        EXPECT_EQ(form->day().interval(), c.interval);
+        form->Release();
+        d.Pump();
+        Game().Reset();
+    }
+}
+
+// A level computer tie on a single-match bracket day is settled by a shoot-out; the day holds
+// "Desempate por Penaltis" for three seconds before the round results.
+TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
+    SeedRandom(4);
+    BuildWorldCupFinalDay();
+    int hand_overs = 0;
+    MatchDayHandOver() = [&] { ++hand_overs; };
+    TestDriver d;
+    TForm46* form = ShowMatchDayWindow();
+    d.Pump();
+    d.Advance(1 + 50 * (kLastTick - 1));
+    GameData& gd = Game();
+    ASSERT_EQ(gd.clock_tick, kLastTick - 1);
+    ASSERT_EQ(gd.day_match_count, 2);
+    // Both matches end level: nothing more is scored in the last tick.
+    for (int i = 1; i <= gd.day_match_count; ++i) {
+        jogos& m = gd.day_matches[i];
+        m.goals[1] = m.goals[0];
+        m.last_tick = 0;
+    }
+    std::erase_if(gd.goal_schedule, [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+    d.Advance(50);
+    ASSERT_EQ(gd.game_state.tournament_round, 8);
+    EXPECT_TRUE(gd.day_matches[1].on_penalties);
+    EXPECT_EQ(d.Text("Label1"), "Desempate por Penaltis");
+    d.Advance(2900);
+    EXPECT_EQ(hand_overs, 0);
+    EXPECT_EQ(d.Text("Label1"), "Desempate por Penaltis");
+    d.Advance(200);
+    EXPECT_EQ(hand_overs, 1);
+    (void)form;
+    MatchDayHandOver() = nullptr;
+    Game().Reset();
+}
+
+// The in-match line-up of a world-cup match names the coach of a national team without one of
+// its own by its national-team list entry, at the smallest and a wide screen; the names of both
+// teams and the clock fit the window's header.
+TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        SeedRandom(6);
+        BuildWorldCupFinalDay();
+        GameData& gd = Game();
+        gd.coaches.emplace_back().name.set("Técnico Contratado");
+        gd.teams[1].coach = 0;
+        const int match = testing::AddDayMatch(0, 1);
+        gd.day_match_count = 1;
+        gd.clock_tick = 185;
+        gd.half = 2;
+        // A defender right in front of the goalkeeper: his name hangs above the keeper's shirt.
+        t_match_strength& eleven = gd.match_strengths[gd.teams[0].match_strength_index];
+        const auto codes = std::span(eleven.slot_positions, 10);
+        if (std::ranges::find(codes, 4) == codes.end()) eleven.slot_positions[0] = 4;
+        ASSERT_EQ(eleven.slot_positions[10], 1);
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm88& form = d.screen().Create<TForm88>(match, 1);
+        form.Show();
+        d.Pump();
+        EXPECT_TRUE(Has(Markup(d, "lb_tec1"), "Tec: Seleção Técnico 0")) << Markup(d, "lb_tec1");
+        EXPECT_TRUE(Has(Markup(d, "lb_tec2"), "Tec: Técnico Contratado"));
+        for (const char* line : {"lb_tec1", "lb_tec2"}) EXPECT_EQ(Misfit(d, line), "") << line;
+        // Stoppage time reads as the match day's clock does.
+        EXPECT_TRUE(Has(Markup(d, "lb_tempo"), "Acréscimos 2º")) << Markup(d, "lb_tempo");
+        for (const char* name : {"nometime1", "nometime2"}) {
+            auto& label = d.Get<TUiSmoothLabel>(name);
+            EXPECT_LE(MeasureTextWidth(label.font(), label.Caption().Text()), label.Width())
+                << name << " " << label.Caption().Text();
+        }
+        // No name is covered by the goalkeeper's shirt, and names are drawn over shirts.
+        Control& keeper = d.Get("camisa11");
+        const Rect body = ShirtBody(keeper.BoundsRect());
+        const auto& drawn = keeper.Parent()->Children();
+        auto order = [&](const Control& c) {
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                if (drawn[i].get() == &c) return i;
+            return drawn.size();
+        };
+        for (int n = 1; n <= 10; ++n) {
+            Control& label = d.Get("labescal" + std::to_string(n));
+            if (!label.Visible()) continue;
+            EXPECT_TRUE(label.BoundsRect().intersect(body).empty()) << n;
+            EXPECT_GT(order(label), order(keeper)) << n;
+        }
+        d.SavePng("match_lineup_world_cup_" + std::to_string(w) + ".png");
+        form.Release();
+        d.Pump();
+        // The same national team in a friendly shows no coach line.
+        gd.game_state.match_kind = ckFriendly;
+        TForm88& friendly = d.screen().Create<TForm88>(match, 1);
+        friendly.Show();
+        d.Pump();
+        EXPECT_EQ(Markup(d, "lb_tec1"), "");
+        friendly.Release();
+        d.Pump();
+        Game().Reset();
+    }
+}
+
+// The statistics come up in a dialog of their own over the in-match line-up, until its "Ok".
+TEST(MatchLineupStatistics, AreShownInTheirOwnDialog) {
+    BuildWorldCupFinalDay();
+    const int match = testing::AddDayMatch(0, 1);
+    Game().day_match_count = 1;
+    Game().day_matches[match].shots[0] = 7;
+    TestDriver d;
+    TForm88& form = d.screen().Create<TForm88>(match, 1);
+    form.Show();
+    d.Pump();
+    EXPECT_FALSE(d.Exists("labstats"));
+    d.AnswerModal(mrOk);
+    d.Click("Image4");
+    ASSERT_EQ(d.Messages().size(), 1u);
+    EXPECT_TRUE(Has(d.Messages()[0], "Posse de Bola")) << d.Messages()[0];
+    EXPECT_TRUE(Has(d.Messages()[0], "Finalizações"));
+    EXPECT_TRUE(d.screen().FindForm("Form88") != nullptr) << "the window stays open";
+    form.Release();
+    d.Pump();
+    Game().Reset();
+}
+
+// The first leg's score of a second leg stands clear of the longer name, however long.
+TEST(MatchLineupFirstLeg, TheScoreStandsClearOfTheLongestName) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        testing::StartMatchDay();
+        GameData& gd = Game();
+        const int home = testing::AddTeam(true);
+        const int away = testing::AddTeam();
+        for (const int team : {home, away}) {
+            testing::AddSquad(team, 70);
+            ChooseComputerLineup(team);
+        }
+        gd.teams[home].name.set("Ferroviário Passo Fundo");
+        gd.teams[away].name.set("União Belo Horizonte");
+        const int match = testing::AddDayMatch(home, away);
+        gd.game_state.match_kind = ckStateChampionship;
+        gd.game_state.state_league_round = 7;
+        gd.state_position = 4;
+        t_state_league& state = gd.state_leagues[4];
+        state.finalist_a = home;
+        state.finalist_b = away;
+        state.final_goals_a1 = 0;
+        state.final_goals_b1 = 2;
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm88& form = d.screen().Create<TForm88>(match, 1);
+        form.Show();
+        d.Pump();
+        auto& label = d.Get<TMarkupLabel>("lb_primeiro");
+        const std::string markup = Markup(d, "lb_primeiro");
+        const std::size_t at = markup.find("<IND x=\"");
+        ASSERT_NE(at, std::string::npos) << markup;
+        const int stop = std::stoi(markup.substr(at + 8));
+        for (const int team : {home, away})
+            EXPECT_LT(MeasureTextWidth(label.font(), gd.teams[team].name.str()), stop);
+        EXPECT_EQ(Misfit(d, "lb_primeiro"), "");
+        d.SavePng("match_lineup_first_leg_" + std::to_string(w) + ".png");
+        form.Release();
+        d.Pump();
+        Game().Reset();
+    }
+}
+
+// The match view of an archived match between clubs of long names, and the in-match line-up of
+// the same clubs: both names show whole or cut with an ellipsis (never their start lost), and
+// the events panels' lines and icons grow with their window.
+TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        const testing::HumanAgainstComputer world =
+            testing::BuildHumanAgainstComputerMatch("Desportivo Covilhã", "Desportivo Famalicão");
+        GameData& gd = Game();
+        const t_match_strength& away =
+            gd.match_strengths[gd.teams[world.away].match_strength_index];
+        gd.players[away.players[4]].name.set(kLongNames[0]);
+        gd.players[away.bench[0]].name.set(kLongNames[1]);
+        const t_match_event sub{meSubstitution, world.away, away.players[4], away.bench[0], 150, 1};
+        gd.match_events.push_back(sub);
+        t_archived_match& archived = AppendRecord(gd.match_archive);
+        archived.team[0] = world.home;
+        archived.team[1] = world.away;
+        t_match_event kept = sub;
+        kept.match = 0;
+        gd.match_event_archive.push_back(kept);
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        const int grown =
+            MulDiv(8, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
+        const int icon =
+            MulDiv(14, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
+        Screen& screen = d.screen();
+        for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
+                           static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
+            SCOPED_TRACE(form->Name());
+            form->Show();
+            d.Pump();
+            for (const char* name : {"nometime1", "nometime2"}) {
+                auto& label = d.Get<TUiSmoothLabel>(name);
+                const std::string shown = label.Caption().Text();
+                EXPECT_LE(MeasureTextWidth(label.font(), shown), label.Width()) << shown;
+                EXPECT_TRUE(shown.starts_with("Desportivo")) << shown;
+            }
+            auto& panel = d.Get<TUiSmoothPanel>("teste");
+            const std::string events = panel.Caption().HTMLText();
+            EXPECT_TRUE(Has(events, "size=\"" + std::to_string(grown) + "\"")) << events;
+            const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
+            ASSERT_NE(sub_icon, nullptr);
+            EXPECT_EQ(sub_icon->Width(), icon);
+            d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(w) + ".png");
+            // The away lines' icons end as far from the right edge as the home lines start.
+            EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
+            form->Release();
+            d.Pump();
+        }
+        Game().Reset();
+    }
+}
+
+// One match between a human club (home) and a computer club with crests of their own, line-ups
+// chosen and on the pitch: where the small match windows open.
+class SmallMatchWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const testing::HumanAgainstComputer w = testing::BuildHumanAgainstComputerMatch(
+            "Ferroviário Passo Fundo", "Académico Portimonense");
+        home_ = w.home;
+        away_ = w.away;
+        match_ = w.match;
+        Game().teams[home_].picture_name.set("casa");
+        Game().teams[away_].picture_name.set("fora");
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / "small_match_windows";
+        for (const auto& [name, colour] :
+             {std::pair{"casa", 0xFF00A000u}, std::pair{"fora", 0xFFA00000u}}) {
+            const std::filesystem::path file =
+                folder / "teams" / "escudos" / (std::string(name) + ".png");
+            std::filesystem::create_directories(file.parent_path());
+            Picture crest(20, 20);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x) crest.SetPixelARGB(x, y, colour);
+            ASSERT_EQ(cairo_surface_write_to_png(crest.surface(), file.c_str()),
+                      CAIRO_STATUS_SUCCESS);
+        }
+        SetGameFolder(folder.string());
+    }
+    void TearDown() override {
+        SetGameFolder("");
+        Game().Reset();
+    }
+    int Injured() const {
+        return Game().match_strengths[Game().teams[home_].match_strength_index].players[6];
+    }
+
+    int home_ = -1;
+    int away_ = -1;
+    int match_ = -1;
+};
+
+// Each penalty window shows the crest of the team taking the kick beside its heading.
+TEST_F(SmallMatchWindowsTest, ThePenaltyWindowsShowTheCrestOfTheTeamTakingTheKick) {
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        TestDriver d;
+        Form& form = side == 1 ? static_cast<Form&>(d.screen().Create<TForm34>(match_, 1))
+                               : static_cast<Form&>(d.screen().Create<TForm54>(match_, 2));
+        form.Show();
+        d.Pump();
+        const Picture& crest = d.Get<Image>("esc").GetPicture();
+        ASSERT_EQ(crest.width(), 20);
+        EXPECT_EQ(crest.PixelARGB(10, 10), side == 1 ? 0xFF00A000u : 0xFFA00000u);
+        const std::string heading = d.Text(side == 1 ? "Label1" : "Label2");
+        EXPECT_EQ(heading, std::string("Pênalti para o ") +
+                               (side == 1 ? "Ferroviário Passo Fundo" : "Académico Portimonense") +
+                               "!");
+        auto& label = d.Get(side == 1 ? "Label1" : "Label2");
+        EXPECT_LE(MeasureTextWidth(label.font(), heading), label.Width());
+        d.SavePng(std::string("penalty_crest_") + form.Name() + ".png");
+        form.Release();
+        d.Pump();
+    }
+}
+
+// The five small match windows scale by the screen-scaling rule as every window does: their
+// design size on 800x600, the screen's width over 800 on a standard screen, 133/100 on a wide
+// one.
+TEST_F(SmallMatchWindowsTest, TheSmallMatchWindowsScaleWithTheScreen) {
+    struct Size {
+        int w, h, numerator, denominator;
+    };
+    const Size sizes[] = {{800, 600, 1, 1}, {1024, 768, 1024, 800}, {1280, 800, 133, 100}};
+    struct Window {
+        const char* name;
+        int width, height;  // on the 800x600 design
+    };
+    const Window windows[] = {{"Form34", 440, 304},
+                              {"Form54", 380, 110},
+                              {"Form37", 610, 366},
+                              {"Form38", 500, 330},
+                              {"Form53", 380, 262}};
+    for (const Size& s : sizes)
+        for (const Window& w : windows) {
+            SCOPED_TRACE(std::string(w.name) + " " + std::to_string(s.w));
+            const ScreenSizeFor size(s.w, s.h);
+            TestDriver d(s.w, s.h);
+            Screen& screen = d.screen();
+            const std::string name = w.name;
+            Form& form = name == "Form34"   ? static_cast<Form&>(screen.Create<TForm34>(match_, 1))
+                         : name == "Form54" ? static_cast<Form&>(screen.Create<TForm54>(match_, 2))
+                         : name == "Form37"
+                             ? static_cast<Form&>(screen.Create<TForm37>(home_, away_))
+                         : name == "Form38"
+                             ? static_cast<Form&>(screen.Create<TForm38>(home_, away_))
+                             : static_cast<Form&>(screen.Create<TForm53>(match_, 1, Injured()));
+            form.Show();
+            d.Pump();
+            EXPECT_EQ(form.ClientWidth(), MulDiv(w.width, s.numerator, s.denominator));
+            EXPECT_EQ(form.ClientHeight(), MulDiv(w.height, s.numerator, s.denominator));
+            if (s.w == 1280) d.SavePng(name + "_1280x800.png");
+            form.Release();
+            d.Pump();
+        }
+}
+
+}  // namespace
+}  // namespace kv
