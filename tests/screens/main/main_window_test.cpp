@@ -539,8 +539,8 @@ TEST_F(MainWindowTest, TheClubsNameKeepsItsShadingWhereItReads) {
         TColor start, end;
     };
     const Case cases[] = {
-        {0x800000, 0xFFFFFF, 0x800000, 0xFFFFFF},  // navy to white: as the club has it
-        {0x00FFFF, 0xFFFFFF, 0x00FFFF, clBlack},   // white on yellow does not read
+        {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF},  // black to white: as the club has it
+        {0x00FFFF, 0xFFFFFF, clBlack, clBlack},    // white on yellow, nor its middle, reads
         {0x808080, 0x909090, clWhite, clWhite},    // grey to grey: neither end nor middle reads
         {0x808080, 0xFFFFFF, clWhite, clWhite},    // the middle of grey to white does not read
     };
