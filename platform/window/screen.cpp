@@ -306,6 +306,9 @@ void Screen::MouseInput(const InputEvent& event) {
         case InputEvent::MouseMove:
             if (!capture_) UpdateHover(under);
             if (target) DispatchMouse(*target, ControlEvent::MouseMove, event, shift);
+            // The control may have changed its hint for the new place under the pointer: the
+            // old text goes and the new one comes after its own pause.
+            if (!capture_ && hovered_ && HoveredHintText() != hover_hint_text_) CancelHint();
             break;
         case InputEvent::MouseWheel: {
             // The wheel scrolls what lies under the pointer (up its parents); when nothing there
@@ -392,6 +395,7 @@ void Screen::UpdateHover(Control* under) {
     hover_since_ = Now();
     HideHint();
     hint_done_ = false;
+    hover_hint_text_ = HoveredHintText();
     if (old) {
         ControlEvent e{ControlEvent::MouseLeave};
         old->Dispatch(e);
@@ -720,6 +724,13 @@ void Screen::CancelHint() {
     HideHint();
     hint_done_ = false;
     hover_since_ = Now();
+    hover_hint_text_ = HoveredHintText();
+}
+
+std::string Screen::HoveredHintText() const {
+    for (const Control* c = hovered_; c; c = c->Parent())
+        if (!c->hint.empty()) return c->hint;
+    return {};
 }
 
 void Screen::CheckHint() {

@@ -193,6 +193,9 @@ private:
     void UpdateCursor();
     void HideHint();
     void CheckHint();
+    // The hint text that applies under the pointer: the hovered control's, or its nearest
+    // parent's that has one.
+    std::string HoveredHintText() const;
     void DragMove(Point p);
     void EndDrag(Point p, bool drop);
     void DeletePending();
@@ -252,6 +255,9 @@ private:
     int64_t hover_since_ = 0;
     bool hint_showing_ = false;
     bool hint_done_ = false;  // shown once per hover
+    // The hint text under the pointer when the pause began: a control whose hint changes with
+    // the place under the pointer (a tool bar's zones) gets a new pause for each new text.
+    std::string hover_hint_text_;
     HintInfo hint_;
 
     struct Drag {

@@ -197,8 +197,8 @@ ImageList& SearchMarks() {
     return marks;
 }
 
-std::function<void(int team)>& PlayerSearchTeamView() {
-    static std::function<void(int)> open;
+std::function<void(int team, int player)>& PlayerSearchTeamView() {
+    static std::function<void(int, int)> open;
     return open;
 }
 
@@ -303,46 +303,51 @@ void TForm27::button2Click() {
     grid.ClearRows();
     const GameData& data = Game();
     const std::vector<int> found = SearchPlayers(data, Criteria());
-    for (const int index : found) {
-        const t_player& p = data.players[static_cast<std::size_t>(index)];
-        const int row = grid.AddRow();
-        auto cell = [&](const char* column, const std::string& text) {
-            grid.SetCellTextByVariant(column, row, text);
-        };
-        const bool known_country = p.nationality >= 0 && p.nationality < kCountryCount;
-        SetFlagCell(grid, "gcpais", row, p.nationality);
-        if (known_country)
-            grid.GetCellByVariant("gcpais", row)
-                .SetHint(std::string(country_names[static_cast<std::size_t>(p.nationality)]));
-        cell("gcimg", p.star ? "1" : "0");
-        cell("gcnome", p.name.str());
-        cell("gcclube", data.teams[static_cast<std::size_t>(p.team)].name.str());
-        cell("gcposicao", p.position >= 0 && p.position < 5
-                              ? std::string(position_letters[static_cast<std::size_t>(p.position)])
-                              : "");
-        cell("gclado", p.side == 1 ? "E" : "D");
-        cell("gcforca", std::to_string(p.strength));
-        cell("gcidade", std::to_string(p.age));
-        cell("gcsalario", MoneyCell(p.wage));
-        cell("gcpasse", MoneyCell(p.value));
-        auto known = [](int c) { return c >= 0 && c < 14; };
-        if (known(p.characteristic1) && known(p.characteristic2)) {
-            const auto a = static_cast<std::size_t>(p.characteristic1);
-            const auto b = static_cast<std::size_t>(p.characteristic2);
-            cell("gchabilidade", std::string(characteristic_abbrevs[a]) + "/" +
-                                     std::string(characteristic_abbrevs[b]));
-            grid.GetCellByVariant("gchabilidade", row)
-                .SetHint(std::string(characteristic_names[a]) + "/" +
-                         std::string(characteristic_names[b]));
-        }
-        cell("gcavenda", p.on_sale ? "2" : "3");
-        cell("gcid", std::to_string(index));
-        cell("gcvalortmp", std::to_string(MoneyToWholeUnits(p.value)));
-        cell("gcgols", std::to_string(p.goals));
-    }
+    for (const int index : found) FillRow(grid.AddRow(), index);
     ControlNamed<Label>(*this, "Label9")
         .SetCaption(found.empty() ? "Nenhum jogador encontrado"
                                   : std::to_string(found.size()) + " jogadores encontrados");
+}
+
+void TForm27::FillRow(int row, int index) {
+    auto& grid = ControlNamed<TReportGrid>(*this, "gfind");
+    const GameData& data = Game();
+    const t_player& p = data.players[static_cast<std::size_t>(index)];
+    auto cell = [&](const char* column, const std::string& text) {
+        grid.SetCellTextByVariant(column, row, text);
+    };
+    const bool known_country = p.nationality >= 0 && p.nationality < kCountryCount;
+    SetFlagCell(grid, "gcpais", row, p.nationality);
+    if (known_country)
+        grid.GetCellByVariant("gcpais", row)
+            .SetHint(std::string(country_names[static_cast<std::size_t>(p.nationality)]));
+    cell("gcimg", p.star ? "1" : "0");
+    cell("gcnome", p.name.str());
+    cell("gcclube", InTable(data.teams, p.team)
+                        ? data.teams[static_cast<std::size_t>(p.team)].name.str()
+                        : std::string());
+    cell("gcposicao", p.position >= 0 && p.position < 5
+                          ? std::string(position_letters[static_cast<std::size_t>(p.position)])
+                          : "");
+    cell("gclado", p.side == 1 ? "E" : "D");
+    cell("gcforca", std::to_string(p.strength));
+    cell("gcidade", std::to_string(p.age));
+    cell("gcsalario", MoneyCell(p.wage));
+    cell("gcpasse", MoneyCell(p.value));
+    auto known = [](int c) { return c >= 0 && c < 14; };
+    if (known(p.characteristic1) && known(p.characteristic2)) {
+        const auto a = static_cast<std::size_t>(p.characteristic1);
+        const auto b = static_cast<std::size_t>(p.characteristic2);
+        cell("gchabilidade",
+             std::string(characteristic_abbrevs[a]) + "/" + std::string(characteristic_abbrevs[b]));
+        grid.GetCellByVariant("gchabilidade", row)
+            .SetHint(std::string(characteristic_names[a]) + "/" +
+                     std::string(characteristic_names[b]));
+    }
+    cell("gcavenda", p.on_sale ? "2" : "3");
+    cell("gcid", std::to_string(index));
+    cell("gcvalortmp", std::to_string(MoneyToWholeUnits(p.value)));
+    cell("gcgols", std::to_string(p.goals));
 }
 
 void TForm27::gfindDblClick() {
@@ -355,7 +360,17 @@ void TForm27::gfindDblClick() {
     if (!InTable(data.players, player)) return;
     const int team = data.players[static_cast<std::size_t>(player)].team;
     MainWindowSelections().viewed_team = team;
-    if (auto& open = PlayerSearchTeamView()) open(team);
+    auto& open = PlayerSearchTeamView();
+    if (!open) return;
+    open(team, player);
+    // A purchase, an offer or a loan in the team view moves players: the rows show them as they
+    // now stand, in the same order.
+    for (int r = 0; r < grid.GetRowCount(); ++r) {
+        const std::string shown = grid.GetCellTextByVariant("gcid", r);
+        const int p = shown.empty() ? -1 : std::stoi(shown);
+        if (InTable(Game().players, p)) FillRow(r, p);
+    }
+    grid.Invalidate();
 }
 
 void ShowPlayerSearchWindow() {

@@ -18,9 +18,9 @@ class ImageList;
 // nothing).
 ImageList& SearchMarks();
 
-// Opens the team view of a club (a team index) over the search. Unset, a double click only
-// chooses the club.
-std::function<void(int team)>& PlayerSearchTeamView();
+// Opens the team view of a club (a team index) over the search, on the player's row. Unset, a
+// double click only chooses the club.
+std::function<void(int team, int player)>& PlayerSearchTeamView();
 
 class TForm27 : public Form {
   public:
@@ -32,6 +32,9 @@ class TForm27 : public Form {
     PlayerSearchCriteria Criteria();
 
   private:
+    // The row's cells from the player as he now stands.
+    void FillRow(int row, int player);
+
     bool value_ascending_ = false;
 };
 

@@ -576,7 +576,10 @@ void TForm14::SetMessageLineShown(bool shown) {
     // Down to the line when it has something to say, else down to the player panel: on a
     // larger screen the line's empty place would be a band with no rows in it.
     const int bottom = shown ? line.Top() : ControlNamed<Control>(*this, "infojt").Top();
-    squad.SetHeight(bottom - message_gap_ - squad.Top());
+    // Over the line the list ends after a whole row: the line is there to be read beside the
+    // rows, not to cut the last of them in half.
+    const int height = bottom - message_gap_ - squad.Top();
+    squad.SetHeight(shown ? squad.HeightForWholeRows(height) : height);
     if (shown && squad.SelectedRow() >= 0) squad.ScrollToRow(squad.SelectedRow());
 }
 
@@ -808,8 +811,20 @@ void TForm14::Bt4Click() {
     RefreshMainWindowSquad();
 }
 
-void ShowTeamView(int team) {
+void TForm14::SelectPlayer(int player) {
+    auto& squad = ControlNamed<TReportGrid>(*this, "joglist");
+    for (int row = 0; row < squad.GetRowCount(); ++row)
+        if (squad.GetCellTextByVariant("id", row) == std::to_string(player)) {
+            squad.SelectCell(1, row);
+            squad.ScrollToRow(row);
+            SelectPlayerRow(row);
+            return;
+        }
+}
+
+void ShowTeamView(int team, int player) {
     TForm14& form = CreateWhileBusy<TForm14>(team);
+    if (player > 0) form.SelectPlayer(player);
     form.ShowModal();
     form.Release();
 }

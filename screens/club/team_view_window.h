@@ -25,6 +25,8 @@ class TForm14 : public Form {
     void ShowTeam(int team);
     // The player of the chosen squad row, -1 when none.
     int SelectedPlayer();
+    // Chooses the squad row of the player, when he is in the squad shown.
+    void SelectPlayer(int player);
     void Bt1Click();  // "Comprar"
     void Bt2Click();  // "Fazer uma oferta"
     void Bt4Click();  // "Pegar por empréstimo"
@@ -50,8 +52,9 @@ class TForm14 : public Form {
     TPictureContainer icons_;  // the career page's column titles
 };
 
-// Opens the team view modally on the team; the player search and the main window use this.
-void ShowTeamView(int team);
+// Opens the team view modally on the team, on the player's row when `player` is one of its squad;
+// the player search and the main window use this.
+void ShowTeamView(int team, int player = -1);
 
 // The player card of the team view, as mark-up.
 std::string TeamViewPlayerCard(const GameData& data, int player);

@@ -72,7 +72,10 @@ const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kIcon = {{"Center", "True"}};
 
 const LayoutControl kControls[] = {
-    {.name = "Gradient1", .class_name = "TGradient", .bounds = {0, 0, 800, 600}},
+    {.name = "Gradient1",
+     .class_name = "TGradient",
+     .bounds = {0, 0, 800, 600},
+     .properties = {{"Style", "gsRadialBL"}, {"Reverse", "True"}}},
     {.name = "nova_barra",
      .class_name = "TImage",
      .bounds = {0, 0, 800, 46},
@@ -492,7 +495,6 @@ TForm13::TForm13() : Form("Form13") {
     }
     Control& gradient = ControlNamed<Control>(*this, "Gradient1");
     gradient.SetBounds(0, 0, ClientWidth(), ClientHeight());
-    ControlNamed<TGradient>(*this, "Gradient1").SetStyle(gsRadialBL);
     auto& bar = ControlNamed<Image>(*this, "nova_barra");
     bar.SetBounds(0, 0, ClientWidth(), bar.Height());
     bar.SetPicture(ToolBar());
@@ -853,6 +855,7 @@ void TForm13::BuildMenus() {
         if (p < 0 || !CanBuyLoanedPlayer(Game(), p)) return;
         BuyLoanedPlayer(Game(), p);
         RefreshSquadGrid();
+        SelectPlayerRow(p);
         RefreshMoney();
     });
     player.Add("Porparaemprstimo1", "Pôr para empréstimo", [this] {
@@ -1180,14 +1183,13 @@ void TForm13::RefreshClubPanel() {
     const auto back = static_cast<TColor>(t.back_colour);
     const auto text = static_cast<TColor>(t.text_colour);
     auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
-    // The selected row in the club's colours, readable on a white text colour too.
-    if (t.text_colour == 0xFFFFFF) {
-        grid.HighlightedTextColor = text;
-        grid.SelectionColor = back;
-    } else {
-        grid.HighlightedTextColor = back;
-        grid.SelectionColor = text;
-    }
+    // The selected row in the club's colours, readable on a white text colour too; where the
+    // club's two colours do not read on each other, its text is black or white instead.
+    const bool white_text = t.text_colour == 0xFFFFFF;
+    grid.SelectionColor = white_text ? back : text;
+    grid.HighlightedTextColor =
+        static_cast<TColor>(ReadableTextColour(static_cast<std::uint32_t>(white_text ? text : back),
+                                               {static_cast<std::uint32_t>(grid.SelectionColor)}));
     // The energy bars: a near-white club's bars would not show on the white rows.
     const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
     const bool near_white = r > 230 && g > 230 && b > 230;
@@ -1205,22 +1207,25 @@ void TForm13::RefreshClubPanel() {
     for (const char* name : {"bar1", "bar2"}) {
         auto& bar = ControlNamed<TUiSmoothProgressBar>(*this, name);
         ApplyProgressPreset(bar.Appearance(), fill, true);
-        Font font = bar.Appearance().ProgressFont();
-        // A figure in the club's text colour that would not read on its own fill or on the
-        // empty track is drawn in black or white instead.
-        font.color = static_cast<TColor>(ReadableTextColour(
-            static_cast<std::uint32_t>(text),
-            {static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(clWhite), 0xE0E0E0u}));
+        // The figures in the window's bold font, which grows with the window, black on the
+        // empty track and in the club's text colour on the fill (black or white where that
+        // would not read). A figure across the fill's end, half on each, is ringed where it
+        // would not read; the gloss would wash the letters and is left off.
+        Font font = bar.font();
+        font.style |= fsBold;
+        font.color = clBlack;
+        bar.Appearance().SetFont(font);
+        font.color = static_cast<TColor>(ReadableTextColour(static_cast<std::uint32_t>(text),
+                                                            {static_cast<std::uint32_t>(back)}));
         bar.Appearance().SetProgressFont(font);
+        bar.Appearance().SetOverlays(false);
+        bar.SetRingsUnreadableText(true);
     }
     auto& play = ControlNamed<TUiGlowButton>(*this, "btjogar");
     play.Appearance().SetBorderColorDown(back);
     play.Appearance().SetBorderColorHot(back);
     ControlNamed<TUiSmoothPanel>(*this, "pinfo_panel").Fill().SetBorderColor(back);
     ControlNamed<TUiSmoothPanel>(*this, "p_conf").Fill().SetBorderColor(back);
-    ShowGradientText(ControlNamed<TUiSmoothLabel>(*this, "nometime"),
-                     &ControlNamed<TUiSmoothLabel>(*this, "nometime_shad"), t.name.str(), back,
-                     text, back);
     ControlNamed<TUiSmoothProgressBar>(*this, "bar1").SetPosition(std::max(0, t.board_confidence));
     ControlNamed<TUiSmoothProgressBar>(*this, "bar2")
         .SetPosition(std::max(0, t.supporter_confidence));
@@ -1229,14 +1234,21 @@ void TForm13::RefreshClubPanel() {
     auto part = [](int v) { return std::clamp(v, 0, 255); };
     const int er = part(light ? r - 35 : r + 35), eg = part(light ? g - 35 : g + 35),
               eb = part(light ? b - 65 : b + 55);
+    const auto ground_end = static_cast<TColor>(er | (eg << 8) | (eb << 16));
     auto& gradient = ControlNamed<TGradient>(*this, "Gradient1");
     gradient.SetColorBegin(back);
-    gradient.SetColorEnd(static_cast<TColor>(er | (eg << 8) | (eb << 16)));
-    for (const char* name :
-         {"lb_tec", "lb_infot", "lab_data", "lb_cd", "lb_ct", "labmoney", "label32", "lb_total",
-          "lb_cores", "Label23", "lb_infonext", "lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2",
-          "lb_conf3", "lb_conf4", "lb_conft1", "lb_conft2"})
-        SetFontColour(ControlNamed<Control>(*this, name), text);
+    gradient.SetColorEnd(ground_end);
+    ShowGradientText(ControlNamed<TUiSmoothLabel>(*this, "nometime"),
+                     &ControlNamed<TUiSmoothLabel>(*this, "nometime_shad"), t.name.str(), back,
+                     text, back, ground_end);
+    // The texts on the background in the club's text colour, or in black or white where that
+    // colour would not read on either end of the background.
+    const auto on_ground = static_cast<TColor>(ReadableTextColour(
+        static_cast<std::uint32_t>(text),
+        {static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(ground_end)}));
+    for (const char* name : {"lb_tec", "lb_infot", "lab_data", "lb_cd", "lb_ct", "labmoney",
+                             "label32", "lb_total", "lb_cores", "Label23", "lb_infonext"})
+        SetFontColour(ControlNamed<Control>(*this, name), on_ground);
     // The player and head-to-head panels are light: a club's text colour that would not read on
     // their fill (a white or yellow one) is drawn in black there instead, as on the confidence
     // bars. Both panels carry the same fill.

@@ -118,7 +118,7 @@ void ConnectGameWindows() {
     MainWindowOpener("TForm8") = [] { ShowStadiumWindow(); };
     MainWindowOpener("TForm27") = [] { ShowPlayerSearchWindow(); };
     // The search's double click opens the team view of the player's club.
-    PlayerSearchTeamView() = [](int team) { ShowTeamView(team); };
+    PlayerSearchTeamView() = [](int team, int player) { ShowTeamView(team, player); };
     // The main window's two list entries share the window and say which list they want.
     MainWindowOpener("TForm58") = [] {
         ShowTransferListWindow(MainWindowSelections().transfer_list_mode == 2

@@ -29,6 +29,18 @@ std::unique_ptr<Control> MakeGamePanel() {
     return panel;
 }
 
+// The game's glow buttons as their windows store them: the left-hand position of a button group
+// and green borders while hot, pressed or checked. A table row may set its own.
+std::unique_ptr<Control> MakeGameGlowButton() {
+    auto button = std::make_unique<TUiGlowButton>();
+    button->SetPosition(bpLeft);
+    TGlowButtonAppearance& look = button->Appearance();
+    look.SetBorderColorHot(clGreen);
+    look.SetBorderColorDown(clGreen);
+    look.SetBorderColorChecked(clGreen);
+    return button;
+}
+
 // A one-line caption drawn inside the whole control.
 CaptionCheck FitsOneLine() {
     return [](const Control& c) {
@@ -97,14 +109,51 @@ void RegisterSmoothControlClasses() {
                     "ColorBegin", [](TGradient& g, P v) { g.SetColorBegin(v.Color()); }),
                 ControlProperty::Of<TGradient>("ColorEnd",
                                                [](TGradient& g, P v) { g.SetColorEnd(v.Color()); }),
+                ControlProperty::Of<TGradient>(
+                    "Style",
+                    [](TGradient& g, P v) {
+                        g.SetStyle(v.Enum<TGradientStyle>(
+                            {{"gsCustom", gsCustom},         {"gsRadialC", gsRadialC},
+                             {"gsRadialT", gsRadialT},       {"gsRadialB", gsRadialB},
+                             {"gsRadialL", gsRadialL},       {"gsRadialR", gsRadialR},
+                             {"gsRadialTL", gsRadialTL},     {"gsRadialTR", gsRadialTR},
+                             {"gsRadialBL", gsRadialBL},     {"gsRadialBR", gsRadialBR},
+                             {"gsLinearH", gsLinearH},       {"gsLinearV", gsLinearV},
+                             {"gsReflectedH", gsReflectedH}, {"gsReflectedV", gsReflectedV},
+                             {"gsDiagonalLF", gsDiagonalLF}, {"gsDiagonalLB", gsDiagonalLB},
+                             {"gsDiagonalRF", gsDiagonalRF}, {"gsDiagonalRB", gsDiagonalRB},
+                             {"gsArrowL", gsArrowL},         {"gsArrowR", gsArrowR},
+                             {"gsArrowU", gsArrowU},         {"gsArrowD", gsArrowD},
+                             {"gsDiamond", gsDiamond},       {"gsButterfly", gsButterfly},
+                             {"gsRadialRect", gsRadialRect}}));
+                    }),
+                ControlProperty::Of<TGradient>("Reverse",
+                                               [](TGradient& g, P v) { g.SetReverse(v.Bool()); }),
             },
     });
 
     RegisterControlClass({
         .name = "TUiGlowButton",
-        .create = Make<TUiGlowButton>,
+        .create = MakeGameGlowButton,
         .properties =
             {
+                ControlProperty::Of<TUiGlowButton>("Position",
+                                                   [](TUiGlowButton& b, P v) {
+                                                       b.SetPosition(v.Enum<TButtonPosition>(
+                                                           {{"bpStandalone", bpStandalone},
+                                                            {"bpLeft", bpLeft},
+                                                            {"bpMiddle", bpMiddle},
+                                                            {"bpRight", bpRight}}));
+                                                   }),
+                ControlProperty::Of<TUiGlowButton>(
+                    "Appearance.BorderColorHot",
+                    [](TUiGlowButton& b, P v) { b.Appearance().SetBorderColorHot(v.Color()); }),
+                ControlProperty::Of<TUiGlowButton>(
+                    "Appearance.BorderColorDown",
+                    [](TUiGlowButton& b, P v) { b.Appearance().SetBorderColorDown(v.Color()); }),
+                ControlProperty::Of<TUiGlowButton>(
+                    "Appearance.BorderColorChecked",
+                    [](TUiGlowButton& b, P v) { b.Appearance().SetBorderColorChecked(v.Color()); }),
                 ControlProperty::Of<TUiGlowButton>(
                     "Rounded", [](TUiGlowButton& b, P v) { b.SetRounded(v.Bool()); }),
                 ControlProperty::Of<TUiGlowButton>(
@@ -145,11 +194,24 @@ void RegisterSmoothControlClasses() {
         .check_caption = FitsOneLine(),
     });
 
-    // The flat combo takes the platform combo's properties (Items, ItemIndex).
+    // The flat combo takes the platform combo's properties (Items, ItemIndex) and its own look.
     RegisterControlClass({
         .name = "TUiComboBox",
         .base = "TComboBox",
         .create = Make<TUiComboBox>,
+        .properties =
+            {
+                ControlProperty::Of<TUiComboBox>("Flat",
+                                                 [](TUiComboBox& c, P v) { c.SetFlat(v.Bool()); }),
+                ControlProperty::Of<TUiComboBox>(
+                    "FlatParentColor", [](TUiComboBox& c, P v) { c.SetFlatParentColor(v.Bool()); }),
+                ControlProperty::Of<TUiComboBox>(
+                    "FlatLineColor", [](TUiComboBox& c, P v) { c.SetFlatLineColor(v.Color()); }),
+                ControlProperty::Of<TUiComboBox>(
+                    "FocusColor", [](TUiComboBox& c, P v) { c.SetFocusColor(v.Color()); }),
+                ControlProperty::Of<TUiComboBox>(
+                    "FocusFontColor", [](TUiComboBox& c, P v) { c.SetFocusFontColor(v.Color()); }),
+            },
     });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/controls/smooth_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/colour_contrast.h"
@@ -8,6 +9,7 @@
 #include "platform/gfx/gdiplus.h"
 #include "platform/gfx/picture.h"
 #include "ui/controls/gdiplus/text_brush.h"
+#include "ui/controls/glow_button_appearance.h"
 #include "ui/markup/encoded_picture.h"
 
 namespace kv {
@@ -177,14 +179,24 @@ void TUiSmoothLabel::DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, co
 }
 
 void ShowGradientText(TUiSmoothLabel& label, TUiSmoothLabel* shadow, const std::string& text,
-                      TColor from, TColor to, std::optional<TColor> under) {
+                      TColor from, TColor to, std::optional<TColor> under, TColor under_to) {
     if (under) {
-        auto readable = [&](TColor c) {
-            return static_cast<TColor>(ReadableTextColour(static_cast<std::uint32_t>(c),
-                                                          {static_cast<std::uint32_t>(*under)}));
+        const auto ground = static_cast<std::uint32_t>(*under);
+        const auto ground_to = static_cast<std::uint32_t>(under_to == clNone ? *under : under_to);
+        auto reads = [ground, ground_to](TColor c) {
+            const auto colour = static_cast<std::uint32_t>(c);
+            return std::min(ContrastRatio(colour, ground), ContrastRatio(colour, ground_to)) >=
+                   kReadableContrast;
         };
-        from = readable(from);
+        auto readable = [ground, ground_to](TColor c) {
+            return static_cast<TColor>(
+                ReadableTextColour(static_cast<std::uint32_t>(c), {ground, ground_to}));
+        };
         to = readable(to);
+        // A name that rises out of the colour it is drawn on (its start colour that colour
+        // itself) still reads while the middle of its shading does; where even that would not
+        // read, the name is drawn in its end colour alone.
+        if (!reads(from) && !reads(BlendColor(from, to, 50))) from = to;
     }
     label.Caption().SetGradientType(gtVertical);
     label.Caption().SetColorStart(from);
@@ -193,14 +205,19 @@ void ShowGradientText(TUiSmoothLabel& label, TUiSmoothLabel* shadow, const std::
     if (!shadow) return;
     shadow->SetRingsUnreadableText(false);
     // The shadow sets the letters off: black under light letters, white under dark ones (a
-    // black shadow under black letters only blurs them).
+    // black shadow under black letters only blurs them). The end colour is the one the letters
+    // show most where the start rises out of the background.
     auto sets_off = [&](TColor shade) {
         return ContrastRatio(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(shade)) >=
                    kReadableContrast &&
                ContrastRatio(static_cast<std::uint32_t>(to), static_cast<std::uint32_t>(shade)) >=
                    kReadableContrast;
     };
-    const TColor shade = sets_off(clBlack) || !sets_off(clWhite) ? clBlack : clWhite;
+    const auto end = static_cast<std::uint32_t>(to);
+    const TColor shade = sets_off(clBlack)                                              ? clBlack
+                         : sets_off(clWhite)                                            ? clWhite
+                         : ContrastRatio(end, 0x000000) >= ContrastRatio(end, 0xFFFFFF) ? clBlack
+                                                                                        : clWhite;
     shadow->Caption().SetGradientType(gtSolid);
     shadow->Caption().SetColorStart(shade);
     shadow->Caption().SetColorEnd(clNone);

@@ -409,6 +409,13 @@ int TGrCustomGridControl::LastFullRow() const {
     return last;
 }
 
+int TGrCustomGridControl::HeightForWholeRows(int height) const {
+    const int pitch = row_size_ + row_spacing_;
+    const int body = BodyRect().height() + height - Height();
+    if (pitch <= 0 || body <= 0) return height;
+    return height - body % pitch;
+}
+
 int TGrCustomGridControl::RowsPerPage(bool include_above) const {
     const Rect body = BodyRect();
     int room = body.height();

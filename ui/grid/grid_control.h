@@ -160,6 +160,9 @@ class TGrCustomGridControl : public TGrScrollControl {
     int ShownRowsAbove() const;
     int RowAfterShown(int count) const;
     int LastFullRow() const;
+    // The largest height up to `height` at which the body holds whole rows of RowSize, none cut
+    // at its bottom.
+    int HeightForWholeRows(int height) const;
     int RowsPerPage(bool include_above) const;
 
     // --- selection and navigation

@@ -22,9 +22,10 @@
 #include "screens/main/main_window.h"
 #include "screens/match/shirt_labels.h"
 #include "screens/routes/window_routes.h"
+#include "tests/screens/flat_combo_look.h"
 #include "tests/screens/sample_game_day.h"
-#include "tests/screens/test_flags.h"
 #include "ui/grid/column_classes.h"
+#include "tests/screens/test_flags.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/ui_combo_box.h"
@@ -306,6 +307,32 @@ TEST_F(LineupWindowTest, StandardLineupWithoutTheInjuredStarterAndTheTacticsBoxe
 
 // "Escalar Time" in the main window opens the line-up window; its "Jogar >>" hands the turn to
 // the next coach and, after the last, to the match day.
+// The tactics, captain and free-kick lists are the game's flat combos, at every size and with
+// the focus in one of them.
+TEST_F(LineupWindowTest, TheListsAreFlatDarkGreenCombosWithYellowText) {
+    NewGame(1);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();
+        TForm87& form = OpenWindow(width, height);
+        ChooseFormation(4);
+        for (const char* name :
+             {"combtat", "comboej", "combomarc", "combo_cataq", "combo2", "combo1"}) {
+            auto& combo = driver_->Get<TUiComboBox>(name);
+            if (combo.ItemIndex() < 0) combo.SetItemIndex(0);
+            testing::ExpectFlatGameCombo(combo);
+        }
+        auto& focused = driver_->Get<TUiComboBox>("comboej");
+        focused.SetFocus();
+        driver_->Pump();
+        EXPECT_EQ(focused.Color(), static_cast<TColor>(0x006000));
+        testing::ExpectFlatGameCombo(focused);
+        if (width > 800) driver_->SavePng("lineup_window_flat_combos.png");
+        form.Release();
+        driver_->Pump();
+    }
+}
+
 TEST_F(LineupWindowTest, PlayHandsOverToTheNextCoachAndThenToTheMatchDay) {
     for (const int humans : {1, 2}) {
         SCOPED_TRACE(humans);

@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "platform/window/edit.h"
 #include "platform/window/list_box.h"
+#include "screens/club/team_view_window.h"
 #include "tests/screens/club/club_windows_world.h"
 #include "tests/screens/test_flags.h"
 #include "ui/controls/ui_combo_box.h"
@@ -27,7 +28,7 @@ class PlayerSearchWindow : public testing::ClubWindowsTest {
 
 TEST_F(PlayerSearchWindow, ForwardsByValueAndTheTeamViewOfAHitsClub) {
     int opened = -1;
-    PlayerSearchTeamView() = [&](int team) { opened = team; };
+    PlayerSearchTeamView() = [&](int team, int) { opened = team; };
     int hit_team = -2;
     OpenThrough("TForm27", [&] {
         auto& grid = d_.Get<TReportGrid>("gfind");
@@ -66,6 +67,53 @@ TEST_F(PlayerSearchWindow, ForwardsByValueAndTheTeamViewOfAHitsClub) {
     });
     EXPECT_EQ(opened, hit_team);
     EXPECT_EQ(MainWindowSelections().viewed_team, hit_team);
+}
+
+// A double click on a found player opens his club's team view on his own row; a purchase there
+// shows in the search's list as soon as the team view closes.
+TEST_F(PlayerSearchWindow, TheTeamViewOpensOnTheClickedPlayerAndHisPurchaseShows) {
+    ConnectGameWindows();
+    GameData& data = Game();
+    data.teams[club_].cash = MoneyFromUnits(50'000'000);
+    int bought = -1, selected_in_view = -1;
+    OpenThrough("TForm27", [&] {
+        Choose("c2", posForward);
+        Choose("c1", 4);  // Qualquer
+        d_.Click("button2");
+        auto& grid = d_.Get<TReportGrid>("gfind");
+        // A forward of another club: never the first row of his club's squad, goalkeepers first.
+        int row = -1;
+        for (int r = 0; r < grid.GetRowCount() && row < 0; ++r) {
+            const int p = std::stoi(grid.GetCellTextByVariant("gcid", r));
+            if (data.players[p].team != club_ && data.players[p].loan_status == 0) row = r;
+        }
+        ASSERT_GE(row, 0);
+        bought = std::stoi(grid.GetCellTextByVariant("gcid", row));
+        t_player& player = data.players[bought];
+        const int seller = player.team;
+        player.on_sale = 1;
+        player.asking_price = MoneyFromUnits(100'000);
+        data.teams[seller].reputation = 0;  // his club lets him go, he is willing
+        ASSERT_NE(grid.GetCellTextByVariant("gcclube", row), data.teams[club_].name.str());
+        d_.Then([&] {
+            auto* view = static_cast<TForm14*>(Screen::Get().FindForm("Form14"));
+            ASSERT_NE(view, nullptr);
+            selected_in_view = view->SelectedPlayer();
+            d_.Click("bt1");  // "Comprar"
+            d_.Click("bt3");
+        });
+        grid.ScrollToRow(row);
+        const Rect cell = grid.GetCellRect(grid.Columns().ColumnByName("gcnome")->GetIndex(), row);
+        const Point at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        d_.ClickAt(grid, at);
+        d_.ClickAt(grid, at);
+        d_.Pump();
+        EXPECT_EQ(data.players[bought].team, club_);
+        EXPECT_EQ(grid.GetCellTextByVariant("gcclube", row), data.teams[club_].name.str());
+        EXPECT_EQ(grid.GetCellTextByVariant("gcavenda", row), "3");
+        d_.Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(selected_in_view, bought);
 }
 
 TEST_F(PlayerSearchWindow, TheCountryListsShowEachCountrysFlag) {

@@ -9,8 +9,11 @@
 #include "core/money.h"
 #include "core/money_text.h"
 #include "platform/window/edit.h"
+#include "platform/window/popup_menu.h"
 #include "screens/main/main_window_texts.h"
 #include "season/contracts.h"
+#include "season/loans.h"
+#include "season/transfers.h"
 #include "tests/screens/club/club_windows_world.h"
 #include "ui/grid/report_grid.h"
 
@@ -62,6 +65,41 @@ TEST_F(SquadCommandsTest, RenewedContractKeepsTheRowAndStopsASaleOrSecondContrac
     Squad().SelectCell(1, 0);
     d_.Pump();
     EXPECT_TRUE(Enabled("btalterasal"));
+}
+
+// "Comprar jogador" on a player on loan at the club keeps his row chosen once he is the club's.
+TEST_F(SquadCommandsTest, BuyingALoanedPlayerKeepsHisRowChosen) {
+    GameData& data = Game();
+    // A strong forward of a computer club: his row is not the list's first, which is chosen
+    // whenever the list is filled again.
+    int player = -1;
+    for (std::size_t i = 1; i < data.players.size(); ++i) {
+        const t_player& p = data.players[i];
+        if (p.team < 0 || p.team == club_ || data.teams[p.team].human || p.loan_status != 0 ||
+            p.position != posForward)
+            continue;
+        if (player < 0 || p.strength > data.players[player].strength) player = static_cast<int>(i);
+    }
+    ASSERT_GT(player, 0);
+    const int owner = data.players[player].team;
+    const TDateTime end = TodayDate(data) + 180;
+    AddLoan(data, player, owner, end);
+    MovePlayerOnLoan(data, player, club_, end);
+    Club().cash = MoneyFromUnits(50'000'000);
+    main_->RefreshSquadGrid();
+    const int row = RowOf(Squad(), player);
+    ASSERT_GT(row, 0);
+    Squad().SelectCell(1, row);
+    d_.Pump();
+    ASSERT_TRUE(CanBuyLoanedPlayer(data, player));
+    PopupMenu& menu = *static_cast<PopupMenu*>(main_->FindComponent("PopupMenu1"));
+    menu.on_popup();
+    MenuItem* buy = menu.items.Find("Comprarjogador1");
+    ASSERT_TRUE(buy && buy->enabled && buy->visible);
+    buy->on_click();
+    d_.Pump();
+    EXPECT_EQ(data.players[player].loan_status, 0);
+    EXPECT_EQ(main_->SelectedPlayer(), player);
 }
 
 TEST_F(SquadCommandsTest, CancelledContractLeavesTheButtonsAsTheyWere) {

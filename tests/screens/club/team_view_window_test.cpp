@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/field_readers.h"
@@ -55,8 +56,9 @@ class TeamViewTest : public ::testing::Test {
         driver_.reset();
         Game().Reset();
     }
-    TForm14& Open(int team) {
-        driver_ = std::make_unique<TestDriver>(1024, 768);
+    TForm14& Open(int team, int width = 1024, int height = 768) {
+        driver_.reset();
+        driver_ = std::make_unique<TestDriver>(width, height);
         TForm14& form = driver_->screen().Create<TForm14>(team);
         form.Show();
         driver_->Pump();
@@ -151,6 +153,29 @@ TEST_F(TeamViewTest, BuysAListedPlayerIntoTheSquadAndTheMoneyGoes) {
             if (data.players[i].team == user_) sum += data.players[i].wage / kMoneyScale;
         return sum;
     }());
+}
+
+// After a purchase the message line shows under the squad, and the squad's last row in sight
+// is a whole one, not half a row cut by the line.
+TEST_F(TeamViewTest, TheMessageAfterAPurchaseLeavesTheSquadsRowsWhole) {
+    GameData& data = Game();
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        const int player = LastPlayerOf(seller_);
+        data.players[player].on_sale = 1;
+        data.players[player].asking_price = MoneyFromUnits(100'000);
+        Open(seller_, width, height);
+        Select(player);
+        driver_->Click("bt1");
+        ASSERT_EQ(data.players[player].team, user_);
+        auto& squad = driver_->Get<TReportGrid>("joglist");
+        ASSERT_TRUE(driver_->Get("Label27").Visible());
+        const int last = squad.LastFullRow();
+        ASSERT_LT(last + 1, squad.GetRowCount()) << "more rows than the list shows";
+        EXPECT_GE(squad.GetCellRect(1, last + 1).top, squad.ClientHeight())
+            << "the row after the last whole one starts below the list";
+        driver_->SavePng("team_view_after_purchase_" + std::to_string(width) + ".png");
+    }
 }
 
 TEST_F(TeamViewTest, OfferForAListedPlayerAtHisValueBuysHimThroughTheProposalWindow) {

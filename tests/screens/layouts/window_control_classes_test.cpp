@@ -6,6 +6,7 @@
 
 #include "platform/window/control_factory.h"
 #include "screens/layouts/window_layouts.h"
+#include "ui/controls/glow_button.h"
 
 namespace kv {
 namespace {
@@ -71,6 +72,11 @@ constexpr Placed kPlaced[] = {
     {"Form67", "card1", kPanel},
     {"Form67", "card2", kPanel},
     {"Form87", "combtat", kCombo},
+    {"Form87", "comboej", kCombo},
+    {"Form87", "combomarc", kCombo},
+    {"Form87", "combo_cataq", kCombo},
+    {"Form87", "combo2", kCombo},
+    {"Form87", "combo1", kCombo},
     // the editor's main window
     {"Form3", "bt1", kGlow},
     {"Form3", "UiGlowButton1", kGlow},
@@ -98,6 +104,46 @@ TEST(WindowControlClasses, EachNamedControlIsPlacedAsItsCustomDrawnClass) {
     }
 }
 
+// The looks the windows store with these controls: the flat combos in dark green with yellow
+// text and a yellow underline, the two full-window gradients and where they start from.
+struct Stored {
+    std::string_view window;
+    std::string_view control;
+    std::string_view property;
+    std::string_view value;
+};
+
+constexpr Stored kStored[] = {
+    {"Form13", "Gradient1", "Style", "gsRadialBL"},
+    {"Form13", "Gradient1", "Reverse", "True"},
+    {"Form87", "Gradient1", "Style", "gsRadialBR"},
+    {"Form87", "combtat", "Flat", "True"},
+    {"Form87", "comboej", "Flat", "True"},
+    {"Form87", "combomarc", "Flat", "True"},
+    {"Form87", "combo_cataq", "Flat", "True"},
+    {"Form87", "combo1", "Flat", "True"},
+    {"Form87", "combo2", "FlatLineColor", "clYellow"},
+    {"Form87", "combo1", "FocusFontColor", "clYellow"},
+    {"Form88", "comboej", "Flat", "True"},
+    {"Form88", "combomarc", "Flat", "True"},
+    {"Form88", "combo_cataq", "Flat", "True"},
+    {"Form88", "comboej", "FlatLineColor", "clYellow"},
+    {"Form88", "combo_cataq", "FocusColor", "$00006000"},
+};
+
+TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {
+    for (const Stored& s : kStored) {
+        SCOPED_TRACE(std::string(s.window) + "." + std::string(s.control) + "." +
+                     std::string(s.property));
+        const LayoutControl* row = FindRow(s.window, s.control);
+        ASSERT_NE(row, nullptr) << "no such control in the window's table";
+        std::string_view value;
+        for (const LayoutProperty& p : row->properties)
+            if (p.name == s.property) value = p.value;
+        EXPECT_EQ(value, s.value);
+    }
+}
+
 // A window's controls of these classes are made by their own class, not by a plain stand-in
 // registered under the same name.
 TEST(WindowControlClasses, TheClassesMakeTheirOwnControls) {
@@ -113,6 +159,25 @@ TEST(WindowControlClasses, TheClassesMakeTheirOwnControls) {
         EXPECT_NE(std::string(typeid(*made).name()).find(std::string(name)), std::string::npos)
             << typeid(*made).name();
     }
+}
+
+// Every glow button a window places carries the game's stored look: the left-hand position of a
+// button group and green borders while hot, pressed or checked; a row may set its own.
+TEST(WindowControlClasses, GlowButtonsComeWithTheGamesStoredLook) {
+    for (const WindowLayout* layout : EveryWindowLayout())
+        if (layout->register_classes) layout->register_classes();
+    const ControlClass* glow = FindControlClass(kGlow);
+    ASSERT_NE(glow, nullptr);
+    const auto made = glow->create();
+    auto& button = dynamic_cast<TUiGlowButton&>(*made);
+    EXPECT_EQ(button.Position(), bpLeft);
+    EXPECT_EQ(button.Appearance().BorderColorHot(), clGreen);
+    EXPECT_EQ(button.Appearance().BorderColorDown(), clGreen);
+    EXPECT_EQ(button.Appearance().BorderColorChecked(), clGreen);
+    SetControlProperty(*glow, button, "Appearance.BorderColorHot", PropertyValue("clRed"));
+    SetControlProperty(*glow, button, "Position", PropertyValue("bpStandalone"));
+    EXPECT_EQ(button.Appearance().BorderColorHot(), clRed);
+    EXPECT_EQ(button.Position(), bpStandalone);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "game/headless_game.h"
 #include "match/computer_lineups.h"
 #include "match/lineup_strength.h"
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/drawn_text.h"
+#include "platform/gfx/picture.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "platform/window/image_list.h"
@@ -32,13 +35,15 @@
 #include "screens/main/cup_bracket_window.h"
 #include "screens/main/fixtures_window.h"
 #include "screens/main/main_window_texts.h"
-#include "screens/main/tables_window.h"
 #include "screens/main/save_game_window.h"
+#include "screens/main/tables_window.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/title_window.h"
 #include "season/loans.h"
 #include "tests/core/saves/saves_world.h"
+#include "tests/screens/main/team_colours.h"
 #include "tests/screens/sample_game_day.h"
+#include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/grid/column_classes.h"
@@ -60,11 +65,11 @@ void ExpectShownWhole(TReportGrid& grid, std::initializer_list<const char*> name
             grid.GetDrawText(col, row, text);
             EXPECT_LE(MeasureTextWidth(column->GetFont(), text) + 5 + 2 * column->Padding(),
                       column->Width())
+
                 << name << ": " << text;
         }
     }
 }
-
 
 // A new game from the sample database with one or two human coaches, at its first day.
 void NewGame(int humans, int kind = -1) {
@@ -113,6 +118,14 @@ class MainWindowTest : public ::testing::Test {
     void Open(int width, int height) {
         driver_ = std::make_unique<TestDriver>(width, height);
         MainWindowNextScreen() = [this](NextScreen next) { next_.push_back(next); };
+    }
+    // The window on a screen of its own of that size, on screen.
+    TForm13* ShowOn(int width, int height) {
+        driver_.reset();
+        Open(width, height);
+        TForm13* window = ShowMainWindow();
+        if (window) driver_->Pump();
+        return window;
     }
     TReportGrid& Grid() { return driver_->Get<TReportGrid>("gridview1"); }
     std::string Markup(std::string_view name) {
@@ -438,6 +451,138 @@ TEST_F(MainWindowTest, ToolBarMenusOpenAtTheirPlaces) {
         window->Release();
         driver_->Pump();
     }
+}
+
+// The tool bar is one control with a hint for each icon: each icon's hint shows when the
+// pointer comes onto it, from another icon or from a gap between icons.
+TEST_F(MainWindowTest, ToolBarShowsTheHintOfEachIconThePointerMovesOnto) {
+    NewGame(1);
+    Open(1024, 768);
+    ASSERT_NE(ShowMainWindow(), nullptr);
+    driver_->Pump();
+    Control& bar = driver_->Get("nova_barra");
+    Screen& screen = driver_->screen();
+    auto at = [&bar](int px) { return Point{px * bar.Width() / 1129, 25 * bar.Height() / 65}; };
+    const Point coins = at(200), gap = at(229), tables = at(256);
+
+    driver_->MoveTo(bar, coins);
+    driver_->Advance(600);
+    ASSERT_TRUE(screen.HintShowing());
+    EXPECT_EQ(screen.HintText(), "Finanças");
+    driver_->MoveTo(bar, tables);
+    EXPECT_FALSE(screen.HintShowing()) << "the coins' hint does not stay over the tables";
+    driver_->Advance(600);
+    ASSERT_TRUE(screen.HintShowing());
+    EXPECT_EQ(screen.HintText(), "Tabela de classificação - F5");
+
+    // Into the bar between two icons, a pause there, then onto an icon.
+    driver_->MoveTo(driver_->Get("gridview1"), {5, 5});
+    driver_->MoveTo(bar, gap);
+    driver_->Advance(600);
+    EXPECT_FALSE(screen.HintShowing());
+    driver_->MoveTo(bar, coins);
+    driver_->Advance(600);
+    ASSERT_TRUE(screen.HintShowing());
+    EXPECT_EQ(screen.HintText(), "Finanças");
+    // Within one icon the hint is shown once, as over any control.
+    driver_->Advance(10000);
+    driver_->MoveTo(bar, {coins.x + 2, coins.y});
+    driver_->Advance(600);
+    EXPECT_FALSE(screen.HintShowing());
+}
+
+// The confidence figures inside the two bars grow with the window and read on the bar, over
+// the fill, over the empty track and across the fill's end.
+TEST_F(MainWindowTest, ConfidenceFiguresGrowWithTheWindowAndRead) {
+    NewGame(1);
+    t_team& club = Game().teams[Game().game_state.user_club];
+    club.back_colour = 0x800080;  // a purple club with purple text
+    club.text_colour = 0x600060;
+    std::vector<int> heights;
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        TForm13* window = ShowOn(width, height);
+        ASSERT_NE(window, nullptr);
+        auto& bar = driver_->Get<TUiSmoothProgressBar>("bar1");
+        int tallest = 0;
+        for (const int position : {100, 55, 45, 5}) {
+            SCOPED_TRACE(position);
+            bar.SetPosition(position);
+            TextRecorder recorder;
+            Picture shot(bar.Width(), bar.Height());
+            {
+                Canvas canvas(shot);
+                bar.PaintTree(canvas, {0, 0, bar.Width(), bar.Height()});
+            }
+            const std::string figure = std::to_string(position) + "%";
+            const DrawnText* shown = nullptr;
+            for (const DrawnText& t : recorder.Texts())
+                if (t.text == figure) shown = &t;
+            ASSERT_NE(shown, nullptr);
+            EXPECT_GE(DrawnTextContrast(*shown), kReadableContrast);
+            tallest = std::max(tallest, shown->height);
+        }
+        heights.push_back(tallest);
+        window->Release();
+        driver_->Pump();
+    }
+    EXPECT_GE(heights[0], 11) << "at 800x600";
+    EXPECT_GE(heights[1] * 4, heights[0] * 5) << "at 1280x800";
+}
+
+// The club's name runs from its back colour to its text colour while that shading reads on the
+// background; an end colour is replaced by black or white only where it does not.
+TEST_F(MainWindowTest, TheClubsNameKeepsItsShadingWhereItReads) {
+    NewGame(1);
+    struct Case {
+        std::uint32_t back, text;
+        TColor start, end;
+    };
+    const Case cases[] = {
+        {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF},  // black to white: as the club has it
+        {0x00FFFF, 0xFFFFFF, clBlack, clBlack},    // white on yellow, nor its middle, reads
+        {0x808080, 0x909090, clWhite, clWhite},    // grey to grey: neither end nor middle reads
+        {0x808080, 0xFFFFFF, clWhite, clWhite},    // the middle of grey to white does not read
+    };
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        TForm13* window = ShowOn(width, height);
+        ASSERT_NE(window, nullptr);
+        t_team& club = Game().teams[Game().game_state.user_club];
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.back);
+            club.back_colour = static_cast<std::int32_t>(c.back);
+            club.text_colour = static_cast<std::int32_t>(c.text);
+            window->RefreshClubPanel();
+            const auto& name = driver_->Get<TUiSmoothLabel>("nometime").Caption();
+            EXPECT_EQ(name.ColorStart(), c.start);
+            EXPECT_EQ(name.ColorEnd(), c.end);
+        }
+        window->Release();
+        driver_->Pump();
+    }
+}
+
+// The window draws in the club's colours: every text of it, the player panel and the
+// head-to-head panel, the squad grid's selected row and the confidence figures, reads at 3 to 1
+// in the colours of every club and national team of the sample database.
+TEST_F(MainWindowTest, EveryTextReadsInTheColoursOfEveryTeam) {
+    NewGame(1);
+    Open(800, 600);
+    TForm13* window = ShowMainWindow();
+    ASSERT_NE(window, nullptr);
+    driver_->Pump();
+    ASSERT_TRUE(driver_->Get("Image13").Visible()) << "a day with an opponent";
+    t_team& club = Game().teams[Game().game_state.user_club];
+    testing::ExpectReadableInEveryTeamsColours(driver_->screen(), *window, club, [&] {
+        window->RefreshTurn();
+        driver_->Pump();
+    });
+    window->ShowHeadToHead();
+    testing::ExpectReadableInEveryTeamsColours(driver_->screen(), *window, club, [&] {
+        window->RefreshClubPanel();
+        driver_->Pump();
+    });
 }
 
 // The windows slow to build show the hourglass while they are built and the normal pointer

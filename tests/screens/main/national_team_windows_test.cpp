@@ -29,6 +29,7 @@
 #include "screens/start/program_pictures.h"
 #include "screens/start/window_layout.h"
 #include "season/national_tournaments.h"
+#include "tests/screens/main/team_colours.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -241,6 +242,20 @@ TEST_F(NationalTournamentWindows, TheHubGivesTheTurnToTheNationalTeamsCoachAndSt
     driver_->Pump();
     EXPECT_EQ(next, std::vector<NextScreen>{NextScreen::kMatchDay});
     EXPECT_EQ(NationalHub(), nullptr);
+}
+
+// The hub draws in its national team's colours: every text reads at 3 to 1 in the colours of
+// every club and national team of the sample database.
+TEST_F(NationalTournamentWindows, EveryTextOfTheHubReadsInTheColoursOfEveryTeam) {
+    PlayToWorldCupRound(1);
+    TForm75* hub = ShowNationalHub();
+    ASSERT_NE(hub, nullptr);
+    driver_->Pump();
+    t_team& team = Game().teams[Game().game_state.national_team];
+    testing::ExpectReadableInEveryTeamsColours(driver_->screen(), *hub, team, [&] {
+        hub->Refresh();
+        driver_->Pump();
+    });
 }
 
 // On every screen the hub's panel spans the window, its button keeps to the panel's right

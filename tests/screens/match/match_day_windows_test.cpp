@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/game_data.h"
@@ -32,6 +33,7 @@
 #include "screens/match/shootout_window.h"
 #include "screens/start/game_pictures.h"
 #include "tests/match/match_day_world.h"
+#include "tests/screens/flat_combo_look.h"
 #include "tests/screens/match/match_windows_world.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -538,6 +540,34 @@ TEST(MatchLineupWindowFirstLeg, AStateFinalsSecondLegShowsTheFirstFinal) {
 // The in-match line-up shows both clubs' names shaded from their back colour to their text
 // colour, both crests, and a computer away club whose kit is the home club's colour wears its
 // second kit on the pitch.
+// A human team's three tactics lists are the game's flat combos.
+TEST(MatchLineupWindowLook, TheTacticsListsAreFlatDarkGreenCombosWithYellowText) {
+    testing::StartMatchDay();
+    const int human = testing::AddTeam(true);
+    const int computer = testing::AddTeam();
+    for (const int team : {human, computer}) {
+        testing::AddSquad(team, 70);
+        ChooseComputerLineup(team);
+    }
+    Game().game_state.league_club_count = static_cast<int>(Game().teams.size());
+    const int match = testing::AddDayMatch(human, computer);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        TestDriver d(width, height);
+        TForm88& form = d.screen().Create<TForm88>(match, 1);
+        form.Show();
+        d.Pump();
+        for (const char* name : {"comboej", "combomarc", "combo_cataq"}) {
+            Control& combo = d.Get(name);
+            ASSERT_TRUE(combo.Visible()) << name;
+            testing::ExpectFlatGameCombo(combo);
+        }
+        if (width > 800) d.SavePng("match_lineup_flat_combos.png");
+        form.Release();
+        d.Pump();
+    }
+}
+
 TEST(MatchLineupWindowPictures, NamesCrestsAndTheSecondKitOfAClashingComputerAwayClub) {
     testing::StartMatchDay();
     GameData& gd = Game();
