@@ -1,6 +1,8 @@
 #include "season/competition_progress.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "core/game_data.h"
@@ -48,6 +50,11 @@ std::string CheckFixtureDays(const GameData& g) {
             return Says("calendar_day ", s.calendar_day, " passou do dia ", day,
                         ", que tem jogos do tipo ", f.kind, " por jogar");
     }
+    // The national-team tournaments keep no fixtures: their matches played are in the archive.
+    for (const t_archived_match& m : g.match_archive)
+        if (const int day = CalendarDayOf(g, m.date); day > s.calendar_day)
+            return Says("calendar_day ", s.calendar_day, " é anterior ao dia ", day,
+                        ", que já tem jogos do tipo ", m.kind, " arquivados");
     return {};
 }
 
@@ -97,10 +104,19 @@ std::string CheckStateChampionships(const GameData& g) {
     return {};
 }
 
+// The national-team tournament keeps no fixtures: its days played are those of the matches it
+// archived this season. A season without a tournament leaves the counter of the last one.
 std::string CheckTournament(const GameData& g) {
     const t_game_state& s = g.game_state;
-    if (!HasFixtures(g, ckWorldCup)) return {};
-    const int played = DaysPlayed(g, ckWorldCup);
+    const bool tournament_season =
+        std::any_of(std::begin(g.calendar), std::end(g.calendar),
+                    [](const t_calendar_day& d) { return IsNationalTeamTournament(d.day_type); });
+    if (!tournament_season) return {};
+    std::set<int> days;
+    for (const t_archived_match& m : g.match_archive)
+        if (IsNationalTeamTournament(m.kind))
+            if (const int day = CalendarDayOf(g, m.date); day > 0) days.insert(day);
+    const int played = static_cast<int>(days.size());
     if (s.tournament_round - 1 != played)
         return Says("tournament_round ", s.tournament_round, " não bate com os ", played,
                     " dias do torneio de seleções jogados");

@@ -11,10 +11,10 @@ namespace kv {
 class GameData;
 
 // Empty when the fixtures of the season fall on days of their own kind in the calendar of
-// `season`, none is played after `calendar_day` nor left unplayed before it, and the round,
-// phase and leg counters of the league, the continental cups, the state championships and the
-// national-team tournament count the days their fixtures were played on; else what disagrees,
-// naming the field. Needs the season's calendar built.
+// `season`, none is played (or archived) after `calendar_day` nor left unplayed before it, and
+// the round, phase and leg counters of the league, the continental cups, the state
+// championships and the national-team tournament count the days their matches were played on;
+// else what disagrees, naming the field. Needs the season's calendar built.
 std::string CompetitionProgressFault(const GameData& game);
 
 }  // namespace kv
