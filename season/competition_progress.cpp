@@ -19,19 +19,18 @@ int CalendarDayOf(const GameData& g, double date) {
     return day >= 1 && day <= kCalendarDays ? static_cast<int>(day) : 0;
 }
 
-// The days on which fixtures of `kind` (any tournament kind for a tournament) were played.
+// The days on which fixtures of `kind` were played.
 int DaysPlayed(const GameData& g, int kind) {
     std::set<int> days;
     for (const t_fixture& f : g.fixtures) {
-        const bool of_kind = IsNationalTeamTournament(kind) ? IsNationalTeamTournament(f.kind) : f.kind == kind;
-        if (of_kind && f.played) days.insert(CalendarDayOf(g, f.date));
+        if (f.kind == kind && f.played) days.insert(CalendarDayOf(g, f.date));
     }
     return static_cast<int>(days.size());
 }
 
 bool HasFixtures(const GameData& g, int kind) {
     for (const t_fixture& f : g.fixtures)
-        if (IsNationalTeamTournament(kind) ? IsNationalTeamTournament(f.kind) : f.kind == kind) return true;
+        if (f.kind == kind) return true;
     return false;
 }
 

@@ -88,20 +88,20 @@ std::string CheckTeamSplit(const GameData& g) {
 std::string CheckRegionalDivision(const GameData& g) {
     const t_game_state& s = g.game_state;
     if (!s.home_regional_division) return {};
-    const auto home = std::find_if(g.league_configs.begin(), g.league_configs.end(),
-                                   [](const t_league_config& l) { return l.country == kHomeCountry; });
+    const auto home =
+        std::find_if(g.league_configs.begin(), g.league_configs.end(),
+                     [](const t_league_config& l) { return l.country == kHomeCountry; });
     const bool registered =
         std::any_of(g.competitions.begin(), g.competitions.end(), [](const t_competition& c) {
             return c.kind == ckNationalLeague && c.area == kHomeCountry && c.division == 4;
         });
-    if (s.league_format != kDivisionsOf20 || !s.state_leagues_on || home == g.league_configs.end() ||
-        !registered)
+    if (s.league_format != kDivisionsOf20 || !s.state_leagues_on ||
+        home == g.league_configs.end() || !registered)
         return "home_regional_division: o jogo não foi montado com a divisão regional";
     return {};
 }
 
-// The fields of the records a teams file also gives hold what the teams-file readers let in,
-// and a club's squad size is the number of its players.
+// The fields of the records a teams file also gives hold what the teams-file readers let in.
 std::string CheckRecords(const GameData& g) {
     for (std::size_t p = 1; p < g.players.size(); ++p) {
         const t_player& pl = g.players[p];
@@ -121,17 +121,8 @@ std::string CheckRecords(const GameData& g) {
     for (std::size_t c = 0; c < g.coaches.size(); ++c) {
         const std::string_view name = g.coaches[c].name.raw();
         if (!name.empty() && !IsDrawableName(name))
-            return Says("o técnico ", c, " tem nome (name) com caracteres de controle ou em branco");
-    }
-    // Counted during a tournament, a squad leaves out or keeps its called-up players by when
-    // it was counted: either number is the club's.
-    const ClubPayrolls payrolls = CountClubPayrolls(g);
-    for (std::size_t club = 0; club < payrolls.squad.size(); ++club) {
-        const int size = g.teams[club].squad_size;
-        const auto listed = static_cast<int>(g.PlayersOf(static_cast<int>(club)).size());
-        if (size != payrolls.squad[club] && size != listed)
-            return Says(g.teams[club].name.str(), ": squad_size ", size, " e o elenco tem ",
-                        payrolls.squad[club], " jogadores");
+            return Says("o técnico ", c,
+                        " tem nome (name) com caracteres de controle ou em branco");
     }
     return {};
 }
@@ -341,11 +332,16 @@ std::string SavedGameInconsistency(const GameData& game) {
 }
 
 void RecomputeDerivedValues(GameData& game) {
-    const std::vector<long long> wages = CountClubPayrolls(game).wages;
+    const ClubPayrolls payrolls = CountClubPayrolls(game);
+    const std::vector<long long>& wages = payrolls.wages;
     for (int club = 0; club < static_cast<int>(wages.size()) && InTable(game.finances, club);
          ++club)
         game.finances[club].wage_bill =
             static_cast<std::int32_t>(std::clamp<long long>(wages[club], INT32_MIN, INT32_MAX));
+    // The squad sizes too: play recounts a club only when it buys, sells or changes season, so
+    // a saved size may lag behind a move, and a damaged one would be taken as it stands.
+    for (std::size_t club = 0; club < payrolls.squad.size(); ++club)
+        game.teams[club].squad_size = payrolls.squad[club];
 }
 
 }  // namespace kv

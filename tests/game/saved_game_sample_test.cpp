@@ -76,7 +76,10 @@ TEST(SavedSampleGame, EverySetupLoadsBackAtEveryRoundOfTwoSeasons) {
           .national_team_coach = true},
          true},
         {"the default game: one coach, divisions of 10, cups and tournaments",
-         {.teams_folder = KORVANEL_SAMPLE_TEAMS, .seed = 21, .countries = {}, .coach_countries = {}},
+         {.teams_folder = KORVANEL_SAMPLE_TEAMS,
+          .seed = 21,
+          .countries = {},
+          .coach_countries = {}},
          false},
         {"one coach, divisions of 10, no cups",
          {.teams_folder = KORVANEL_SAMPLE_TEAMS,
@@ -121,7 +124,8 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
                         .national_team_coach = true};
     HeadlessGame game;
     ASSERT_EQ(game.StartNewGame(setup), "");
-    while (!(Game().game_state.match_kind == ckWorldCup && Game().game_state.tournament_round >= 3)) {
+    while (
+        !(Game().game_state.match_kind == ckWorldCup && Game().game_state.tournament_round >= 3)) {
         ASSERT_LT(Game().game_state.season, 2) << "no world cup in the first season";
         game.PlayRound();
     }

@@ -662,9 +662,6 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"age", [](GameData& g) { g.players[5].age = 15; }},
         // Season 2: a player of the files, at most 42, is at most 43 now.
         {"age", [](GameData& g) { g.players[5].age = 44; }},
-        {"squad_size", [](GameData& g) { g.teams[4].squad_size = 3; }},
-        {"squad_size", [](GameData& g) { g.teams[4].squad_size = 40; }},
-        {"squad_size", [](GameData& g) { g.teams[4].squad_size = -7; }},
         {"wage", [](GameData& g) { g.players[9].wage = -10000; }},
         {"wage_bill",  // each wage possible, their sum more than the bill holds
          [](GameData& g) {
@@ -705,6 +702,21 @@ TEST_F(SavedGameTest, WageBillsAreCountedAgainOnLoad) {
     const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
     ASSERT_TRUE(out.loaded) << out.message;
     EXPECT_EQ(Game().finances[2].wage_bill, right);
+}
+
+// So do the squad sizes, a called-up player at his club: play may save a size that lags behind
+// a move, and a damaged one would be taken as it stands.
+TEST_F(SavedGameTest, SquadSizesAreCountedAgainOnLoad) {
+    for (const std::int32_t saved : {3, 40, -7}) {
+        GameData world;
+        FillWorld(world, true);
+        const int club = world.callups[0].return_team;
+        const std::int32_t right = world.teams[club].squad_size;
+        world.teams[club].squad_size = saved;
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
+        ASSERT_TRUE(out.loaded) << out.message;
+        EXPECT_EQ(Game().teams[club].squad_size, right) << saved;
+    }
 }
 
 // A counter at its type's maximum would run over on the next match day: each is refused past
