@@ -50,6 +50,10 @@ void RefreshPreviewNames(GameData& game) {
 
 bool SaveGameToFile(std::string_view path, std::string* error) {
     GameData& game = Game();
+    if (SavedGameSize(game) > MaxSavedGameSize()) {
+        if (error) *error = kSaveTooLargeMessage;
+        return false;
+    }
     const t_game_state before = game.game_state;
     RefreshPreviewNames(game);
     // Straight to the file: a second copy of a large game would double the memory in use.
@@ -74,8 +78,9 @@ bool SaveGame(SaveGameDialogs& dialogs) {
     // A fresh install has no sav/ yet: the first save makes it.
     const std::string path = SavedGamePath(state.save_name.str());
     MakeFolders(FolderOf(path));
-    if (!SaveGameToFile(path)) {
-        dialogs.ShowError(kSaveErrorMessage);
+    std::string error;
+    if (!SaveGameToFile(path, &error)) {
+        dialogs.ShowError(error == kSaveTooLargeMessage ? kSaveTooLargeMessage : kSaveErrorMessage);
         if (first_save) state.save_name.clear();
         return false;
     }

@@ -13,6 +13,11 @@ class GameData;
 
 inline constexpr std::string_view kSaveErrorMessage =
     "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";
+// A game grown past the largest save the game loads is not written: the file would be refused
+// at the next load, and would have taken the place of the last good one.
+inline constexpr std::string_view kSaveTooLargeMessage =
+    "O jogo ficou grande demais para ser salvo e não foi gravado; o último jogo salvo foi "
+    "mantido";
 inline constexpr std::string_view kOverwriteQuestion = "O arquivo já existe, sobrescreve-lo?";
 
 // The questions and messages of a save, answered by the save windows (or a test).
@@ -34,7 +39,8 @@ class SaveGameDialogs {
 bool SaveGame(SaveGameDialogs& dialogs);
 
 // Saves the running game to `path` (the headless runner's --save). False, with a short reason
-// in `error`, when it could not be written; the old file is then untouched.
+// in `error`, when it could not be written (kSaveTooLargeMessage for a game too large to load
+// again); the old file is then untouched.
 bool SaveGameToFile(std::string_view path, std::string* error = nullptr);
 
 // The coach and club names the load window previews, taken from the user's club (with the

@@ -284,6 +284,8 @@ class BlockReader {
     }
 };
 
+std::size_t saved_game_size_limit = kMaxSavedGameSize;
+
 void WriteBlocks(const GameData& game, BlockWriter& b) {
     b.w.I32(kSavedGameLeadWord);
     WriteRecord(b.w, game.game_state);
@@ -294,13 +296,30 @@ void WriteBlocks(const GameData& game, BlockWriter& b) {
 
 }  // namespace
 
-std::string WriteSavedGame(const GameData& game) {
+std::size_t MaxSavedGameSize() {
+    return saved_game_size_limit;
+}
+
+SavedGameSizeLimitForTest::SavedGameSizeLimitForTest(std::size_t limit)
+    : before_(saved_game_size_limit) {
+    saved_game_size_limit = limit;
+}
+
+SavedGameSizeLimitForTest::~SavedGameSizeLimitForTest() {
+    saved_game_size_limit = before_;
+}
+
+std::size_t SavedGameSize(const GameData& game) {
     BlockSizer sizer;
     sizer.Table(game.players);
     sizer.Table(game.teams);
     VisitLaterBlocks(game, sizer);
+    return 4 + FileRecordSize<t_game_state>() + sizer.size;
+}
+
+std::string WriteSavedGame(const GameData& game) {
     BlockWriter b;
-    b.w.Reserve(4 + FileRecordSize<t_game_state>() + sizer.size);
+    b.w.Reserve(SavedGameSize(game));
     WriteBlocks(game, b);
     return b.w.Take();
 }
@@ -317,7 +336,7 @@ namespace {
 template <class Reader>
 bool ReadBlocks(BlockReader<Reader>& b, GameData& into, std::string& message) {
     const std::size_t size = b.rd.size();
-    if (size > kMaxSavedGameSize) {
+    if (size > MaxSavedGameSize()) {
         message = kCorruptSaveMessage;
         return false;
     }

@@ -34,6 +34,21 @@ inline constexpr std::size_t kSavedGameHeadSize = 4 + 5616;
 // some two hundred seasons of it.
 inline constexpr std::size_t kMaxSavedGameSize = std::size_t{256} << 20;
 
+// The bound the reader refuses above and the writer refuses to cross, so that the game never
+// writes a save it will not load: kMaxSavedGameSize, unless a test has lowered it.
+std::size_t MaxSavedGameSize();
+// Lowers the bound while it lives (a test's stand-in for a game of two hundred seasons).
+class SavedGameSizeLimitForTest {
+  public:
+    explicit SavedGameSizeLimitForTest(std::size_t limit);
+    ~SavedGameSizeLimitForTest();
+    SavedGameSizeLimitForTest(const SavedGameSizeLimitForTest&) = delete;
+    SavedGameSizeLimitForTest& operator=(const SavedGameSizeLimitForTest&) = delete;
+
+  private:
+    std::size_t before_;
+};
+
 inline constexpr std::string_view kLoadOpenErrorMessage = "Erro ao carregar o arquivo";
 // A file of another version, or one too small to be a game.
 inline constexpr std::string_view kCorruptSaveMessage =
@@ -43,6 +58,9 @@ inline constexpr std::string_view kInvalidSaveMessage = "Arquivo de jogo salvo i
 
 // The whole game as the bytes of a saved game.
 std::string WriteSavedGame(const GameData& game);
+
+// The size in bytes of the game's saved file, counted without writing it.
+std::size_t SavedGameSize(const GameData& game);
 
 // What a streamed save holds in memory at most, beside blocks handed on without a copy.
 inline constexpr std::size_t kSaveStreamBuffer = std::size_t{1} << 20;

@@ -6,6 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/money_text.h"
+#include "season/competition_progress.h"
 #include "season/draw_helpers.h"
 #include "season/saved_game_consistency.h"
 
@@ -98,7 +99,7 @@ std::string CheckFixtures(const GameData& data) {
 }  // namespace
 
 std::string CheckRoundInvariants(const GameData& data) {
-    for (auto check : {CheckTables, CheckPeople, CheckFixtures})
+    for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault})
         if (std::string broken = check(data); !broken.empty()) return broken;
     if (!data.PlayerListsMatchTable())
         return "as listas de jogadores dos times não conferem com a tabela de jogadores";

@@ -19,7 +19,14 @@ namespace {
 LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
     LoadOutcome out;
     GameData& g = *scratch;
+    // Later saves write back to the file loaded, but only under its own name: one the name
+    // field cannot hold whole (too long, a character without a 1252 form) would be saved as
+    // another file, perhaps one the load window never lists. The first save then asks for a
+    // name instead.
     g.game_state.save_name.set(file_name);
+    if (g.game_state.save_name.str() != file_name ||
+        !SameNameIgnoringCase(ExtensionOf(file_name), kSavedGameExtension))
+        g.game_state.save_name.clear();
     g.autosave_turn_counter = 0;
     g.opening_main_window = 1;
     BuildSeasonCalendar(g);
@@ -68,7 +75,7 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
         out.message = kLoadOpenErrorMessage;
         return out;
     }
-    if (file.size() > kMaxSavedGameSize) {
+    if (file.size() > MaxSavedGameSize()) {
         out.message = kCorruptSaveMessage;
         return out;
     }

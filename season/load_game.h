@@ -23,7 +23,8 @@ struct LoadOutcome {
 };
 
 // Loads a saved game from its bytes; `file_name` becomes the game's save name, so later saves
-// write back to the same file.
+// write back to the same file, unless the save name cannot hold it exactly (the first save then
+// asks for a name).
 LoadOutcome LoadGameFromBytes(std::string_view bytes, std::string_view file_name);
 
 // Loads the saved game at `path` (the headless runner's --load).

@@ -4,25 +4,20 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money_text.h"
+#include "core/record_domains.h"
 #include "core/records_team.h"
 #include "core/types.h"
+#include "season/competition_progress.h"
+#include "season/fault_text.h"
 #include "season/player_economy.h"
 
 namespace kv {
 namespace {
-
-template <class... Parts>
-std::string Says(const Parts&... parts) {
-    std::ostringstream text;
-    (text << ... << parts);
-    return text.str();
-}
 
 template <class T, std::size_t N>
 bool Holds(const T (&slots)[N], std::int32_t v) {
@@ -39,11 +34,96 @@ bool Repeats(const std::int32_t (&slots)[N]) {
 }
 
 // The human coaches' national teams: the end of a tournament takes the coach off each of them,
-// so an entry naming a club would leave that club without one.
+// so an entry naming a club would leave that club without one. Until then each entry is the
+// team a human coach was given, and no other national team is a human's.
 std::string CheckTournamentTeams(const GameData& g) {
-    for (const std::int32_t team : g.game_state.tournament_human_teams)
+    const t_game_state& s = g.game_state;
+    for (const std::int32_t team : s.tournament_human_teams)
         if (team > 0 && !IsNationalTeam(g, team))
             return Says("tournament_human_teams nomeia ", team, ", que não é uma seleção");
+    const int count = std::clamp(s.tournament_human_count, 0, kHumanSlots);
+    const auto listed = [&](int team) {
+        return std::find(s.tournament_human_teams, s.tournament_human_teams + count, team) !=
+               s.tournament_human_teams + count;
+    };
+    // An entry of 0 or below is empty (a game that never drew a tournament leaves zeros).
+    for (int slot = count; slot < kHumanSlots; ++slot)
+        if (s.tournament_human_teams[slot] > 0)
+            return Says("tournament_human_teams tem a seleção ", s.tournament_human_teams[slot],
+                        " além das ", count, " de tournament_human_count");
+    for (int team = ClubLimit(g); team < static_cast<int>(g.teams.size()); ++team)
+        if (g.teams[team].human && !listed(team))
+            return Says("a seleção ", g.teams[team].name.str(),
+                        " é de técnico humano e falta em tournament_human_teams");
+    if (s.tournament_over) return {};
+    for (int slot = 0; slot < count; ++slot) {
+        const int team = s.tournament_human_teams[slot];
+        if (team <= 0) continue;
+        const t_team& t = g.teams[team];
+        if (!t.human || !InTable(g.coaches, t.coach) || !g.coaches[t.coach].human)
+            return Says("tournament_human_teams nomeia a seleção ", t.name.str(),
+                        ", que não foi dada a um técnico humano");
+    }
+    return {};
+}
+
+// The clubs (league clubs, then background clubs) come before the national teams, and the
+// national teams are the list's: the counts say where one kind ends and the other begins.
+std::string CheckTeamSplit(const GameData& g) {
+    std::vector<bool> national(g.teams.size(), false);
+    for (const t_national_team_entry& n : g.national_team_list)
+        if (InTable(g.teams, n.team)) national[n.team] = true;
+    const int clubs = ClubLimit(g);
+    for (int team = 0; team < static_cast<int>(g.teams.size()); ++team)
+        if (national[team] != (team >= clubs))
+            return Says("background_club_count ", g.game_state.background_club_count,
+                        " põe o fim dos clubes no time ", clubs, " e o ", g.teams[team].name.str(),
+                        national[team] ? " é uma seleção" : " não é uma seleção");
+    return {};
+}
+
+// The regional fourth division of the home country is chosen at the setup of a game of
+// twenty-club divisions with the state championships, and registered as a competition then,
+// while it is still empty: the state group stage gives it its clubs.
+std::string CheckRegionalDivision(const GameData& g) {
+    const t_game_state& s = g.game_state;
+    if (!s.home_regional_division) return {};
+    const auto home =
+        std::find_if(g.league_configs.begin(), g.league_configs.end(),
+                     [](const t_league_config& l) { return l.country == kHomeCountry; });
+    const bool registered =
+        std::any_of(g.competitions.begin(), g.competitions.end(), [](const t_competition& c) {
+            return c.kind == ckNationalLeague && c.area == kHomeCountry && c.division == 4;
+        });
+    if (s.league_format != kDivisionsOf20 || !s.state_leagues_on ||
+        home == g.league_configs.end() || !registered)
+        return "home_regional_division: o jogo não foi montado com a divisão regional";
+    return {};
+}
+
+// The fields of the records a teams file also gives hold what the teams-file readers let in.
+std::string CheckRecords(const GameData& g) {
+    for (std::size_t p = 1; p < g.players.size(); ++p) {
+        const t_player& pl = g.players[p];
+        if (!IsDrawableName(pl.name.raw()))
+            return Says("o jogador ", p, " tem nome (name) vazio ou com caracteres de controle");
+        if (!IsStarFlag(pl.star)) return Says("o jogador ", p, " tem star ", int{pl.star});
+        if (!IsSquadRole(pl.squad_role))
+            return Says("o jogador ", p, " tem squad_role ", pl.squad_role);
+        if (!IsPlayerAgeOfSeason(pl.age, g.game_state.season))
+            return Says("o jogador ", p, " tem idade (age) ", pl.age, " na temporada ",
+                        g.game_state.season);
+    }
+    for (std::size_t t = 0; t < g.teams.size(); ++t)
+        if (!IsDrawableName(g.teams[t].name.raw()))
+            return Says("o time ", t, " tem nome (name) vazio ou com caracteres de controle");
+    // A coach's slot may be empty; a name it holds is drawn.
+    for (std::size_t c = 0; c < g.coaches.size(); ++c) {
+        const std::string_view name = g.coaches[c].name.raw();
+        if (!name.empty() && !IsDrawableName(name))
+            return Says("o técnico ", c,
+                        " tem nome (name) com caracteres de controle ou em branco");
+    }
     return {};
 }
 
@@ -244,18 +324,24 @@ std::string CoachFault(const GameData& game) {
 }
 
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans, CheckLeagueCounts, CheckStandings, CheckCalendarDay,
+    for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
+                       CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
                        CheckSquads, CoachFault, CheckTournamentTeams})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }
 
 void RecomputeDerivedValues(GameData& game) {
-    const std::vector<long long> wages = CountClubPayrolls(game).wages;
+    const ClubPayrolls payrolls = CountClubPayrolls(game);
+    const std::vector<long long>& wages = payrolls.wages;
     for (int club = 0; club < static_cast<int>(wages.size()) && InTable(game.finances, club);
          ++club)
         game.finances[club].wage_bill =
             static_cast<std::int32_t>(std::clamp<long long>(wages[club], INT32_MIN, INT32_MAX));
+    // The squad sizes too: play recounts a club only when it buys, sells or changes season, so
+    // a saved size may lag behind a move, and a damaged one would be taken as it stands.
+    for (std::size_t club = 0; club < payrolls.squad.size(); ++club)
+        game.teams[club].squad_size = payrolls.squad[club];
 }
 
 }  // namespace kv

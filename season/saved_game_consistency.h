@@ -5,7 +5,7 @@
 // round counter agrees with. Such a game would play on somebody's behalf or break the game's
 // own invariants a round later, so it is refused, naming what disagrees.
 //
-// Values the game derives from the records (the wage bills) are not checked but
+// Values the game derives from the records (the wage bills, the squad sizes) are not checked but
 // computed again from the records: the file has no say in them.
 
 #include <string>
@@ -47,7 +47,8 @@ std::string SquadSizeFault(const GameData& game, int club, int squad);
 // round, so a save that breaks it was not written by the game.
 std::string CoachFault(const GameData& game);
 
-// The wage bills computed again from the players and their call-ups.
+// The wage bills and the clubs' squad sizes computed again from the players and their call-ups
+// (a called-up player counts at his club).
 void RecomputeDerivedValues(GameData& game);
 
 }  // namespace kv

@@ -114,7 +114,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool Fail(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + std::strerror(errno);
+    if (error) *error = what + ": " + FileErrorText(errno);
     return false;
 }
 
@@ -178,6 +178,42 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
 }
 
 }  // namespace
+
+std::string FileErrorText(int error_number) {
+    switch (error_number) {
+        case EACCES:
+        case EPERM:
+            return "sem permissão";
+        case ENOSPC:
+        case EDQUOT:
+            return "disco cheio";
+        case EROFS:
+            return "disco ou pasta somente leitura";
+        case EFBIG:
+            return "arquivo maior do que o sistema permite";
+        case ENOENT:
+            return "a pasta não existe";
+        case ENOTDIR:
+            return "o caminho passa por um arquivo que não é uma pasta";
+        case EISDIR:
+            return "é uma pasta";
+        case ENAMETOOLONG:
+            return "nome longo demais";
+        case ELOOP:
+            return "links demais";
+        case EMFILE:
+        case ENFILE:
+            return "arquivos abertos demais";
+        case EIO:
+            return "erro de leitura ou gravação no disco";
+        case ETXTBSY:
+        case EBUSY:
+            return "arquivo em uso";
+        default:
+            // No Portuguese text fits: the system's own says at least what went wrong.
+            return std::strerror(error_number);
+    }
+}
 
 std::string NativePath(std::string_view path) {
     std::string out(path);

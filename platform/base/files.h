@@ -122,6 +122,10 @@ bool WriteFileAtomicFrom(std::string_view path,
                          const std::function<bool(const FilePieceWriter&)>& produce,
                          std::string* error = nullptr);
 
+// Why a file operation failed, in words for the player, from its errno; the system's own text
+// where no Portuguese one fits.
+std::string FileErrorText(int error_number);
+
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(std::string_view path);
 

@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +197,88 @@ TEST_F(SaveGameTest, AReadOnlySaveIsRefusedAndALinkIsSavedThrough) {
     std::string error;
     EXPECT_FALSE(SaveGameToFile("", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A game grown past what the load takes is told so and never written: the last good save
+// stays, in the save window's path and the headless runner's alike. The bound is lowered to
+// stand in for a game of two hundred seasons.
+TEST_F(SaveGameTest, AGameTooLargeToLoadAgainIsNotSavedAndTheLastGoodSaveStays) {
+    dialogs_.names = {"longa"};
+    ASSERT_TRUE(SaveGame(dialogs_));
+    const std::string path = folder_.sav("longa.s14");
+    const std::string good = FileBytes(path);
+    ASSERT_EQ(SavedGameSize(Game()), good.size()) << "the size counted is the size written";
+
+    Game().game_state.calendar_day = 300;
+    const SavedGameSizeLimitForTest limit(good.size() - 1);
+    EXPECT_FALSE(SaveGame(dialogs_));
+    EXPECT_EQ(dialogs_.log.back(), kSaveTooLargeMessage);
+    std::string error;
+    EXPECT_FALSE(SaveGameToFile(path, &error));
+    EXPECT_EQ(error, kSaveTooLargeMessage);
+    EXPECT_TRUE(FileBytes(path) == good);
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"longa.s14"});
+    // The reader holds the same bound: what was refused would not have loaded.
+    GameData scratch;
+    std::string message;
+    EXPECT_FALSE(ReadSavedGame(WriteSavedGame(Game()), scratch, message));
+}
+
+// The cause of a failed write is said in Portuguese, never in the system's English.
+TEST_F(SaveGameTest, AFailedWriteSaysItsCauseInPortuguese) {
+    struct Case {
+        int error_number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EACCES, "sem permissão"},
+        {EPERM, "sem permissão"},
+        {ENOSPC, "disco cheio"},
+        {EDQUOT, "disco cheio"},
+        {EROFS, "disco ou pasta somente leitura"},
+        {ENOTDIR, "o caminho passa por um arquivo que não é uma pasta"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileErrorText(c.error_number), c.text) << c.error_number;
+    EXPECT_EQ(FileErrorText(EXDEV), std::strerror(EXDEV)) << "no Portuguese text fits";
+
+    // A folder nobody may write in, not even root: the message says so in Portuguese.
+    std::string error;
+    ASSERT_FALSE(SaveGameToFile("/sys/novo.s14", &error));
+    EXPECT_EQ(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    EXPECT_EQ(error.find(std::strerror(EROFS)), std::string::npos) << error;
+    EXPECT_TRUE(error.find("sem permissão") != std::string::npos ||
+                error.find("somente leitura") != std::string::npos)
+        << error;
+}
+
+// A saved game whose file name the save name cannot hold exactly is loaded, and its first save
+// asks for a name instead of writing another file under a cut or altered name.
+TEST_F(SaveGameTest, ALoadedFileWhoseNameDoesNotFitAsksForANameAtItsFirstSave) {
+    const std::string names[] = {std::string(51, 'a') + ".s14", "partida ŝ.s14"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_.root() + "/sav");
+        fs::create_directory(folder_.root() + "/sav");
+        test::FillWorld(Game(), true);
+        {
+            std::ofstream out(folder_.sav(name), std::ios::binary);
+            out << WriteSavedGame(Game());
+        }
+        const LoadOutcome out = LoadSelectedGame(name);
+        ASSERT_TRUE(out.loaded) << out.message;
+        EXPECT_TRUE(Game().game_state.save_name.empty());
+
+        dialogs_.log.clear();
+        dialogs_.names = {"outra"};
+        ASSERT_TRUE(SaveGame(dialogs_));
+        EXPECT_EQ(dialogs_.log, std::vector<std::string>{"name?"});
+        std::vector<std::string> listed{name, "outra.s14"};
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(ListSavedGames(), listed) << "the name typed, never a cut one";
+    }
+    // A name that fits is kept: the next save writes back without asking.
+    ASSERT_TRUE(LoadSelectedGame("outra.s14").loaded);
+    EXPECT_EQ(Game().game_state.save_name.str(), "outra.s14");
 }
 
 // Whatever stands in a saved game's place in the folder, the preview and the load answer at

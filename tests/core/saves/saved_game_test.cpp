@@ -642,6 +642,26 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
              spare.club = 4;
              spare.employed = 1;
          }},
+        // Clubs first, then the national teams of the list: one club fewer makes a club a
+        // national team.
+        {"background_club_count", [](GameData& g) { g.game_state.background_club_count -= 1; }},
+        {"home_regional_division",  // a game built without the regional division
+         [](GameData& g) { g.game_state.home_regional_division = 1; }},
+        // A national team run by a human coach that the tournament's list does not name.
+        {"tournament_human_teams", [](GameData& g) { g.teams[test::kWorldTeams - 1].human = 1; }},
+        // The records hold the domains the teams files do.
+        {"name", [](GameData& g) { g.players[5].name.set_raw("Jo\nao"); }},
+        {"name", [](GameData& g) { g.players[5].name.set_raw("\x01\x02"); }},
+        {"name", [](GameData& g) { g.players[5].name.set_raw("   "); }},
+        {"name", [](GameData& g) { g.teams[4].name.set_raw("Clube\r\n"); }},
+        {"name", [](GameData& g) { g.teams[4].name.set_raw("  "); }},
+        {"name", [](GameData& g) { g.coaches[4].name.set_raw("T\tx"); }},
+        {"star", [](GameData& g) { g.players[5].star = 7; }},
+        {"squad_role", [](GameData& g) { g.players[5].squad_role = 7; }},
+        {"squad_role", [](GameData& g) { g.players[5].squad_role = -1; }},
+        {"age", [](GameData& g) { g.players[5].age = 15; }},
+        // Season 2: a player of the files, at most 42, is at most 43 now.
+        {"age", [](GameData& g) { g.players[5].age = 44; }},
         {"wage", [](GameData& g) { g.players[9].wage = -10000; }},
         {"wage_bill",  // each wage possible, their sum more than the bill holds
          [](GameData& g) {
@@ -684,6 +704,21 @@ TEST_F(SavedGameTest, WageBillsAreCountedAgainOnLoad) {
     EXPECT_EQ(Game().finances[2].wage_bill, right);
 }
 
+// So do the squad sizes, a called-up player at his club: play may save a size that lags behind
+// a move, and a damaged one would be taken as it stands.
+TEST_F(SavedGameTest, SquadSizesAreCountedAgainOnLoad) {
+    for (const std::int32_t saved : {3, 40, -7}) {
+        GameData world;
+        FillWorld(world, true);
+        const int club = world.callups[0].return_team;
+        const std::int32_t right = world.teams[club].squad_size;
+        world.teams[club].squad_size = saved;
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
+        ASSERT_TRUE(out.loaded) << out.message;
+        EXPECT_EQ(Game().teams[club].squad_size, right) << saved;
+    }
+}
+
 // A counter at its type's maximum would run over on the next match day: each is refused past
 // the range play can give it, and accepted at its edge.
 TEST_F(SavedGameTest, CountersOutsideTheRangePlayReachesAreRefused) {
@@ -721,7 +756,12 @@ TEST_F(SavedGameTest, CountersOutsideTheRangePlayReachesAreRefused) {
         world.game_state.*c.counter = c.last_accepted;
         // The season's calendar may change with the counter: stand on one of its league days.
         test::StandOnDayOf(world, world.game_state.match_kind);
-        EXPECT_TRUE(LoadGameFromBytes(WriteSavedGame(world), "x.s14").loaded) << c.field;
+        world.game_state.*c.counter = c.last_accepted;
+        // At its edge the counter is in range for the reader; whether it agrees with the
+        // fixtures and the days played is the cross-checks' to say.
+        GameData scratch;
+        std::string message;
+        EXPECT_TRUE(ReadSavedGame(WriteSavedGame(world), scratch, message)) << c.field;
         StartRunningGame();
         world.game_state.*c.counter = c.refused;
         ExpectRefused(WriteSavedGame(world), kInvalidSaveMessage, c.field);

@@ -66,6 +66,59 @@ void FillFixed(std::array<T, N>& table, std::mt19937& rng) {
     for (T& r : table) RecordFields(r, v);
 }
 
+// The game's day agrees with its fixtures: each a league match dated on a league day of the
+// season's calendar, those played before the day the game stands on and the others from it on,
+// the league's counters counting the days played, and the tables as the matches played give
+// them (every other table empty).
+inline void AgreeWithTheDay(GameData& g) {
+    t_game_state& s = g.game_state;
+    BuildSeasonCalendar(g);
+    std::vector<int> before, after;
+    for (int day = 1; day <= kCalendarDays; ++day)
+        if (g.calendar[day - 1].day_type == ckNationalLeague)
+            (day < s.calendar_day ? before : after).push_back(day);
+    std::size_t next_before = 0, next_after = 0;
+    for (t_fixture& f : g.fixtures) {
+        f.kind = ckNationalLeague;
+        if (f.played && before.empty()) f.played = 0;
+        if (!f.played && after.empty()) f.played = 1;
+        const std::vector<int>& days = f.played ? before : after;
+        std::size_t& next = f.played ? next_before : next_after;
+        f.date = g.calendar[days[next++ % days.size()] - 1].date;
+    }
+    const int per_half = s.league_format == kDivisionsOf10 ? 9 : 19;
+    const int played = static_cast<int>(std::min(next_before, before.size()));
+    s.league_turn = played < per_half ? 1 : 2;
+    s.league_round = played - (s.league_turn - 1) * per_half + 1;
+
+    // The tables as the league matches played give them; every other table empty.
+    for (t_team& t : g.teams)
+        for (auto tally : {&t_team::points, &t_team::played, &t_team::wins, &t_team::losses,
+                           &t_team::goals_for, &t_team::goals_against})
+            std::fill(std::begin(t.*tally), std::end(t.*tally), 0);
+    for (const t_fixture& f : g.fixtures)
+        if (f.kind == ckNationalLeague && f.played && f.home >= 0 && f.away >= 0) {
+            constexpr int k = ckNationalLeague;
+            t_team& home = g.teams[f.home];
+            t_team& away = g.teams[f.away];
+            ++home.played[k], ++away.played[k];
+            home.goals_for[k] += f.home_goals, home.goals_against[k] += f.away_goals;
+            away.goals_for[k] += f.away_goals, away.goals_against[k] += f.home_goals;
+            if (f.home_goals == f.away_goals) {
+                ++home.points[k], ++away.points[k];
+            } else {
+                t_team& winner = f.home_goals > f.away_goals ? home : away;
+                t_team& loser = f.home_goals > f.away_goals ? away : home;
+                winner.points[k] += 3, ++winner.wins[k], ++loser.losses[k];
+            }
+        }
+
+    RecomputeDerivedValues(g);
+    const ClubPayrolls payrolls = CountClubPayrolls(g);
+    for (std::size_t club = 0; club < payrolls.squad.size(); ++club)
+        g.teams[club].squad_size = payrolls.squad[club];
+}
+
 // The cross-checks of a whole game made true of a randomly filled one.
 inline void MakeConsistent(GameData& g, int clubs) {
     t_game_state& s = g.game_state;
@@ -108,27 +161,17 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
     s.league_club_count = league.club_count;
 
-    // The tables as the league matches played give them; every other table empty.
-    for (t_team& t : g.teams)
-        for (auto tally : {&t_team::points, &t_team::played, &t_team::wins, &t_team::losses,
-                           &t_team::goals_for, &t_team::goals_against})
-            std::fill(std::begin(t.*tally), std::end(t.*tally), 0);
-    for (const t_fixture& f : g.fixtures)
-        if (f.kind == ckNationalLeague && f.played && f.home >= 0 && f.away >= 0) {
-            constexpr int k = ckNationalLeague;
-            t_team& home = g.teams[f.home];
-            t_team& away = g.teams[f.away];
-            ++home.played[k], ++away.played[k];
-            home.goals_for[k] += f.home_goals, home.goals_against[k] += f.away_goals;
-            away.goals_for[k] += f.away_goals, away.goals_against[k] += f.home_goals;
-            if (f.home_goals == f.away_goals) {
-                ++home.points[k], ++away.points[k];
-            } else {
-                t_team& winner = f.home_goals > f.away_goals ? home : away;
-                t_team& loser = f.home_goals > f.away_goals ? away : home;
-                winner.points[k] += 3, ++winner.wins[k], ++loser.losses[k];
-            }
-        }
+    // The records hold what the teams files allow: drawable names, flags, roles and ages.
+    for (std::size_t i = 1; i < g.players.size(); ++i) {
+        t_player& p = g.players[i];
+        if (p.name.raw().find_first_not_of(' ') == std::string_view::npos) p.name.set("Jogador");
+        p.star %= 2;
+        p.age = 16 + static_cast<int>(i % 27);
+    }
+    for (t_coach& c : g.coaches)
+        if (!c.name.empty() && c.name.raw().find_first_not_of(' ') == std::string_view::npos)
+            c.name.set("Técnico");
+    s.home_regional_division = 0;
 
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
@@ -137,7 +180,7 @@ inline void MakeConsistent(GameData& g, int clubs) {
             s.calendar_day = day;
             break;
         }
-    RecomputeDerivedValues(g);
+    AgreeWithTheDay(g);
 }
 
 // Moves the game to the first day of `kind` of the first season from its own that has one, as
@@ -153,6 +196,7 @@ inline void StandOnDayOf(GameData& g, int kind) {
             if (g.calendar[day - 1].day_type == kind) {
                 s.match_kind = kind;
                 s.calendar_day = day;
+                AgreeWithTheDay(g);
                 return;
             }
         std::swap(s, moved);

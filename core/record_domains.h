@@ -1,0 +1,36 @@
+#pragma once
+// What the names, flags and codes of the game's records may hold, whichever file they came
+// from: the teams-file readers mend a value outside its domain as they read it, a saved game
+// holding one was not written by the game and is refused.
+
+#include <string_view>
+
+#include "core/club_file.h"
+#include "core/pstring.h"
+
+namespace kv {
+
+// A name the screens can draw and the player can tell apart: no control byte (a line break
+// empties a match-day cell) and something besides blanks.
+inline bool IsDrawableName(std::string_view raw) {
+    return !HasControlCharacters(raw) && raw.find_first_not_of(" \xA0") != std::string_view::npos;
+}
+
+// t_player::star and the files' star flags.
+inline constexpr bool IsStarFlag(int v) {
+    return v == 0 || v == 1;
+}
+
+// t_player::squad_role: 0 other, 1 regular starter, 2 substitute today.
+inline constexpr bool IsSquadRole(int v) {
+    return v >= 0 && v <= 2;
+}
+
+// A player is born into the game at kMinPlayerAge at the youngest and grows a year at each
+// season change, so in season s nobody is older than the files allow plus s - 1 (a human
+// coach's players never retire).
+inline constexpr bool IsPlayerAgeOfSeason(long long age, long long season) {
+    return age >= kMinPlayerAge && age <= kMaxPlayerAge + season - 1;
+}
+
+}  // namespace kv
