@@ -341,8 +341,7 @@ void TForm27::button2Click() {
         cell("gcgols", std::to_string(p.goals));
     }
     ControlNamed<Label>(*this, "Label9")
-        .SetCaption(found.empty() ? "Nenhum jogador encontrado"
-                                  : std::to_string(found.size()) + " jogadores encontrados");
+        .SetCaption(PlayersFoundText(found.size()));
 }
 
 void TForm27::gfindDblClick() {

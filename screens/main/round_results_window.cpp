@@ -233,7 +233,7 @@ TForm67::TForm67() : Form("Form67") {
         ControlNamed<TMarkupLabel>(*this, name).SetPictureContainer(&icons_);
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
-    grid_->SetRowSize(22);
+    grid_->SetRowSize(ScaledToScreen(22));
     grid_->Columns().Add("id").SetVisible(false);
     for (const char* crest : {"gcescudo1", "gcescudo2"}) {
         auto column = std::make_unique<TGrImageColumn>(crest);

@@ -141,8 +141,19 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     TGrScrollControl::ScaleBy(m, d);
     if (m <= 0 || d <= 0) return;
     scaled_font_size_ = font().size;
-    // The header's captions are in the grid's font, which has just grown or shrunk with it.
+    // The header's captions and the rows' text grow together: the columns hold copies of the
+    // grid's font, which may have grown with the window rather than with the grid, and a font
+    // of a column's own grows as the window's does; the header and the rows grow to hold them.
+    FontChanged();
+    for (int i = 0; i < columns_->Count(); ++i) {
+        TGrCustomColumn& column = columns_->GetItem(i);
+        if (column.ParentFont()) continue;
+        Font own = column.GetFont();
+        own.size = std::max(1, MulDiv(own.size, m, d));
+        column.SetFont(own);
+    }
     HeaderSize = std::max(1, MulDiv(HeaderSize, m, d));
+    SetRowSize(std::max(1, MulDiv(RowSize(), m, d)));
     // Kept as one fraction: a window scales once, at its creation.
     column_scale_m_ *= m;
     column_scale_d_ *= d;
@@ -407,6 +418,13 @@ int TGrCustomGridControl::LastFullRow() const {
         last = i;
     }
     return last;
+}
+
+void TGrCustomGridControl::FitHeightToWholeRows() {
+    const int pitch = row_size_ + row_spacing_;
+    const int body = BodyRect().height();
+    if (pitch <= 0 || body < pitch) return;
+    SetBounds(Left(), Top(), Width(), Height() - body % pitch);
 }
 
 int TGrCustomGridControl::RowsPerPage(bool include_above) const {
