@@ -93,6 +93,7 @@ TForm66::TForm66(const StateChampionsTable& champions) : Form("Form66") {
         column.Header().SetCaption(c.header);
         column.SetWidth(c.width);
     }
+    grid.FitHeightToWholeRows();
     const GameData& data = Game();
     auto team_name = [&data](int team) {
         return team >= 0 && team < static_cast<int>(data.teams.size()) ? data.teams[team].name.str()
