@@ -3,6 +3,7 @@
 #include "core/text_tables.h"
 #include "editor/editor_database.h"
 #include "platform/window/combo_box.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/title_window.h"
 
 namespace kv {
@@ -25,6 +26,14 @@ void FillCountryCombo(ComboBox& combo) {
         }
         if (chosen >= 0) key = 0;
     };
+}
+
+void FillStateCombo(ComboBox& combo) {
+    std::vector<int> flags;
+    for (int state = 0; state < static_cast<int>(state_codes.size()); ++state)
+        flags.push_back(state);
+    combo.images = &StateFlagImages();
+    combo.SetItems({state_codes.begin(), state_codes.end()}, std::move(flags));
 }
 
 }  // namespace kv

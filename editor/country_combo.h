@@ -7,5 +7,7 @@ namespace kv {
 class ComboBox;
 
 void FillCountryCombo(ComboBox& combo);
+// The state list of the same dialogs: the 27 state codes, each with its state's flag.
+void FillStateCombo(ComboBox& combo);
 
 }  // namespace kv

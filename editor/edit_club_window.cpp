@@ -118,7 +118,7 @@ TForm4::TForm4() : Form("Form4") {
     country.SetItemIndex(c.country < kEditorNationalTeams ? c.country : -1);
     country.on_change = [this] { combo1Change(); };
     auto& state = ControlNamed<ComboBox>(*this, "estadocombo");
-    state.SetItems({state_codes.begin(), state_codes.end()});
+    FillStateCombo(state);
     state.SetItemIndex(c.state < state_codes.size() ? c.state : -1);
     combo1Change();
     ConnectColourShape(ControlNamed<Shape>(*this, "Shape1"), static_cast<TColor>(c.back_colour));

@@ -513,7 +513,15 @@ TForm3::TForm3() : Form("Form3") {
     menu.Add("Transferirjogador1", "Transferir jogador", [this] { MovePlayerClick(); });
     grid1_->popup_menu = &menu;
     on_key_down = [this](int& key, ShiftState) { KeyDown(key); };
-    on_close = [](CloseAction& action) { action = caFree; };
+    // However the editor closes (its home button, Alt+F4, the desktop), the player goes back
+    // to the title window it hid; with no title window left there is nothing to go back to.
+    on_close = [](CloseAction& action) {
+        action = caFree;
+        if (TForm1* title = Form1())
+            title->Show();
+        else
+            Screen::Get().Terminate();
+    };
     FillWorkArea();
 
     if (TForm1* title = Form1()) title->Hide();
@@ -1079,7 +1087,6 @@ void TForm3::KeyDown(int& key) {
 }
 
 void TForm3::HomeClick() {
-    if (TForm1* title = Form1()) title->Show();
     Close();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/window_layout.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/grid/report_grid.h"
@@ -93,9 +94,11 @@ TForm79::TForm79(const std::vector<int>& clubs, int slot) : Form("Form79"), slot
     TGrCustomColumn& club = grid1_->Columns().Add("clube");
     club.SetWidth(130);
     club.Header().SetCaption("Clube");
+    AddFlagColumn(*grid1_, "paisimg").SetWidth(25);
     TGrCustomColumn& country = grid1_->Columns().Add("paisnome");
     country.SetWidth(150);
     country.Header().SetCaption("País");
+    grid1_->FitHeightToWholeRows();
     const EditorDatabase& db = Editor().db;
     grid1_->BeginUpdate();
     for (int c : clubs) {
@@ -105,6 +108,8 @@ TForm79::TForm79(const std::vector<int>& clubs, int slot) : Form("Form79"), slot
         const int row = grid1_->AddRow();
         grid1_->SetCellTextByVariant("idtr", row, std::to_string(c));
         grid1_->SetCellTextByVariant("clube", row, club_record->short_name.str());
+        grid1_->SetCellTextByVariant("paisimg", row, std::to_string(club_record->country));
+        SetFlagCell(*grid1_, "paisimg", row, club_record->country);
         grid1_->SetCellTextByVariant("paisnome", row, CountryText(club_record->country));
     }
     grid1_->EndUpdate();

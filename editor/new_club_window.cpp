@@ -159,7 +159,7 @@ TForm7::TForm7() : Form("Form7") {
     FillCountryCombo(country);
     country.SetItemIndex(kHomeCountry);
     country.on_change = [this] { combo1Change(); };
-    ControlNamed<ComboBox>(*this, "estadocombo").SetItems({state_codes.begin(), state_codes.end()});
+    FillStateCombo(ControlNamed<ComboBox>(*this, "estadocombo"));
     ControlNamed<Image>(*this, "Image1").on_mouse_down = [this](MouseButton, ShiftState, int, int) {
         Image1MouseDown();
     };

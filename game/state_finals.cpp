@@ -101,11 +101,15 @@ std::string TopScorerText(const GameData& data, int state) {
     if (!InTable(data.top_scorers, entry)) return {};
     const t_top_scorer& s = data.top_scorers[entry];
     if (!InTable(data.players, s.player) || !InTable(data.teams, s.team)) return {};
-    return data.players[s.player].name.str() + " (" + data.teams[s.team].name.str() + ") - " +
-           std::to_string(s.goals) + " gols";
+    return StateTopScorerText(data.players[s.player].name.str(), data.teams[s.team].name.str(),
+                              s.goals);
 }
 
 }  // namespace
+
+std::string StateTopScorerText(const std::string& player, const std::string& club, int goals) {
+    return player + " (" + club + ") - " + std::to_string(goals) + " gols";
+}
 
 int StateFinalWinner(int finalist_a, int finalist_b, int a1, int b1, int a2, int b2) {
     const int wins_a = (a1 > b1) + (a2 > b2);

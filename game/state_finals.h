@@ -28,6 +28,9 @@ struct StateChampionsTable {
 // The champion of a final, by wins, then aggregate, then finalist A.
 int StateFinalWinner(int finalist_a, int finalist_b, int a1, int b1, int a2, int b2);
 
+// A state's top-scorer line: "Name (Club) - N gols".
+std::string StateTopScorerText(const std::string& player, const std::string& club, int goals);
+
 // Closes the championships (once, when both final legs are played).
 StateChampionsTable CloseStateChampionships(GameData& data);
 

@@ -143,4 +143,10 @@ std::vector<int> SearchPlayers(const GameData& data, const PlayerSearchCriteria&
     return found;
 }
 
+std::string PlayersFoundText(std::size_t count) {
+    if (count == 0) return "Nenhum jogador encontrado";
+    if (count == 1) return "1 jogador encontrado";
+    return std::to_string(count) + " jogadores encontrados";
+}
+
 }  // namespace kv

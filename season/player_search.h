@@ -56,4 +56,8 @@ int DefaultSearchCountry(const GameData& data);
 // championship only its clubs are searched.
 std::vector<int> SearchPlayers(const GameData& data, const PlayerSearchCriteria& criteria);
 
+// The line under a search's results: "Nenhum jogador encontrado", "1 jogador encontrado",
+// "N jogadores encontrados".
+std::string PlayersFoundText(std::size_t count);
+
 }  // namespace kv

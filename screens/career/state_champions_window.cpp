@@ -24,7 +24,7 @@ void RegisterStateChampionsClasses() {
     RegisterSmoothControlClasses();
 }
 
-constexpr int kGridWidth = 596;
+constexpr int kGridWidth = 716;
 
 const LayoutControl kControls[] = {
     {.name = "Label1",
@@ -34,7 +34,7 @@ const LayoutControl kControls[] = {
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
     {.name = "Label3",
      .class_name = "TLabel",
-     .bounds = {12, 40, 596, 16},
+     .bounds = {12, 40, kGridWidth, 16},
      .caption = "Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.",
      .font = {"Arial", 9, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
@@ -44,7 +44,7 @@ const LayoutControl kControls[] = {
      .properties = {{"TabOrder", "0"}}},
     {.name = "SchemeButton2",
      .class_name = "TUiGlowButton",
-     .bounds = {488, 372, 120, 28},
+     .bounds = {608, 372, 120, 28},
      .caption = "Continuar >>",
      .properties = {{"TabOrder", "1"}}},
 };
@@ -54,7 +54,7 @@ const LayoutControl kControls[] = {
 const WindowLayout kForm66Layout = {
     .name = "Form66",
     .class_name = "TForm66",
-    .client_width = 620,
+    .client_width = 740,
     .client_height = 412,
     .font = {"Arial", 8, 0, clWindowText},
     .color = TColor(0x00602010),
@@ -93,6 +93,7 @@ TForm66::TForm66(const StateChampionsTable& champions) : Form("Form66") {
         column.Header().SetCaption(c.header);
         column.SetWidth(c.width);
     }
+    grid.FitHeightToWholeRows();
     const GameData& data = Game();
     auto team_name = [&data](int team) {
         return team >= 0 && team < static_cast<int>(data.teams.size()) ? data.teams[team].name.str()

@@ -596,7 +596,8 @@ void TForm87::RefreshShirt(int shirt) {
         return canvas.TextWidth(text);
     };
     const ShirtCaption text = BuildShirtCaption(Game(), shirt, at.position, at.player, width);
-    caption.SetHTMLText(at.empty() ? std::string() : text.markup);
+    // An empty shirt says so rather than standing bare.
+    caption.SetHTMLText(at.empty() ? std::string("--") : text.markup);
     caption.hint = text.hint;
     // Where the shirt stands on the pitch picture, scaled with the window.
     const double s = Scale();

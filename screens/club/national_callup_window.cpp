@@ -314,8 +314,7 @@ void TForm77::SchemeButton3Click() {
         cell("gcid", std::to_string(index));
     }
     grid.EndUpdate();
-    result.SetCaption(found.empty() ? "Nenhum jogador encontrado"
-                                    : std::to_string(found.size()) + " jogadores encontrados");
+    result.SetCaption(PlayersFoundText(found.size()));
     RefreshButtons();
 }
 

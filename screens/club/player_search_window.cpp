@@ -305,8 +305,7 @@ void TForm27::button2Click() {
     const std::vector<int> found = SearchPlayers(data, Criteria());
     for (const int index : found) FillRow(grid.AddRow(), index);
     ControlNamed<Label>(*this, "Label9")
-        .SetCaption(found.empty() ? "Nenhum jogador encontrado"
-                                  : std::to_string(found.size()) + " jogadores encontrados");
+        .SetCaption(PlayersFoundText(found.size()));
 }
 
 void TForm27::FillRow(int row, int index) {

@@ -67,15 +67,6 @@ ImageList& FlagImages(Form& form) {
     return list;
 }
 
-ImageList& StateFlagImages(Form& form) {
-    if (auto* list = dynamic_cast<ImageList*>(form.FindComponent("ImageListStates"))) return *list;
-    ImageList& list = form.AddComponent<ImageList>("ImageListStates");
-    list.width = kStateFlagWidth;
-    list.height = kStateFlagHeight;
-    for (int s = 0; s < kStateFlagCount; ++s) list.Add(StateFlagPicture(s));
-    return list;
-}
-
 int FillLeagueSelector(ComboBox& combo, int country) {
     const GameData& data = Game();
     std::vector<std::string> items;

@@ -46,8 +46,6 @@ int FillLeagueSelector(ComboBox& combo, int country);
 int FillStateSelector(ComboBox& combo, std::vector<int>& states);
 // The flags of the countries, for the selectors' images.
 ImageList& FlagImages(Form& form);
-// The flags of the 27 states, by state.
-ImageList& StateFlagImages(Form& form);
 
 // The team's name on its club colours, as the brackets and tables paint it.
 void PaintTeamBox(Canvas& canvas, const Rect& r, int team, bool bold = true);

@@ -22,6 +22,7 @@
 #include "screens/main/national_board_window.h"
 #include "screens/main/tables_window.h"
 #include "screens/match/match_pictures.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -261,7 +262,7 @@ TForm67::TForm67() : Form("Form67") {
     lineup_height_ = ControlNamed<Control>(*this, "escalacao1").Height();
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
-    grid_->SetRowSize(22);
+    grid_->SetRowSize(ScaledToScreen(22));
     grid_->Columns().Add("id").SetVisible(false);
     for (const char* crest : {"gcescudo1", "gcescudo2"}) {
         auto column = std::make_unique<TGrImageColumn>(crest);
@@ -352,7 +353,7 @@ TForm67::TForm67() : Form("Form67") {
     }
     auto& states = ControlNamed<ComboBox>(*this, "combo1");
     if (kind_ == ckStateChampionship) {
-        states.images = &StateFlagImages(*this);
+        states.images = &StateFlagImages();
         group_ = FillStateSelector(states, states_);
         states.SetVisible(!states_.empty());
         states.on_change = [this, &states] {

@@ -113,7 +113,7 @@ TForm26::TForm26() : Form("Form26") {
     crests_->list().height = 20;
     for (const char* name : {"gridc", "gridi"}) {
         auto& grid = ControlNamed<TReportGrid>(*this, name);
-        grid.SetRowSize(22);
+        grid.SetRowSize(ScaledToScreen(22));
         auto icon = std::make_unique<TGrImageColumn>("gcimg1");
         icon->Images = &icons;
         grid.Columns().Add(std::move(icon)).SetWidth(22);

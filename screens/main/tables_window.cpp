@@ -29,6 +29,8 @@ constexpr int kRowPitch = 19;
 constexpr int kRowHeight = 18;
 constexpr int kTitleHeight = 16;
 constexpr int kNameWidth = 123;
+// The continental groups mix clubs of many countries, whose names run longer.
+constexpr int kContinentalNameWidth = 136;
 constexpr int kNumberWidths[] = {20, 20, 20, 20, 20, 25, 25, 25};
 constexpr const char* kHeaders[] = {"PG", "J", "V", "E", "D", "GP", "GC", "SG"};
 constexpr const char* kHeaderHints[] = {"Pontos ganhos", "Jogos",       "Vitórias",
@@ -38,8 +40,8 @@ constexpr int kNameLeft = 20 + 18;
 constexpr TColor kHeaderColour = 0xFF8000;
 constexpr TColor kBandColours[] = {0xFFFFFF, 0xFFFFFF, 0xFF9E3E, 0x68E9FB, 0xC0DCC0, 0x6F6FFF};
 
-constexpr int BlockWidth() {
-    int w = 20 + 18 + kNameWidth;
+constexpr int BlockWidth(int name_width) {
+    int w = 20 + 18 + name_width;
     for (int n : kNumberWidths) w += n;
     return w;
 }
@@ -309,9 +311,13 @@ void TForm36::SetBlock(int block, std::string title, std::vector<TableRow> rows,
     b.visible = true;
 }
 
+int TForm36::NameWidth() const {
+    return view_ == kContinental ? kContinentalNameWidth : kNameWidth;
+}
+
 void TForm36::PlaceBlock(int block, int left, int top, int rows) {
     Control& c = ControlNamed<Control>(*this, "bloco" + std::to_string(block + 1));
-    c.SetBounds(left, top, BlockWidth(), kTitleHeight + kRowPitch * (rows + 1));
+    c.SetBounds(left, top, BlockWidth(NameWidth()), kTitleHeight + kRowPitch * (rows + 1));
     c.SetVisible(blocks_[block].visible);
     c.Invalidate();
 }
@@ -442,7 +448,7 @@ std::string TForm36::BlockHint(int block, Point p) const {
     if (block < 0 || block >= 8 || !blocks_[block].visible) return {};
     const TableBlockRows& b = blocks_[block];
     if (p.y >= kTitleHeight && p.y < kTitleHeight + kRowHeight) {
-        int x = kNameLeft + kNameWidth;
+        int x = kNameLeft + NameWidth();
         for (int c = 0; c < 8; ++c) {
             if (p.x >= x && p.x < x + kNumberWidths[c]) return kHeaderHints[c];
             x += kNumberWidths[c];
@@ -452,7 +458,7 @@ std::string TForm36::BlockHint(int block, Point p) const {
     // A club of the continental groups tells its country.
     const int row = (p.y - kTitleHeight) / kRowPitch - 1;
     if (view_ != kContinental || row < 0 || row >= static_cast<int>(b.rows.size())) return {};
-    if (p.x < kNameLeft || p.x >= kNameLeft + kNameWidth) return {};
+    if (p.x < kNameLeft || p.x >= kNameLeft + NameWidth()) return {};
     const GameData& data = Game();
     const int team = b.rows[row].team;
     if (!InTable(data.teams, team) || data.teams[team].country <= 0) return {};
@@ -477,9 +483,10 @@ void TForm36::PaintBlock(int block, Canvas& canvas) {
                         align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     };
     const int name_left = kNameLeft;
+    const int name_width = NameWidth();
     int y = kTitleHeight;
     canvas.font = {"Arial", 8, fsBold, clWhite};
-    int x = name_left + kNameWidth;
+    int x = name_left + name_width;
     for (int c = 0; c < 8; ++c) {
         cell({x, y, x + kNumberWidths[c] - 1, y + kRowHeight}, kHeaderColour, clWhite, kHeaders[c],
              DT_CENTER);
@@ -494,7 +501,7 @@ void TForm36::PaintBlock(int block, Canvas& canvas) {
              row.team >= 0 ? b.positions[r] : "--", DT_CENTER);
         canvas.font = {"Arial", 8, 0, clBlack};
         const bool known = InTable(data.teams, row.team);
-        cell({name_left, y, name_left + kNameWidth - 1, y + kRowHeight}, band, clBlack,
+        cell({name_left, y, name_left + name_width - 1, y + kRowHeight}, band, clBlack,
              known ? " " + data.teams[row.team].name.str() : std::string(), DT_LEFT);
         if (known) {
             const int crest = crests_->Of(row.team);
@@ -502,7 +509,7 @@ void TForm36::PaintBlock(int block, Canvas& canvas) {
         }
         const int values[] = {row.points, row.played,    row.wins,          row.draws,
                               row.losses, row.goals_for, row.goals_against, row.goal_difference};
-        x = name_left + kNameWidth;
+        x = name_left + name_width;
         for (int c = 0; c < 8; ++c) {
             cell({x, y, x + kNumberWidths[c] - 1, y + kRowHeight}, band, clBlack,
                  known ? std::to_string(values[c]) : (row.team < 0 ? "0" : ""), DT_CENTER);

@@ -44,6 +44,8 @@ class TForm36 : public Form {
     void ShowLowerDivision(int division);
     // The hint of block 0..7 at a point of it: a header's meaning, a continental club's country.
     std::string BlockHint(int block, Point p) const;
+    // The width of the blocks' name column in the view shown.
+    int NameWidth() const;
 
   private:
     void SetBlock(int block, std::string title, std::vector<TableRow> rows, std::vector<int> bands);

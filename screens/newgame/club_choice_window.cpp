@@ -111,6 +111,11 @@ const WindowLayout kForm56Layout = ClubChoiceLayout("Form56", "TForm56");
 ClubChoiceWindow::ClubChoiceWindow(std::string name, const WindowLayout& layout)
     : Form(std::move(name)) {
     BuildWindowLayout(*this, layout);
+    // Wider screens get a slimmer name field than the lists beside it.
+    if (Screen::Get().Width() > kBaseWidth) {
+        Edit& name = ControlNamed<Edit>(*this, "Edit1");
+        name.SetBounds(name.Left() - 4, name.Top(), name.Width() - 63, name.Height() - 5);
+    }
     TileGameBackground(*this);
     setup_ = NewGameInProgress();
     if (!setup_) throw std::logic_error("club choice without a new game");

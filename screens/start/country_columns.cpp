@@ -34,6 +34,15 @@ ImageList& TickImages() {
 
 }  // namespace
 
+ImageList& StateFlagImages() {
+    static ImageList images = [] {
+        ImageList list(kStateFlagWidth, kStateFlagHeight);
+        for (int state = 0; state < kStateFlagCount; ++state) list.Add(StateFlagPicture(state));
+        return list;
+    }();
+    return images;
+}
+
 TGrCustomColumn& AddFlagColumn(TReportGrid& grid, std::string name) {
     auto column = std::make_unique<TGrGraphicColumn>(std::move(name));
     column->BorderWidth = 0;

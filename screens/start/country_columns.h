@@ -1,6 +1,7 @@
 #pragma once
 // The two columns every country list of the game shares: the country's flag, from the flags
-// read at start-up, and the tick box whose cell text is "0" (unticked) or "1" (ticked).
+// read at start-up, and the tick box whose cell text is "0" (unticked) or "1" (ticked); and
+// the state flags' picture list.
 
 #include <functional>
 #include <string>
@@ -8,8 +9,13 @@
 
 namespace kv {
 
+class ImageList;
 class TGrCustomColumn;
 class TReportGrid;
+
+// The 27 state flags at their own size, image n the flag of state n: the picture list of every
+// state chooser.
+ImageList& StateFlagImages();
 
 // A column whose cells show the flag SetFlagCell gives them, fitted to the row.
 TGrCustomColumn& AddFlagColumn(TReportGrid& grid, std::string name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "core/picture_paths.h"
@@ -30,6 +31,7 @@
 #include "screens/start/title_window.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "ui/controls/scheme_button.h"
@@ -256,6 +258,136 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
     TitleMenu() = {};
     SetGameFolder("");
     Editor() = EditorSession{};
+}
+
+// The editor's lists and dialogs at the smallest and a wide screen: every list draws its rows
+// in its header's font, the rows as much taller than their design as the header; the move
+// window lists each club with its flag and shows whole rows; the club dialogs' state lists give
+// each state code its flag.
+TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
+    EditorFolder folder;
+    CopySampleWithFlags(folder);
+    SetGameFolder(folder.root());
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TitleMenu() = {};
+        RegisterEditorWindows();
+        Editor() = EditorSession{};
+        TestDriver d(width, height);
+        TForm3* opened = OpenEditorOn(d);
+        ASSERT_NE(opened, nullptr);
+        TForm3& main = *opened;
+        for (TReportGrid* grid : {&main.ClubList(), &main.NationalTeamList(), &main.SquadList()}) {
+            SCOPED_TRACE(grid->Name());
+            for (int c = 0; c < grid->Columns().Count(); ++c) {
+                const TGrCustomColumn& column = grid->Columns().GetItem(c);
+                if (column.Visible()) {
+                    EXPECT_EQ(column.GetFont().size, grid->font().size) << column.Name();
+                }
+            }
+            // Designed 16 pixels to a row under an 18-pixel header.
+            EXPECT_NEAR(grid->RowSize(), grid->HeaderSize * 16.0 / 18.0, 1.0);
+        }
+
+        const EditorDatabase& db = Editor().db;
+        const std::vector<Picture>& flags = flag_pictures();
+        main.SquadList().SetSelectedRow(0);
+        d.Then([&] {
+            TReportGrid& clubs = d.Get<TReportGrid>("grid1");
+            ASSERT_GT(clubs.GetRowCount(), 20);
+            for (int row = 0; row < clubs.GetRowCount(); ++row) {
+                const int country =
+                    db.clubs()[std::stoi(clubs.GetCellTextByVariant("idtr", row))].club.country;
+                EXPECT_EQ(clubs.GetCellByVariant("paisimg", row).ObjectReference, &flags[country]);
+            }
+            // The body ends on a row's edge, the last whole row at its bottom.
+            const Rect body = clubs.GetBodyRect();
+            EXPECT_EQ(body.height() % clubs.RowSize(), 0);
+            EXPECT_EQ(clubs.GetRowTop(clubs.LastFullRow()) + clubs.RowSize(), body.bottom);
+            d.SavePng("editor_move_player_" + std::to_string(width) + ".png");
+            d.Click("SchemeButton2");
+        });
+        d.Click(d.Get(main, "UiGlowButton8"));
+
+        // The add and the edit dialog: a state chosen shows its flag beside its code.
+        for (const char* opener : {"bt1", "UiGlowButton1"}) {
+            SCOPED_TRACE(opener);
+            d.Then([&] {
+                ComboBox& states = d.Get<ComboBox>("estadocombo");
+                ASSERT_EQ(states.Count(), 27);
+                ASSERT_EQ(states.images, &StateFlagImages());
+                for (int state = 0; state < states.Count(); ++state)
+                    EXPECT_EQ(states.ItemImage(state), state);
+                d.Get<ComboBox>("combo1").SetItemIndex(kHomeCountry);
+                states.SetItemIndex(25);
+                states.Show();
+                d.screen().Paint();
+                const Picture& flag = StateFlagPicture(25);
+                // The flag stands at the field's left, centred in its height (give or take a
+                // pixel of the field's frame).
+                int best = 0;
+                for (int dy = 0; dy <= 4; ++dy)
+                    for (int dx = 0; dx <= 4; ++dx) {
+                        const Point origin = states.ClientToScreen(
+                            {dx, dy + (states.Height() - 4 - flag.height()) / 2});
+                        int same = 0;
+                        for (int y = 0; y < flag.height(); ++y)
+                            for (int x = 0; x < flag.width(); ++x)
+                                same += d.screen().PixelAt(origin.x + x, origin.y + y) ==
+                                        ARGBToColor(flag.PixelARGB(x, y));
+                        best = std::max(best, same);
+                    }
+                EXPECT_GT(best, flag.width() * flag.height() * 3 / 4);
+                d.SavePng(std::string("editor_state_list_") + opener + "_" +
+                          std::to_string(width) + ".png");
+                d.Click("BitBtn2");
+            });
+            d.Click(d.Get(main, opener));
+        }
+        d.Click(d.Get(main, "UiGlowButton7"));
+        d.Pump();
+    }
+    TitleMenu() = {};
+    SetGameFolder("");
+    Editor() = EditorSession{};
+}
+
+// However the editor's main window closes, the player is back at the title window; a process
+// left running with no window shown would be a program he can only kill.
+TEST_F(EditorWindowsTest, ClosingTheEditorAnyWayLeadsBackToTheTitle) {
+    const struct {
+        const char* how;
+        std::function<void(TestDriver&, TForm3&)> close;
+    } cases[] = {
+        {"Alt+F4", [](TestDriver& d, TForm3&) { d.Press(VK_F4, ssAlt); }},
+        {"home button", [](TestDriver& d, TForm3& main) { d.Click(d.Get(main, "UiGlowButton7")); }},
+        {"closed by the program", [](TestDriver&, TForm3& main) { main.Close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TForm3& main = OpenEditor();
+        c.close(d_, main);
+        d_.Pump();
+        bool editor_left = false;
+        for (Form* f : d_.screen().Forms())
+            editor_left = editor_left || (dynamic_cast<TForm3*>(f) && f->Visible());
+        EXPECT_FALSE(editor_left);
+        ASSERT_NE(Form1(), nullptr);
+        EXPECT_TRUE(Form1()->Visible());
+        EXPECT_FALSE(d_.screen().Terminated());
+        Form1()->Close();
+        d_.Pump();
+    }
+}
+
+// An editor opened with no title window behind it ends the program when it closes.
+TEST_F(EditorWindowsTest, ClosingAnEditorWithNoTitleEndsTheProgram) {
+    TForm3& main = d_.screen().Create<TForm3>();
+    main.Show();
+    d_.Pump();
+    d_.Press(VK_F4, ssAlt);
+    d_.Pump();
+    EXPECT_TRUE(d_.screen().Terminated());
 }
 
 // The squad list's pop-up menu holds the list's commands.

@@ -20,6 +20,7 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
+#include "platform/gfx/text_layout.h"
 #include "core/text_tables.h"
 #include "core/types.h"
 #include "editor/add_player_window.h"
@@ -448,27 +449,44 @@ std::vector<Entry> Windows() {
                           data.job_offers[place++] = t;
                   return s.Create<TForm30>();
               }},
-        // The finals of the states whose clubs the sample holds: the first two clubs of each
-        // state, the champion's first player as the top scorer.
+        // A row for each state whose clubs the sample holds, with the texts that are hardest to
+        // fit: the state's two longest club names as champion and runner-up, and the sample's
+        // longest scorer's line (player and club).
         Entry{"Form66", "Campeões estaduais",
               [](Screen& s, const Prepared&) -> Form& {
                   const GameData& data = Game();
+                  // Longest as the grid draws them.
+                  const Font grid_font{.name = "Arial", .size = 8};
+                  auto width = [&grid_font](const std::string& text) {
+                      return MeasureTextWidth(grid_font, text);
+                  };
+                  auto longer = [&data, &width](int a, int b) {
+                      return a < 0 || width(data.teams[b].name.str()) >
+                                          width(data.teams[a].name.str());
+                  };
+                  std::string scorer;
+                  for (std::size_t p = 1; p < data.players.size(); ++p) {
+                      const t_player& player = data.players[p];
+                      if (!InTable(data.teams, player.team)) continue;
+                      std::string line = StateTopScorerText(
+                          player.name.str(), data.teams[player.team].name.str(), 14);
+                      if (width(line) > width(scorer)) scorer = std::move(line);
+                  }
                   champions = {"Campeões Estaduais 2014", {}};
                   for (int state = 0; state < static_cast<int>(state_codes.size()); ++state) {
                       StateChampionRow row{state, std::string(state_codes[state]), -1, -1, {}};
                       for (int t = 1; t < static_cast<int>(data.teams.size()); ++t) {
                           const t_team& team = data.teams[t];
                           if (team.country != kHomeCountry || team.state != state) continue;
-                          if (row.champion < 0)
+                          if (longer(row.champion, t)) {
+                              row.runner_up = row.champion;
                               row.champion = t;
-                          else if (row.runner_up < 0)
+                          } else if (longer(row.runner_up, t)) {
                               row.runner_up = t;
+                          }
                       }
                       if (row.runner_up < 0) continue;
-                      for (std::size_t p = 1; p < data.players.size() && row.top_scorer.empty();
-                           ++p)
-                          if (data.players[p].team == row.champion)
-                              row.top_scorer = data.players[p].name.str();
+                      row.top_scorer = scorer;
                       champions.rows.push_back(row);
                   }
                   return s.Create<TForm66>(champions);
@@ -611,7 +629,12 @@ std::vector<Entry> Windows() {
                   PlayPastSeason();
                   return s.Create<TForm29>();
               }},
-        KV_WINDOW(Form71, "Ranking de clubes"),
+        // The rankings of clubs that have played a season, not a list of "0 pts".
+        Entry{"Form71", "Ranking de clubes",
+              [](Screen& s, const Prepared&) -> Form& {
+                  PlayPastSeason();
+                  return s.Create<TForm71>();
+              }},
         Entry{"Form83", "Melhores médias",
               [](Screen& s, [[maybe_unused]] const Prepared& p) -> Form& {
                   PlayPastSeason();

@@ -141,8 +141,19 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     TGrScrollControl::ScaleBy(m, d);
     if (m <= 0 || d <= 0) return;
     scaled_font_size_ = font().size;
-    // The header's captions are in the grid's font, which has just grown or shrunk with it.
+    // The header's captions and the rows' text grow together: the columns hold copies of the
+    // grid's font, which may have grown with the window rather than with the grid, and a font
+    // of a column's own grows as the window's does; the header and the rows grow to hold them.
+    FontChanged();
+    for (int i = 0; i < columns_->Count(); ++i) {
+        TGrCustomColumn& column = columns_->GetItem(i);
+        if (column.ParentFont()) continue;
+        Font own = column.GetFont();
+        own.size = std::max(1, MulDiv(own.size, m, d));
+        column.SetFont(own);
+    }
     HeaderSize = std::max(1, MulDiv(HeaderSize, m, d));
+    SetRowSize(std::max(1, MulDiv(RowSize(), m, d)));
     // Kept as one fraction: a window scales once, at its creation.
     column_scale_m_ *= m;
     column_scale_d_ *= d;
@@ -414,6 +425,13 @@ int TGrCustomGridControl::HeightForWholeRows(int height) const {
     const int body = BodyRect().height() + height - Height();
     if (pitch <= 0 || body <= 0) return height;
     return height - body % pitch;
+}
+
+// Keeps the grid as it is while not even one row fits, so a grid laid out before its rows
+// have a height is not shrunk to nothing.
+void TGrCustomGridControl::FitHeightToWholeRows() {
+    if (BodyRect().height() < row_size_ + row_spacing_) return;
+    SetBounds(Left(), Top(), Width(), HeightForWholeRows(Height()));
 }
 
 int TGrCustomGridControl::RowsPerPage(bool include_above) const {

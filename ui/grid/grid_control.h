@@ -164,6 +164,9 @@ class TGrCustomGridControl : public TGrScrollControl {
     // at its bottom.
     int HeightForWholeRows(int height) const;
     int RowsPerPage(bool include_above) const;
+    // Shortens the grid so that its body holds whole rows of RowSize: no sliver of a row shows
+    // under the last one.
+    void FitHeightToWholeRows();
 
     // --- selection and navigation
     int SelectedColumn() const { return selected_column_; }

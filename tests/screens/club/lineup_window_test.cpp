@@ -99,6 +99,7 @@ TEST_F(LineupWindowTest, DragsFromTheListAndBetweenShirtsAndOntoThePitch) {
     TReportGrid& grid = Grid();
     ASSERT_EQ(grid.GetRowCount(), static_cast<int>(lineup.rows().size()));
     EXPECT_EQ(lineup.StarterCount(), 0);
+    for (int shirt : {1, 7, 12, 18}) EXPECT_EQ(Caption(shirt), "--") << shirt;
 
     // A row of a player who may play, under the mouse, dragged onto shirt 7.
     int row = -1, y = 0;

@@ -58,6 +58,13 @@ TEST_F(PlayerSearchWindow, ForwardsByValueAndTheTeamViewOfAHitsClub) {
         ASSERT_GE(row, 0);
         hit_team = Game().players[std::stoi(grid.GetCellTextByVariant("gcid", row))].team;
 
+        // A name only one player has: the line speaks of one player.
+        Game().players[std::stoi(grid.GetCellTextByVariant("gcid", row))].name.set("Xyzunico");
+        d_.Get<Edit>("Edit1").SetText("Xyzunico");
+        d_.Click("button2");
+        EXPECT_EQ(grid.GetRowCount(), 1);
+        EXPECT_EQ(d_.Text("Label9"), "1 jogador encontrado");
+
         // A name no player has.
         d_.Get<Edit>("Edit1").SetText("Zzzz");
         d_.Click("button2");

@@ -7,6 +7,7 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/club/referee_card_window.h"
+#include "screens/start/window_layout.h"
 #include "tests/screens/sample_game_world.h"
 #include "ui/controls/progress_cyl.h"
 
@@ -25,6 +26,11 @@ TEST_F(RefereeCardTest, ShowsTheNumberedRefereesTechniqueAndStrictness) {
         EXPECT_EQ(driver_->Get<TProgressCyl>("gp1").Position(), 4);
         EXPECT_EQ(driver_->Get<TProgressCyl>("gp2").Position(), 2);
         EXPECT_EQ(driver_->Text("Label5"), "2");
+        // The card is 160 design pixels high, the strictness bar well inside it.
+        const Form& card = *Screen::Get().FindForm("Form80");
+        EXPECT_EQ(card.ClientHeight(), ScaledToScreen(160));
+        EXPECT_LT(driver_->Get("gp2").Top() + driver_->Get("gp2").Height(),
+                  card.ClientHeight() - ScaledToScreen(20));
         driver_->SavePng("referee_card_window.png");
         driver_->Press(VK_ESCAPE);
     });

@@ -30,6 +30,27 @@ TEST(WindowLayouts, EveryWindowsTableIsSound) {
     }
 }
 
+// The competition windows drawn to a fixed design keep it on every screen: the tables, the
+// fixtures by round and the best eleven at their own sizes, the two brackets on an 800-pixel
+// design that a small screen shows whole.
+TEST(WindowLayouts, TheCompetitionWindowsKeepTheirFixedDesign) {
+    const struct {
+        std::string_view name;
+        int width, height;
+    } fixed[] = {{"Form36", 798, 568}, {"Form63", 560, 552}, {"Form70", 635, 464},
+                 {"Form35", 800, 580}, {"Form69", 800, 560}};
+    for (const auto& f : fixed) {
+        SCOPED_TRACE(f.name);
+        const WindowLayout* found = nullptr;
+        for (const WindowLayout* layout : EveryWindowLayout())
+            if (layout->name == f.name) found = layout;
+        ASSERT_NE(found, nullptr);
+        EXPECT_FALSE(found->scales);
+        EXPECT_EQ(found->client_width, f.width);
+        EXPECT_EQ(found->client_height, f.height);
+    }
+}
+
 // Misspellings once shown to the player; none may come back in any window's captions or properties.
 TEST(WindowLayouts, NoCaptionCarriesAKnownMisspelling) {
     const std::string_view wrong[] = {"contrata-lo", "equivale à 300", "ténicos", "milhao",

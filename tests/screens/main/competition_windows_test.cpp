@@ -569,7 +569,12 @@ TEST_F(CompetitionWindows, TablesHintTheHeadersAndTheContinentalClubsCountries) 
     const int team = form.Block(0).rows[0].team;
     ASSERT_TRUE(InTable(Game().teams, team));
     EXPECT_EQ(hint_at(group, {60, 16 + 19 + 5}), CountryName(Game().teams[team].country));
-    EXPECT_EQ(hint_at(group, {161 + 25, 20}), "Jogos");
+    // The continental name column is 136 pixels wide (123 in the other views): its numbers
+    // start 13 pixels further right, and the block is as much wider.
+    EXPECT_EQ(hint_at(group, {174 + 25, 20}), "Jogos");
+    EXPECT_EQ(hint_at(group, {174 + 90, 20}), "Derrotas");
+    EXPECT_EQ(form.BlockHint(0, {165, 20}), "");
+    EXPECT_EQ(group.Width(), 20 + 18 + 136 + 5 * 20 + 3 * 25);
     EXPECT_EQ(form.BlockHint(0, {5, 16 + 19 + 5}), "");  // the position cell has none
     driver_->SavePng("tables_continental_hint.png");
 }

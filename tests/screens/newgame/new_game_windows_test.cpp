@@ -580,6 +580,26 @@ TEST_F(NewGameWindowsTest, TheWindowsFitAnEightHundredBySixHundredScreen) {
     driver_->SavePng("newgame_form39_800x600.png");
 }
 
+// On screens wider than 800 pixels the coach's name field is drawn 63 pixels narrower and 5
+// lower than the lists around it, and 4 pixels further left; at 800x600 it lines up with them.
+TEST_F(NewGameWindowsTest, TheNameFieldIsNarrowerOnWideScreens) {
+    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1280, 800}}) {
+        SCOPED_TRACE(size.width);
+        OpenSetup(11, size);
+        driver_->Click("SchemeButton2");
+        driver_->Pump();
+        TForm11& choice = *Shown<TForm11>();
+        const Control& name = ControlNamed<Control>(choice, "Edit1");
+        const Control& list = ControlNamed<Control>(choice, "combonac");
+        const bool wide = size.width > 800;
+        EXPECT_EQ(name.Width(), list.Width() - (wide ? 63 : 0));
+        EXPECT_EQ(name.Height(), list.Height() - (wide ? 5 : 0));
+        EXPECT_EQ(name.Left(), list.Left() - (wide ? 4 : 0));
+        CloseForGood(choice);
+        driver_->Pump();
+    }
+}
+
 // The same choices through the windows and through the headless setup give the same saved game.
 TEST_F(NewGameWindowsTest, WindowsAndHeadlessSetupBuildTheSameGame) {
     constexpr std::uint64_t kSeed = 23;
