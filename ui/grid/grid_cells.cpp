@@ -326,18 +326,20 @@ std::string LowerAscii(std::string s) {
 // no date before every date and one that is no address as the empty address: a click on a
 // header must never fail half way through the rows.
 template <class Key, class Read>
+Key ReadOr(const Read& read, const TCell& cell, const Key& unreadable) {
+    try {
+        return read(cell);
+    } catch (const GridConvertError&) {
+        return unreadable;
+    }
+}
+
+template <class Key, class Read>
 std::unordered_map<const TCell*, Key> ReadSortKeys(const std::vector<std::unique_ptr<TCell>>& cells,
                                                    Read read, Key unreadable) {
     std::unordered_map<const TCell*, Key> keys;
     keys.reserve(cells.size());
-    for (const auto& cell : cells) {
-        Key key = unreadable;
-        try {
-            key = read(*cell);
-        } catch (const GridConvertError&) {
-        }
-        keys.emplace(cell.get(), key);
-    }
+    for (const auto& cell : cells) keys.emplace(cell.get(), ReadOr(read, *cell, unreadable));
     return keys;
 }
 
