@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -63,6 +64,14 @@ int main() {
     kv::SetScreenSize({screen.Width(), screen.Height()});
     kv::ConnectGameWindows();
     kv::TForm1& title_window = screen.Create<kv::TForm1>();
-    screen.Run(title_window);
+    // A window's handler that fails is reported by the loop and the game goes on; what still
+    // gets here (painting, the back end) ends the program, but never silently.
+    try {
+        screen.Run(title_window);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: erro inesperado, o jogo foi fechado (%s).\n", title.c_str(),
+                     e.what());
+        return 1;
+    }
     return 0;
 }

@@ -130,6 +130,8 @@ std::string_view ColorName(TColor color) {
 }
 
 ARGB ColorToARGB(int alpha, TColor color) {
+    // No colour at all: whatever is drawn in it leaves the surface as it was.
+    if (color == clNone) return 0;
     const TColor c = ColorToRGB(color);
     return ComposeARGB(alpha, GetRValue(c), GetGValue(c), GetBValue(c));
 }

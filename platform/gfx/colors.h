@@ -110,7 +110,8 @@ constexpr ARGB ComposeARGB(int a, int r, int g, int b) {
     return (static_cast<ARGB>(a & 0xFF) << 24) | (static_cast<ARGB>(r & 0xFF) << 16) |
            (static_cast<ARGB>(g & 0xFF) << 8) | static_cast<ARGB>(b & 0xFF);
 }
-// Resolves system colours first; alpha 0..255.
+// Resolves system colours first; alpha 0..255. clNone gives a fully transparent colour, so that
+// nothing drawn in it shows.
 ARGB ColorToARGB(int alpha, TColor color);
 inline ARGB ColorToOpaqueARGB(TColor color) {
     return ColorToARGB(255, color);

@@ -559,4 +559,50 @@ std::unique_ptr<TGPFont> MakeFont(const Font& font) {
                                      UnitPoint);
 }
 
+int DrawTextInRect(TGPGraphics& graphics, std::string_view text, int length, Rect& rect,
+                   const Font& font, unsigned flags, TColor background) {
+    const std::unique_ptr<TGPFont> gp_font = MakeFont(font);
+    const bool calc = (flags & DT_CALCRECT) != 0;
+    float width = 0, height = 0;
+    if (calc || background != clNone) {
+        // The layer's boxes are wider than the ink by a slack that grows with the size; the
+        // correction takes it off. A trailing blank would not count, so it is measured as "i".
+        std::string copy(text);
+        double correction = 2;
+        if (font.size > 8) correction += std::nearbyint((font.size - 8) / 1.5);
+        std::size_t at = 0, last = 0, chars = 0;
+        for (char32_t cp = 0; at < copy.size(); ++chars) {
+            last = at;
+            DecodeUtf8(copy, at, cp);
+        }
+        if (chars > 1 && copy[last] == ' ') copy.replace(last, copy.size() - last, "i");
+        RectF box;
+        graphics.MeasureString(copy, length, gp_font.get(),
+                               RectF{float(rect.left), float(rect.top), float(rect.width()) + 1000,
+                                     float(rect.height())},
+                               box);
+        width = static_cast<float>(box.width - correction);
+        height = box.height;
+        rect.right = rect.left + static_cast<int>(std::nearbyint(width));
+        rect.bottom = rect.top + static_cast<int>(std::nearbyint(height));
+    }
+    if (background != clNone) {
+        TGPSolidBrush brush(ColorToARGB(255, background));
+        graphics.FillRectangle(&brush, float(rect.left + 1), float(rect.top), width + 1, height);
+    }
+    if (!calc) {
+        TGPSolidBrush brush(ColorToARGB(255, font.color));
+        graphics.DrawString(text, gp_font.get(), PointF{float(rect.left), float(rect.top)}, nullptr,
+                            &brush);
+    }
+    return rect.bottom - rect.top;
+}
+
+int MeasureTextHeight(TGPGraphics& graphics, std::string_view text, const Font& font) {
+    const std::unique_ptr<TGPFont> gp_font = MakeFont(font);
+    RectF box;
+    graphics.MeasureString(text, -1, gp_font.get(), RectF{0, 0, 10000, 10000}, box);
+    return static_cast<int>(std::nearbyint(box.height));
+}
+
 }  // namespace kv

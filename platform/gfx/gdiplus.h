@@ -339,4 +339,15 @@ class TGPGraphics : public TGdiplusBase {
 // with; an unknown family becomes Arial in the same size and style.
 std::unique_ptr<TGPFont> MakeFont(const Font& font);
 
+// Draws the text of a window font with its top-left at the rectangle's, or with DT_CALCRECT in
+// `flags` only measures it. When measuring, or when the background is a colour (not clNone),
+// the rectangle's right and bottom become those of the text's box less the layer's slack (2
+// pixels, plus (size - 8) / 1.5 rounded for a font above 8 points), and the background
+// fills that box before the text is drawn. The first `length` characters are measured (-1:
+// all of them); the whole text is drawn. Returns the rectangle's height.
+int DrawTextInRect(TGPGraphics& graphics, std::string_view text, int length, Rect& rect,
+                   const Font& font, unsigned flags, TColor background);
+// The height in whole pixels of the text's box in a window font, lines and all.
+int MeasureTextHeight(TGPGraphics& graphics, std::string_view text, const Font& font);
+
 }  // namespace kv

@@ -1,14 +1,16 @@
 #include "platform/window/screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/base/utf8.h"
 #include "platform/gfx/picture.h"
+#include "platform/window/message_box.h"
 #include "platform/window/screen_painter.h"
 #include "platform/window/timer.h"
-#include "platform/base/utf8.h"
 
 namespace kv {
 namespace {
@@ -96,12 +98,22 @@ void Screen::ProcessMessages() {
         FireDueTimers();
         CheckHint();
         InputEvent event;
-        if (!backend_.WaitEvent(event, 0)) break;
+        if (!WaitEvent(event, 0)) break;
         HandleInput(event);
     }
     FireDueTimers();
     DeletePending();
     Paint();
+}
+
+bool Screen::WaitEvent(InputEvent& event, int timeout_ms) {
+    backend_failed_ = false;
+    try {
+        return backend_.WaitEvent(event, timeout_ms);
+    } catch (...) {
+        backend_failed_ = true;
+        throw;
+    }
 }
 
 void Screen::HandleMessage(bool wait) {
@@ -117,7 +129,7 @@ void Screen::HandleMessage(bool wait) {
         if (on_idle) on_idle();
     }
     InputEvent event;
-    if (backend_.WaitEvent(event, timeout)) HandleInput(event);
+    if (WaitEvent(event, timeout)) HandleInput(event);
 }
 
 int Screen::FireDueTimers() {
@@ -137,11 +149,15 @@ int Screen::FireDueTimers() {
         if (!timer->Armed() || timer->Due() > now) continue;
         // A timer with an owner holds its owner's window; one without may live inside anything,
         // so nothing at all is destroyed while it runs.
-        InUse use(timer->Owner());
-        std::optional<Busy> unowned;
-        if (!timer->Owner()) unowned.emplace(*this);
-        ++fired;
-        timer->Fire(now);
+        std::optional<std::string> failure;
+        {
+            InUse use(timer->Owner());
+            std::optional<Busy> unowned;
+            if (!timer->Owner()) unowned.emplace(*this);
+            ++fired;
+            failure = RunHandler([&] { timer->Fire(now); });
+        }
+        if (failure) ReportHandlerError(*failure);
     }
     return fired;
 }
@@ -163,7 +179,43 @@ int64_t Screen::NextDue() const {
     return next;
 }
 
+std::optional<std::string> Screen::RunHandler(const std::function<void()>& handler) {
+    try {
+        backend_failed_ = false;
+        handler();
+    } catch (const std::exception& e) {
+        if (backend_failed_) throw;
+        return std::string(e.what());
+    } catch (...) {
+        if (backend_failed_) throw;
+        return std::string("?");
+    }
+    return std::nullopt;
+}
+
 void Screen::HandleInput(const InputEvent& event) {
+    if (const std::optional<std::string> failure = RunHandler([&] { RouteInput(event); })) {
+        // The press that failed must not leave the mouse captured by a control.
+        ReleaseMouse();
+        UpdateCursor();
+        ReportHandlerError(*failure);
+    }
+}
+
+void Screen::ReportHandlerError(const std::string& what) {
+    std::fprintf(stderr, "%s: erro numa ação da janela: %s\n", title.c_str(), what.c_str());
+    std::fflush(stderr);
+    // A timer that keeps failing while the message is up is only logged, not stacked.
+    if (reporting_error_) return;
+    reporting_error_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{reporting_error_};
+    MessageDlg(kHandlerErrorMessage, mtError, mbOK);
+}
+
+void Screen::RouteInput(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::MouseDown:
         case InputEvent::MouseUp:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,11 +68,13 @@ public:
     void ProcessMessages();
     // One turn of the loop; with `wait`, sleeps until input or the next timer.
     void HandleMessage(bool wait);
-    // Input straight from the back end (or a test), in screen coordinates.
+    // Input straight from the back end (or a test), in screen coordinates. A handler that
+    // throws does not end the program: what it did is reported and the loop goes on.
     void HandleInput(const InputEvent& event);
     // Another application took the keyboard: every form is told (open pop-ups close).
     void ApplicationDeactivated();
-    // Fires every timer due by now, earliest first; returns how many fired.
+    // Fires every timer due by now, earliest first; returns how many fired. A timer's handler
+    // that throws is reported like an input handler's.
     int FireDueTimers();
     // When the next timer (or hint) is due; -1 when nothing is armed.
     int64_t NextDue() const;
@@ -176,6 +179,9 @@ public:
         Screen& screen;
     };
     int modal_depth = 0;
+    // What the player is told when a window's handler fails.
+    static constexpr const char* kHandlerErrorMessage =
+        "Ocorreu um erro inesperado e a ação foi cancelada. O jogo continua.";
     // The application's title, the caption of plain message boxes.
     std::string title = "Korvanel 2014";
     // Called each time an event loop has handled what was pending and painted, before it waits
@@ -184,6 +190,15 @@ public:
 
 private:
     friend class Form;
+    void RouteInput(const InputEvent& event);
+    // Runs a handler; what it threw comes back as its message (the back end's own failures go
+    // on up).
+    std::optional<std::string> RunHandler(const std::function<void()>& handler);
+    // The back end's wait; an exception out of it (a test's step, a stalled test) is not a
+    // handler's fault and goes on up to whoever runs the loop.
+    bool WaitEvent(InputEvent& event, int timeout_ms);
+    // Tells the player that an action failed (and the log what failed); the game goes on.
+    void ReportHandlerError(const std::string& what);
     void MouseInput(const InputEvent& event);
     void KeyInput(const InputEvent& event);
     void CharInput(char32_t ch);
@@ -233,6 +248,9 @@ private:
     bool swallow_text_ = false;    // the text an Alt+letter may type
     Point move_grab_;
     bool terminated_ = false;
+    // The exception on its way up came out of the back end's wait, not out of a handler.
+    bool backend_failed_ = false;
+    bool reporting_error_ = false;
     int busy_ = 0;
     Point mouse_;
     ShiftState buttons_ = 0;

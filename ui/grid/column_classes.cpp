@@ -203,7 +203,7 @@ TGrNumberColumn::TGrNumberColumn(std::string name) : TGrCustomNumberColumn(std::
     SetAlignment(taRightJustify);
 }
 
-TGrDateColumn::TGrDateColumn(std::string name) : TGrCustomColumn(std::move(name)) {
+TGrDateColumn::TGrDateColumn(std::string name) : TGrPopupColumn(std::move(name)) {
     SetColumnKind(ckDate);
     SetSortType(stDate);
 }
@@ -329,11 +329,9 @@ void TGraphicColumnDisplay::Paint() {
     canvas->StretchDraw(r, *picture);
 }
 
-TGrComboBoxColumn::TGrComboBoxColumn(std::string name) : TGrCustomColumn(std::move(name)) {
-    SetColumnKind(ckString);
-}
+TGrComboBoxColumn::TGrComboBoxColumn(std::string name) : TGrStringsColumn(std::move(name)) {}
 
-int TGrComboBoxColumn::ItemIndex(const std::string& text) const {
+int TGrStringsColumn::ItemIndex(const std::string& text) const {
     const auto found = std::find(Items.begin(), Items.end(), text);
     return found == Items.end() ? -1 : static_cast<int>(found - Items.begin());
 }
@@ -350,19 +348,19 @@ bool TGrComboBoxColumn::AcceptsKey(char32_t key) const {
     return false;
 }
 
-std::unique_ptr<TColumnDisplay> TGrComboBoxColumn::CreateDisplay() {
+std::unique_ptr<TColumnDisplay> TGrStringsColumn::CreateDisplay() {
     return std::make_unique<TStringsColumnDisplay>(*this);
 }
 
 void TStringsColumnDisplay::GetContentRect(Rect& rect) const {
     TColumnDisplay::GetContentRect(rect);
-    const auto* column = dynamic_cast<const TGrComboBoxColumn*>(&Column());
+    const auto* column = dynamic_cast<const TGrStringsColumn*>(&Column());
     if (column && column->Images && column->DisplayMode != dmTextOnly)
         rect.left += column->Images->width + 4;
 }
 
 void TStringsColumnDisplay::Paint() {
-    const auto* column = dynamic_cast<const TGrComboBoxColumn*>(&Column());
+    const auto* column = dynamic_cast<const TGrStringsColumn*>(&Column());
     if (!column || !canvas) return;
     if (column->DisplayMode != dmImageOnly) {
         Rect content;

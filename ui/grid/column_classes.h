@@ -6,6 +6,7 @@
 // made of the cell; the formatting itself lives on the column so hints and best-fit widths
 // agree with what is painted.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/gfx/picture.h"
 #include "platform/window/image_list.h"
 #include "ui/grid/column_display.h"
+#include "ui/grid/editors/number_edit.h"
 #include "ui/grid/grid_column.h"
 
 namespace kv {
@@ -31,6 +33,9 @@ class TGrCustomNumberColumn : public TGrCustomColumn {
   public:
     explicit TGrCustomNumberColumn(std::string name = {});
 
+    // What the editor takes, and which keys open it: digits always, the decimal separator
+    // with eoAllowFloat, '+' and '-' only with eoAllowSigns.
+    TGrNumberEditOptions EditOptions{eoAllowFloat};
     std::string EmptyCaption;
     std::string FormatMask;
     bool HideWhenEmpty = false;
@@ -55,27 +60,8 @@ class TGrNumberColumn : public TGrCustomNumberColumn {
     int Precision = 0;
     bool ShowButton = false;
     bool SpinButtons = true;
-};
-
-class TGrDateColumn : public TGrCustomColumn {
-  public:
-    explicit TGrDateColumn(std::string name = {});
-
-    char DateSeparator = '/';
-    std::string EmptyCaption;
-    std::string FormatMask;
-    bool HideWhenEmpty = false;
-    std::string NoneCaption = "None";
-    bool ShowNoneButton = true;
-    std::string TextAfter;
-    std::string TextBefore;
-    std::string TodayCaption = "Today";
-
-    int GetColumnStyle() const override { return 42; }
-    void FormatText(const TCellInfo& info, std::string& text) const override;
-
-  protected:
-    std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+    // The editor's push button (ShowButton) was clicked.
+    std::function<void(TGrNumberColumn& sender)> OnButtonClick;
 };
 
 // The row's number, counting from 1, whatever its cell holds.
@@ -205,31 +191,74 @@ class TGraphicColumnDisplay : public TColumnDisplay {
     void Paint() override;
 };
 
+// A text column whose editor opens a pop-up; its events come from that editor.
+class TGrPopupColumn : public TGrTextColumn {
+  public:
+    using TGrTextColumn::TGrTextColumn;
+
+    // The pop-up closed, and a value was chosen in it.
+    std::function<void(TGrPopupColumn& sender)> OnCloseUp;
+    std::function<void(TGrPopupColumn& sender)> OnSelect;
+};
+
+// A pop-up column whose pop-up is a list of texts.
+class TGrStringsColumn : public TGrPopupColumn {
+  public:
+    using TGrPopupColumn::TGrPopupColumn;
+
+    // Typing in the editor opens the list.
+    bool AutoDropDown = false;
+    TDisplayMode DisplayMode = dmTextOnly;
+    // Rows the open list shows before it scrolls.
+    int DropDownCount = 8;
+    ImageList* Images = nullptr;
+    std::vector<std::string> Items;
+    // The open list's width; 0 or less: the editor's width.
+    int ListWidth = 0;
+
+    // The place of a text among Items, -1 when absent.
+    int ItemIndex(const std::string& text) const;
+
+  protected:
+    std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+};
+
 enum TCompoBoxStyle { cbsDropDown, cbsDropDownList };
 
 // A text chosen from a list; with Images, the picture at the text's place in Items goes
 // before it. In the drop-down-list style the cell takes only the list's items: typing starts
 // an edit only with a key some item begins with (or with AutoDropDown, which opens the list).
-class TGrComboBoxColumn : public TGrCustomColumn {
+class TGrComboBoxColumn : public TGrStringsColumn {
   public:
     explicit TGrComboBoxColumn(std::string name = {});
 
     TCompoBoxStyle Style = cbsDropDown;
     // The editor completes typed text with the first item it begins.
     bool AutoComplete = false;
-    // Typing in the editor opens the list.
-    bool AutoDropDown = false;
     TItemsDisplayMode DataMode = dmDefault;
-    TDisplayMode DisplayMode = dmTextOnly;
-    ImageList* Images = nullptr;
-    std::vector<std::string> Items;
 
-    int GetColumnStyle() const override { return 42; }
-    // The place of a text among Items, -1 when absent.
-    int ItemIndex(const std::string& text) const;
     // Whether a typed key may start editing a cell: any printable key, but in the
     // drop-down-list style only the first letter of some item (letter case ignored).
     bool AcceptsKey(char32_t key) const;
+};
+
+// A date picked from a calendar; the text column's texts around it and its editor settings
+// apply as to any text.
+class TGrDateColumn : public TGrPopupColumn {
+  public:
+    explicit TGrDateColumn(std::string name = {});
+
+    char DateSeparator = '/';
+    std::string EmptyCaption;
+    std::string FormatMask;
+    bool HideWhenEmpty = false;
+    std::string NoneCaption = "None";
+    bool ShowNoneButton = true;
+    // The first day of the calendar's weeks.
+    TStartDayOfWeek StartDay = dwSunday;
+    std::string TodayCaption = "Today";
+
+    void FormatText(const TCellInfo& info, std::string& text) const override;
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;

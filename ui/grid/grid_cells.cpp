@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <unordered_map>
 
 #include "platform/base/ascii.h"
 #include "ui/grid/grid_column.h"
@@ -302,21 +304,58 @@ IPAddress ParseIPAddress(std::string_view text) {
     return ip;
 }
 
-bool CompareIPAddress(std::string_view a, std::string_view b) {
-    const IPAddress x = ParseIPAddress(a), y = ParseIPAddress(b);
+namespace {
+
+bool AtLeast(double x, double y) {
+    return x >= y;
+}
+
+// The test x >= y of two addresses: the last number weighs most.
+bool AtLeast(const IPAddress& x, const IPAddress& y) {
     for (int i = 3; i >= 0; --i)
         if (x.part[i] != y.part[i]) return x.part[i] > y.part[i];
     return true;
 }
-
-namespace {
 
 std::string LowerAscii(std::string s) {
     for (char& c : s) c = AsciiLower(c);
     return s;
 }
 
+// Each cell's value read once before a sort. A text that is no number sorts as 0, one that is
+// no date before every date and one that is no address as the empty address: a click on a
+// header must never fail half way through the rows.
+template <class Key, class Read>
+Key ReadOr(const Read& read, const TCell& cell, const Key& unreadable) {
+    try {
+        return read(cell);
+    } catch (const GridConvertError&) {
+        return unreadable;
+    }
+}
+
+template <class Key, class Read>
+std::unordered_map<const TCell*, Key> ReadSortKeys(const std::vector<std::unique_ptr<TCell>>& cells,
+                                                   Read read, Key unreadable) {
+    std::unordered_map<const TCell*, Key> keys;
+    keys.reserve(cells.size());
+    for (const auto& cell : cells) keys.emplace(cell.get(), ReadOr(read, *cell, unreadable));
+    return keys;
+}
+
+template <class Key>
+std::function<bool(const TCell&, const TCell&)> AtLeastByKey(
+    std::unordered_map<const TCell*, Key> keys) {
+    return [keys = std::move(keys)](const TCell& a, const TCell& b) {
+        return AtLeast(keys.at(&a), keys.at(&b));
+    };
+}
+
 }  // namespace
+
+bool CompareIPAddress(std::string_view a, std::string_view b) {
+    return AtLeast(ParseIPAddress(a), ParseIPAddress(b));
+}
 
 void TCells::Sort(int col, TSortType type, bool descending, bool full_resort) {
     CheckColumn(col, "Sort");
@@ -326,6 +365,7 @@ void TCells::Sort(int col, TSortType type, bool descending, bool full_resort) {
         return;
     }
     // The test a >= b of each kind of value.
+    const Column& cells = columns_cells_[col];
     std::function<bool(const TCell&, const TCell&)> at_least;
     switch (type) {
         case stBoolean:
@@ -346,19 +386,18 @@ void TCells::Sort(int col, TSortType type, bool descending, bool full_resort) {
             };
             break;
         case stNumeric:
-            at_least = [](const TCell& a, const TCell& b) {
-                return a.GetAsFloat() >= b.GetAsFloat();
-            };
+            at_least = AtLeastByKey(ReadSortKeys<double>(
+                cells, [](const TCell& c) { return c.GetAsFloat(); }, 0.0));
             break;
         case stDate:
-            at_least = [](const TCell& a, const TCell& b) {
-                return a.GetAsDateTime() >= b.GetAsDateTime();
-            };
+            at_least = AtLeastByKey(ReadSortKeys<double>(
+                cells, [](const TCell& c) { return c.GetAsDateTime(); },
+                std::numeric_limits<double>::lowest()));
             break;
         case stIP:
-            at_least = [](const TCell& a, const TCell& b) {
-                return CompareIPAddress(a.GetAsString(), b.GetAsString());
-            };
+            at_least = AtLeastByKey(ReadSortKeys<IPAddress>(
+                cells, [](const TCell& c) { return ParseIPAddress(c.GetAsString()); },
+                IPAddress{}));
             break;
         default:
             at_least = [](const TCell& a, const TCell& b) {

@@ -57,6 +57,11 @@ void TGrCustomColumn::RefreshColumn(TColumnArea area) {
     if (columns_) columns_->RefreshColumn(*this, area);
 }
 
+void TGrCustomColumn::SetSlideBounds(const TGrSlideBounds& bounds) {
+    SlideBounds = bounds;
+    NotifyChange(ccSlide);
+}
+
 void TGrCustomColumn::SetAlignment(Alignment value) {
     alignment_ = value;
     NotifyChange(ccLook);
@@ -169,7 +174,7 @@ bool TGrCustomColumn::IsLastVisible() const {
 }
 
 void TGrCustomColumn::SetSorted(bool value) {
-    if (GetColumnStyle() & 4) return;
+    if (!CanBeSorted()) return;
     if (value) {
         if (columns_) {
             for (int i = 0; i < columns_->Count(); ++i) {

@@ -204,6 +204,8 @@ class TGrCustomColumn {
     // --- the slides layout: where the column's field lies inside each slide, and its caption
     // left of the field (0) or above it (1).
     TGrSlideBounds SlideBounds;
+    // Moves the field and tells the grid (the slides are laid out again).
+    void SetSlideBounds(const TGrSlideBounds& bounds);
     std::string SlideCaption;
     int SlideCaptionLocation = 1;
 
@@ -230,6 +232,8 @@ class TGrCustomColumn {
     bool Sorted() const { return sorted_; }
     // At most one column of a grid is sorted; the grid sorts by a column that becomes so.
     void SetSorted(bool value);
+    // A column whose class forbids it (the tree column) is never sorted, by any path.
+    bool CanBeSorted() const { return !(GetColumnStyle() & 4); }
     TSortKind SortKind() const { return sort_kind_; }
     void SetSortKind(TSortKind value);
     TSortType SortType() const { return sort_type_; }

@@ -62,6 +62,9 @@ TGrCustomColumn& TGrColumns::Add(std::unique_ptr<TGrCustomColumn> column) {
 TGrCustomColumn& TGrColumns::Add(std::string name, TColumnKind kind) {
     auto column = std::make_unique<TGrCustomColumn>(std::move(name));
     column->SetColumnKind(kind);
+    // A column of text made by name is what the windows use for their lists' names and texts:
+    // a text it cuts shows whole in a hint, as the text column class does.
+    if (kind == ckString) column->SetOptions(column->Options().With(coShowTextFitHint));
     return Add(std::move(column));
 }
 

@@ -33,7 +33,7 @@ class TGrColumns {
     // Appends a column at the right end; the store makes its cells. Refused with GridError when
     // the grid has no room for another column.
     TGrCustomColumn& Add(std::unique_ptr<TGrCustomColumn> column);
-    // A plain column of a kind.
+    // A plain column of a kind; one of text also shows a text it cuts in a hint.
     TGrCustomColumn& Add(std::string name, TColumnKind kind = ckString);
     // Inserts at a collection index (and at the same display position).
     TGrCustomColumn& Insert(int index, std::unique_ptr<TGrCustomColumn> column);

@@ -262,6 +262,28 @@ void TGrCustomGridControl::ResolveCellAddress(const CellKey& column, const CellK
         throw GridError("Invalid Columnname '" + c + "' for '" + ClassName() + ":" + Name() + "'.");
 }
 
+void TGrCustomGridControl::GetTextBuffer(char separator, std::string& buffer) {
+    buffer.assign(1, separator);
+    const int rows = GetRowCount(), cols = columns_->Count();
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const std::string text = GetCellText(col, row);
+            for (size_t at = 0;;) {
+                const size_t crlf = text.find("\r\n", at);
+                buffer.append(text, at, crlf == std::string::npos ? std::string::npos : crlf - at);
+                if (crlf == std::string::npos) break;
+                buffer += "%\\r\\n";
+                at = crlf + 2;
+            }
+            if (col + 1 < cols) buffer += separator;
+        }
+        if (row + 1 < rows) {
+            buffer += separator;
+            buffer += "\r\n";
+        }
+    }
+}
+
 std::string TGrCustomGridControl::GetCellTextByVariant(const CellKey& column, const CellKey& row) {
     int c = 0, r = 0;
     ResolveCellAddress(column, row, c, r);
@@ -638,6 +660,9 @@ void TGrCustomGridControl::ColumnChanged(TGrCustomColumn& column, int kind, int 
             break;
         case ccSortSettings:
             if (column.Sorted()) SortColumn(column, column.SortKind() == skAscending);
+            break;
+        case ccSlide:
+            if (on_slide_change) on_slide_change(column.GetIndex());
             break;
         case ccVisible:
         case ccWidth:

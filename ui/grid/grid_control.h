@@ -82,6 +82,10 @@ class TGrCustomGridControl : public TGrScrollControl {
                             int& row_index) const;
     std::string GetCellTextByVariant(const CellKey& column, const CellKey& row);
     void SetCellTextByVariant(const CellKey& column, const CellKey& row, std::string_view value);
+    // Every cell's text, hidden rows and columns too: the separator first and after each cell,
+    // rows ending in separator + CR LF, nothing after the last cell. A CR LF inside a cell is
+    // written as the five characters %\r\n, so that it cannot be read as the end of a row.
+    void GetTextBuffer(char separator, std::string& buffer);
 
     // --- data, held by the descendant
     virtual int GetRowCount() const = 0;
@@ -360,6 +364,8 @@ class TGrCustomGridControl : public TGrScrollControl {
     bool WantsKey(int key) const override;
     // A cell's own hint, or the whole text of a cell whose text does not fit.
     bool PrepareHint(Point mouse, HintInfo& info) override;
+    // Whether a cell's display text fits its column, as the text-fit hint judges it.
+    bool CellTextFits(int col, int row);
 
     // --- events
     std::function<void(int col, int row, TColor& color, TColor& grid_color, TCellState state)>
@@ -385,6 +391,8 @@ class TGrCustomGridControl : public TGrScrollControl {
     std::function<void(int col, int row, bool& showing)> on_cell_showing;
     std::function<void(TGrCustomColumn& column, int old_position)> on_column_move;
     std::function<void(TGrCustomColumn& column, int delta)> on_column_resize;
+    // A column's field moved inside the slides.
+    std::function<void(int col)> on_slide_change;
     std::function<void(int index, const Rect& rect)> on_custom_draw_header;
     std::function<void(int index, const Rect& rect)> on_custom_draw_footer;
     std::function<void(int index, const Rect& rect, bool selected, bool highlighted)>

@@ -46,19 +46,24 @@ std::unique_ptr<TGrCustomEdit> CreateBuiltInEditor(const TGrCustomColumn& column
 }
 
 // The column's settings go into its own editor before it opens.
-void PrepareColumnEditor(const TGrCustomColumn& column, TGrCustomEdit& edit) {
+void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
     edit.HoldText = true;
     edit.alignment = column.GetAlignment();
     edit.border = false;
     edit.EditMargins.Left = 1;
-    if (auto* number = dynamic_cast<const TGrNumberColumn*>(&column)) {
+    if (auto* number = dynamic_cast<TGrNumberColumn*>(&column)) {
         auto& spin = dynamic_cast<TGrSpinEdit&>(edit);
+        spin.Options = number->EditOptions;
         spin.Max = number->Max;
         spin.Min = number->Min;
         spin.Increment = number->Increment;
         spin.SetShowButton(number->ShowButton);
         spin.SetButtonCaption(number->ButtonCaption);
         spin.SetSpinButtons(number->SpinButtons);
+        // The editor lives no longer than its column (a deleted column's editor is freed).
+        spin.OnButtonClick = [number] {
+            if (number->OnButtonClick) number->OnButtonClick(*number);
+        };
         return;
     }
     // The text-like columns leave the arrows and the wheel to the grid.
@@ -66,21 +71,37 @@ void PrepareColumnEditor(const TGrCustomColumn& column, TGrCustomEdit& edit) {
     if (auto* text = dynamic_cast<const TGrTextColumn*>(&column)) {
         edit.max_length = text->MaxLength;
         edit.password_char = static_cast<unsigned char>(text->PasswordChar);
-    } else if (auto* date = dynamic_cast<const TGrDateColumn*>(&column)) {
+    }
+    if (auto* popup_column = dynamic_cast<TGrPopupColumn*>(&column)) {
+        if (auto* popup = dynamic_cast<TGrPopupEdit*>(&edit)) {
+            popup->OnCloseUp = [popup_column] {
+                if (popup_column->OnCloseUp) popup_column->OnCloseUp(*popup_column);
+            };
+            popup->OnSelect = [popup_column] {
+                if (popup_column->OnSelect) popup_column->OnSelect(*popup_column);
+            };
+        }
+    }
+    if (auto* date = dynamic_cast<const TGrDateColumn*>(&column)) {
         auto& picker = dynamic_cast<TGrDatePicker&>(edit);
         picker.ShowNoneButton = date->ShowNoneButton;
+        picker.StartDay = date->StartDay;
         picker.NoneCaption = date->NoneCaption;
         picker.TodayCaption = date->TodayCaption;
-    } else if (auto* strings = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
+    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column)) {
         auto& combo = dynamic_cast<TGrComboBox&>(edit);
-        combo.Items = strings->Items;
+        combo.AutoDropDown = strings->AutoDropDown;
+        combo.DropDownCount = strings->DropDownCount;
         combo.Images = strings->Images;
-        combo.DisplayMode = strings->DataMode;
+        combo.Items = strings->Items;
+        combo.ListWidth = strings->ListWidth;
         combo.PreviewBorder = false;
         combo.ShowPreview = strings->DisplayMode != dmTextOnly && strings->Images;
-        combo.SetStyle(strings->Style == cbsDropDownList ? dsDropDownList : dsDropDown);
-        combo.AutoComplete = strings->AutoComplete;
-        combo.AutoDropDown = strings->AutoDropDown;
+        if (auto* combo_column = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
+            combo.SetStyle(combo_column->Style == cbsDropDownList ? dsDropDownList : dsDropDown);
+            combo.AutoComplete = combo_column->AutoComplete;
+            combo.DisplayMode = combo_column->DataMode;
+        }
     }
 }
 
@@ -122,10 +143,12 @@ void SendChar(Control& control, char32_t key) {
 }  // namespace
 
 bool TGrCustomGridControl::ColumnAcceptsKey(const TGrCustomColumn& column, char32_t key) const {
-    if (dynamic_cast<const TGrCustomNumberColumn*>(&column)) {
+    if (auto* number = dynamic_cast<const TGrCustomNumberColumn*>(&column)) {
         const char32_t separator =
             static_cast<unsigned char>(CurrentGridLocale().decimal_separator);
-        return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == separator;
+        return (key >= '0' && key <= '9') ||
+               ((key == '+' || key == '-') && number->EditOptions.Has(eoAllowSigns)) ||
+               (key == separator && number->EditOptions.Has(eoAllowFloat));
     }
     if (auto* date = dynamic_cast<const TGrDateColumn*>(&column))
         return (key >= '0' && key <= '9') || key == static_cast<unsigned char>(date->DateSeparator);

@@ -76,14 +76,16 @@ void TGrCustomGridControl::SetHotHeaderColumn(TGrCustomColumn* column) {
 }
 
 void TGrCustomGridControl::ClickHeader(TGrCustomColumn& column, bool released_on_it) {
-    bool sort = released_on_it && column.Options().Has(coCanSort);
+    // A tree column keeps its children under their parents, so it never sorts.
+    bool sort = released_on_it && column.Options().Has(coCanSort) && column.CanBeSorted();
     if (on_header_click) on_header_click(column.GetIndex(), sort);
     if (!sort) return;
-    // A second click on the sorted column turns its order round.
-    const bool ascending = sorted_column_ != &column || column.SortKind() == skDescending;
-    column.SetSortKind(ascending ? skAscending : skDescending);
-    SortColumn(column, ascending);
-    if (sorted_column_ != &column) sorted_column_ = &column;
+    // The first click sorts the column in the order it is set to and takes the mark from any
+    // other column; each further click turns the order round. Both setters re-sort the rows.
+    if (column.Sorted())
+        column.SetSortKind(column.SortKind() == skAscending ? skDescending : skAscending);
+    else
+        column.SetSorted(true);
     Invalidate();
 }
 

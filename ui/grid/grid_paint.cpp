@@ -744,27 +744,35 @@ bool TGrCustomGridControl::PrepareHint(Point mouse, HintInfo& info) {
     }
     const int row = RowAtY(mouse.y);
     if (row < 0) return false;
-    GetCellHint(col, row, info.text);
-    if (!info.text.empty()) {
-        const Rect cell = GetCellRect(col, row);
-        info.pos = ClientToScreen({std::min(cell.right, ClientWidth()), cell.top - 20});
-        return true;
-    }
-    // A text cut by its column shows whole in the hint.
-    std::string text;
-    GetFitHintText(col, row, text);
-    if (on_apply_cell) on_apply_cell(col, row, text);
-    if (text.empty()) return false;
-    const TGrCustomColumn& column = columns_->GetItem(col);
-    Canvas measure(1, 1);
-    measure.font = column.GetFont();
-    if (measure.TextWidth(text) + 4 + 2 * column.Padding() <= column.Width() - LineRight())
-        return false;
-    info.text = text;
-    // Laid over the cell it completes.
     const Rect cell = GetCellRect(col, row);
-    info.pos = ClientToScreen({cell.left, cell.top});
-    return true;
+    // A column that asks for it shows a text it cuts whole, laid over the cell it completes;
+    // that comes before the cell's own hint.
+    if (hinted.Options().Has(coShowTextFitHint) && !CellTextFits(col, row)) {
+        GetFitHintText(col, row, info.text);
+        if (on_apply_cell) on_apply_cell(col, row, info.text);
+        info.pos = ClientToScreen({cell.left, cell.top});
+        return !info.text.empty();
+    }
+    GetCellHint(col, row, info.text);
+    info.pos = ClientToScreen({std::min(cell.left + hinted.Width(), ClientWidth()), cell.top - 20});
+    return !info.text.empty();
+}
+
+bool TGrCustomGridControl::CellTextFits(int col, int row) {
+    TGrCustomColumn& column = columns_->GetItem(col);
+    const int width = GridStyle == gsSlides ? column.SlideBounds.Width : column.Width();
+    Canvas canvas(1, 1);
+    TColumnDisplay& display = column.Display();
+    display.canvas = &canvas;
+    display.ClientRect = {0, 0, width, GetRowHeight(row)};
+    display.Row = row;
+    bool fits = true;
+    if (ApplyCellFont(col, row, CellState(col, row), canvas, display)) {
+        if (on_apply_cell) on_apply_cell(col, row, display.AsString);
+        fits = width >= display.GetContentWidth() + 5;
+    }
+    display.canvas = nullptr;
+    return fits;
 }
 
 }  // namespace kv

@@ -214,6 +214,9 @@ void TGrScrollControl::EnabledChanged() {
 void TGrScrollControl::MouseWheel(ShiftState shift, int delta, int x, int y, bool& handled) {
     if (!MouseWheelEnabled) {
         TGrCustomScrollControl::MouseWheel(shift, delta, x, y, handled);
+        if (handled || delta == 0) return;
+        const auto& event = delta < 0 ? on_mouse_wheel_down : on_mouse_wheel_up;
+        if (event) event(shift, Point{x, y}, handled);
         return;
     }
     handled = true;

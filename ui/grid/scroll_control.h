@@ -163,7 +163,11 @@ class TGrScrollControl : public TGrCustomScrollControl {
     TGrScrollBar& VertScrollBar() { return vert_; }
     const TGrScrollBar& HorzScrollBar() const { return horz_; }
     const TGrScrollBar& VertScrollBar() const { return vert_; }
+    // While true the control takes the wheel and scrolls, and the two wheel events stay quiet;
+    // while false a turn fires them (down or up, by its direction) and nothing scrolls.
     bool MouseWheelEnabled = true;
+    std::function<void(ShiftState shift, Point mouse, bool& handled)> on_mouse_wheel_down;
+    std::function<void(ShiftState shift, Point mouse, bool& handled)> on_mouse_wheel_up;
     // Fired after each scroll message with the bar's new position.
     std::function<void(int position)> on_horizontal_scroll;
     std::function<void(int position)> on_vertical_scroll;

@@ -72,10 +72,12 @@ const TGPFont* GraphicsMarkupSurface::LayerFont(const Font& font) {
 Size GraphicsMarkupSurface::Box(const Font& font, std::string_view shown) {
     if (auto known = Boxes().Find(font, shown)) return *known;
     RectF box;
-    // An empty layout rectangle: one line, never wrapped, as DrawText draws it.
+    // An empty layout rectangle: one line, never wrapped, as DrawText draws it. The width is
+    // the text's own advance: the layer's box has no slack for DrawTextInRect to take off, and
+    // taking it off would make each run overlap the next.
     graphics_.MeasureString(shown, -1, LayerFont(font), RectF{0, 0, 0, 0}, box);
     const Size size{static_cast<int>(std::lround(box.width)),
-                    static_cast<int>(std::lround(box.height))};
+                    MeasureTextHeight(graphics_, shown, font)};
     Boxes().Keep(font, shown, size);
     return size;
 }

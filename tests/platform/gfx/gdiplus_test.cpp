@@ -159,6 +159,81 @@ TEST(GdiplusText, UnknownFamiliesFallBackToArial) {
     EXPECT_EQ(MakeFont(font)->Native()->name, "Verdana");
 }
 
+// The box of a text as the layer measures it, unrounded.
+RectF LayerBox(TGPGraphics& g, const Font& font, std::string_view text) {
+    RectF box;
+    g.MeasureString(text, -1, MakeFont(font).get(), RectF{0, 0, 1000, 100}, box);
+    return box;
+}
+
+TEST(GdiplusText, DrawTextInRectMeasuresLessTheSlackAndCountsATrailingBlank) {
+    auto bitmap = TGPBitmap::CreateFromScan0(300, 60);
+    auto g = TGPGraphics::CreateFromImage(bitmap.get());
+    struct Case {
+        const char* text;
+        int size;
+        const char* measured;  // what the box is measured of
+        double correction;
+    } cases[] = {
+        {"Gol", 12, "Gol", 5},  // 2 + (12 - 8) / 1.5 rounded
+        {"Gol", 8, "Gol", 2},   // 8 points or less: 2
+        {"Gol", 7, "Gol", 2},   // and below
+        {"Gol", 11, "Gol", 4},  // 3 / 1.5 = 2
+        {"ab ", 10, "abi", 3},  // 2 / 1.5 rounds to 1
+        {" ", 10, " ", 3},      // a lone blank stays a blank
+    };
+    for (const Case& c : cases) {
+        Font font;
+        font.name = "Arial";
+        font.size = c.size;
+        const RectF box = LayerBox(*g, font, c.measured);
+        Rect r{10, 20, 15, 25};
+        const int height = DrawTextInRect(*g, c.text, -1, r, font, DT_CALCRECT, clNone);
+        EXPECT_EQ(r.left, 10);
+        EXPECT_EQ(r.right, 10 + static_cast<int>(std::nearbyint(box.width - c.correction)))
+            << c.text << " " << c.size;
+        EXPECT_EQ(r.bottom, 20 + static_cast<int>(std::nearbyint(box.height))) << c.text;
+        EXPECT_EQ(height, r.bottom - r.top);
+    }
+    // Measuring draws nothing.
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x) ASSERT_EQ(bitmap->Native()->PixelARGB(x, y), 0u);
+
+    Font font;
+    font.name = "Arial";
+    font.size = 12;
+    EXPECT_EQ(MeasureTextHeight(*g, "gh", font),
+              static_cast<int>(std::nearbyint(LayerBox(*g, font, "gh").height)));
+    EXPECT_GT(MeasureTextHeight(*g, "gh\ngh", font), MeasureTextHeight(*g, "gh", font));
+}
+
+TEST(GdiplusText, DrawTextInRectFillsTheMeasuredBoxThenDrawsTheText) {
+    auto bitmap = TGPBitmap::CreateFromScan0(200, 40);
+    auto g = TGPGraphics::CreateFromImage(bitmap.get());
+    Font font;
+    font.name = "Arial";
+    font.size = 12;
+    font.color = clBlack;
+    Rect r{10, 5, 10, 5};
+    DrawTextInRect(*g, "Gol", -1, r, font, 0, clYellow);
+    const Picture& p = *bitmap->Native();
+    int yellow = 0, dark = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const ARGB c = p.PixelARGB(x, y);
+            const bool in_box = x >= r.left + 1 && x <= r.right && y >= r.top && y < r.bottom;
+            if (!in_box) continue;
+            yellow += c == 0xFFFFFF00u;
+            dark += ARGBRed(c) < 90 && ARGBGreen(c) < 90;
+        }
+    }
+    EXPECT_GT(r.right, 20);
+    EXPECT_GT(yellow, 20);
+    EXPECT_GT(dark, 5);                             // the text lies over the box, not under it
+    EXPECT_EQ(p.PixelARGB(r.left, r.top + 2), 0u);  // the fill starts a pixel in
+    EXPECT_EQ(p.PixelARGB(r.right + 4, r.top + 2), 0u);
+}
+
 TEST(GdiplusImages, FormatCodes) {
     Picture source(3, 2);
     const std::vector<uint8_t> png = source.SaveToPngMemory();

@@ -79,24 +79,38 @@ TEST(ModalLoop, CloseQueryCanKeepAModalFormOpen) {
 // A handler that throws inside a modal loop leaves it as a result would: the windows under it take
 // input again, and the screen, closing with the modal window still there, forgets the loop's list
 // of blocked windows (it lay on the unwound stack).
-TEST(ModalLoop, AnExceptionLeavesTheLoopAndUnblocksTheWindowsUnderIt) {
-    int a_clicks = 0;
-    {
-        TestDriver d;
-        Form& a = MakeForm(d, "a");
-        MakeButton(a, "a_btn", 10).on_click = [&] { ++a_clicks; };
-        a.Show();
-        Form& b = MakeForm(d, "b", 320);
-        Timer& t = b.AddComponent<Timer>("t");
-        t.SetInterval(100);
-        t.on_timer = [] { throw std::runtime_error("a handler failed"); };
-        EXPECT_THROW(b.ShowModal(), std::runtime_error);
-        t.SetEnabled(false);
-        b.Hide();
-        d.Click("a_btn");
-        EXPECT_EQ(a_clicks, 1);
-    }
+// A handler that fails, on a click or a timer, does not end the program: the player is told,
+// the action is dropped, and the windows and timers go on.
+TEST(ModalLoop, AFailingHandlerIsReportedAndTheLoopGoesOn) {
+    TestDriver d;
+    Form& a = MakeForm(d, "a");
+    int a_clicks = 0, fired = 0;
+    MakeButton(a, "a_btn", 10).on_click = [&] { ++a_clicks; };
+    MakeButton(a, "falha", 100).on_click = [] { throw std::runtime_error("a handler failed"); };
+    Timer& t = a.AddComponent<Timer>("t");
+    t.SetInterval(100);
+    t.on_timer = [&] {
+        if (++fired == 1) throw std::runtime_error("a timer failed");
+    };
+    a.Show();
+
+    d.AnswerModal(mrOk);
+    d.Click("falha");
+    ASSERT_EQ(d.Messages().size(), 1u);
+    EXPECT_NE(d.Messages()[0].find(Screen::kHandlerErrorMessage), std::string::npos);
+    EXPECT_EQ(d.screen().Capture(), nullptr);
+    d.Click("a_btn");
     EXPECT_EQ(a_clicks, 1);
+
+    d.AnswerModal(mrOk);
+    d.Advance(150);
+    EXPECT_EQ(fired, 1);
+    ASSERT_EQ(d.Messages().size(), 2u);
+    d.Advance(100);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(d.Messages().size(), 2u);
+    d.Click("a_btn");
+    EXPECT_EQ(a_clicks, 2);
 }
 
 // A window closing itself and its opener must not be destroyed under its own handler: the

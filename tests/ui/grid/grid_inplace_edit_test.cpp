@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grid_test_helpers.h"
 #include "platform/window/form.h"
@@ -128,13 +129,19 @@ TEST_F(EditGrid, TypingOnANumberCellStartsWithThatKeyAndTheValueIsClamped) {
         const char* typed;
         bool opens;
         const char* stored;
+        bool signs = false;  // the column's EditOptions allow '+' and '-'
     } cases[] = {
-        {"7", true, "7"},
-        {"150", true, "99"},  // past Max: the spin edit keeps it in range
-        {"a", false, "12"},   // a letter opens no number editor
-        {"4a2", true, "42"},  // and is filtered out once it is open
+        {"7", true, "7"},         // a digit opens the editor with it
+        {"150", true, "99"},      // past Max: the spin edit keeps it in range
+        {"a", false, "12"},       // a letter opens no number editor
+        {"4a2", true, "42"},      // and is filtered out once it is open
+        {"-", false, "12"},       // a sign only where the column takes signs
+        {"+", false, "12"},       // nor a plus
+        {"-3", true, "0", true},  // with signs: opens, and stays at Min
     };
     for (const Case& c : cases) {
+        gols->EditOptions = c.signs ? TGrNumberEditOptions{eoAllowFloat, eoAllowSigns}
+                                    : TGrNumberEditOptions{eoAllowFloat};
         grid.SetCellText(kGols, 0, "12");
         grid.SelectCell(kGols, 0);
         grid.SetFocus();
@@ -162,6 +169,54 @@ TEST_F(EditGrid, TheNumberEditorTakesTheColumnsRangeAndItsSpinButtonsClamp) {
     EXPECT_FALSE(Snapshot("numero").empty());
     ClickCell(kNome, 0);  // a click elsewhere in the grid stores the value
     EXPECT_EQ(grid.GetCellText(kGols, 2), "99");
+}
+
+// What each column class sets on its editor, and the column events that come back from it.
+TEST_F(EditGrid, TheColumnsSettingsReachTheirEditorsAndTheirEventsComeBack) {
+    std::vector<std::string> events;
+    gols->EditOptions = {eoAllowFloat, eoAllowSigns};
+    gols->ShowButton = true;
+    gols->OnButtonClick = [&](TGrNumberColumn& sender) {
+        events.push_back(sender.Name() + " button");
+    };
+    ClickCell(kGols, 0);
+    auto& spin = dynamic_cast<TGrSpinEdit&>(editor());
+    EXPECT_EQ(spin.Options, (TGrNumberEditOptions{eoAllowFloat, eoAllowSigns}));
+    d.Click(spin.Button());
+    d.Press(VK_ESCAPE);
+
+    posicao->DropDownCount = 3;
+    posicao->ListWidth = 260;
+    posicao->OnSelect = [&](TGrPopupColumn& c) { events.push_back(c.Name() + " select"); };
+    posicao->OnCloseUp = [&](TGrPopupColumn& c) { events.push_back(c.Name() + " close"); };
+    ClickCell(kPosicao, 0);
+    auto& combo = dynamic_cast<TGrComboBox&>(editor());
+    EXPECT_EQ(combo.DropDownCount, 3);
+    EXPECT_EQ(combo.ListWidth, 260);
+    d.Click(combo.Button());
+    ASSERT_TRUE(combo.Dropped());
+    EXPECT_EQ(combo.List().Width(), 260);
+    d.ClickAt(combo.List(), {10, 2 + 8});  // the top row of the three shown
+    const std::string chosen = combo.Text();
+    EXPECT_NE(chosen, "Meia");
+    d.Press(VK_RETURN);
+    EXPECT_EQ(grid.GetCellText(kPosicao, 0), chosen);
+
+    // The date column is a text column too: its texts around the date, its editor's length.
+    auto& data = dynamic_cast<TGrDateColumn&>(grid.Columns().GetItem(kData));
+    data.StartDay = dwMonday;
+    data.MaxLength = 10;
+    data.TextBefore = "em ";
+    ClickCell(kData, 0);
+    auto& picker = dynamic_cast<TGrDatePicker&>(editor());
+    EXPECT_EQ(picker.StartDay, dwMonday);
+    EXPECT_EQ(picker.max_length, 10);
+    d.Press(VK_ESCAPE);
+    std::string shown;
+    grid.GetDrawText(kData, 0, shown);
+    EXPECT_EQ(shown, "em 03/03/1953");
+
+    EXPECT_EQ(events, (std::vector<std::string>{"gols button", "posicao select", "posicao close"}));
 }
 
 TEST_F(EditGrid, ADateCellIsEditedWithThePickerAndItsCalendar) {

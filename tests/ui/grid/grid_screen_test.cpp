@@ -22,6 +22,19 @@
 namespace kv {
 namespace {
 
+// A form holding one grid with 16-pixel headers, neither shown yet.
+TReportGrid& PlaceGrid(TestDriver& d, Rect form_bounds, Rect grid_bounds, TGridOptions options,
+                       int row_size) {
+    Form& form = d.screen().Create<Form>("form");
+    form.SetBounds(form_bounds.left, form_bounds.top, form_bounds.width(), form_bounds.height());
+    TReportGrid& grid = form.Add<TReportGrid>("grade");
+    grid.SetBounds(grid_bounds.left, grid_bounds.top, grid_bounds.width(), grid_bounds.height());
+    grid.SetOptions(options);
+    grid.HeaderSize = 16;
+    grid.SetRowSize(row_size);
+    return grid;
+}
+
 struct ScreenGrid {
     ScopedGridLocale locale{NeutralGridLocale()};
     TestDriver d;
@@ -96,6 +109,29 @@ TEST(GridScreen, WheelKeysAndScrollBarDragScrollTheRows) {
 
 // The single border sinks the grid with a one-pixel edge and the client lies inside it: the
 // mouse and the painting agree on where a row is. Without a border the client is the control.
+// A grid that does not take the wheel tells its window of each turn, by direction, and keeps
+// its rows where they are; one that takes it scrolls and tells nothing.
+TEST(GridScreen, WithTheWheelOffItsTurnsAreToldAndNothingScrolls) {
+    ScreenGrid g;
+    std::vector<std::string> told;
+    g.grid.on_mouse_wheel_down = [&](ShiftState, Point mouse, bool& handled) {
+        told.push_back("down " + std::to_string(mouse.x));
+        handled = true;
+    };
+    g.grid.on_mouse_wheel_up = [&](ShiftState, Point, bool&) { told.push_back("up"); };
+    g.d.MouseMove(g.At(50, 100));
+    g.grid.MouseWheelEnabled = false;
+    g.d.Wheel(-120);
+    g.d.Wheel(120);
+    EXPECT_EQ(g.grid.TopRow(), 0);
+    g.grid.MouseWheelEnabled = true;
+    g.d.Wheel(-120);
+    EXPECT_EQ(g.grid.TopRow(), 1);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], "up");
+    EXPECT_EQ(told[0].rfind("down ", 0), 0u);
+}
+
 TEST(GridScreen, TheBorderFramesTheClientAndNoneGivesItTheWholeControl) {
     ScreenGrid g(5);
     const auto pixel = [&](Point p) { return g.d.screen().PixelAt(p.x, p.y); };
@@ -159,6 +195,91 @@ TEST(GridScreen, HeaderClickSortsAndASecondClickReverses) {
     for (int r = 1; r < 20; ++r)
         EXPECT_GE(std::stoi(g.grid.GetCellText(1, r - 1)), std::stoi(g.grid.GetCellText(1, r)));
     EXPECT_EQ(g.grid.Columns().GetItem(1).SortKind(), skDescending);
+}
+
+// A header click marks its column sorted (taking the mark, and the tint, from the column that
+// had it), sorts first in the column's own SortKind and reverses on the next click. Texts that
+// are no number or date sort as 0 or first instead of failing; a tree column never sorts.
+TEST(GridScreen, HeaderClicksMarkTheColumnAndSortByItsKind) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* column;
+        TSortKind kind;
+        int clicks;
+        Names names;  // the rows after the clicks, by the "nome" column
+        bool sorted;
+    } cases[] = {
+        {"nome", skAscending, 1, {"Abel", "Bia", "Caio", "Davi"}, true},
+        {"nome", skDescending, 1, {"Davi", "Caio", "Bia", "Abel"}, true},
+        {"gols", skAscending, 1, {"Davi", "Caio", "Bia", "Abel"}, true},
+        {"gols", skAscending, 2, {"Abel", "Bia", "Caio", "Davi"}, true},
+        {"data", skDescending, 1, {"Caio", "Bia", "Abel", "Davi"}, true},
+        {"idade", skAscending, 1, {"Bia", "Abel", "Davi", "Caio"}, true},    // "x" is 0
+        {"desde", skAscending, 1, {"Abel", "Davi", "Bia", "Caio"}, true},    // "" first
+        {"arvore", skAscending, 1, {"Caio", "Abel", "Davi", "Bia"}, false},  // rows stay put
+    };
+    for (const Case& c : cases) {
+        ScopedGridLocale locale{NeutralGridLocale()};
+        TestDriver d;
+        TReportGrid& grid = PlaceGrid(d, {0, 0, 700, 200}, {0, 0, 690, 150},
+                                      TGridOptions{goHeader, goGrid, goDisableColumnMoving}, 20);
+        Form& form = *grid.ParentForm();
+        grid.SortedStyle = soDarker;
+        auto add = [&](std::unique_ptr<TGrCustomColumn> column) -> TGrCustomColumn& {
+            column->SetWidth(80);
+            column->SetOptions(column->Options().With(coCanSort).With(coCanClick));
+            return grid.Columns().Add(std::move(column));
+        };
+        add(std::make_unique<TGrTreeColumn>("arvore"));
+        add(std::make_unique<TGrTextColumn>("nome"));
+        add(std::make_unique<TGrNumberColumn>("gols"));
+        add(std::make_unique<TGrDateColumn>("data"));
+        grid.Columns().Add("idade").SetSortType(stNumeric);
+        grid.Columns().Add("desde").SetSortType(stDate);
+        TGrCustomColumn& n = grid.Columns().Add("n", ckInteger);
+        n.SetSortType(stNumeric);
+        const struct {
+            const char *nome, *gols, *data, *idade, *desde;
+            int parent;
+        } rows[] = {{"Caio", "3", "2014-05-01", "7", "2014-05-01", -1},
+                    {"Abel", "10", "2013-12-31", "x", "", 0},
+                    {"Davi", "-2", "1999-01-01", "3", "1999-01-01", 0},
+                    {"Bia", "5", "2014-01-01", "-1", "2013-12-31", -1}};
+        grid.BeginUpdate();
+        for (const auto& r : rows) {
+            const int row = r.parent < 0 ? grid.AddRow() : grid.AddChildRow(r.parent);
+            grid.SetCellTextByVariant("arvore", row, r.nome);
+            grid.SetCellTextByVariant("nome", row, r.nome);
+            grid.SetCellTextByVariant("gols", row, r.gols);
+            grid.SetCellTextByVariant("data", row, r.data);
+            grid.SetCellTextByVariant("idade", row, r.idade);
+            grid.SetCellTextByVariant("desde", row, r.desde);
+            grid.SetCellTextByVariant("n", row, std::to_string(row));
+        }
+        grid.EndUpdate();
+        n.SetSorted(true);  // the window's own mark, in the rows' order
+        TGrCustomColumn& clicked = *grid.GetColumnByName(c.column);
+        clicked.SetSortKind(c.kind);
+        form.Show();
+        d.Pump();
+        const Rect header = grid.GetHeaderCellRect(clicked);
+        const Point at = grid.ClientToScreen({(header.left + header.right) / 2, 8});
+        for (int i = 0; i < c.clicks; ++i) {
+            d.MouseMove(at);
+            d.MouseDown(at);
+            d.MouseUp(at);
+        }
+        Names names;
+        for (int r = 0; r < grid.GetRowCount(); ++r) names.push_back(grid.GetCellText(1, r));
+        EXPECT_EQ(names, c.names) << c.column << " " << c.clicks;
+        EXPECT_EQ(clicked.Sorted(), c.sorted) << c.column;
+        EXPECT_EQ(n.Sorted(), !c.sorted) << c.column << ": one sorted column at most";
+        // The sorted column's cells are tinted, the others' not.
+        d.Pump();
+        const Rect cell = grid.GetCellRect(clicked.GetIndex(), 0);
+        const Point inside = grid.ClientToScreen({cell.right - 3, cell.top + 2});
+        EXPECT_EQ(d.screen().PixelAt(inside.x, inside.y) != clWhite, c.sorted) << c.column;
+    }
 }
 
 TEST(GridScreen, GrowingTallerAtTheBottomBringsEarlierRowsIntoView) {
@@ -406,17 +527,40 @@ TEST(GridScreen, TypingSearchesTheSearchColumn) {
     EXPECT_EQ(g.grid.SelectedRow(), 3);
 }
 
-TEST(GridScreen, HintShowsTheWholeOfACutText) {
-    ScreenGrid g(5);
-    g.grid.SetCellTextByVariant("nome", 2, "Um nome comprido demais para a coluna");
-    HintInfo info;
-    EXPECT_TRUE(g.grid.PrepareHint({20, g.RowY(2)}, info));
-    EXPECT_EQ(info.text, "Um nome comprido demais para a coluna");
-    info = {};
-    EXPECT_FALSE(g.grid.PrepareHint({20, g.RowY(1)}, info));  // "Jogador 1" fits
-    g.grid.GetCell(1, 1).SetHint("Artilheiro");
-    EXPECT_TRUE(g.grid.PrepareHint({100, g.RowY(1)}, info));
-    EXPECT_EQ(info.text, "Artilheiro");
+// A column that asks for it shows a text it cuts whole over the cell, before the cell's own
+// hint; a column that does not shows only the cell's hint.
+TEST(GridScreen, TheTextFitHintComesFirstAndOnlyWhereTheColumnAsks) {
+    const std::string longer = "Um nome comprido demais para a coluna";
+    struct Case {
+        bool fit_hint;
+        bool cut;
+        const char* cell_hint;
+        std::string shown;  // empty: no hint
+    } cases[] = {
+        {true, true, "", longer},
+        {true, true, "Capitão", longer},
+        {false, true, "Capitão", "Capitão"},
+        {false, true, "", ""},
+        {true, false, "Capitão", "Capitão"},
+        {true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScreenGrid g(5);
+        TGrCustomColumn& nome = g.grid.Columns().GetItem(0);
+        nome.SetOptions(c.fit_hint ? nome.Options().With(coShowTextFitHint)
+                                   : nome.Options().Without(coShowTextFitHint));
+        if (c.cut) g.grid.SetCellTextByVariant("nome", 2, longer);
+        g.grid.GetCell(0, 2).SetHint(c.cell_hint);
+        HintInfo info;
+        EXPECT_EQ(g.grid.PrepareHint({20, g.RowY(2)}, info), !c.shown.empty());
+        EXPECT_EQ(info.text, c.shown) << c.fit_hint << c.cut << c.cell_hint;
+        const Rect cell = g.grid.GetCellRect(0, 2);
+        if (c.shown == longer) {
+            EXPECT_EQ(info.pos, g.At(cell.left, cell.top));
+        } else if (c.shown == "Capitão") {
+            EXPECT_EQ(info.pos, g.At(cell.left + nome.Width(), cell.top - 20));
+        }
+    }
 }
 
 TEST(GridScreen, HeaderAndCellHintsShowBelowTheirPlaces) {
@@ -525,13 +669,9 @@ TEST(GridScreen, PixelsOfHeaderSelectionColouringAndLines) {
 TEST(GridScreen, SnapshotOfTheColumnKinds) {
     ScopedGridLocale locale{BrazilianGridLocale()};
     TestDriver d;
-    Form& form = d.screen().Create<Form>("form");
-    form.SetBounds(0, 0, 520, 200);
-    TReportGrid& grid = form.Add<TReportGrid>("grade");
-    grid.SetBounds(8, 8, 500, 160);
-    grid.SetOptions(TGridOptions{goHeader, goGrid, goSelectFullRow});
-    grid.HeaderSize = 16;
-    grid.SetRowSize(22);
+    TReportGrid& grid = PlaceGrid(d, {0, 0, 520, 200}, {8, 8, 508, 168},
+                                  TGridOptions{goHeader, goGrid, goSelectFullRow}, 22);
+    Form& form = *grid.ParentForm();
     grid.Columns().Add("nome", ckString).Header().SetCaption("Nome");
     grid.Columns().Add("gols", ckInteger).Header().SetCaption("Gols");
     grid.Columns().Add("valor", ckFloat).Header().SetCaption("Valor");

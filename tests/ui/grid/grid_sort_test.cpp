@@ -81,8 +81,40 @@ TEST(GridSort, DottedAddressesWeighTheLastNumberFirst) {
     f.AddNames({"10.0.0.2", "192.168.0.1", ""});
     f.grid.SortColumn(nome, true);
     EXPECT_EQ(f.Column(0), (Texts{"", "192.168.0.1", "10.0.0.2"}));
+    // An address that cannot be read sorts as the empty one rather than failing the sort.
+    EXPECT_THROW(ParseIPAddress("1..2"), GridConvertError);
     f.grid.SetCellText(0, 0, "1..2");
-    EXPECT_THROW(f.grid.SortColumn(nome, true), GridConvertError);
+    f.grid.SortColumn(nome, false);
+    EXPECT_EQ(f.Column(0), (Texts{"10.0.0.2", "192.168.0.1", "1..2"}));
+}
+
+// Text cells sorted as numbers or dates: what is no number counts as 0, what is no date comes
+// before every date, in both directions.
+TEST(GridSort, TextsThatAreNoNumberOrDateNeverFailTheSort) {
+    struct Case {
+        TSortType type;
+        Texts values;
+        bool ascending;
+        Texts expected;
+    } cases[] = {
+        {stNumeric, {"5", "", "-2", "abc"}, true, {"-2", "", "abc", "5"}},
+        {stNumeric, {"5", "abc", "-2"}, false, {"5", "abc", "-2"}},
+        {stDate,
+         {"2014-05-01", "ontem", "1899-01-01"},
+         true,
+         {"ontem", "1899-01-01", "2014-05-01"}},
+        {stDate, {"", "2014-05-01"}, false, {"2014-05-01", ""}},
+    };
+    for (const Case& c : cases) {
+        GridFixture f;
+        TGrCustomColumn& nome = *f.grid.GetColumnByName("nome");
+        nome.SetSortType(c.type);
+        f.AddNames(c.values);
+        f.grid.SortColumn(nome, c.ascending);
+        Texts got = f.Column(0);
+        if (c.type == stNumeric && c.ascending) std::sort(got.begin() + 1, got.begin() + 3);
+        EXPECT_EQ(got, c.expected) << c.type << " " << c.ascending;
+    }
 }
 
 TEST(GridSort, EmptyAndSingleRowSortToThemselves) {

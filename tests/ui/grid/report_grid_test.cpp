@@ -103,6 +103,43 @@ TEST(ReportGridAddress, TheColumnPastTheStoresRoomIsRefused) {
     EXPECT_EQ(grid.GetCellText(kMaxGridColumns - 1, 0), "last");
 }
 
+// Every cell in one text, hidden rows and columns too; a line break inside a cell is written so
+// that it cannot be taken for the end of a row.
+TEST(ReportGridText, TheTextBufferHoldsEveryCellBetweenSeparators) {
+    GridFixture f;
+    f.grid.Columns().Delete(3);
+    for (int col : {1, 2}) f.grid.Columns().GetItem(col).SetColumnKind(ckString);
+    f.grid.Columns().GetItem(2).SetVisible(false);
+    struct Case {
+        std::vector<Texts> rows;
+        std::string expected;
+    } cases[] = {
+        {{}, ";"},
+        {{{"a", "b", "c"}, {"d", "", "f"}}, ";a;b;c;\r\nd;;f"},
+        {{{"Zé\r\nCarlos", "x", "\r\n"}}, ";Zé%\\r\\nCarlos;x;%\\r\\n"},
+    };
+    for (const Case& c : cases) {
+        f.grid.ClearRows();
+        for (const Texts& texts : c.rows) {
+            const int row = f.grid.AddRow();
+            for (int col = 0; col < 3; ++col) f.grid.SetCellText(col, row, texts[col]);
+        }
+        if (!c.rows.empty()) f.grid.SetRowVisible(0, false);
+        std::string buffer = "old";
+        f.grid.GetTextBuffer(';', buffer);
+        EXPECT_EQ(buffer, c.expected);
+    }
+}
+
+TEST(ReportGridText, MovingAColumnsSlideFieldIsTold) {
+    GridFixture f;
+    std::vector<int> changed;
+    f.grid.on_slide_change = [&](int col) { changed.push_back(col); };
+    f.grid.Columns().GetItem(2).SetSlideBounds({10, 4, 20, 120});
+    EXPECT_EQ(changed, std::vector<int>{2});
+    EXPECT_EQ(f.grid.Columns().GetItem(2).SlideBounds.Width, 120);
+}
+
 TEST(ReportGridRows, AddRowAndTheUpdateCounter) {
     GridFixture f;
     std::vector<std::pair<TDataChange, int>> changes;

@@ -235,6 +235,31 @@ TEST(GraphicsMarkup, DrawsOnTheObjectLayer) {
               "http://x");
 }
 
+// Blinking text in its off phase takes the colour of what is behind it; on a transparent
+// surface that is no colour, and nothing may be drawn.
+TEST(GraphicsMarkup, BlinkingTextInItsOffPhaseLeavesATransparentSurfaceEmpty) {
+    Font font;
+    font.name = "Arial";
+    font.size = 10;
+    font.color = clBlack;
+    for (const bool on : {true, false}) {
+        auto bitmap = TGPBitmap::CreateFromScan0(120, 30);
+        auto g = TGPGraphics::CreateFromImage(bitmap.get());
+        MarkupOptions o;
+        o.bounds = {0, 0, 120, 30};
+        o.blink_on = on;
+        DrawMarkupGP(*g, font, "<BLINK>Gol de placa</BLINK>", o);
+        int lit = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) lit += ARGBAlpha(bitmap->Native()->PixelARGB(x, y)) != 0;
+        if (on) {
+            EXPECT_GT(lit, 20);
+        } else {
+            EXPECT_EQ(lit, 0);
+        }
+    }
+}
+
 // The columns of rows [top, bottom) of a white picture where anything is drawn.
 std::vector<bool> InkColumns(const Picture& p, int top, int bottom) {
     std::vector<bool> ink(static_cast<std::size_t>(p.width()));
