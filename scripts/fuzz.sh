@@ -69,8 +69,10 @@ run_one() {
     # Each input is a whole file written to disk: without this the fuzzer keeps its inputs
     # short for minutes and never reaches the long lines and the size bound.
     fuzz_options) extra=(-len_control=0 -max_len=70000) ;;
-    # Each input plays a season's end: a few seconds, up to half a season from a seed.
-    fuzz_saved_game) extra=(-timeout=120) ;;
+    # The seeds are whole saves of several megabytes, which libFuzzer would cut to 1 MB; an
+    # input the loader takes plays to its season's end: seconds, up to half a season.
+    fuzz_saved_game) extra=(-timeout=120 -max_len=8388608) ;;
+    fuzz_save_preview) extra=(-max_len=8388608) ;;
     # A handful of nine-byte changes to the base save at a time.
     fuzz_saved_game_fields) extra=(-timeout=120 -len_control=0 -max_len=45) ;;
   esac
