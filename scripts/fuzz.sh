@@ -23,8 +23,11 @@ bash "$root/scripts/setup.sh" clang libclang-rt-dev || {
 mkdir -p "$build"
 build_log=$build/fuzz-build.log
 build_failed() {
-  echo "fuzz.sh: $1 failed; the end of $build_log:" >&2
-  tail -n 60 "$build_log" >&2
+  echo "fuzz.sh: $1 failed; the errors in $build_log:" >&2
+  # The errors first: clang's warnings can fill the end of the log.
+  grep -E -A3 'FAILED:|error:|CMake Error' "$build_log" | head -n 60 >&2
+  echo "fuzz.sh: the end of $build_log:" >&2
+  tail -n 15 "$build_log" >&2
   exit 1
 }
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKORVANEL_FUZZ=ON \
