@@ -43,15 +43,16 @@ if [ ${#targets[@]} -eq 0 ]; then
            fuzz_picture_png fuzz_picture_jpeg fuzz_picture_gif fuzz_picture_bmp fuzz_markup)
 fi
 
-# The seeds the build wrote (tests/fuzz/fuzz_seeds.cpp) and the sample database's own pictures,
-# sounds and teams files.
+# The seeds the build wrote (tests/fuzz/fuzz_seeds.cpp) and the sample database's own pictures
+# and sounds.
 seeds_of() {
   local made=$build/fuzz-seeds
   case $1 in
     # The field target's inputs are lists of changes to its own base save, not saves.
     fuzz_saved_game|fuzz_save_preview) echo "$made/saved_games" ;;
-    fuzz_club_file|fuzz_editor_folder) echo "$build/app/teams" ;;
-    fuzz_national_team_file) echo "$build/app/teams/selecoes" ;;
+    fuzz_club_file) echo "$made/clubs" ;;
+    fuzz_national_team_file) echo "$made/national_teams" ;;
+    fuzz_editor_folder) echo "$made/editor_folders" ;;
     fuzz_options) echo "$made/options" ;;
     fuzz_sound) echo "$build/app/sons" ;;
     fuzz_picture_*) echo "$made/pictures $build/app/img" ;;

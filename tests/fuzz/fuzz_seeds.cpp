@@ -5,8 +5,11 @@
 // pictures/: one small picture of every format the game reads, GIF both plain and interlaced
 //   with a transparent colour;
 // options/: the options file the game writes, and one of the same keys padded to just under
-//   the size the reader takes.
+//   the size the reader takes;
+// clubs/, national_teams/, editor_folders/: teams files of the sample database
+//   (WriteTeamsFiles).
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +139,47 @@ bool WriteSavedGames(const fs::path& out, const fs::path& base, const std::strin
     return ok;
 }
 
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The teams files alone (the teams folder also holds thousands of pictures, which the fuzzer
+// would read as seeds too): clubs/ and national_teams/ hold a share of the sample database's
+// files; editor_folders/ folders of a few of them each, in the editor target's input format
+// (a kind byte, even for a club, odd for a national team, two bytes of length, the bytes).
+bool WriteTeamsFiles(const fs::path& out, const fs::path& teams) {
+    std::vector<fs::path> clubs;
+    std::vector<fs::path> nationals;
+    for (const auto& entry : fs::directory_iterator(teams))
+        if (entry.path().extension() == ".b14") clubs.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(teams / "selecoes"))
+        if (entry.path().extension() == ".s11") nationals.push_back(entry.path());
+    std::sort(clubs.begin(), clubs.end());
+    std::sort(nationals.begin(), nationals.end());
+    if (clubs.empty() || nationals.empty()) return false;
+    bool ok = true;
+    for (std::size_t i = 0; i < clubs.size(); i += 10)
+        ok &= Write(out / "clubs" / clubs[i].filename(), ReadWhole(clubs[i]));
+    for (std::size_t i = 0; i < nationals.size(); i += 2)
+        ok &= Write(out / "national_teams" / nationals[i].filename(), ReadWhole(nationals[i]));
+    for (std::size_t f = 0; f < 6; ++f) {
+        std::string folder;
+        const auto add = [&](const fs::path& path, char kind) {
+            const std::string bytes = ReadWhole(path);
+            folder += kind;
+            folder += static_cast<char>(bytes.size() & 0xFF);
+            folder += static_cast<char>(bytes.size() >> 8);
+            folder += bytes;
+        };
+        add(clubs[(f * 37) % clubs.size()], 0);
+        add(clubs[(f * 37 + 11) % clubs.size()], 0);
+        add(nationals[f % nationals.size()], 1);
+        ok &= Write(out / "editor_folders" / ("folder" + std::to_string(f)), folder);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +190,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     bool ok = WritePictures(out / "pictures");
     ok &= WriteOptionsFiles(out / "options");
+    ok &= WriteTeamsFiles(out, argv[2]);
     ok &= WriteSavedGames(out / "saved_games", out / "fields_base.s14", argv[2]);
     if (!ok) std::fprintf(stderr, "korvanel-fuzz-seeds: some seeds could not be written\n");
     return ok ? 0 : 1;
