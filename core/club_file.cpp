@@ -67,12 +67,12 @@ void DecodeClubFile(std::string_view bytes, t_club_file_record& c, t_squad_file_
     r.String(c.file_name);
     r.String(c.picture_name);
     r.String(c.coach_name);
-    ReplaceControlBytes(c.short_name);
-    ReplaceControlBytes(c.full_name);
-    ReplaceControlBytes(c.stadium);
-    ReplaceControlBytes(c.file_name);
-    ReplaceControlBytes(c.picture_name);
-    ReplaceControlBytes(c.coach_name);
+    CleanNameRead(c.short_name);
+    CleanNameRead(c.full_name);
+    CleanNameRead(c.stadium);
+    CleanNameRead(c.file_name);
+    CleanNameRead(c.picture_name);
+    CleanNameRead(c.coach_name);
     r.Seek(kClubRecordOffset + 168);
     c.back_colour = r.I32();
     c.text_colour = r.I32();
@@ -97,7 +97,7 @@ void DecodeClubFile(std::string_view bytes, t_club_file_record& c, t_squad_file_
     r.Array(s.side);
     r.Array(s.reserved);
     for (int i = 0; i < kClubSquadSlots; ++i) {
-        ReplaceControlBytes(s.player_names[i]);
+        CleanNameRead(s.player_names[i]);
         s.star[i] = s.star[i] != 0 ? 1 : 0;
         // An empty slot keeps what it holds, so the editor writes it back as it was.
         if (IsNamedSlot(s.player_names[i]))
@@ -192,9 +192,13 @@ bool IsNamedSlot(const PString<35>& name) {
     return !name.empty() && name.raw() != kEmptySlotName;
 }
 
+bool IsPlayableName(const PString<35>& name) {
+    return IsNamedSlot(name) && !IsBlankText(name.raw().substr(0, kPlayerNameKept));
+}
+
 bool IsUsableSquadSlot(const t_squad_file_record& squad, int index) {
     if (index < 0 || index >= kClubSquadSlots) return false;
-    return IsNamedSlot(squad.player_names[index]) && squad.position[index] <= 4 &&
+    return IsPlayableName(squad.player_names[index]) && squad.position[index] <= 4 &&
            squad.nationality[index] <= kLastNationality;
 }
 

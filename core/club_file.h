@@ -3,6 +3,7 @@
 // the editor and by the sample-database generator, read by the new-game set-up and builder.
 // The same encoder and decoder serve every one of them.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -147,12 +148,33 @@ std::string ClubFileProblem(const ClubFile& file);
 
 // A slot holding a player: named, not the editor's empty marker. The editor's counts use this.
 bool IsNamedSlot(const PString<35>& name);
+// The characters of a file's player name the game keeps for its player.
+inline constexpr std::size_t kPlayerNameKept = 20;
+// A named slot whose name still shows something once cut to what the game keeps: a name of
+// twenty blanks and then a surname would put a blank player into the game.
+bool IsPlayableName(const PString<35>& name);
 // A named slot whose position and nationality the game can index with; the builder takes only
 // these, so a damaged slot is skipped rather than indexing past a table.
 bool IsUsableSquadSlot(const t_squad_file_record& squad, int index);
 
 // The editor's rule: at least one named goalkeeper and at least 11 other named players.
 bool IsClubSquadComplete(const t_squad_file_record& squad);
+
+// Text that draws as nothing: only spaces, non-breaking spaces (0xA0 in 1252) and control
+// bytes. Empty text is blank.
+inline bool IsBlankText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\xA0' || IsControlByte(c); });
+}
+
+// A name read from a teams file: its control bytes turned into spaces, the length kept, so
+// that what the editor writes back lines up as the file had it. A name with nothing visible left
+// is no name at all and reads as empty, so every "has it a name" test sees it as missing.
+template <std::size_t N>
+void CleanNameRead(PString<N>& s) {
+    ReplaceControlBytes(s);
+    if (!s.empty() && IsBlankText(s.raw())) s.clear();
+}
 
 // The name the editor leaves in an empty slot: "nome" and the byte 0xF8.
 inline constexpr std::string_view kEmptySlotName = "nome\xF8";

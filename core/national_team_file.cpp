@@ -71,10 +71,10 @@ void DecodeNationalTeamFile(std::string_view bytes, t_national_team_file_record&
     r.Array(n.reserved);
     n.reputation = std::min<std::uint8_t>(r.U8(), 5);
     n.level = std::clamp(n.level, kMinTeamLevel, kMaxTeamLevel);
-    ReplaceControlBytes(n.picture_name);
-    ReplaceControlBytes(n.coach_name);
+    CleanNameRead(n.picture_name);
+    CleanNameRead(n.coach_name);
     for (int i = 0; i < kNationalSquadSlots; ++i) {
-        ReplaceControlBytes(n.player_names[i]);
+        CleanNameRead(n.player_names[i]);
         n.star[i] = n.star[i] != 0 ? 1 : 0;
         if (IsNamedSlot(n.player_names[i]))
             n.age[i] = std::clamp(n.age[i], kMinPlayerAge, kMaxPlayerAge);
@@ -122,7 +122,8 @@ bool IsUsableNationalTeam(const t_national_team_file_record& n) {
 
 bool IsUsableNationalSquadSlot(const t_national_team_file_record& n, int index) {
     if (index < 0 || index >= kNationalSquadSlots) return false;
-    return IsNamedSlot(n.player_names[index]) && n.position[index] >= 0 && n.position[index] <= 4;
+    return IsPlayableName(n.player_names[index]) && n.position[index] >= 0 &&
+           n.position[index] <= 4;
 }
 
 bool IsNationalSquadComplete(const t_national_team_file_record& n) {

@@ -188,6 +188,9 @@ void WriteOption(std::string_view section, std::string_view key, std::string_vie
         text += line;
         text += eol;
     }
+    // A file grown past what the reader takes would read as no file at all: every option lost.
+    // The old file stays, and the option changes in the game only, as when it cannot be written.
+    if (text.size() > kMaxOptionsFileSize) return;
     WriteFileAtomic(OptionsFilePath(), text);
 }
 

@@ -65,8 +65,8 @@ std::string ReadOption(std::string_view section, std::string_view key);
 
 // Stores the value, creating the file, the section or the key as needed and keeping every other
 // line as it stands. A file that cannot be written leaves the option changed in the game only,
-// so failures are swallowed; a file that is there but could not be read whole is never
-// written, so the options it holds are not lost.
+// so failures are swallowed; a file that is there but could not be read whole, or that would
+// grow past kMaxOptionsFileSize, is never written, so the options it holds are not lost.
 void WriteOption(std::string_view section, std::string_view key, std::string_view value);
 
 // The starting options of a new game, every value already within what the windows can show.

@@ -54,6 +54,16 @@ constexpr BackgroundQuota kBackgroundCountries[] = {
 };
 static_assert(std::size(kBackgroundCountries) == 73);
 
+// A file's "regular starter" flag as the player's squad role: any non-zero value is a starter.
+// Club and national files both go through here, so a damaged flag never reaches the game as a
+// role the squad screens and line-ups do not know.
+int SquadRoleFromStarterFlag(std::int64_t flag) {
+    return flag != 0 ? 1 : 0;
+}
+
+// The player gets the first characters of the file's name; the slot test knows how many.
+static_assert(decltype(t_player::name)::kCapacity == kPlayerNameKept);
+
 // Stadium and money by t_team.division 0..4; money in whole units.
 struct DivisionDefaults {
     std::array<std::int32_t, kStadiumSectors> capacity;
@@ -420,7 +430,7 @@ void BuildPlayers(GameData& data, std::span<const ClubFile> team_files) {
             p.nationality = squad.nationality[j];
             p.side = squad.side[j] <= 1 ? squad.side[j] : 0;
             p.file_extra = squad.reserved[j];
-            p.squad_role = squad.starter[j] != 0 ? 1 : 0;
+            p.squad_role = SquadRoleFromStarterFlag(squad.starter[j]);
             p.characteristic1 = squad.characteristic1[j] > 13 ? 0 : squad.characteristic1[j];
             p.characteristic2 = squad.characteristic2[j] > 13 ? 0 : squad.characteristic2[j];
             if (p.position > posGoalkeeper) {
@@ -483,7 +493,7 @@ void LoadNationalTeams(GameData& data, std::string_view teams_folder) {
             const int index = static_cast<int>(data.players.size());
             t_player& p = AppendRecord(data.players);
             p.name.set_raw(rec.player_names[i].raw());
-            p.squad_role = rec.starter[i];
+            p.squad_role = SquadRoleFromStarterFlag(rec.starter[i]);
             p.star = rec.star[i] != 0 ? 1 : 0;
             p.characteristic1 = rec.characteristic1[i];
             p.characteristic2 = rec.characteristic2[i];

@@ -4,6 +4,9 @@
 # <build>/fuzz-corpus/<target>. Prints one line per target: executions, seconds, findings.
 #   bash scripts/fuzz.sh 10                # every target, ten minutes each
 #   bash scripts/fuzz.sh 2 fuzz_club_file  # one target, two minutes
+# The build makes its own seeds (the sample database, saved games of a small game, pictures of
+# every format), so it needs nothing built before. A failed build stops the script with the
+# compiler's errors and a non-zero exit.
 set -u
 minutes=${1:-10}
 shift || true
@@ -11,9 +14,27 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANEL_FUZZ_DIR:-$root/build-fuzz}
 jobs=${KORVANEL_FUZZ_JOBS:-2}
 
+# The game's build packages, clang and the libFuzzer runtime (not pulled in without it).
+bash "$root/scripts/setup.sh" clang libclang-rt-dev || {
+  echo "fuzz.sh: the packages could not be installed" >&2
+  exit 1
+}
+
+mkdir -p "$build"
+build_log=$build/fuzz-build.log
+build_failed() {
+  echo "fuzz.sh: $1 failed; the errors in $build_log:" >&2
+  # The errors first: clang's warnings can fill the end of the log.
+  grep -E -A3 'FAILED:|error:|CMake Error' "$build_log" | head -n 60 >&2
+  echo "fuzz.sh: the end of $build_log:" >&2
+  tail -n 15 "$build_log" >&2
+  exit 1
+}
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKORVANEL_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build "$build" --target fuzz_all -j"${KORVANEL_JOBS:-3}" >/dev/null || exit 1
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_log" 2>&1 || build_failed "configuring $build"
+echo "Building the fuzz targets in $build (log: $build_log)"
+cmake --build "$build" --target fuzz_all -j"${KORVANEL_JOBS:-3}" >>"$build_log" 2>&1 ||
+  build_failed "building fuzz_all"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -22,29 +43,47 @@ if [ ${#targets[@]} -eq 0 ]; then
            fuzz_picture_png fuzz_picture_jpeg fuzz_picture_gif fuzz_picture_bmp fuzz_markup)
 fi
 
-# Saved games the tests wrote, and the sample database's own pictures, sounds and teams files.
+# The seeds the build wrote (tests/fuzz/fuzz_seeds.cpp) and the sample database's own pictures
+# and sounds.
 seeds_of() {
+  local made=$build/fuzz-seeds
   case $1 in
-    fuzz_saved_game|fuzz_saved_game_fields|fuzz_save_preview)
-      echo "$root/build/test-output/saved_game_seeds" ;;
-    fuzz_club_file|fuzz_editor_folder) echo "$root/build/app/teams" ;;
-    fuzz_national_team_file) echo "$root/build/app/teams/selecoes" ;;
-    fuzz_sound) echo "$root/build/app/sons" ;;
-    fuzz_picture_*) echo "$root/build/app/img" ;;
+    # The field target's inputs are lists of changes to its own base save, not saves.
+    fuzz_saved_game|fuzz_save_preview) echo "$made/saved_games" ;;
+    fuzz_club_file) echo "$made/clubs" ;;
+    fuzz_national_team_file) echo "$made/national_teams" ;;
+    fuzz_editor_folder) echo "$made/editor_folders" ;;
+    fuzz_options) echo "$made/options" ;;
+    fuzz_sound) echo "$build/app/sons" ;;
+    fuzz_picture_*) echo "$made/pictures $build/app/img" ;;
     fuzz_markup) echo "$root/tests/fuzz/markup_seeds" ;;
   esac
 }
 
 run_one() {
-  local target=$1 corpus=$build/fuzz-corpus/$1 log=$build/fuzz-logs/$1.log seeds
+  local target=$1 corpus=$build/fuzz-corpus/$1 log=$build/fuzz-logs/$1.log
   mkdir -p "$corpus" "$build/fuzz-logs" "$build/fuzz-findings/$target"
-  seeds=$(seeds_of "$target")
-  [ -d "$seeds" ] || seeds=
+  local seeds=() dir
+  for dir in $(seeds_of "$target"); do
+    [ -d "$dir" ] && seeds+=("$dir")
+  done
   local extra=()
-  [ "$target" = fuzz_markup ] && extra=(-dict="$root/tests/fuzz/markup.dict" -max_len=4096)
+  case $target in
+    fuzz_markup) extra=(-dict="$root/tests/fuzz/markup.dict" -max_len=4096) ;;
+    # Each input is a whole file written to disk: without this the fuzzer keeps its inputs
+    # short for minutes and never reaches the long lines and the size bound.
+    fuzz_options) extra=(-len_control=0 -max_len=70000) ;;
+    # The seeds are whole saves of several megabytes, which libFuzzer would cut to 1 MB; an
+    # input the loader takes plays to its season's end: seconds, up to half a season.
+    fuzz_saved_game) extra=(-timeout=120 -max_len=8388608) ;;
+    fuzz_save_preview) extra=(-max_len=8388608) ;;
+    # A handful of nine-byte changes to the base save at a time.
+    fuzz_saved_game_fields) extra=(-timeout=120 -len_control=0 -max_len=45) ;;
+  esac
   LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan_suppressions.txt \
     "$build/tests/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=30 -rss_limit_mb=4096 \
-    -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" $seeds >"$log" 2>&1
+    -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
+    >"$log" 2>&1
   local execs secs found
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
   [ -n "$execs" ] || execs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')

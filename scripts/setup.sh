@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need.
+# Installs every Debian package the build, the game and the tests need, and any further ones
+# named on the command line (scripts/fuzz.sh adds clang and its libFuzzer runtime).
 # Does nothing when they are all present, so both README commands can call it.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
+  "$@"
 )
 
 missing=()

@@ -5,7 +5,9 @@
 namespace kv {
 namespace {
 
-constexpr uint32_t kMaxSeconds = 600;  // far longer than any effect; refuses absurd headers
+// Far longer than any effect. It bounds the decoded clip (some 10 MB) whatever the file's rate:
+// a small file at a low rate grows many times over when brought to the mixer's.
+constexpr uint32_t kMaxSeconds = 60;
 
 uint32_t U32(std::string_view b, size_t at) {
     return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |

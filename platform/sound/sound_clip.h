@@ -1,6 +1,7 @@
 #pragma once
 // A sound effect decoded into the mixer's format: interleaved 16-bit stereo at kMixRate.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 namespace kv {
 
 constexpr int kMixRate = 44100;
+
+// The largest sound file read: some 47 seconds of CD-quality stereo, where the game's effects
+// last a second or two. Anything larger is not one of its sounds and is refused unread, so a
+// huge file in sons/ cannot fill the memory.
+inline constexpr size_t kMaxSoundFileSize = size_t{8} << 20;
 
 struct SoundClip {
     std::vector<int16_t> samples;  // left, right, left, right, ...

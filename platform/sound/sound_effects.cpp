@@ -19,10 +19,12 @@ SoundEffects& SoundEffects::Get() {
 
 bool SoundEffects::Open(const std::string& alias, const std::string& path) {
     pending_.erase(alias);
-    const auto bytes = ReadFile(path);
-    if (!bytes) return false;
+    // A regular file of a sound's size only: a pipe in its place would stop the game, a device
+    // or a huge file would fill the memory.
+    const FileContents file = ReadRegularFile(path, kMaxSoundFileSize);
+    if (!file.ok()) return false;
     SoundClip clip;
-    if (!DecodeWav(*bytes, clip)) return false;
+    if (!DecodeWav(file.bytes, clip)) return false;
     output_->Lock();
     // A clip being replaced may be playing; a new one (a sound loaded on its first use during
     // play) leaves the others sounding.

@@ -24,7 +24,8 @@ public:
     static SoundEffects& Get();
 
     // Registers the WAV file (Windows-style paths welcome) under `alias`; false, and nothing
-    // registered, when it is missing or not a sound we can play.
+    // registered, when it is missing, not a regular file, larger than kMaxSoundFileSize or not
+    // a sound we can play.
     bool Open(const std::string& alias, const std::string& path);
     // Registers `path` under `alias` to be read and decoded on the alias's first use (Has or
     // Play); a file that then fails to load leaves the alias unregistered, as Open would.

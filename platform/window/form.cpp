@@ -126,6 +126,9 @@ int Form::ShowModal() {
     // The loop is left the same way when a handler inside it throws: the screen must not keep
     // this frame's list of blocked forms, nor those forms blocked.
     struct EndModal {
+        EndModal(Form& f, Screen& s, std::vector<Form*>& b) : form(f), screen(s), blocked(b) {}
+        EndModal(const EndModal&) = delete;
+        EndModal& operator=(const EndModal&) = delete;
         Form& form;
         Screen& screen;
         std::vector<Form*>& blocked;

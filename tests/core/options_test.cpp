@@ -208,6 +208,24 @@ TEST_F(OptionsFile, AnythingButASmallRegularFileReadsAsNoFileAndIsNeverRewritten
     fs::remove_all(ini);
 }
 
+// A file just under the size the reader takes is not written past it: the key would be kept
+// and every other option lost, the whole file then reading as no file.
+TEST_F(OptionsFile, AWriteThatWouldOutgrowTheReaderKeepsTheFile) {
+    const std::string head = "[opcoes]\nopsom=0\n[outros]\n";
+    for (const std::size_t room : {std::size_t{0}, std::size_t{5}, std::size_t{9}}) {
+        SCOPED_TRACE(room);
+        const std::string full =
+            head + std::string(kMaxOptionsFileSize - head.size() - room - 1, ';') + "\n";
+        WriteText(full);
+        WriteOption("opcoes", "ver41", "0");  // "ver41=0\n" takes 8 bytes
+        EXPECT_EQ(ReadOption("opcoes", "ver41"), room >= 8 ? "0" : "nofound");
+        EXPECT_FALSE(ReadOptionsFile().sound_on);
+        if (room < 8) {
+            EXPECT_EQ(Text(), full);
+        }
+    }
+}
+
 TEST_F(OptionsFile, UnwritableFileIsSwallowed) {
     SetGameFolder((dir_ / "missing-folder").string());
     WriteOption("opcoes", "opsom", "0");

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game_data.h"
 #include "core/picture_paths.h"
+#include "platform/sound/sound_clip.h"
 #include "platform/sound/sound_effects.h"
 #include "platform/sound/sound_output.h"
 #include "tests/fixtures/tiny_wav.h"
@@ -94,6 +99,65 @@ TEST_F(SoundEffectsTest, NothingPlaysWithSoundOff) {
     Game().game_state.sound_on = 0;
     PlaySoundAlias("gol");
     EXPECT_TRUE(recorder_->played.empty());
+}
+
+// A sound file is read only when it is a regular file no larger than any sound: a pipe put in
+// its place, a link to an endless device or a huge file is refused at once, unread, and that
+// effect stays silent while the others play. Each file is swapped in after start-up, when the
+// game has already seen a sound file there.
+TEST_F(SoundEffectsTest, OnlyRegularFilesOfASoundsSizeAreRead) {
+    namespace fs = std::filesystem;
+    // A header of 16-bit stereo at 44.1 kHz whose sound runs to the end of the file, however
+    // long the file is made: within the decoder's limit up to the size bound.
+    const auto long_sound = [](const fs::path& path, std::uintmax_t size) {
+        std::string w = TinyWav();
+        w[22] = 2;                        // channels
+        w[24] = 0x44;                     // 44100 frames per second
+        w[25] = static_cast<char>(0xAC);
+        w[28] = static_cast<char>(0x10);  // bytes per second 176400 = 0x2B110
+        w[29] = static_cast<char>(0xB1);
+        w[30] = 0x02;
+        w[32] = 4;                                                     // bytes per frame
+        for (int i = 40; i < 44; ++i) w[i] = static_cast<char>(0xFF);  // data to the end
+        std::ofstream(path, std::ios::binary) << w;
+        fs::resize_file(path, size);
+    };
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool plays;
+    };
+    const std::vector<Row> rows = {
+        {"as large as a sound may be", [&](const fs::path& p) { long_sound(p, kMaxSoundFileSize); },
+         true},
+        {"one byte larger", [&](const fs::path& p) { long_sound(p, kMaxSoundFileSize + 1); },
+         false},
+        {"a gigabyte", [&](const fs::path& p) { long_sound(p, std::uintmax_t{1} << 30); }, false},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         false},
+    };
+    Game().game_state.sound_on = 1;
+    for (const Row& row : rows) {
+        auto output = std::make_unique<RecordingSoundOutput>();
+        RecordingSoundOutput& played = *output;
+        SoundEffects effects(std::move(output));
+        SetSoundEffects(&effects);
+        WriteSound("gol1.wav");
+        WriteSound("penalty.wav");
+        OpenSoundAliases();
+        const fs::path gol = dir_ / "sons" / "gol1.wav";
+        fs::remove(gol);
+        row.make(gol);
+        for (const char* alias : {"gol", "penalty"}) PlaySoundAlias(alias);
+        const std::vector<std::string> expected =
+            row.plays ? std::vector<std::string>{"gol", "penalty"}
+                      : std::vector<std::string>{"penalty"};
+        EXPECT_EQ(played.played, expected) << row.what;
+        EXPECT_EQ(effects.Loaded("gol"), row.plays) << row.what;
+        SetSoundEffects(effects_.get());
+        fs::remove(gol);
+    }
 }
 
 }  // namespace

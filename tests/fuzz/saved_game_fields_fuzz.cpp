@@ -1,8 +1,10 @@
 // Fields of a real saved game changed one at a time: every value a damaged or edited file can
-// put into a field the loader otherwise accepts. Each 9 bytes of input are one change: a width
-// (1 or 4 bytes), an offset into the save and the value written there.
+// put into a field the loader otherwise accepts, played to the end of the season. Each 9 bytes
+// of input are one change: a width (1 or 4 bytes), an offset into the save and the value
+// written there.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,17 +14,24 @@
 #include "core/save_game.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
+#include "platform/base/files.h"
 #include "season/load_game.h"
 #include "tests/fuzz/saved_game_play.h"
-#include "tests/core/saves/saves_world.h"
 
 namespace {
 
+// A real game three rounds before its season ends, which the build wrote beside the target:
+// an input plays what it changed to the season's end in a few rounds.
 const std::string& BaseSave() {
     static const std::string save = [] {
-        auto g = std::make_unique<kv::GameData>();
-        kv::test::FillWorld(*g, true);
-        return kv::WriteSavedGame(*g);
+        const kv::FileContents file =
+            kv::ReadRegularFile(KORVANEL_FUZZ_FIELDS_BASE, kv::kMaxSavedGameSize);
+        if (!file.ok() || file.bytes.empty()) {
+            std::fprintf(stderr, "no base save at %s (build the fuzz_seeds target)\n",
+                         KORVANEL_FUZZ_FIELDS_BASE);
+            std::abort();
+        }
+        return file.bytes;
     }();
     return save;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/picture_paths.h"
@@ -379,6 +382,113 @@ TEST_F(SmallGame, NationalTeamFilesAreReadOnlyForATournament) {
             EXPECT_EQ(team.name.str(), CountryName(entry.country));
             EXPECT_EQ(game.national_team_list[team.state].team, entry.team);
         }
+    }
+}
+
+// A name of nothing but blanks once its control bytes are cleaned is no name: a club so named
+// is skipped by the setup (the notice names its file), and a player slot so named, in a club
+// or a national team, is an empty slot. What the game keeps of a name (its first twenty
+// characters) must show something too.
+TEST_F(SmallGame, NamesOfBlanksAndControlBytesAreNoNames) {
+    struct Row {
+        std::string raw;  // 1252 bytes, as the file holds them
+        bool club_skipped;
+        bool slot_skipped;
+    };
+    const std::vector<Row> rows = {
+        {"\x01\x02\x03", true, true},
+        {"   ", true, true},
+        {"\t\n\r\x7F", true, true},
+        {"\xA0 \xA0", true, true},  // non-breaking spaces
+        {std::string(20, ' ') + "Silva", false, true},
+        {std::string(19, '\x01') + "Silva", false, false},
+        {" Z\x01", false, false},
+    };
+    folder.AddClubs(3, 21);
+    std::vector<std::string> club_files;
+    for (const Row& row : rows)
+        club_files.push_back(
+            folder.AddClub(3, ClubOptions().Edit([&](t_club_file_record& c, t_squad_file_record&) {
+                c.short_name.set_raw(row.raw);
+            })));
+    const auto name_slots = [&](auto& names) {
+        for (std::size_t i = 0; i < rows.size(); ++i) names[i + 1].set_raw(rows[i].raw);
+    };
+    folder.AddClub(
+        3, ClubOptions().Name("Xis").Players(20).Edit(
+               [&](t_club_file_record&, t_squad_file_record& s) { name_slots(s.player_names); }));
+    folder.AddNationalTeam(3, 12, 24,
+                           [&](t_national_team_file_record& r) { name_slots(r.player_names); });
+    folder.AddNationalTeam(
+        11, 12, 18, [](t_national_team_file_record& r) { r.coach_name.set_raw("\x02  \x03"); });
+    Prepare(true);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool skipped = std::any_of(setup.scan.skipped.begin(), setup.scan.skipped.end(),
+                                         [&](const SkippedFile& f) {
+                                             return f.name.ends_with("/" + club_files[i]) &&
+                                                    f.reason == "time sem nome abreviado";
+                                         });
+        EXPECT_EQ(skipped, rows[i].club_skipped) << "row " << i;
+    }
+    EXPECT_NE(SkippedFilesNotice(setup.scan).find("selecoes/11.s11: seleção sem técnico"),
+              std::string::npos)
+        << SkippedFilesNotice(setup.scan);
+
+    const NewGameOutcome outcome = BuildNewGame(setup, folder.teams());
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const GameData& game = Game();
+    int slots_skipped = 0;
+    for (const Row& row : rows) slots_skipped += row.slot_skipped;
+    std::vector<int> squad(game.teams.size());
+    for (std::size_t p = 1; p < game.players.size(); ++p) {
+        EXPECT_FALSE(IsBlankText(game.players[p].name.raw())) << "player " << p;
+        ++squad[game.players[p].team];
+    }
+    for (std::size_t t = 0; t < game.teams.size(); ++t) {
+        EXPECT_FALSE(IsBlankText(game.teams[t].name.raw())) << "team " << t;
+        if (game.teams[t].name.str() == "Xis") {
+            EXPECT_EQ(squad[t], 20 - slots_skipped);
+        }
+    }
+    ASSERT_EQ(game.national_team_list.size(), 1u);
+    EXPECT_EQ(squad[game.national_team_list[0].team], 24 - slots_skipped);
+}
+
+// A national-team file's starter flag is an int32 a damaged file can hold anything in; it
+// reaches the game as the club file's byte does: non-zero a regular starter, zero not.
+TEST_F(SmallGame, AnyStarterFlagOfAFileIsAStarterOrNot) {
+    const std::vector<std::int32_t> flags = {0, 1, 7, -1, INT_MIN, INT_MAX, 255};
+    folder.AddClubs(3, 21);
+    folder.AddClub(3,
+                   ClubOptions().Name("Xis").Edit([&](t_club_file_record&, t_squad_file_record& s) {
+                       for (std::size_t i = 0; i < flags.size(); ++i)
+                           s.starter[i] = static_cast<std::uint8_t>(flags[i]);
+                   }));
+    folder.AddNationalTeam(3, 12, 18, [&](t_national_team_file_record& r) {
+        for (std::size_t i = 0; i < flags.size(); ++i) r.starter[i] = flags[i];
+    });
+    Prepare(true);
+    const NewGameOutcome outcome = BuildNewGame(setup, folder.teams());
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const GameData& game = Game();
+    ASSERT_EQ(game.national_team_list.size(), 1u);
+    const auto roles_of = [&](auto belongs) {
+        std::vector<int> roles;
+        for (std::size_t p = 1; p < game.players.size(); ++p)
+            if (belongs(game.teams[game.players[p].team]))
+                roles.push_back(game.players[p].squad_role);
+        return roles;
+    };
+    const int national = game.national_team_list[0].team;
+    const std::vector<int> club = roles_of([](const t_team& t) { return t.name.str() == "Xis"; });
+    const std::vector<int> country =
+        roles_of([&](const t_team& t) { return &t == &game.teams[national]; });
+    ASSERT_GE(club.size(), flags.size());
+    ASSERT_GE(country.size(), flags.size());
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        EXPECT_EQ(club[i], static_cast<std::uint8_t>(flags[i]) != 0 ? 1 : 0) << flags[i];
+        EXPECT_EQ(country[i], flags[i] != 0 ? 1 : 0) << flags[i];
     }
 }
 

@@ -33,17 +33,17 @@ using ClubFileScanTest = SetupFixture;
 
 TEST_F(ClubFileScanTest, CountsOnlyClubsTheBuilderCanUseAndListsFrom22) {
     folder.AddClubs(3, 22);
-    folder.AddClubs(11, 21);
+    folder.AddClubs(11, 22);
     folder.AddClub(11, ClubOptions().Incomplete());
     folder.AddClub(11, ClubOptions().Version(13));
-    folder.AddClub(11, ClubOptions().Name(" "));  // a name of blanks is still a name
+    folder.AddClub(11, ClubOptions().Name(" "));  // a name of blanks is no name
     folder.AddClub(65, ClubOptions().NoName());
     Scan();
 
-    EXPECT_EQ(setup.scan.files.size(), 22u + 21u + 1u);
-    EXPECT_EQ(setup.scan.skipped.size(), 3u);
+    EXPECT_EQ(setup.scan.files.size(), 22u + 22u);
+    EXPECT_EQ(setup.scan.skipped.size(), 4u);
     EXPECT_EQ(setup.scan.usable_clubs[3], 22);
-    EXPECT_EQ(setup.scan.usable_clubs[11], 22);  // 21 complete plus the blank-named one
+    EXPECT_EQ(setup.scan.usable_clubs[11], 22);
     EXPECT_EQ(CountriesOf(ListedCountries(setup.scan)), (std::vector<int>{3, 11}));
 }
 

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/club_file.h"
@@ -25,6 +26,8 @@ struct ClubOptions {
     int players = 16;  // one goalkeeper, the rest outfield
     bool unnamed = false;  // an empty short name
     std::string file_name;  // empty: "club<n>.b14"
+    // Changes the records last, as a damaged or hand-edited file would hold them.
+    std::function<void(t_club_file_record&, t_squad_file_record&)> edit;
 
     ClubOptions& FileName(std::string v) { return file_name = std::move(v), *this; }
     ClubOptions& NoName() { return unnamed = true, *this; }
@@ -37,6 +40,9 @@ struct ClubOptions {
     ClubOptions& State(int v) { return state = v, *this; }
     ClubOptions& Capacity(int v) { return capacity = v, *this; }
     ClubOptions& Players(int v) { return players = v, *this; }
+    ClubOptions& Edit(std::function<void(t_club_file_record&, t_squad_file_record&)> f) {
+        return edit = std::move(f), *this;
+    }
 };
 
 class TeamsFolder {
@@ -87,6 +93,7 @@ class TeamsFolder {
         }
         for (int i = options.players; i < kClubSquadSlots; ++i)
             squad.player_names[i].set_raw(kEmptySlotName);
+        if (options.edit) options.edit(club, squad);
         const std::string file = options.file_name.empty()
                                      ? "club" + std::to_string(number) + ".b14"
                                      : options.file_name;
@@ -105,7 +112,9 @@ class TeamsFolder {
     }
 
     // Returns the file's name inside teams/.
-    std::string AddNationalTeam(int country, int level = 12, int players = 18) {
+    std::string AddNationalTeam(
+        int country, int level = 12, int players = 18,
+        const std::function<void(t_national_team_file_record&)>& edit = {}) {
         t_national_team_file_record r;
         r.country = country;
         r.level = level;
@@ -118,6 +127,7 @@ class TeamsFolder {
             r.age[i] = 27;
             r.starter[i] = i < 11 ? 1 : 0;
         }
+        if (edit) edit(r);
         EXPECT_TRUE(WriteNationalTeamFile(teams() + "/selecoes/" + NationalTeamFileName(country), r));
         return "selecoes/" + NationalTeamFileName(country);
     }
