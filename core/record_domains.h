@@ -13,7 +13,7 @@ namespace kv {
 // A name the screens can draw and the player can tell apart: no control byte (a line break
 // empties a match-day cell) and something besides blanks.
 inline bool IsDrawableName(std::string_view raw) {
-    return !HasControlCharacters(raw) && raw.find_first_not_of(" \xA0") != std::string_view::npos;
+    return !HasControlCharacters(raw) && !IsBlankText(raw);
 }
 
 // t_player::star and the files' star flags.
