@@ -34,6 +34,20 @@ const LayoutFont kButtonFont = {"Arial", 8, fsBold, clWhite};
         }                                                                                         \
     }
 
+// The selectors are the game's flat combos: dark green, yellow text and underline.
+#define KV_FLAT_COMBO(id, left, ...)                                                               \
+    {                                                                                              \
+        .name = id, .class_name = "TUiComboBox", .bounds = {left, 64, 160, 21},                    \
+        .font = {"Arial", 8, 0, clYellow}, .color = static_cast<TColor>(0x004000), .properties = { \
+            __VA_ARGS__,                                                                           \
+            {"Flat", "True"},                                                                      \
+            {"FlatParentColor", "False"},                                                          \
+            {"FlatLineColor", "clYellow"},                                                         \
+            {"FocusColor", "$00006000"},                                                           \
+            {"FocusFontColor", "clYellow"}                                                         \
+        }                                                                                          \
+    }
+
 const LayoutControl kControls[] = {
     {.name = "Label1",
      .class_name = "TLabel",
@@ -54,18 +68,9 @@ const LayoutControl kControls[] = {
     KV_COMPETITION("btafr", "L. Africana", 314, "5"),
     KV_COMPETITION("btasi", "L. Asiática", 390, "6"),
     KV_COMPETITION("btuefa", "Copa UEFA", 466, "7"),
-    {.name = "combopais",
-     .class_name = "TComboBox",
-     .bounds = {10, 64, 160, 21},
-     .properties = {{"TabOrder", "8"}}},
-    {.name = "combo1",
-     .class_name = "TComboBox",
-     .bounds = {10, 64, 160, 21},
-     .properties = {{"TabOrder", "9"}, {"Visible", "False"}}},
-    {.name = "c1",
-     .class_name = "TComboBox",
-     .bounds = {176, 64, 160, 21},
-     .properties = {{"TabOrder", "10"}}},
+    KV_FLAT_COMBO("combopais", 10, {"TabOrder", "8"}),
+    KV_FLAT_COMBO("combo1", 10, {"TabOrder", "9"}, {"Visible", "False"}),
+    KV_FLAT_COMBO("c1", 176, {"TabOrder", "10"}),
     {.name = "bt3",
      .class_name = "TSchemeButton",
      .bounds = {340, 64, 24, 21},
@@ -96,6 +101,7 @@ const LayoutControl kControls[] = {
 };
 
 #undef KV_COMPETITION
+#undef KV_FLAT_COMBO
 
 const char* const kButtons[] = {"btnac", "btestadual", "btlib", "bteuro",
                                 "btafr", "btasi",      "btuefa"};

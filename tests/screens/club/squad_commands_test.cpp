@@ -14,6 +14,7 @@
 #include "season/contracts.h"
 #include "season/loans.h"
 #include "season/transfers.h"
+#include "screens/routes/game_event_windows.h"
 #include "tests/screens/club/club_windows_world.h"
 #include "ui/grid/report_grid.h"
 
@@ -40,6 +41,18 @@ class SquadCommandsTest : public testing::ClubWindowsTest {
         d_.Pump();
         return player;
     }
+    // "Propor contrato" on the chosen row, offering what the player asks for six months.
+    std::int32_t RenewAtTheDemand(int player) {
+        const std::int32_t demand = ContractDemand(Game(), player, 6);
+        d_.Then([this, demand] {
+            d_.Get<Edit>("Edit1").SetText(std::to_string(demand));
+            d_.Pump();
+            d_.Click("CHButton1");
+        });
+        d_.Click("btalterasal");
+        d_.Pump();
+        return demand;
+    }
     bool Enabled(const char* button) { return ControlNamed<Control>(*main_, button).Enabled(); }
 };
 
@@ -47,14 +60,7 @@ TEST_F(SquadCommandsTest, RenewedContractKeepsTheRowAndStopsASaleOrSecondContrac
     const int player = ChooseLastPlayer();
     ASSERT_GT(player, 0);
     ASSERT_TRUE(Enabled("btalterasal"));
-    const std::int32_t demand = ContractDemand(Game(), player, 6);
-    d_.Then([this, demand] {
-        d_.Get<Edit>("Edit1").SetText(std::to_string(demand));
-        d_.Pump();
-        d_.Click("CHButton1");
-    });
-    d_.Click("btalterasal");
-    d_.Pump();
+    const std::int32_t demand = RenewAtTheDemand(player);
     EXPECT_EQ(MoneyToWholeUnits(Game().players[player].wage), demand);
     EXPECT_EQ(main_->SelectedPlayer(), player);
     EXPECT_EQ(Squad().GetCellTextByVariant("salario", Squad().SelectedRow()),
@@ -65,6 +71,32 @@ TEST_F(SquadCommandsTest, RenewedContractKeepsTheRowAndStopsASaleOrSecondContrac
     Squad().SelectCell(1, 0);
     d_.Pump();
     EXPECT_TRUE(Enabled("btalterasal"));
+}
+
+// A contract ending within the week shows its salary in red; renewed, the row shows it plain as
+// soon as another row is chosen, without choosing the player's row again.
+TEST_F(SquadCommandsTest, RenewedContractTakesTheExpiringRedOffTheSalary) {
+    const int player = ChooseLastPlayer();
+    ASSERT_GT(player, 0);
+    Game().players[player].contract_end = TodayDate(Game()) + 3;
+    main_->RefreshSquadGrid();
+    d_.Pump();
+    auto salary_colour = [this, player] {
+        TReportGrid& grid = Squad();
+        const int col = grid.Columns().ColumnByName("salario")->GetIndex();
+        TColor colour = clBlack;
+        FontStyles style = 0;
+        grid.FormatCell(col, RowOf(grid, player), TCellState{}, colour, style);
+        return colour;
+    };
+    constexpr TColor kRed = static_cast<TColor>(0x0000FF);
+    ASSERT_EQ(salary_colour(), kRed);
+    Squad().SelectCell(1, RowOf(Squad(), player));
+    d_.Pump();
+    RenewAtTheDemand(player);
+    Squad().SelectCell(1, RowOf(Squad(), player) == 0 ? 1 : 0);
+    d_.Pump();
+    EXPECT_NE(salary_colour(), kRed);
 }
 
 // "Comprar jogador" on a player on loan at the club keeps his row chosen once he is the club's.
@@ -158,6 +190,53 @@ TEST_F(SquadCommandsTest, PlayerBoughtInTheTeamViewJoinsTheSquadListAndTheCashGo
     EXPECT_GE(RowOf(Squad(), player), 0) << "the main window's list shows him";
     EXPECT_EQ(MoneyToWholeUnits(Club().cash), 4'750'000);
     EXPECT_EQ(MainCash(), MoneyText(4'750'000));
+}
+
+// A bid for one of the club's players, accepted in its window between rounds, takes him off the
+// squad list of the scaled main window; the refilled list keeps its columns' widths.
+TEST(SquadListAfterABid, AcceptedBidKeepsTheColumnsWidths) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        TestDriver d(width, height);
+        testing::StartSampleGameOnAHumanDay(1, 33);
+        GameData& data = Game();
+        const int club = data.game_state.user_club = data.game_state.human_clubs[0];
+        ConnectGameWindows();
+        TForm13* main = ShowMainWindow();
+        ASSERT_NE(main, nullptr);
+        d.Pump();
+        auto& grid = ControlNamed<TReportGrid>(*main, "gridview1");
+        auto widths = [&grid] {
+            std::vector<std::pair<std::string, int>> w;
+            for (int c = 0; c < grid.Columns().Count(); ++c)
+                if (grid.Columns().GetItem(c).Visible())
+                    w.emplace_back(grid.Columns().GetItem(c).Name(),
+                                   grid.Columns().GetItem(c).Width());
+            return w;
+        };
+        const auto before = widths();
+        int sold = -1, bidder = -1;
+        for (const int p : data.PlayersOf(club))
+            if (data.players[p].loan_status == 0) sold = p;
+        for (int t = 0; t < data.game_state.league_club_count && bidder < 0; ++t)
+            if (!data.teams[t].human) bidder = t;
+        ASSERT_GT(sold, 0);
+        ASSERT_GE(bidder, 0);
+        const int rows = grid.GetRowCount();
+        WindowRequest bid(GameWindow::kPlayerOffer);
+        bid.player = sold;
+        bid.club = bidder;
+        d.Then([&d] { d.Click("bt3"); });
+        EXPECT_TRUE(ShowGameEventWindow(bid));
+        main->RefreshTurn();
+        d.Pump();
+        d.SavePng("main_window_after_bid_" + std::to_string(width) + ".png");
+        EXPECT_EQ(grid.GetRowCount(), rows - 1);
+        EXPECT_EQ(widths(), before);
+        main->Release();
+        d.Pump();
+        Game().Reset();
+    }
 }
 
 }  // namespace

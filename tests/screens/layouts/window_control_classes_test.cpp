@@ -77,6 +77,9 @@ constexpr Placed kPlaced[] = {
     {"Form87", "combo_cataq", kCombo},
     {"Form87", "combo2", kCombo},
     {"Form87", "combo1", kCombo},
+    {"Form63", "combopais", kCombo},
+    {"Form63", "combo1", kCombo},
+    {"Form63", "c1", kCombo},
     // the editor's main window
     {"Form3", "bt1", kGlow},
     {"Form3", "UiGlowButton1", kGlow},
@@ -129,6 +132,11 @@ constexpr Stored kStored[] = {
     {"Form88", "combo_cataq", "Flat", "True"},
     {"Form88", "comboej", "FlatLineColor", "clYellow"},
     {"Form88", "combo_cataq", "FocusColor", "$00006000"},
+    {"Form63", "combopais", "Flat", "True"},
+    {"Form63", "combo1", "Flat", "True"},
+    {"Form63", "c1", "Flat", "True"},
+    {"Form63", "c1", "FlatLineColor", "clYellow"},
+    {"Form63", "combo1", "FocusFontColor", "clYellow"},
 };
 
 TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {

@@ -37,9 +37,11 @@
 #include "screens/start/program_pictures.h"
 #include "season/fixture_list.h"
 #include "ui/controls/smooth_panel.h"
+#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/picture_container.h"
+#include "tests/screens/flat_combo_look.h"
 
 namespace kv {
 namespace {
@@ -687,6 +689,31 @@ TEST_F(CompetitionWindows, FixturesByRoundOfALeagueAndACup) {
             EXPECT_EQ(cup[0].title, "Grupo 1");
         }
         Snapshot("fixtures_cup");
+    }
+}
+
+// The league, state and round selectors are the game's flat combos at every screen size, in the
+// national and the state view, also while one holds the focus.
+TEST_F(CompetitionWindows, FixturesByRoundSelectorsAreFlatDarkGreenCombos) {
+    NewGame({29, 3}, true);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();
+        TForm63& form = Open<TForm63>(width, height);
+        for (const auto& [view, selector] :
+             {std::pair{"btestadual", "combo1"}, std::pair{"btnac", "combopais"}}) {
+            driver_->Click(view);
+            for (const char* name : {selector, "c1"})
+                testing::ExpectFlatGameCombo(driver_->Get<TUiComboBox>(name));
+        }
+        auto& rounds = driver_->Get<TUiComboBox>("c1");
+        rounds.SetFocus();
+        driver_->Pump();
+        EXPECT_EQ(rounds.Color(), static_cast<TColor>(0x006000));
+        testing::ExpectFlatGameCombo(rounds);
+        Snapshot("fixtures_flat_combos");
+        form.Release();
+        driver_->Pump();
     }
 }
 
