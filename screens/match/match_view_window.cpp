@@ -179,7 +179,8 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     for (int s = 0; s < 2; ++s) {
         const t_team* t = TeamAt(m.team[s]);
         const std::string n = std::to_string(s + 1);
-        ShowTeamName(*this, s + 1, m.team[s], clBlack);
+        // The names stand on the tiled green of the window, as in the in-match line-up.
+        ShowTeamName(*this, s + 1, m.team[s], static_cast<TColor>(0x204010));
         auto& crest = ControlNamed<Image>(*this, "esc" + n);
         crest.stretch = crest.proportional = true;
         const std::string path = t ? BuildCrestPath(m.team[s]) : std::string();
