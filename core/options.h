@@ -39,7 +39,7 @@ inline constexpr std::array<OptionItem, 7> kNoHumanMatchSpeedItems = {{{"Lento",
                                                                        {"Bem rápido", 600},
                                                                        {"Super rápido", 300},
                                                                        {"Ultra rápido", 50},
-                                                                       {"Ultrasonica", 5}}};
+                                                                       {"Ultrassônica", 5}}};
 // `autosave_mode` (`opsalvar`) and `contract_notices` (`opemails`): the value is the index.
 inline constexpr std::array<OptionItem, 4> kAutosaveItems = {
     {{"Não salvar", 0}, {"A cada 3 jogos", 1}, {"A cada jogo", 2}, {"Início do ano", 3}}};

@@ -87,7 +87,7 @@ std::string NextMatchText(const t_game_state& s) {
     if (s.match_kind < 0 || s.match_kind >= kCompetitionKindCount) return {};
     std::string text(kTexts[s.match_kind]);
     if (s.match_kind == ckNationalLeague)
-        text += std::to_string(s.league_round) + "ª rodada -" + std::to_string(s.league_turn) +
+        text += " " + std::to_string(s.league_round) + "ª rodada - " + std::to_string(s.league_turn) +
                 "º turno";
     return text;
 }

@@ -7,47 +7,47 @@ namespace kv {
 // Written in index order, five to a line, so an entry is easy to find by its number.
 // clang-format off
 const std::array<std::string_view, 203> country_names = {
-    /*   0 */ "Afeganistão", "Africa do Sul", "Albânia", "Alemanha", "Andorra",
-    /*   5 */ "Angola", "Anguilla", "Antigua", "Antilhas Holandesas", "Arábia Saudita",
-    /*  10 */ "Argélia", "Argentina", "Armenia", "Aruba", "Austrália",
-    /*  15 */ "Áustria", "Azerbaidjão", "Bahamas", "Bahrain ", "Bangladesch",
+    /*   0 */ "Afeganistão", "África do Sul", "Albânia", "Alemanha", "Andorra",
+    /*   5 */ "Angola", "Anguilla", "Antígua", "Antilhas Holandesas", "Arábia Saudita",
+    /*  10 */ "Argélia", "Argentina", "Armênia", "Aruba", "Austrália",
+    /*  15 */ "Áustria", "Azerbaidjão", "Bahamas", "Bahrain ", "Bangladesh",
     /*  20 */ "Barbados", "Bélgica", "Belize", "Benin", "Bermudas",
-    /*  25 */ "Bielo Russia", "Bolivia", "Bósnia", "Botsuana", "Brasil",
-    /*  30 */ "Brunei", "Bulgaria", "Burkina Faso", "Burundi", "Butão",
+    /*  25 */ "Bielorrússia", "Bolívia", "Bósnia", "Botsuana", "Brasil",
+    /*  30 */ "Brunei", "Bulgária", "Burkina Faso", "Burundi", "Butão",
     /*  35 */ "Cabo Verde", "Camarões", "Camboja", "Canadá", "Catar",
     /*  40 */ "Cazaquistão", "Chade", "Chile", "China", "Chipre",
     /*  45 */ "Timor-Leste", "Colômbia", "Congo", "Coréia do Norte", "Coréia do Sul",
     /*  50 */ "Costa do Marfim", "Costa Rica", "Croácia", "Cuba", "Dinamarca",
     /*  55 */ "Djibuti", "Dominica", "Egito", "El Salvador", "Emirados Árabes",
     /*  60 */ "Equador", "Eritréia", "Escócia", "Eslováquia", "Eslovênia",
-    /*  65 */ "Espanha", "Estonia", "Etiópia", "EUA", "Fiji",
+    /*  65 */ "Espanha", "Estônia", "Etiópia", "EUA", "Fiji",
     /*  70 */ "Finlândia", "Filipinas", "França", "Gabão", "Gâmbia",
-    /*  75 */ "Gana", "Georgia", "Granada", "Grécia", "Guatemala",
+    /*  75 */ "Gana", "Geórgia", "Granada", "Grécia", "Guatemala",
     /*  80 */ "Guiana", "Guiné", "Guiné-Bissau", "Guiné Equatorial", "Haiti",
     /*  85 */ "Holanda", "Honduras", "Hong Kong", "Hungria", "Iêmen",
     /*  90 */ "Ilhas Cayman", "Ilhas Cook", "Ilhas Faroe", "Ilhas Salomão", "Ilhas Virgens Britânicas",
     /*  95 */ "Índia", "Indonésia", "Inglaterra", "Irã", "Iraque",
     /* 100 */ "Irlanda", "Irlanda do Norte", "Islândia", "Israel", "Itália",
     /* 105 */ "Montenegro", "Jamaica", "Japão", "Jordânia", "Kênia",
-    /* 110 */ "Kosovo", "Kwait", "Laos", "Lesoto", "Letônia",
-    /* 115 */ "Libano", "Líbia", "Libéria", "Liechenstein", "Lituânia",
+    /* 110 */ "Kosovo", "Kuwait", "Laos", "Lesoto", "Letônia",
+    /* 115 */ "Líbano", "Líbia", "Libéria", "Liechtenstein", "Lituânia",
     /* 120 */ "Luxemburgo", "Macau", "Macedônia", "Madagascar", "Malásia",
     /* 125 */ "Malawi", "Maldivas", "Mali", "Malta", "Marrocos",
     /* 130 */ "Mauritânia", "México", "Mianmar", "Moçambique", "Moldávia",
-    /* 135 */ "Mônaco", "Mongolia", "Namíbia", "Nepal", "Nicaragua",
+    /* 135 */ "Mônaco", "Mongólia", "Namíbia", "Nepal", "Nicarágua",
     /* 140 */ "Níger", "Nigéria", "Noruega", "Nova Zelândia", "Omã",
     /* 145 */ "País de Gales", "Palestina", "Panamá", "Papua Nova Guiné", "Paquistão",
     /* 150 */ "Paraguai", "Peru", "Polônia", "Porto Rico", "Portugal",
-    /* 155 */ "Quirquistão", "Rep. Centro-Africana", "Rep. Dem. Congo", "Rep. Dominicana", "Rep. Tcheca",
+    /* 155 */ "Quirguistão", "Rep. Centro-Africana", "Rep. Dem. Congo", "Rep. Dominicana", "Rep. Tcheca",
     /* 160 */ "Romênia", "Ruanda", "Rússia", "Samoa", "San Marino",
-    /* 165 */ "Santa Lúcia", "São Cristovão e Neves", "São Tomé e Príncipe", "São Vicente e Granadinas", "Senegal",
+    /* 165 */ "Santa Lúcia", "São Cristóvão e Neves", "São Tomé e Príncipe", "São Vicente e Granadinas", "Senegal",
     /* 170 */ "Serra Leoa", "Sérvia", "Seychelles", "Singapura", "Síria",
     /* 175 */ "Somália", "Sri Lanka", "Suazilândia", "Sudão", "Suécia",
-    /* 180 */ "Suíça", "Suriname", "Tadjquistão", "Tailândia", "Taiti",
-    /* 185 */ "Taiwan", "Tânzania", "Togo", "Tonga", "Trinidad e Tobago",
+    /* 180 */ "Suíça", "Suriname", "Tadjiquistão", "Tailândia", "Taiti",
+    /* 185 */ "Taiwan", "Tanzânia", "Togo", "Tonga", "Trinidad e Tobago",
     /* 190 */ "Tunísia", "Turcomenistão", "Turquia", "Ucrânia", "Uganda",
-    /* 195 */ "Uruguai", "Uzbesquistão", "Vanuatu", "Venezuela", "Vietnã",
-    /* 200 */ "Zâmbia", "Zimbabue", "Personalizado",
+    /* 195 */ "Uruguai", "Uzbequistão", "Vanuatu", "Venezuela", "Vietnã",
+    /* 200 */ "Zâmbia", "Zimbábue", "Personalizado",
 };
 // clang-format on
 
@@ -92,7 +92,7 @@ const std::array<std::string_view, 25> role_names = {
 
 // 0..3 belong to goalkeepers, 4..13 to outfield players.
 const std::array<std::string_view, 14> characteristic_names = {
-    "Colocação", "Def. penalti", "Reflexo",     "Saída gol", "Armação",
+    "Colocação", "Def. pênalti", "Reflexo",     "Saída gol", "Armação",
     "Cabeceio",  "Cruzamento",   "Desarme",     "Drible",    "Finalização",
     "Marcação",  "Passe",        "Resistência", "Velocidade"};
 const std::array<std::string_view, 14> characteristic_abbrevs = {"Col", "Def", "Ref", "Sai", "Arm",
@@ -374,8 +374,8 @@ const std::array<std::string_view, 74> news_bodies = {
     /* 73 */
     "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados "
     "etc. Não deixe de ler o manual.doc, que está na pasta principal onde o jogo foi instalado. "
-    "Nele você encontrará estratégias financeiras, táticas etc.Também não deixe de visitar o fórum "
-    "oficial no site do jogo,onde você poderá trocar idéias com outros jogadores, saber as últimas "
+    "Nele você encontrará estratégias financeiras, táticas etc. Também não deixe de visitar o fórum "
+    "oficial no site do jogo, onde você poderá trocar idéias com outros jogadores, saber as últimas "
     "novidades e muito mais!",
     /* 74 */
     "O jogador teve seu contrato de empréstimo encerrado. Mas como você tem o limite de 28 "

@@ -108,7 +108,7 @@ const LayoutControl kForm6Controls[] = {
     {.name = "BitBtn2",
      .class_name = "TButton",
      .bounds = {214, 252, 84, 25},
-     .caption = "Cancel",
+     .caption = "Cancelar",
      .properties = {{"TabOrder", "9"}, {"Cancel", "True"}}},
 };
 #undef KV_PLAYER_ROWS

@@ -106,6 +106,12 @@ bool OpenMainWindowTurn(GameData& data, CoachTurn& turn, bool skip_updates) {
             turn.human_turn = slot + 1;
             gs.user_club = club;
             found = true;
+            // The coach watches his own state's championship first, wherever the last state
+            // day stopped; that place is not saved, so a loaded game starts the day the same way.
+            if (gs.match_kind == ckStateChampionship) {
+                const int state = data.teams[club].state;
+                if (state >= 0 && state < kStateCount) data.state_position = state;
+            }
         }
     if (!found) {
         // No window opens, so the next one is an ordinary turn.

@@ -187,7 +187,7 @@ std::vector<RoundEntry> RoundEntries(int rounds_per_half) {
 }
 
 std::string RoundEntryText(const RoundEntry& entry) {
-    return Ordinal(entry.round, "rodada-") + std::to_string(entry.half) + "º turno";
+    return Ordinal(entry.round, "rodada - ") + std::to_string(entry.half) + "º turno";
 }
 
 int RoundEntryIndex(int rounds_per_half, int round, int half) {
@@ -511,11 +511,11 @@ struct PrizeLabels {
 PrizeLabels LeaguePrize(int division, int /*league_format*/) {
     switch (division) {
         case 1:
-            return {"5 milhões", "3.5 milhões"};
+            return {"5 milhões", "3,5 milhões"};
         case 2:
-            return {"2.5 milhões", "2 milhões"};
+            return {"2,5 milhões", "2 milhões"};
         case 3:
-            return {"1.5 milhão", "1 milhão"};
+            return {"1,5 milhão", "1 milhão"};
         default:
             return {"750 mil", "500 mil"};
     }
@@ -575,11 +575,11 @@ std::vector<ReviewRow> NationalReviewRows(const GameData& data, int config, int 
                                 (placing == 1 ? prize.champion : prize.runner_up) + ")"});
         }
         AddTopScorerRow(data, rows, FindCompetitionId(data, ckNationalLeague, country, d, -1, -1),
-                        season, d == 1 ? " - $1.5 milhão" : "");
+                        season, d == 1 ? " - $1,5 milhão" : "");
     }
     if (gs.national_cup_on) {
         rows.push_back({0, -1, "Copa " + CountryWithArticle(country)});
-        AddHonourRows(data, rows, country, ckNationalCup, season, "($4 milhões)", "($2 milhões)");
+        AddHonourRows(data, rows, country, ckNationalCup, season, " ($4 milhões)", " ($2 milhões)");
         AddTopScorerRow(data, rows, FindCompetitionId(data, ckNationalCup, country, 1, -1, -1),
                         season, "");
     }
@@ -606,8 +606,8 @@ std::vector<ReviewRow> InternationalReviewRows(const GameData& data, int season)
          " ($1 milhão)"},
         {std::string(continental_cup_names[3]), ckContinentalCup, 49, " ($2 milhões)",
          " ($1 milhão)"},
-        {"Copa Sul-Americana", ckSecondContinentalCup, 29, " ($3 milhões)", " ($1.5 milhão)"},
-        {"Liga Europa da UEFA", ckSecondContinentalCup, 3, " ($3 milhões)", " ($1.5 milhão)"},
+        {"Copa Sul-Americana", ckSecondContinentalCup, 29, " ($3 milhões)", " ($1,5 milhão)"},
+        {"Liga Europa da UEFA", ckSecondContinentalCup, 3, " ($3 milhões)", " ($1,5 milhão)"},
         {"Recopa Sul-Americana", ckSuperCup, 29, " ($1 milhão)", " ($500 mil)"},
         {"Recopa Europeia", ckSuperCup, 3, " ($1 milhão)", " ($500 mil)"},
     };

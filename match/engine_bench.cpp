@@ -181,8 +181,11 @@ void PlayResultModel(BenchResult& result, int matches) {
     }
 }
 
-void PlayFullEngine(BenchResult& result, BenchScope& scope, BenchPair pair, int matches,
-                    bool quick_mode) {
+// Plays the pair's matches through the engine: `play` runs the ticks of day match 1, set up
+// afresh for each match as the day's only match between the two line-ups.
+template <class PlayMatch>
+void PlayEngineMatches(BenchResult& result, BenchScope& scope, BenchPair pair, int matches,
+                       bool quick_mode, PlayMatch play) {
     GameData& gd = Game();
     gd.quick_mode = quick_mode ? 1 : 0;
     for (int n = 0; n < matches; ++n) {
@@ -197,12 +200,7 @@ void PlayFullEngine(BenchResult& result, BenchScope& scope, BenchPair pair, int 
         setup.strength_slot[1] = pair.second;
         setup.subs_left[0] = 3;
         setup.subs_left[1] = 3;
-        MatchDay::KickOff();
-        for (int tick = 1; tick <= kLastTick; ++tick) {
-            if (tick <= kSecondHalfLastTick || tick <= gd.day_matches[1].last_tick)
-                PlayTick(1, nullptr);
-            ReleaseScheduledGoals(tick, 1, nullptr);
-        }
+        play(gd);
         const jogos& m = gd.day_matches[1];
         CountOutcome(result.tally, m.goals[0], m.goals[1]);
         for (int i = 0; i < 2; ++i) {
@@ -438,7 +436,7 @@ bool TestBenchActive() {
 }
 
 BenchResult RunBenchBatch(BenchMode mode, BenchPair pair, int matches, std::uint64_t seed,
-                          bool quick_mode) {
+                          bool quick_mode, const BenchTickObserver& after_tick) {
     BenchResult result;
     if (!CheckBenchPair(pair).empty() || matches < 1 || matches > kMaxBenchMatches) return result;
     BenchScope scope(pair, seed);
@@ -449,9 +447,25 @@ BenchResult RunBenchBatch(BenchMode mode, BenchPair pair, int matches, std::uint
             result.expected = ExpectResultModel(result.rating_difference, false, false);
             PlayResultModel(result, matches);
             break;
-        case BenchMode::kFullEngine:
+        case BenchMode::kEngineAlone:
+            // No goal is scheduled, so the result model says nothing of these matches.
+            PlayEngineMatches(result, scope, pair, matches, quick_mode, [&](GameData& gd) {
+                for (int tick = 1; tick <= kEngineBenchTicks; ++tick) {
+                    PlayTick(1, nullptr);
+                    if (after_tick) after_tick(gd.day_matches[1]);
+                }
+            });
+            break;
+        case BenchMode::kWholeMatch:
             result.expected = ExpectScheduledGoals(pair, scope.team(0), scope.team(1));
-            PlayFullEngine(result, scope, pair, matches, quick_mode);
+            PlayEngineMatches(result, scope, pair, matches, quick_mode, [](GameData& gd) {
+                MatchDay::KickOff();
+                for (int tick = 1; tick <= kLastTick; ++tick) {
+                    if (tick <= kSecondHalfLastTick || tick <= gd.day_matches[1].last_tick)
+                        PlayTick(1, nullptr);
+                    ReleaseScheduledGoals(tick, 1, nullptr);
+                }
+            });
             break;
         case BenchMode::kZoneEngine:
             PlayZoneEngine(result, pair, matches);
@@ -490,7 +504,7 @@ ResultModelExpectation ExpectResultModel(int d, bool neutral, bool cup) {
 
 std::vector<BenchTableRow> BenchTable(BenchMode mode, const BenchTally& t,
                                       std::optional<ResultModelExpectation> expected) {
-    const bool engine = mode == BenchMode::kFullEngine;
+    const bool engine = mode == BenchMode::kEngineAlone || mode == BenchMode::kWholeMatch;
     const long long n = t.matches;
     auto model = [&](double ResultModelExpectation::*field) -> std::optional<double> {
         if (!expected || mode == BenchMode::kZoneEngine) return std::nullopt;

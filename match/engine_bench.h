@@ -1,13 +1,14 @@
 #pragma once
 // The engine test bench without its window: seeded batches of matches between two line-ups
-// (two records of match_strengths) through the result model alone, through the whole engine as
-// a match day plays a match, or through the zone engine alone, with the tallies and their 95 %
-// confidence intervals. A batch is reproducible from its seed, and whatever a batch plays on the
-// running game (players, teams, line-ups, the day's matches and events, the random source) is
-// put back when it ends.
+// (two records of match_strengths) through the result model alone, through the engine alone
+// (its ticks, no scheduled goals), through a whole match as a match day plays it, or through the
+// zone engine alone, with the tallies and their 95 % confidence intervals. A batch is reproducible
+// from its seed, and whatever a batch plays on the running game (players, teams, line-ups, the
+// day's matches and events, the random source) is put back when it ends.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace kv {
 inline constexpr int kMaxBenchMatches = 100000;
 inline constexpr int kZoneBenchMatches = 100;
 inline constexpr int kZoneBenchMoves = 182;
+// The ticks of a match of the engine alone: the two halves with a little stoppage time.
+inline constexpr int kEngineBenchTicks = 184;
 // The listing of a batch names its first matches only: a label cannot show a hundred thousand.
 inline constexpr int kBenchListedMatches = 100;
 
@@ -81,7 +84,12 @@ struct BenchTally {
     std::array<int, 12> goals_by_zone{};   // zone engine: zone 1..12 in the scorer's own view
 };
 
-enum class BenchMode { kResultModel, kFullEngine, kZoneEngine };
+// kEngineAlone plays kEngineBenchTicks ticks of the engine and nothing else; kWholeMatch plays
+// a match as the match day does, with the goals the result model schedules and stoppage time.
+enum class BenchMode { kResultModel, kEngineAlone, kWholeMatch, kZoneEngine };
+
+// Called after every tick of the engine alone with the match as it stands.
+using BenchTickObserver = std::function<void(const jogos&)>;
 
 // What the result model implies for a rating difference: the shares of the outcomes and of 0-0
 // and the goals per match of each side, computed exactly from its tables.
@@ -101,18 +109,20 @@ struct BenchResult {
     // Mark-up lines of the matches listed (scores and minutes, or the last zone-engine match's
     // moves), each ending in "<br>".
     std::string listing;
-    // The last match as the engine left it, and its events (full engine and zone engine).
+    // The last match as the engine left it, and its events (the engine's modes and the zone
+    // engine).
     jogos last_match{};
     std::vector<t_match_event> last_events;
 };
 
 // Plays `matches` matches of the pair from `seed`. The result model plays home ground, not a
-// cup; the full engine plays as today's match day would (the goals the result model schedules,
-// every tick, stoppage time, the engine's own choices for every team) with `quick_mode` set as
-// given; the zone engine plays kZoneBenchMoves moves a match. An unplayable pair or count gives
-// an empty result.
+// cup; the engine alone plays kEngineBenchTicks ticks a match, telling `after_tick` of each; a
+// whole match plays as today's match day would (the goals the result model schedules, every
+// tick, stoppage time); both engine modes leave every choice to the engine and set `quick_mode`
+// as given. The zone engine plays kZoneBenchMoves moves a match. An unplayable pair or count
+// gives an empty result.
 BenchResult RunBenchBatch(BenchMode mode, BenchPair pair, int matches, std::uint64_t seed,
-                          bool quick_mode = true);
+                          bool quick_mode = true, const BenchTickObserver& after_tick = {});
 
 // How many of 100 draws of RandInt(10000) fall below 2000, drawn from `seed`; the game's random
 // source is left as it was.

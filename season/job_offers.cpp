@@ -131,7 +131,7 @@ std::string JobOfferCaption(const GameData& data, int club) {
     const t_team& t = data.teams[club];
     const std::string division =
         t.division == 0 ? "Divisão regional" : std::to_string(t.division) + "ª divisão";
-    return t.name.str() + "(" + std::string(CountryName(t.country)) + ") - " + division;
+    return t.name.str() + " (" + std::string(CountryName(t.country)) + ") - " + division;
 }
 
 void FindJobOffersForUnemployed(GameData& data, int country, int coach) {

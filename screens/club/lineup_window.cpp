@@ -49,8 +49,8 @@ constexpr int kKitCursor = 1, kKeeperCursor = 2, kBenchCursor = 3, kPlainCursor 
 
 const char kElevenMessage[] =
     "<BR><FONT size=\"10\"><FONT face=\"Arial Black\"><FONT color=\"#FFFFFF\"><SHAD><P "
-    "align=\"center\">Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.<BR> Ou "
-    "selecionando uma tática  automática.</p></SHAD></FONT></FONT></FONT>";
+    "align=\"center\">Selecione 11 jogadores, arrastando-os da lista sobre as camisas.<BR> Ou "
+    "selecionando uma tática automática.</p></SHAD></FONT></FONT></FONT>";
 
 void RegisterLineupClasses() {
     RegisterSmoothControlClasses();

@@ -56,7 +56,7 @@ const LayoutControl kForm32Controls[] = {
     KV_OPTION_COMBO("Label1", 36, "Velocidade do Jogo:", "ComboBox1", "0"),
     KV_OPTION_COMBO("Label4", 62, "Velocidade do Jogo sem times humanos:", "ComboBox4", "1"),
     KV_OPTION_COMBO("Label2", 88, "Salvar automaticamente:", "ComboBox2", "2"),
-    KV_OPTION_COMBO("Label3", 114, "Ver disputas de penaltys não humanas:", "ComboBox3", "3"),
+    KV_OPTION_COMBO("Label3", 114, "Ver disputas de pênaltis não humanas:", "ComboBox3", "3"),
     KV_OPTION_COMBO("Label5", 140, "Mostrar mudança de técnicos:", "ComboBox5", "4"),
     KV_OPTION_COMBO("Label6", 166, "Abrir janela de substituições no intervalo:", "ComboBox6", "5"),
     KV_OPTION_COMBO("Label7", 192, "Receber avisos de término de contratos:", "ComboBox7", "6"),

@@ -21,7 +21,7 @@ const LayoutControl kForm40Controls[] = {
     {.name = "Label1",
      .class_name = "TLabel",
      .bounds = {12, 12, 296, 42},
-     .caption = "Como é a primeira vez que vai salvar você tem que escolher  um nome para o "
+     .caption = "Como é a primeira vez que vai salvar você tem que escolher um nome para o "
                 "arquivo a ser salvo:",
      .font = kTextFont,
      .properties = {{"AutoSize", "False"}, {"WordWrap", "True"}, {"Transparent", "True"}}},

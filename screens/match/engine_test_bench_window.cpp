@@ -116,6 +116,11 @@ const LayoutControl kControls[] = {
      .bounds = {193, 66, 160, 25},
      .caption = "tabela peso maior campo",
      .properties = {{"TabOrder", "15"}}},
+    {.name = "Button12",
+     .class_name = "TButton",
+     .bounds = {358, 66, 90, 25},
+     .caption = "jogo completo",
+     .properties = {{"TabOrder", "16"}}},
     {.name = "Label1",
      .class_name = "TLabel",
      .bounds = {8, 100, 40, 13},
@@ -233,6 +238,7 @@ Tform89::Tform89() : Form("form89") {
     wire("Button9", [this] { ResultTableClick(0); });
     wire("Button10", [this] { ResultTableClick(1); });
     wire("Button11", [this] { ResultTableClick(2); });
+    wire("Button12", [this] { Button12Click(); });
     DoCreate();
 }
 
@@ -368,6 +374,14 @@ void Tform89::Button5Click() {
 }
 
 void Tform89::Button6Click() {
+    PlayEngineBatch(BenchMode::kEngineAlone);
+}
+
+void Tform89::Button12Click() {
+    PlayEngineBatch(BenchMode::kWholeMatch);
+}
+
+void Tform89::PlayEngineBatch(BenchMode mode) {
     const auto pair = ChosenPair();
     if (!pair) return;
     const auto n = MatchCount();
@@ -376,12 +390,17 @@ void Tform89::Button6Click() {
     if (!seed) return;
     SaveChosen(*pair);
     const bool quick = ControlNamed<CheckBox>(*this, "CheckBox1").Checked();
-    const BenchResult r = RunBenchBatch(BenchMode::kFullEngine, *pair, *n, *seed, quick);
+    SetMarkup("MarkupLabel1", "");
+    SetMarkup("MarkupLabel14", "");
+    // The engine alone shows its running score and counts after every tick.
+    BenchTickObserver running;
+    if (mode == BenchMode::kEngineAlone) running = [this](const jogos& m) { ShowMatchValues(m); };
+    const BenchResult r = RunBenchBatch(mode, *pair, *n, *seed, quick, running);
     ShowMatchValues(r.last_match);
     SetMarkup("MarkupLabel10", "");
     SetMarkup("MarkupLabel11", "");
     SetMarkup("MarkupLabel14", BenchEventsMarkup(r.last_events));
-    ShowStatistics(BenchMode::kFullEngine, r);
+    ShowStatistics(mode, r);
 }
 
 void Tform89::Button7Click() {

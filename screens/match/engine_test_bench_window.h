@@ -1,7 +1,7 @@
 #pragma once
 // The engine test bench: a developer's window that plays two of today's line-ups against each
-// other many times, through the result model, the whole engine or the zone engine, and shows the
-// results and their statistics. Reached from the line-up window's hidden buttons.
+// other many times, through the result model, the engine alone, whole matches or the zone engine,
+// and shows the results and their statistics. Reached from the line-up window's hidden buttons.
 
 #include <array>
 #include <cstdint>
@@ -25,14 +25,15 @@ class Tform89 : public Form {
     std::function<void()> open_match_lineup;   // the in-match line-up window, modal
     std::function<void()> open_penalty_order;  // the penalty takers' order window
 
-    void Button1Click();  // zone engine, 100 matches
-    void Button2Click();  // 100 draws below 2000
-    void Button3Click();  // result model, N matches
-    void Button4Click();  // in-match line-up
-    void Button5Click();  // the chosen line-ups back as they were before the last run
-    void Button6Click();  // whole engine, N matches
-    void Button7Click();  // penalty takers' order
-    void Button8Click();  // ratings of the two line-ups
+    void Button1Click();   // zone engine, 100 matches
+    void Button2Click();   // 100 draws below 2000
+    void Button3Click();   // result model, N matches
+    void Button4Click();   // in-match line-up
+    void Button5Click();   // the chosen line-ups back as they were before the last run
+    void Button6Click();   // the engine alone ("nsr"), N matches of its ticks
+    void Button12Click();  // whole matches as a match day plays them, N matches
+    void Button7Click();   // penalty takers' order
+    void Button8Click();   // ratings of the two line-ups
     void ResultTableClick(int kind);
 
   private:
@@ -45,6 +46,7 @@ class Tform89 : public Form {
     void ShowStatistics(BenchMode mode, const BenchResult& result);
     void SetMarkup(std::string_view name, const std::string& text);
     void SaveChosen(BenchPair pair);
+    void PlayEngineBatch(BenchMode mode);
 
     std::optional<BenchPair> saved_pair_;
     std::array<t_match_strength, 2> saved_{};

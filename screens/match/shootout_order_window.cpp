@@ -27,7 +27,7 @@ const LayoutControl kControls[] = {
     {.name = "Label1",
      .class_name = "TLabel",
      .bounds = {70, 8, 480, 20},
-     .caption = "Desempate por Penaltis - Seleção dos batedores",
+     .caption = "Desempate por Pênaltis - Seleção dos batedores",
      .font = {"Arial", 11, fsBold, clWhite},
      .properties = kPlain},
     {.name = "esc", .class_name = "TImage", .bounds = {10, 6, 50, 50}},

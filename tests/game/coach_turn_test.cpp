@@ -166,5 +166,26 @@ TEST(CoachTurn, EveryOpeningDrawsTheAuctionReserveMarginAnew) {
     EXPECT_NE(data.auction_price_factor, 0.12);
 }
 
+// A state day starts at the state of the first human club that plays it, wherever the last
+// state day stopped.
+TEST(CoachTurn, AStateDayStartsAtTheStateOfTheCoachWhoseTurnItIs) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    const int outside = test::AddClub(data, kHomeCountry);
+    const int playing = test::AddClub(data, kHomeCountry);
+    data.teams[outside].state = 3;
+    data.teams[playing].state = 18;
+    data.teams[playing].in_state_league = 1;
+    for (const int club : {outside, playing}) data.teams[club].human = 1;
+    data.game_state.human_clubs[0] = outside;
+    data.game_state.human_clubs[1] = playing;
+    data.game_state.human_count = 2;
+    data.game_state.match_kind = ckStateChampionship;
+    data.state_position = 26;  // where the last state day stopped
+    CoachTurn turn;
+    ASSERT_TRUE(OpenMainWindowTurn(data, turn, true));
+    EXPECT_EQ(data.game_state.user_club, playing);
+    EXPECT_EQ(data.state_position, 18);
+}
+
 }  // namespace
 }  // namespace kv

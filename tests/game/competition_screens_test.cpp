@@ -4,7 +4,9 @@
 
 #include "core/lookups.h"
 #include "core/types.h"
+#include "core/wording_check.h"
 #include "game_world.h"
+#include "season/histories.h"
 #include "season/league_entrants.h"
 
 namespace kv {
@@ -153,9 +155,9 @@ TEST(BracketWalk, TheFirstUndrawnTieEndsTheFilling) {
 
 TEST(RoundList, EntriesAndTheEntryOfARoundCounter) {
     EXPECT_EQ(RoundEntryIndex(19, 7, 2), 25);
-    EXPECT_EQ(RoundEntryText(RoundEntries(19)[25]), "7ª rodada-2º turno");
+    EXPECT_EQ(RoundEntryText(RoundEntries(19)[25]), "7ª rodada - 2º turno");
     EXPECT_EQ(RoundEntryIndex(19, 1, 2), 19);
-    EXPECT_EQ(RoundEntryText(RoundEntries(19)[18]), "19ª rodada-1º turno");
+    EXPECT_EQ(RoundEntryText(RoundEntries(19)[18]), "19ª rodada - 1º turno");
     EXPECT_EQ(RoundEntries(5).size(), 10u);
 }
 
@@ -240,6 +242,48 @@ TEST(RoundResults, AReplacedStarterShowsAfterHisSubstitute) {
     EXPECT_NE(markup.find("7.5"), std::string::npos);
     EXPECT_NE(markup.find("/2º "), std::string::npos);
     EXPECT_NE(markup.find("s/n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The prizes of the season review are written as the game writes money, with a decimal comma,
+// and stand apart from the name before them on the cup's rows as on the league's.
+TEST(SeasonReviewRows, PrizesTakeTheDecimalCommaAndABlankBeforeTheirBracket) {
+    GameData& data = test::FreshGame(kDivisionsOf10);
+    const int c = test::AddLeague(data, kHomeCountry, 3, 10);
+    data.game_state.national_cup_on = 1;
+    data.competitions = {t_competition{},
+                         {ckNationalLeague, kHomeCountry, 1},
+                         {ckNationalLeague, kHomeCountry, 2},
+                         {ckNationalLeague, kHomeCountry, 3},
+                         {ckNationalCup, kHomeCountry, 1}};
+    for (int d = 1; d <= 3; ++d)
+        for (int placing = 1; placing <= 2; ++placing)
+            AddHonour(data, ckNationalLeague, data.league_configs[c].standings[d - 1][placing - 1],
+                      kHomeCountry, d, -1, -1, placing);
+    for (int placing = 1; placing <= 2; ++placing)
+        AddHonour(data, ckNationalCup, data.league_configs[c].standings[0][placing + 1],
+                  kHomeCountry, 1, -1, -1, placing);
+    if (data.players.empty()) data.players.emplace_back();  // index 0 is nobody
+    t_player& scorer = data.players.emplace_back();
+    scorer.name.set("Gonçalo Pires");
+    scorer.team = data.league_configs[c].standings[0][0];
+    AddTopScorer(data, 1, scorer.team, static_cast<int>(data.players.size()) - 1, 21);
+
+    std::string all;
+    for (const ReviewRow& row : NationalReviewRows(data, c, 1)) {
+        all += row.text + "\n";
+        EXPECT_TRUE(WordingFaults(row.text).empty()) << row.text;
+    }
+    for (const char* prize :
+         {"($5 milhões)", "($3,5 milhões)", "($2,5 milhões)", "($1,5 milhão)",
+          "21 gols - $1,5 milhão)", "Técnico 2 ($4 milhões)", "Técnico 3 ($2 milhões)"})
+        EXPECT_NE(all.find(prize), std::string::npos) << prize << " in\n" << all;
+    for (const char* point : {"1.5", "2.5", "3.5"}) EXPECT_EQ(all.find(point), std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // retaken when the real 2014 groups got their host slot, which the saved game holds, and once
 // the game without windows drew a declined bid's price and marked a turn's old news read, as
 // the game played through its windows does, and once it played a human club's shoot-out kick by
-// kick and replaced its injured players from what the injury window offers, as the windows do.
+// kick and replaced its injured players from what the injury window offers, as the windows do,
+// and once the country names got their accents (a national team's name is saved) and a state
+// day came to begin at the state of the coach whose turn it is.
 
 #include <gtest/gtest.h>
 
@@ -34,15 +36,15 @@ TEST(SeededResult, TwoSeasonsOfTheLargestSetupSaveTheSameBytes) {
     const HeadlessSetup setup = LargestSetup(KORVANEL_SAMPLE_TEAMS, 2);
     HeadlessGame game;
     ASSERT_EQ(game.StartNewGame(setup), "");
-    EXPECT_EQ(SavedGameDigest(), 6602613534746392384ull) << "the new game";
+    EXPECT_EQ(SavedGameDigest(), 931103796808413738ull) << "the new game";
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 789696618618635206ull) << "the end of the first season";
+    EXPECT_EQ(SavedGameDigest(), 16670779305284028402ull) << "the end of the first season";
     game.PlayRound();  // the season change, then the second season's first day
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 9558206342602789145ull) << "the end of the second season";
+    EXPECT_EQ(SavedGameDigest(), 12630468915116638942ull) << "the end of the second season";
     game.PlayRound();
     ASSERT_EQ(Game().game_state.season, 3);
-    EXPECT_EQ(SavedGameDigest(), 12920397022671751218ull) << "the third season's first day";
+    EXPECT_EQ(SavedGameDigest(), 6518470293818576915ull) << "the third season's first day";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/random.h"
+#include "match/match_engine.h"
 
 namespace kv {
 namespace {
@@ -96,11 +98,11 @@ TEST_P(StrengthGap, MovesTheSharesTheRightWay) {
 
 INSTANTIATE_TEST_SUITE_P(Batches, StrengthGap,
                          ::testing::Values(GapCase{BenchMode::kResultModel, 4000},
-                                           GapCase{BenchMode::kFullEngine, 300}));
+                                           GapCase{BenchMode::kWholeMatch, 300}));
 
 TEST(EngineBench, FullEngineAtEqualStrengthFollowsTheModelAndCountsEveryEvent) {
     const BenchPair pair = Clubs(70, 70);
-    const BenchResult r = RunBenchBatch(BenchMode::kFullEngine, pair, 400, 21);
+    const BenchResult r = RunBenchBatch(BenchMode::kWholeMatch, pair, 400, 21);
     ASSERT_EQ(r.tally.matches, 400);
     ASSERT_TRUE(r.expected);  // league clubs without reputation: as the result model at home
     const ResultModelExpectation e = *r.expected;
@@ -123,9 +125,30 @@ TEST(EngineBench, FullEngineAtEqualStrengthFollowsTheModelAndCountsEveryEvent) {
     EXPECT_EQ(CountOf(r.listing, "<br>"), 100);
 }
 
+// The engine alone plays its ticks and nothing else: no goal is scheduled, so every goal is one
+// the engine booked, and whoever watches sees the match after every tick.
+TEST(EngineBench, TheEngineAlonePlaysItsTicksWithoutScheduledGoals) {
+    const BenchPair pair = Clubs(80, 60);
+    std::vector<int> ticks;
+    const BenchResult r = RunBenchBatch(BenchMode::kEngineAlone, pair, 3, 5, true,
+                                        [&](const jogos& m) { ticks.push_back(m.tick); });
+    ASSERT_EQ(r.tally.matches, 3);
+    ASSERT_EQ(ticks.size(), 3u * kEngineBenchTicks);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_EQ(ticks[i], static_cast<int>(i % kEngineBenchTicks) + 1) << i;
+    EXPECT_EQ(r.last_match.tick, kEngineBenchTicks);
+    EXPECT_FALSE(r.expected);
+    EXPECT_EQ(r.last_match.goals[0] + r.last_match.goals[1],
+              CountOf(BenchEventsMarkup(r.last_events), "(gol"));
+    // A whole match of the same seed goes on into its stoppage time with the scheduled goals.
+    const BenchResult whole = RunBenchBatch(BenchMode::kWholeMatch, pair, 3, 5);
+    EXPECT_GE(whole.last_match.tick, kSecondHalfLastTick);
+    EXPECT_TRUE(whole.expected);
+}
+
 TEST(EngineBench, ABatchIsReproducibleFromItsSeedAndLeavesTheGameAsItWas) {
-    for (BenchMode mode :
-         {BenchMode::kResultModel, BenchMode::kFullEngine, BenchMode::kZoneEngine}) {
+    for (BenchMode mode : {BenchMode::kResultModel, BenchMode::kEngineAlone, BenchMode::kWholeMatch,
+                           BenchMode::kZoneEngine}) {
         const BenchPair pair = Clubs(75, 60);
         Game().quick_mode = 0;
         SeedRandom(99);
@@ -202,7 +225,7 @@ TEST(EngineBench, UnplayablePairsAreRefusedAndPlayNothing) {
         {-1, pair.second}, {pair.first, 99}, {pair.first, pair.first}, {pair.first, empty}};
     for (const BenchPair& c : cases) {
         EXPECT_FALSE(CheckBenchPair(c).empty()) << c.first << " " << c.second;
-        EXPECT_EQ(RunBenchBatch(BenchMode::kFullEngine, c, 10, 1).tally.matches, 0);
+        EXPECT_EQ(RunBenchBatch(BenchMode::kWholeMatch, c, 10, 1).tally.matches, 0);
     }
     EXPECT_TRUE(CheckBenchPair(pair).empty());
     EXPECT_EQ(RunBenchBatch(BenchMode::kResultModel, pair, 0, 1).tally.matches, 0);

@@ -198,9 +198,9 @@ TEST(JobOffers, CaptionNamesClubCountryAndDivision) {
     OfferWorld w(kDivisionsOf20, 2, 20);
     const int club = w.Club(w.home, 2, 1);
     w.data().teams[club].name.set("Tupi");
-    EXPECT_EQ(JobOfferCaption(w.data(), club), "Tupi(Brasil) - 2ª divisão");
+    EXPECT_EQ(JobOfferCaption(w.data(), club), "Tupi (Brasil) - 2ª divisão");
     w.data().teams[club].division = 0;
-    EXPECT_EQ(JobOfferCaption(w.data(), club), "Tupi(Brasil) - Divisão regional");
+    EXPECT_EQ(JobOfferCaption(w.data(), club), "Tupi (Brasil) - Divisão regional");
 }
 
 }  // namespace

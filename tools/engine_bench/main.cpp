@@ -1,6 +1,7 @@
-// korvanel-bench: plays seeded batches of matches between two teams, through the result model
-// and through the whole engine, and prints the observed statistics with their 95 % confidence
-// intervals beside what the result model implies. Used to tune and check the match engine.
+// korvanel-bench: plays seeded batches of matches between two teams, through the result model,
+// the engine alone and whole matches as a match day plays them, and prints the observed statistics
+// with their 95 % confidence intervals beside what the result model implies. Used to tune and check
+// the match engine.
 
 #include <cctype>
 #include <charconv>
@@ -30,7 +31,10 @@ Uso: korvanel-bench [opções]
   --clubs NOME1 NOME2      dois clubes de um jogo novo da base de times (o primeiro é o mandante)
   --teams DIR              pasta dos times para --clubs (padrão: a base de exemplo do build)
   --matches N              jogos pelo modelo de resultado, 1 a 100000 (padrão 10000)
-  --engine-matches N       jogos pelo motor completo, 0 a 100000 (padrão 1000)
+  --engine-matches N       jogos só do motor (184 lances, sem gols marcados), 0 a 100000
+                           (padrão 1000)
+  --whole-matches N        jogos completos como num dia de jogos (gols do modelo de
+                           resultado e acréscimos), 0 a 100000 (padrão 1000)
   --zone                   acrescenta o experimento do motor de zonas (100 jogos)
   --seed N                 semente dos números aleatórios (padrão 1)
 )";
@@ -48,6 +52,7 @@ struct Options {
     std::string teams_folder = KORVANEL_SAMPLE_TEAMS;
     int matches = 10000;
     int engine_matches = 1000;
+    int whole_matches = 1000;
     bool zone = false;
     std::uint64_t seed = 1;
 };
@@ -87,6 +92,9 @@ std::string ParseOptions(int argc, char** argv, Options& o, bool& help) {
         } else if (arg == "--engine-matches") {
             if (!(error = number(0, kv::kMaxBenchMatches, n)).empty()) return error;
             o.engine_matches = static_cast<int>(n);
+        } else if (arg == "--whole-matches") {
+            if (!(error = number(0, kv::kMaxBenchMatches, n)).empty()) return error;
+            o.whole_matches = static_cast<int>(n);
         } else if (arg == "--zone") {
             o.zone = true;
         } else if (arg == "--seed") {
@@ -185,9 +193,13 @@ int Run(int argc, char** argv) {
     };
     add(kv::BenchMode::kResultModel, model, "modelo de resultado", o.matches);
     if (o.engine_matches > 0)
-        add(kv::BenchMode::kFullEngine,
-            RunBenchBatch(kv::BenchMode::kFullEngine, pair, o.engine_matches, o.seed),
-            "motor completo", o.engine_matches);
+        add(kv::BenchMode::kEngineAlone,
+            RunBenchBatch(kv::BenchMode::kEngineAlone, pair, o.engine_matches, o.seed),
+            "só o motor", o.engine_matches);
+    if (o.whole_matches > 0)
+        add(kv::BenchMode::kWholeMatch,
+            RunBenchBatch(kv::BenchMode::kWholeMatch, pair, o.whole_matches, o.seed),
+            "jogo completo", o.whole_matches);
     if (o.zone)
         add(kv::BenchMode::kZoneEngine,
             RunBenchBatch(kv::BenchMode::kZoneEngine, pair, kv::kZoneBenchMatches, o.seed),

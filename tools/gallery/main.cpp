@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/wording_check.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -126,6 +128,23 @@ void Overflowing(const Control& holder, std::vector<std::string>& faults) {
 // --contrast-only: they are the only faults looked for.
 bool g_check_contrast = false;
 bool g_only_contrast = false;
+// --wording-only: the slips of writing in every text the window draws are the only faults.
+bool g_only_wording = false;
+
+// Slips of writing (WordingFaults) in the texts drawn inside the window, one line per text. The
+// engine test bench is a developer's window and keeps its own shorthand.
+std::vector<std::string> WordingSlips(const std::vector<DrawnText>& texts, const Form& form) {
+    std::vector<std::string> faults;
+    if (form.Name() == "form89") return faults;
+    const Rect window = form.BoundsRect();
+    std::set<std::string> seen;
+    for (const DrawnText& t : texts) {
+        if (!window.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+        if (!seen.insert(t.text).second) continue;
+        for (const std::string& f : WordingFaults(t.text)) faults.push_back(f);
+    }
+    return faults;
+}
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -212,11 +231,14 @@ void CutCells(const Control& holder, std::vector<std::string>& faults) {
             TGrCustomColumn& column = columns.GetItem(col);
             if (!column.Visible()) continue;
             used += column.Width();
-            Shown s{col, column.Width() - 1 - 4 - 2 * column.Padding(),
-                    TextWidthIn(column, column.Header().Caption()), {}};
+            Shown s{col,
+                    column.Width() - 1 - 4 - 2 * column.Padding(),
+                    TextWidthIn(column, column.Header().Caption()),
+                    {}};
             // Pictures and bars draw their values rather than show them as text: nothing of
             // theirs is cut, and they have no width to spare.
-            if (dynamic_cast<TGrImageColumn*>(&column) || dynamic_cast<TGrGraphicColumn*>(&column) ||
+            if (dynamic_cast<TGrImageColumn*>(&column) ||
+                dynamic_cast<TGrGraphicColumn*>(&column) ||
                 dynamic_cast<TGrProgressColumn*>(&column)) {
                 s.widest = s.room;
                 shown.push_back(std::move(s));
@@ -233,7 +255,8 @@ void CutCells(const Control& holder, std::vector<std::string>& faults) {
             }
             shown.push_back(std::move(s));
         }
-        const int empty = std::max(0, columns.available_width ? columns.available_width() - used : 0);
+        const int empty =
+            std::max(0, columns.available_width ? columns.available_width() - used : 0);
         for (const Shown& s : shown) {
             if (s.cut.empty()) continue;
             int spare = empty;
@@ -257,9 +280,17 @@ bool FillsScreen(const std::string& id, int w) {
 }
 
 // The picture of a window on show and its faults.
-std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h,
-                                 const std::string& png) {
+std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
+    if (g_only_wording) {
+        const bool was_painting = screen.Painting();
+        screen.SetPainting(false);
+        TextRecorder recorder;
+        screen.SetPainting(true);
+        screen.Paint();
+        screen.SetPainting(was_painting);
+        return WordingSlips(recorder.Texts(), form);
+    }
     screen.Paint();
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast)
@@ -288,9 +319,8 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h,
 // Opens one window on a screen of that size, writes its picture and returns its faults.
 std::vector<std::string> Draw(const Entry& e, const Prepared& p, int w, int h,
                               const std::string& png) {
-    return gallery::OpenWindow(e, p, w, h, [&](Screen& screen, Form& form) {
-        return Picture(screen, form, w, h, png);
-    });
+    return gallery::OpenWindow(
+        e, p, w, h, [&](Screen& screen, Form& form) { return Picture(screen, form, w, h, png); });
 }
 
 std::string Escape(const std::string& s) {
@@ -330,6 +360,8 @@ int main(int argc, char** argv) {
             g_check_contrast = true;
         else if (a == "--contrast-only")
             g_check_contrast = g_only_contrast = true;
+        else if (a == "--wording-only")
+            g_only_wording = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
@@ -338,7 +370,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only]\n",
+                         "[--contrast | --contrast-only | --wording-only]\n",
                          argv[0]);
             return 2;
         }

@@ -376,7 +376,7 @@ TEST_F(SaveGameTest, ThePreviewShowsTheNextMatch) {
     s.league_turn = 2;
     const std::pair<int, const char*> texts[] = {
         {0, "Amistoso"},
-        {1, "Campeonato Nacional12ª rodada -2º turno"},
+        {1, "Campeonato Nacional 12ª rodada - 2º turno"},
         {2, "Copa Nacional"},
         {3, "Campeonato estadual"},
         {4, "Libertadores/Liga Campeões"},

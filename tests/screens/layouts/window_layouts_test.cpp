@@ -4,9 +4,15 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/options.h"
+#include "core/text_tables.h"
+#include "core/wording_check.h"
 #include "platform/window/layout_check.h"
+#include "screens/match/engine_test_bench_window.h"
 #include "ui/markup/markup_control_classes.h"
 
 namespace kv {
@@ -53,8 +59,9 @@ TEST(WindowLayouts, TheCompetitionWindowsKeepTheirFixedDesign) {
 
 // Misspellings once shown to the player; none may come back in any window's captions or properties.
 TEST(WindowLayouts, NoCaptionCarriesAKnownMisspelling) {
-    const std::string_view wrong[] = {"contrata-lo", "equivale à 300", "ténicos", "milhao",
-                                      "demitir,conforme", "Espirito Santo", "Suica"};
+    const std::string_view wrong[] = {"contrata-lo", "equivale à 300",   "ténicos",
+                                      "milhao",      "demitir,conforme", "Espirito Santo",
+                                      "Suica",       "Seleciones",       "Liga Campões"};
     int captions = 0;
     for (const WindowLayout* layout : EveryWindowLayout())
         for (const LayoutControl& control : layout->controls) {
@@ -67,6 +74,51 @@ TEST(WindowLayouts, NoCaptionCarriesAKnownMisspelling) {
                         << layout->name << "." << control.name << ": " << text;
         }
     EXPECT_GT(captions, 500);
+}
+
+// Every caption and property of every window, the option lists and the game's tables of words
+// and messages are written without slips (WordingFaults). The engine test bench is a developer's
+// window and keeps its own shorthand.
+TEST(WindowLayouts, EveryCaptionAndMessageIsWrittenWithoutSlips) {
+    std::vector<std::pair<std::string, std::string_view>> texts;
+    for (const WindowLayout* layout : EveryWindowLayout()) {
+        if (layout->name == kForm89Layout.name) continue;
+        texts.emplace_back(std::string(layout->name), layout->caption);
+        for (const LayoutControl& control : layout->controls) {
+            const std::string where = std::string(layout->name) + "." + std::string(control.name);
+            texts.emplace_back(where, control.caption);
+            for (const LayoutProperty& p : control.properties)
+                if (p.name == "Hint" || p.name == "Items" || p.name == "Text")
+                    texts.emplace_back(where, p.value);
+        }
+    }
+    auto add_table = [&](const char* name, const auto& table) {
+        for (const auto& entry : table) texts.emplace_back(name, entry);
+    };
+    add_table("country_names", country_names);
+    add_table("state_names", state_names);
+    add_table("state_adjectives", state_adjectives);
+    add_table("position_names", position_names);
+    add_table("reputation_names", reputation_names);
+    add_table("role_names", role_names);
+    add_table("characteristic_names", characteristic_names);
+    add_table("continental_cup_names", continental_cup_names);
+    add_table("tactic_names", tactic_names);
+    add_table("news_bodies", news_bodies);
+    add_table("news_title_pieces", news_title_pieces);
+    for (const auto* items : {&kMatchSpeedItems, &kNoHumanMatchSpeedItems})
+        for (const OptionItem& item : *items) texts.emplace_back("options", item.text);
+    for (const auto* items : {&kAutosaveItems, &kContractNoticeItems})
+        for (const OptionItem& item : *items) texts.emplace_back("options", item.text);
+    // "teams" is the name of the game's folder of club files, which the player has to find.
+    const std::string_view allowed[] = {"a pasta teams"};
+    for (const auto& [where, text] : texts) {
+        std::vector<std::string> faults = WordingFaults(text);
+        for (const std::string_view a : allowed)
+            if (text.find(a) != std::string_view::npos) faults.clear();
+        EXPECT_TRUE(faults.empty()) << where << Lines(faults);
+    }
+    EXPECT_GT(texts.size(), 1500u);
 }
 
 // Tables each broken in one way, checked in a 200 x 100 window.

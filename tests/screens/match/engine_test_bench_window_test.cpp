@@ -74,11 +74,23 @@ TEST_F(EngineTestBenchWindowTest, PlaysEachBatchOnTheRunningGameAndLeavesItAsItW
         EXPECT_NE(driver_.Text("Label5").find("Atlético Serrano Porto Claro"), std::string::npos);
 
         Choose(2, 3, "40");
-        driver_.Click("Button6");
+        driver_.Click("Button12");
         EXPECT_NE(Markup("MarkupLabel9").find("Cartoes t1=ca:"), std::string::npos);
         EXPECT_EQ(CountOf(Markup("MarkupLabel1"), "<br>"), 40);
         EXPECT_NE(driver_.Text("placar").find("x"), std::string::npos);
         EXPECT_EQ(Markup("MarkupLabel2").rfind("chutes ", 0), 0u);
+
+        // "nsr" is the engine alone: one match of its ticks, its score and counts as it ends.
+        Choose(2, 3, "1");
+        driver_.Click("Button6");
+        const BenchResult alone = RunBenchBatch(BenchMode::kEngineAlone, {2, 3}, 1, 1);
+        EXPECT_EQ(alone.last_match.tick, kEngineBenchTicks);
+        EXPECT_EQ(driver_.Text("placar"), std::to_string(alone.last_match.goals[0]) + "x" +
+                                              std::to_string(alone.last_match.goals[1]));
+        EXPECT_EQ(Markup("MarkupLabel2"), "chutes " + std::to_string(alone.last_match.shots[0]) +
+                                              "x" + std::to_string(alone.last_match.shots[1]));
+        EXPECT_EQ(Markup("MarkupLabel14"), BenchEventsMarkup(alone.last_events));
+        EXPECT_EQ(Markup("MarkupLabel9"), BenchSummaryMarkup(BenchMode::kEngineAlone, alone.tally));
 
         driver_.Click("Button1");
         EXPECT_EQ(Markup("MarkupLabel10").rfind("posse bola:", 0), 0u);
@@ -92,9 +104,9 @@ TEST_F(EngineTestBenchWindowTest, PlaysEachBatchOnTheRunningGameAndLeavesItAsItW
         driver_.Click("Button9");
         EXPECT_EQ(CountOf(Markup("MarkupLabel15"), "<br>"), 61);
 
-        // Back to the whole engine for the picture: its summary, table, score and events.
+        // Back to whole matches for the picture: their summary, table, score and events.
         driver_.Get<Edit>("Edit1").SetText("200");
-        driver_.Click("Button6");
+        driver_.Click("Button12");
         EXPECT_FALSE(driver_.SavePng("engine_test_bench_window.png").empty());
         // The same seed plays the same zone-engine matches again.
         driver_.Click("Button1");

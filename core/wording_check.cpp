@@ -1,0 +1,168 @@
+#include "core/wording_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace kv {
+namespace {
+
+// Words the player reads often enough to be written without accents by a slip of the hand.
+constexpr std::array<std::string_view, 44> kWordsWithoutAccents = {
+    "salario",        "salarios",   "penalti",       "penaltis",   "penaltys",    "tatica",
+    "taticas",        "automatica", "automaticas",   "automatico", "numero",      "numeros",
+    "pais",           "paises",     "tecnico",       "tecnicos",   "historico",   "estatisticas",
+    "proximo",        "proxima",    "ultimo",        "ultima",     "voce",        "nao",
+    "divisao",        "selecao",    "opcao",         "opcoes",     "informacoes", "transferencia",
+    "transferencias", "competicao", "classificacao", "publico",    "milhao",      "milhoes",
+    "inicio",         "titulo",     "titulos",       "maximo",     "minimo",      "periodo",
+    "contusao",       "cartoes"};
+
+// English words that have crept into the interface before.
+constexpr std::array<std::string_view, 16> kEnglishWords = {
+    "transfer", "transfers", "player",   "players", "team",    "teams",   "save",  "load",
+    "cancel",   "options",   "settings", "error",   "warning", "loading", "match", "matches"};
+
+bool IsLetter(char32_t c);
+
+// A tag's place: neither a letter nor a blank, so no rule joins the words on either side.
+constexpr char32_t kTag = 1;
+
+std::u32string Decode(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        std::size_t j = 1;
+        for (; j <= static_cast<std::size_t>(extra) && i + j < s.size(); ++j)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+        out.push_back(cp);
+        i += j;
+    }
+    return out;
+}
+
+std::string Encode(std::u32string_view s) {
+    std::string out;
+    for (const char32_t c : s) {
+        if (c == kTag) {
+            out += "<>";
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Tags (`<b>`, `</font>`, `<br>`) become one kTag each; "&lt;" and the like one letterless mark.
+std::u32string WithoutMarkup(std::u32string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char32_t c = s[i];
+        const bool opens_tag = c == U'<' && i + 1 < s.size() &&
+                               (s[i + 1] == U'/' || (s[i + 1] < 0x80 && IsLetter(s[i + 1])));
+        const std::size_t close = opens_tag ? s.find(U'>', i) : std::u32string_view::npos;
+        if (close != std::u32string_view::npos) {
+            out.push_back(kTag);
+            i = close;
+            continue;
+        }
+        if (c == U'&') {
+            const std::size_t end = s.find(U';', i);
+            if (end != std::u32string_view::npos && end - i <= 6) {
+                out.push_back(kTag);
+                i = end;
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool IsLower(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
+bool IsUpper(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+bool IsLetter(char32_t c) {
+    return IsLower(c) || IsUpper(c);
+}
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+char32_t Lower(char32_t c) {
+    return IsUpper(c) ? c + 0x20 : c;
+}
+
+// "jogador(es)", "time(s)": the plural written into the word.
+bool PluralInBrackets(std::u32string_view s, std::size_t open) {
+    std::size_t n = 0;
+    while (open + 1 + n < s.size() && IsLower(s[open + 1 + n])) ++n;
+    return n >= 1 && n <= 2 && open + 1 + n < s.size() && s[open + 1 + n] == U')';
+}
+
+std::string Around(std::u32string_view s, std::size_t at) {
+    const std::size_t from = at >= 12 ? at - 12 : 0;
+    return "\"" + Encode(s.substr(from, 24)) + "\"";
+}
+
+}  // namespace
+
+std::vector<std::string> WordingFaults(std::string_view text) {
+    const std::u32string s = WithoutMarkup(Decode(text));
+    std::vector<std::string> faults;
+    auto fault = [&](const char* what, std::size_t at) {
+        faults.push_back(std::string(what) + ": " + Around(s, at));
+    };
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char32_t before = s[i - 1], c = s[i];
+        const char32_t after = i + 1 < s.size() ? s[i + 1] : 0;
+        if (c == U'(' && IsLower(before) && !PluralInBrackets(s, i))
+            fault("sem espaço antes de \"(\"", i);
+        if (IsDigit(c) && IsLower(before) && i >= 2 && IsLetter(s[i - 2]))
+            fault("sem espaço entre palavra e número", i);
+        if (c == U',' && IsLetter(after)) fault("sem espaço depois da vírgula", i);
+        if (c == U'.' && IsLower(before) && IsUpper(after)) fault("sem espaço depois do ponto", i);
+        if (c == U':' && IsLower(before) && IsLetter(after))
+            fault("sem espaço depois dos dois-pontos", i);
+        if (c == U' ' && before == U' ' && i >= 2 && IsLetter(s[i - 2])) {
+            std::size_t j = i;
+            while (j < s.size() && s[j] == U' ') ++j;
+            if (j < s.size() && IsLetter(s[j])) fault("espaço duplo", i);
+        }
+    }
+    for (std::size_t i = 0; i < s.size();) {
+        if (!IsLetter(s[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::string word;
+        bool ascii = true;
+        for (; end < s.size() && IsLetter(s[end]); ++end) {
+            ascii = ascii && s[end] < 0x80;
+            word += static_cast<char>(Lower(s[end]) & 0x7F);
+        }
+        if (ascii) {
+            if (std::find(kWordsWithoutAccents.begin(), kWordsWithoutAccents.end(), word) !=
+                kWordsWithoutAccents.end())
+                fault("palavra sem acento", i);
+            if (std::find(kEnglishWords.begin(), kEnglishWords.end(), word) != kEnglishWords.end())
+                fault("palavra em inglês", i);
+        }
+        i = end;
+    }
+    return faults;
+}
+
+}  // namespace kv

@@ -1,0 +1,16 @@
+#pragma once
+// Slips of writing in a text shown to the player: a blank missing after a comma, between a word
+// and "(" or a number, or after a sentence's full stop or a colon; two blanks between words; a
+// common word written without its accents; an English word in the Portuguese interface.
+// Mark-up tags are not text and are passed over.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// One line per slip found, each quoting the few letters round it; empty when the text is sound.
+std::vector<std::string> WordingFaults(std::string_view text);
+
+}  // namespace kv

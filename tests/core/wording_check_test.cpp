@@ -1,0 +1,55 @@
+#include "core/wording_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const std::string& f : faults) out += "\n  " + f;
+    return out;
+}
+
+TEST(WordingCheck, FindsEachSlipOnce) {
+    const char* const slips[] = {
+        "Campeonato Nacional2ª rodada",              // a word run into a number
+        "Atlético Aveiro(Portugal) - 1ª divisão",    // no blank before the bracket
+        "Gonçalo Pires - Téc.:Ruy($4 milhões)",      // ... nor before a money bracket
+        "táticas etc.Também não deixe",              // nor after a full stop
+        "no site do jogo,onde você poderá",          // nor after a comma
+        "Prêmios:Campeão 1 milhão",                  // nor after a colon
+        "arrastando-os da lista  sobre as camisas",  // two blanks
+        "<U>Transfers</U>",                          // English
+        "salario",                                   // no accent
+        "Ver disputas de Penaltis",                  // no accent, whatever the case
+        "o pais de origem",                          // "país" as a word
+    };
+    for (const char* text : slips)
+        EXPECT_EQ(WordingFaults(text).size(), 1u) << text << Lines(WordingFaults(text));
+}
+
+TEST(WordingCheck, PassesSoundTextsAndMarkup) {
+    const char* const sound[] = {
+        "Campeonato Nacional 2ª rodada - 1º turno",
+        "Atlético Aveiro (Portugal) - 1ª divisão",
+        "prêmio de $1,5 milhão",
+        "Salvar jogo (F2)",                     // a key's name
+        "jogador(es) à venda",                  // a plural in brackets
+        "leia o manual.doc, na pasta do jogo",  // a file name
+        "Rep. Dem. Congo",
+        "<b>Salário:</b> $1.200",      // mark-up and digit groups
+        "<shad>Nome</shad><br>Idade",  // a tag between two words
+        "Histórico: 3 jogos",
+        "País de Gales",
+        "Passo Fundo &lt;&gt; Pelotas",
+    };
+    for (const char* text : sound)
+        EXPECT_TRUE(WordingFaults(text).empty()) << text << Lines(WordingFaults(text));
+}
+
+}  // namespace
+}  // namespace kv
