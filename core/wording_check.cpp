@@ -18,9 +18,10 @@ constexpr std::array<std::string_view, 44> kWordsWithoutAccents = {
     "inicio",         "titulo",     "titulos",       "maximo",     "minimo",      "periodo",
     "contusao",       "cartoes"};
 
-// English words that have crept into the interface before.
-constexpr std::array<std::string_view, 16> kEnglishWords = {
-    "transfer", "transfers", "player",   "players", "team",    "teams",   "save",  "load",
+// English words that have crept into the interface before. "teams" is not one of them: it is
+// the name of the game's folder of club files, which the notes tell the player to look in.
+constexpr std::array<std::string_view, 15> kEnglishWords = {
+    "transfer", "transfers", "player",   "players", "team",    "save",    "load",
     "cancel",   "options",   "settings", "error",   "warning", "loading", "match", "matches"};
 
 bool IsLetter(char32_t c);

@@ -25,7 +25,7 @@
 namespace kv {
 namespace {
 
-// How long "Desempate por Penaltis" stays up after the shoot-outs of a day: a glance after a
+// How long "Desempate por Pênaltis" stays up after the shoot-outs of a day: a glance after a
 // two-legged tie or a super cup, long enough to read after a bracket day of single matches,
 // whose level ties end the day.
 constexpr int kTwoLeggedShootoutPause = 30;

@@ -39,7 +39,7 @@ class MatchDayView {
     // sound is for shown groups only), not for a group computed at once.
     virtual void GroupBooked(bool shown) { (void)shown; }
     // Level ties of a shown group went to shoot-outs (a two-legged tie, a super cup or a bracket
-    // of single matches): "Desempate por Penaltis", held on screen `pause_ms` before the day
+    // of single matches): "Desempate por Pênaltis", held on screen `pause_ms` before the day
     // goes on.
     virtual void ShootoutsDecided(int pause_ms) { (void)pause_ms; }
     // The last group is booked: close and open the round results.

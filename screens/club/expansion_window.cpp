@@ -110,7 +110,7 @@ TForm10::TForm10() : Form("Form10") {
         const SectorSeats ceilings = ExpansionCeilings(data, club);
         const auto& c = t.sector_capacity;
         ControlNamed<Label>(*this, "lbatual")
-            .SetCaption("Capacidade atual:G:" + std::to_string(c[0]) +
+            .SetCaption("Capacidade atual: G:" + std::to_string(c[0]) +
                         " A:" + std::to_string(c[1]) + " C:" + std::to_string(c[2]) +
                         " Cm:" + std::to_string(c[3]));
         for (int s = 0; s < kSectorCount; ++s)

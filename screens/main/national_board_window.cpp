@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/text_tables.h"
 #include "game/competition_screens.h"
 #include "game/national_board.h"
 #include "platform/window/image.h"
@@ -366,8 +367,8 @@ void TForm78::ShowGroup(int group) {
         selector.SetFont(font);
         selector.cursor = g == group_ ? crDefault : crHandPoint;
     }
-    const std::string letter = ControlNamed<Label>(*this, Slot("gr", group_)).Caption();
-    ControlNamed<Label>(*this, "labdivisaoe4").SetCaption("Grupo " + letter);
+    ControlNamed<Label>(*this, "labdivisaoe4")
+        .SetCaption("Grupo " + std::string(group_letters[static_cast<std::size_t>(group_ - 1) % 8]));
 
     const std::vector<TableRow> rows = NationalGroupRows(data, group_);
     const std::vector<std::string> positions = ShownPositions(rows);

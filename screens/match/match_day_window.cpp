@@ -694,7 +694,7 @@ void TForm46::SecondHalfKicksOff() {
 }
 
 void TForm46::ShootoutsDecided(int pause_ms) {
-    ControlNamed<Label>(*this, "Label1").SetCaption("Desempate por Penaltis");
+    ControlNamed<Label>(*this, "Label1").SetCaption("Desempate por Pênaltis");
     hand_over_pause_ = std::max(hand_over_pause_, pause_ms);
     Update();
 }
@@ -705,7 +705,7 @@ void TForm46::GroupBooked(bool shown) {
 
 void TForm46::DayFinished() {
     match_timer_->SetEnabled(false);
-    // The shoot-outs' "Desempate por Penaltis" stays up for its pause before the results.
+    // The shoot-outs' "Desempate por Pênaltis" stays up for its pause before the results.
     hand_over_timer_->SetInterval(std::max(1, hand_over_pause_));
     hand_over_timer_->SetEnabled(true);
 }

@@ -249,7 +249,7 @@ void TForm52::ShowEleven(int side) {
     pitch_.PlaceLabels();
     const t_team* t = TeamAt(m.team[s]);
     ControlNamed<TMarkupLabel>(*this, "info1")
-        .SetHTMLText("<shad><P align=\"center\">Formação inicial:" +
+        .SetHTMLText("<shad><P align=\"center\">Formação inicial: " +
                      EscapeMarkupText(t ? t->name.str() : std::string()) + " " +
                      FormationOfCodes(m.positions[s]) + "</p></shad>");
     const int names[3] = {m.style[s], m.marking[s] + 6, m.route[s] + 3};

@@ -110,14 +110,8 @@ TEST(WindowLayouts, EveryCaptionAndMessageIsWrittenWithoutSlips) {
         for (const OptionItem& item : *items) texts.emplace_back("options", item.text);
     for (const auto* items : {&kAutosaveItems, &kContractNoticeItems})
         for (const OptionItem& item : *items) texts.emplace_back("options", item.text);
-    // "teams" is the name of the game's folder of club files, which the player has to find.
-    const std::string_view allowed[] = {"a pasta teams"};
-    for (const auto& [where, text] : texts) {
-        std::vector<std::string> faults = WordingFaults(text);
-        for (const std::string_view a : allowed)
-            if (text.find(a) != std::string_view::npos) faults.clear();
-        EXPECT_TRUE(faults.empty()) << where << Lines(faults);
-    }
+    for (const auto& [where, text] : texts)
+        EXPECT_TRUE(WordingFaults(text).empty()) << where << Lines(WordingFaults(text));
     EXPECT_GT(texts.size(), 1500u);
 }
 

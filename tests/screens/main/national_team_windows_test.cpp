@@ -375,7 +375,7 @@ TEST_F(NationalTournamentWindows, TheBoardAfterTheGroupStageShowsTheQualifiers) 
     driver_->Pump();
     // After the group stage the board opens on group A.
     EXPECT_EQ(board.shown_group(), 1);
-    EXPECT_EQ(driver_->Text("labdivisaoe4"), "Grupo  A ");
+    EXPECT_EQ(driver_->Text("labdivisaoe4"), "Grupo A");
     // Round of 16: the winner of each group against the runner-up of its pair.
     constexpr int kPairs[8][2] = {{1, 2}, {3, 4}, {2, 1}, {4, 3}, {5, 6}, {7, 8}, {6, 5}, {8, 7}};
     for (int s = 1; s <= 8; ++s) {
@@ -404,7 +404,7 @@ TEST_F(NationalTournamentWindows, TheBoardAfterTheGroupStageShowsTheQualifiers) 
     driver_->Click("p1");
     EXPECT_GE(viewed, 0);
     driver_->Click("gr8");
-    EXPECT_EQ(driver_->Text("labdivisaoe4"), "Grupo  H ");
+    EXPECT_EQ(driver_->Text("labdivisaoe4"), "Grupo H");
     driver_->SavePng("national_board_800.png");
     driver_->Press(VK_ESCAPE);
     driver_->Pump();

@@ -201,7 +201,7 @@ TEST(MatchDayKeys, AnyKeyPutsTheGroupAtTheMatchSpeed) {
 }
 
 // A level computer tie on a single-match bracket day is settled by a shoot-out; the day holds
-// "Desempate por Penaltis" for three seconds before the round results.
+// "Desempate por Pênaltis" for three seconds before the round results.
 TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
     SeedRandom(4);
     BuildWorldCupFinalDay();
@@ -224,10 +224,10 @@ TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
     d.Advance(50);
     ASSERT_EQ(gd.game_state.tournament_round, 8);
     EXPECT_TRUE(gd.day_matches[1].on_penalties);
-    EXPECT_EQ(d.Text("Label1"), "Desempate por Penaltis");
+    EXPECT_EQ(d.Text("Label1"), "Desempate por Pênaltis");
     d.Advance(2900);
     EXPECT_EQ(hand_overs, 0);
-    EXPECT_EQ(d.Text("Label1"), "Desempate por Penaltis");
+    EXPECT_EQ(d.Text("Label1"), "Desempate por Pênaltis");
     d.Advance(200);
     EXPECT_EQ(hand_overs, 1);
     (void)form;

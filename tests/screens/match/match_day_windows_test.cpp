@@ -879,7 +879,7 @@ TEST_F(DecisionWindowsTest, TheMatchViewListsGoalsCardsAndSubstitutions) {
         EXPECT_TRUE(Has(events, "(" + name(h.players[5]) + ") " + name(h.bench[0]) + " 24' - 2º"));
         EXPECT_TRUE(Has(events, "2x1 - " + name(h.players[9]) + " - 39' - 2º (de penalti)"));
         EXPECT_TRUE(Has(Markup(d_, "lb_pub"), "pagantes"));
-        EXPECT_TRUE(Has(Markup(d_, "info1"), "Formação inicial:Atlético Serrano"));
+        EXPECT_TRUE(Has(Markup(d_, "info1"), "Formação inicial: Atlético Serrano"));
         auto* view = static_cast<TForm52*>(d_.screen().FindForm("Form52"));
         ASSERT_NE(view, nullptr);
         d_.Click("MarkupLabel1");
