@@ -56,9 +56,9 @@ static std::string_view EventSuffix(int kind) {
         case meFreeKickGoal:
             return " (de falta)";
         case mePenaltyGoal:
-            return " (de penalti)";
+            return " (de pênalti)";
         case mePenaltyMissed:
-            return " (perdeu penalti)";
+            return " (perdeu pênalti)";
         default:
             return {};
     }

@@ -16,7 +16,7 @@ namespace kv {
 std::string_view EventIconName(const t_match_event& event);
 
 // Who the event is about: the player's name, or "(off) on" for a substitution, with the
-// goal's or the penalty's suffix (" (contra)", " (de falta)", " (de penalti)", " (perdeu
+// goal's or the penalty's suffix (" (contra)", " (de falta)", " (de pênalti)", " (perdeu
 // penalti)"). Plain text, not mark-up.
 std::string EventSubject(const t_match_event& event);
 

@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, 11> kMisses = {
     "Chuta a bola por cima!",
     "Isola a bola na arquibancada!",
     "Mas o que é isso? Escorregou e chutou fraquinho nas mãos do goleiro!",
-    "Perde bisonhamente o penalti, chutando na arquibancada!",
+    "Perde bisonhamente o pênalti, chutando na arquibancada!",
     "Bola no cantinho! O goleiro defende!!!",
     "Fraquinho, fraquinho. O goleiro até riu do batedor!"};
 

@@ -162,10 +162,10 @@ TEST_F(LineupRulesTest, EventTextsAndLists) {
         return t_match_event{kind, team, a, value, tick, 1};
     };
     EXPECT_EQ(EventIconName(event(meCard, team_, 3, 5)), "i_cacv");
-    EXPECT_EQ(EventSubject(event(mePenaltyMissed, team_, 0, 5)), "Zé <Bola> (perdeu penalti)");
+    EXPECT_EQ(EventSubject(event(mePenaltyMissed, team_, 0, 5)), "Zé <Bola> (perdeu pênalti)");
     EXPECT_EQ(EventSubject(event(meSubstitution, team_, b, 5)), "(Zé <Bola>) Tião");
     EXPECT_EQ(EventRowMarkup(event(mePenaltyGoal, team_, 0, 100), true, true),
-              "<FONT color=\"clwhite\"><SHAD><b>Zé &lt;Bola&gt; (de penalti) 4'</b></SHAD></FONT>");
+              "<FONT color=\"clwhite\"><SHAD><b>Zé &lt;Bola&gt; (de pênalti) 4'</b></SHAD></FONT>");
 
     std::vector<t_match_event> events;
     events.push_back(event(meGoal, team_, 0, 20));

@@ -877,7 +877,7 @@ TEST_F(DecisionWindowsTest, TheMatchViewListsGoalsCardsAndSubstitutions) {
         EXPECT_TRUE(Has(events, "<IMG src=\"i_ca\">")) << events;
         EXPECT_TRUE(Has(events, "1x1 - " + name(w.players[8])));
         EXPECT_TRUE(Has(events, "(" + name(h.players[5]) + ") " + name(h.bench[0]) + " 24' - 2º"));
-        EXPECT_TRUE(Has(events, "2x1 - " + name(h.players[9]) + " - 39' - 2º (de penalti)"));
+        EXPECT_TRUE(Has(events, "2x1 - " + name(h.players[9]) + " - 39' - 2º (de pênalti)"));
         EXPECT_TRUE(Has(Markup(d_, "lb_pub"), "pagantes"));
         EXPECT_TRUE(Has(Markup(d_, "info1"), "Formação inicial: Atlético Serrano"));
         auto* view = static_cast<TForm52*>(d_.screen().FindForm("Form52"));
