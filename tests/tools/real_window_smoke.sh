@@ -86,8 +86,12 @@ click() {
   timeout 10 xdotool mousemove "$1" "$2" click 1 || fail "o clique em $1,$2 não foi entregue"
 }
 
-# A centred modal window of the given size: the screen point of its point x,y.
-centred() { echo $(((1024 - $1) / 2 + $3)) $(((768 - $2) / 2 + $4)); }
+# A centred modal window of the given design size, grown with the screen as every window is
+# (1024/800 on this screen): the screen point of its design point x,y.
+centred() {
+  local w=$(($1 * 1024 / 800)) h=$(($2 * 1024 / 800)) x=$(($3 * 1024 / 800)) y=$(($4 * 1024 / 800))
+  echo $(((1024 - w) / 2 + x)) $(((768 - h) / 2 + y))
+}
 
 # Xvfb picks a free display and writes its number to the pipe.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$log/xvfb.txt" & echo "pid $!")
