@@ -436,6 +436,8 @@ TForm3::TForm3() : Form("Form3") {
     gridtimes_->on_header_click = [this](int col, bool& sort) {
         if (gridtimes_->Columns().GetItem(col).Name() != "paisnome") return;
         sort = false;
+        // The list leaves the order of the column sorted before: its arrow goes with it.
+        if (TGrCustomColumn* sorted = gridtimes_->SortedColumn()) sorted->SetSorted(false);
         SortByCountry();
     };
     gridtimes_->on_select_cell = [this](int, int row) {

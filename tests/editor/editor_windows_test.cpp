@@ -717,8 +717,14 @@ TEST_F(EditorWindowsTest, TheCountryHeaderSortsByCountryAndLevelAndLeavesNoClubC
     ClubChanges lower;
     lower.level = 5;
     ASSERT_EQ(Editor().db.EditClub(0, lower), "");
+    // Sorted by name first: the country order then takes the name column's arrow away.
+    TGrCustomColumn& names = *main.ClubList().Columns().ColumnByName("clube");
+    d_.ClickAt(main.ClubList(), {names.Left() + 10, 8});
+    ASSERT_TRUE(names.Sorted());
     const int x = main.ClubList().Columns().ColumnByName("paisnome")->Left() + 10;
     d_.ClickAt(main.ClubList(), {x, 8});
+    EXPECT_EQ(main.ClubList().SortedColumn(), nullptr);
+    EXPECT_FALSE(names.Sorted());
     ASSERT_EQ(main.ClubList().GetRowCount(), 3);
     EXPECT_EQ(main.ClubList().GetCellTextByVariant("clube", 0), "Beta");
     EXPECT_EQ(main.ClubList().GetCellTextByVariant("clube", 2), "Alfa");

@@ -658,6 +658,9 @@ void TGrCustomGridControl::ColumnChanged(TGrCustomColumn& column, int kind, int 
         case ccSorted:
             SortColumn(column, column.SortKind() == skAscending);
             break;
+        case ccUnsorted:
+            if (sorted_column_ == &column) sorted_column_ = nullptr;
+            break;
         case ccSortSettings:
             if (column.Sorted()) SortColumn(column, column.SortKind() == skAscending);
             break;
