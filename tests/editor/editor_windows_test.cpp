@@ -134,11 +134,9 @@ void CopySampleWithFlags(EditorFolder& folder) {
              fs::copy_options::recursive);
 }
 
-// Every column of the three lists shows its pictures on the sample database: the flags of the
-// club and national-team lists, the starter, star and nationality marks of the squad, the
-// details' flag and state; the page buttons show which page is open; and the window fills the
-// screen's work area at the smallest and a wide size.
-TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
+// The editor opened from the title window on the sample database with its flags, at the smallest
+// screen and a wide one; `check` looks at it there and closes it.
+void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int width)>& check) {
     EditorFolder folder;
     CopySampleWithFlags(folder);
     SetGameFolder(folder.root());
@@ -150,114 +148,123 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
         TestDriver d(width, height);
         TForm3* opened = OpenEditorOn(d);
         ASSERT_NE(opened, nullptr);
-        TForm3& main = *opened;
-        const Rect work = d.screen().WorkArea();
-        EXPECT_EQ(main.Left(), work.left);
-        EXPECT_EQ(main.Top(), work.top);
-        EXPECT_EQ(main.Width(), work.right - work.left);
-        EXPECT_EQ(main.Height(), work.bottom - work.top);
-        for (const auto& child : main.Children()) {
-            EXPECT_LE(child->Left() + child->Width(), main.ClientWidth()) << child->Name();
-            EXPECT_LE(child->Top() + child->Height(), main.ClientHeight()) << child->Name();
-        }
-        const EditorDatabase& db = Editor().db;
-        const std::vector<Picture>& flags = flag_pictures();
-        TReportGrid& clubs = main.ClubList();
-        ASSERT_GT(clubs.GetRowCount(), 100);
-        for (int row = 0; row < clubs.GetRowCount(); ++row) {
-            const int club = std::stoi(clubs.GetCellTextByVariant("id", row));
-            const int country = db.clubs()[club].club.country;
-            EXPECT_EQ(clubs.GetCellTextByVariant("paisimg", row), std::to_string(country));
-            EXPECT_EQ(clubs.GetCellByVariant("paisimg", row).ObjectReference, &flags[country]);
-        }
-
-        // A club of Brasil: its flag and its state's picture; a club abroad: no state.
-        int home = -1, abroad = -1;
-        for (int row = 0; row < clubs.GetRowCount(); ++row) {
-            const int country = db.clubs()[std::stoi(clubs.GetCellTextByVariant("id", row))]
-                                    .club.country;
-            if (country == kHomeCountry && home < 0) home = row;
-            if (country != kHomeCountry && abroad < 0) abroad = row;
-        }
-        ASSERT_GE(home, 0);
-        ASSERT_GE(abroad, 0);
-        d.ClickAt(clubs, {40, clubs.GetRowTop(home) + 5});
-        const t_club_file_record& c = db.clubs()[Editor().current_club].club;
-        EXPECT_FALSE(d.Get<Image>("Image2").GetPicture().empty());
-        EXPECT_TRUE(d.Get("Image3").Visible());
-        const Picture& state = d.Get<Image>("Image3").GetPicture();
-        const Picture& expected = StateFlagPicture(c.state);
-        ASSERT_EQ(state.width(), expected.width());
-        for (int i = 0; i < state.height(); ++i)
-            EXPECT_EQ(state.PixelARGB(i, i), expected.PixelARGB(i, i));
-        EXPECT_EQ(d.Text("Label12"), StateText(c.state));
-
-        TReportGrid& squad = main.SquadList();
-        ASSERT_GT(squad.GetRowCount(), 10);
-        std::set<std::string> starters, stars;
-        for (int row = 0; row < squad.GetRowCount(); ++row) {
-            const int slot = std::stoi(squad.GetCellTextByVariant("idjog", row));
-            const PlayerFields p = db.ClubPlayer(Editor().current_club, slot);
-            const bool starter = db.clubs()[Editor().current_club].squad.starter[slot - 1] != 0;
-            starters.insert(squad.GetCellTextByVariant("status", row));
-            stars.insert(squad.GetCellTextByVariant("estrela", row));
-            EXPECT_EQ(squad.GetCellTextByVariant("status", row), starter ? "1" : "0");
-            EXPECT_EQ(squad.GetCellTextByVariant("estrela", row), p.star ? "3" : "4");
-            EXPECT_EQ(squad.GetCellTextByVariant("paisjog", row), std::to_string(p.nationality));
-            EXPECT_EQ(squad.GetCellByVariant("paisjog", row).Hint(), CountryText(p.nationality));
-            EXPECT_EQ(squad.GetCellByVariant("paisjog", row).ObjectReference,
-                      &flags[p.nationality]);
-        }
-        EXPECT_EQ(starters, (std::set<std::string>{"0", "1"}));
-        EXPECT_EQ(squad.Columns().ColumnByName("status")->GetColumnStyle(), 8);  // images
-        EXPECT_EQ(squad.Columns().ColumnByName("estrela")->GetColumnStyle(), 8);
-        // The starter's mark is drawn: a green tick disc where a starter's status cell is.
-        for (int row = 0; row < squad.GetRowCount(); ++row) {
-            if (squad.GetCellTextByVariant("status", row) != "1") continue;
-            const Rect cell =
-                squad.GetCellRect(squad.Columns().ColumnByName("status")->GetIndex(), row);
-            const Point top_left = squad.ClientToScreen({cell.left, cell.top});
-            d.screen().Paint();
-            int green = 0;
-            for (int y = 0; y < cell.bottom - cell.top; ++y)
-                for (int x = 0; x < cell.right - cell.left; ++x)
-                    green += d.screen().PixelAt(top_left.x + x, top_left.y + y) ==
-                             static_cast<TColor>(0x00B000);
-            EXPECT_GT(green, 20);
-            break;
-        }
-        d.SavePng("editor_main_window_" + std::to_string(width) + ".png");
-
-        d.ClickAt(clubs, {40, clubs.GetRowTop(abroad) + 5});
-        EXPECT_FALSE(d.Get("Image3").Visible());
-        EXPECT_FALSE(d.Get("Label12").Visible());
-
-        auto scheme = [&d](const char* name) {
-            return d.Get<TSchemeButton>(name).ColorScheme();
-        };
-        EXPECT_EQ(scheme("xbt1"), csGrass);
-        EXPECT_EQ(scheme("xbt2"), csNeoSilver);
-        d.Click(d.Get(main, "xbt2"));
-        EXPECT_EQ(scheme("xbt1"), csNeoSilver);
-        EXPECT_EQ(scheme("xbt2"), csGrass);
-        TReportGrid& nationals = main.NationalTeamList();
-        ASSERT_GT(nationals.GetRowCount(), 10);
-        for (int row = 0; row < nationals.GetRowCount(); ++row) {
-            const int country = std::stoi(nationals.GetCellTextByVariant("idsel", row));
-            EXPECT_EQ(nationals.GetCellByVariant("paisimg2", row).ObjectReference,
-                      &flags[country]);
-        }
-        EXPECT_FALSE(d.Get("Image2").Visible());
-        d.SavePng("editor_main_window_national_" + std::to_string(width) + ".png");
-        d.Click(d.Get(main, "xbt1"));
-        EXPECT_EQ(scheme("xbt1"), csGrass);
-        EXPECT_TRUE(d.Get("Image2").Visible());
-        d.Click(d.Get(main, "UiGlowButton7"));  // "Início"
-        d.Pump();
+        check(d, *opened, width);
     }
     TitleMenu() = {};
     SetGameFolder("");
     Editor() = EditorSession{};
+}
+
+// Every column of the three lists shows its pictures on the sample database: the flags of the
+// club and national-team lists, the starter, star and nationality marks of the squad, the
+// details' flag and state; the page buttons show which page is open; and the window fills the
+// screen's work area at the smallest and a wide size.
+TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
+    OnTheEditorAtTwoSizes([](TestDriver& d, TForm3& main, int width) {
+    const Rect work = d.screen().WorkArea();
+    EXPECT_EQ(main.Left(), work.left);
+    EXPECT_EQ(main.Top(), work.top);
+    EXPECT_EQ(main.Width(), work.right - work.left);
+    EXPECT_EQ(main.Height(), work.bottom - work.top);
+    for (const auto& child : main.Children()) {
+        EXPECT_LE(child->Left() + child->Width(), main.ClientWidth()) << child->Name();
+        EXPECT_LE(child->Top() + child->Height(), main.ClientHeight()) << child->Name();
+    }
+    const EditorDatabase& db = Editor().db;
+    const std::vector<Picture>& flags = flag_pictures();
+    TReportGrid& clubs = main.ClubList();
+    ASSERT_GT(clubs.GetRowCount(), 100);
+    for (int row = 0; row < clubs.GetRowCount(); ++row) {
+        const int club = std::stoi(clubs.GetCellTextByVariant("id", row));
+        const int country = db.clubs()[club].club.country;
+        EXPECT_EQ(clubs.GetCellTextByVariant("paisimg", row), std::to_string(country));
+        EXPECT_EQ(clubs.GetCellByVariant("paisimg", row).ObjectReference, &flags[country]);
+    }
+
+    // A club of Brasil: its flag and its state's picture; a club abroad: no state.
+    int home = -1, abroad = -1;
+    for (int row = 0; row < clubs.GetRowCount(); ++row) {
+        const int country = db.clubs()[std::stoi(clubs.GetCellTextByVariant("id", row))]
+                                .club.country;
+        if (country == kHomeCountry && home < 0) home = row;
+        if (country != kHomeCountry && abroad < 0) abroad = row;
+    }
+    ASSERT_GE(home, 0);
+    ASSERT_GE(abroad, 0);
+    d.ClickAt(clubs, {40, clubs.GetRowTop(home) + 5});
+    const t_club_file_record& c = db.clubs()[Editor().current_club].club;
+    EXPECT_FALSE(d.Get<Image>("Image2").GetPicture().empty());
+    EXPECT_TRUE(d.Get("Image3").Visible());
+    const Picture& state = d.Get<Image>("Image3").GetPicture();
+    const Picture& expected = StateFlagPicture(c.state);
+    ASSERT_EQ(state.width(), expected.width());
+    for (int i = 0; i < state.height(); ++i)
+        EXPECT_EQ(state.PixelARGB(i, i), expected.PixelARGB(i, i));
+    EXPECT_EQ(d.Text("Label12"), StateText(c.state));
+
+    TReportGrid& squad = main.SquadList();
+    ASSERT_GT(squad.GetRowCount(), 10);
+    std::set<std::string> starters, stars;
+    for (int row = 0; row < squad.GetRowCount(); ++row) {
+        const int slot = std::stoi(squad.GetCellTextByVariant("idjog", row));
+        const PlayerFields p = db.ClubPlayer(Editor().current_club, slot);
+        const bool starter = db.clubs()[Editor().current_club].squad.starter[slot - 1] != 0;
+        starters.insert(squad.GetCellTextByVariant("status", row));
+        stars.insert(squad.GetCellTextByVariant("estrela", row));
+        EXPECT_EQ(squad.GetCellTextByVariant("status", row), starter ? "1" : "0");
+        EXPECT_EQ(squad.GetCellTextByVariant("estrela", row), p.star ? "3" : "4");
+        EXPECT_EQ(squad.GetCellTextByVariant("paisjog", row), std::to_string(p.nationality));
+        EXPECT_EQ(squad.GetCellByVariant("paisjog", row).Hint(), CountryText(p.nationality));
+        EXPECT_EQ(squad.GetCellByVariant("paisjog", row).ObjectReference,
+                  &flags[p.nationality]);
+    }
+    EXPECT_EQ(starters, (std::set<std::string>{"0", "1"}));
+    EXPECT_EQ(squad.Columns().ColumnByName("status")->GetColumnStyle(), 8);  // images
+    EXPECT_EQ(squad.Columns().ColumnByName("estrela")->GetColumnStyle(), 8);
+    // The starter's mark is drawn: a green tick disc where a starter's status cell is.
+    for (int row = 0; row < squad.GetRowCount(); ++row) {
+        if (squad.GetCellTextByVariant("status", row) != "1") continue;
+        const Rect cell =
+            squad.GetCellRect(squad.Columns().ColumnByName("status")->GetIndex(), row);
+        const Point top_left = squad.ClientToScreen({cell.left, cell.top});
+        d.screen().Paint();
+        int green = 0;
+        for (int y = 0; y < cell.bottom - cell.top; ++y)
+            for (int x = 0; x < cell.right - cell.left; ++x)
+                green += d.screen().PixelAt(top_left.x + x, top_left.y + y) ==
+                         static_cast<TColor>(0x00B000);
+        EXPECT_GT(green, 20);
+        break;
+    }
+    d.SavePng("editor_main_window_" + std::to_string(width) + ".png");
+
+    d.ClickAt(clubs, {40, clubs.GetRowTop(abroad) + 5});
+    EXPECT_FALSE(d.Get("Image3").Visible());
+    EXPECT_FALSE(d.Get("Label12").Visible());
+
+    auto scheme = [&d](const char* name) {
+        return d.Get<TSchemeButton>(name).ColorScheme();
+    };
+    EXPECT_EQ(scheme("xbt1"), csGrass);
+    EXPECT_EQ(scheme("xbt2"), csNeoSilver);
+    d.Click(d.Get(main, "xbt2"));
+    EXPECT_EQ(scheme("xbt1"), csNeoSilver);
+    EXPECT_EQ(scheme("xbt2"), csGrass);
+    TReportGrid& nationals = main.NationalTeamList();
+    ASSERT_GT(nationals.GetRowCount(), 10);
+    for (int row = 0; row < nationals.GetRowCount(); ++row) {
+        const int country = std::stoi(nationals.GetCellTextByVariant("idsel", row));
+        EXPECT_EQ(nationals.GetCellByVariant("paisimg2", row).ObjectReference,
+                  &flags[country]);
+    }
+    EXPECT_FALSE(d.Get("Image2").Visible());
+    d.SavePng("editor_main_window_national_" + std::to_string(width) + ".png");
+    d.Click(d.Get(main, "xbt1"));
+    EXPECT_EQ(scheme("xbt1"), csGrass);
+    EXPECT_TRUE(d.Get("Image2").Visible());
+    d.Click(d.Get(main, "UiGlowButton7"));  // "Início"
+    d.Pump();
+    });
 }
 
 // The editor's lists and dialogs at the smallest and a wide screen: every list draws its rows
@@ -265,91 +272,77 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
 // window lists each club with its flag and shows whole rows; the club dialogs' state lists give
 // each state code its flag.
 TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
-    EditorFolder folder;
-    CopySampleWithFlags(folder);
-    SetGameFolder(folder.root());
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        TitleMenu() = {};
-        RegisterEditorWindows();
-        Editor() = EditorSession{};
-        TestDriver d(width, height);
-        TForm3* opened = OpenEditorOn(d);
-        ASSERT_NE(opened, nullptr);
-        TForm3& main = *opened;
-        for (TReportGrid* grid : {&main.ClubList(), &main.NationalTeamList(), &main.SquadList()}) {
-            SCOPED_TRACE(grid->Name());
-            for (int c = 0; c < grid->Columns().Count(); ++c) {
-                const TGrCustomColumn& column = grid->Columns().GetItem(c);
-                if (column.Visible()) {
-                    EXPECT_EQ(column.GetFont().size, grid->font().size) << column.Name();
-                }
+    OnTheEditorAtTwoSizes([](TestDriver& d, TForm3& main, int width) {
+    for (TReportGrid* grid : {&main.ClubList(), &main.NationalTeamList(), &main.SquadList()}) {
+        SCOPED_TRACE(grid->Name());
+        for (int c = 0; c < grid->Columns().Count(); ++c) {
+            const TGrCustomColumn& column = grid->Columns().GetItem(c);
+            if (column.Visible()) {
+                EXPECT_EQ(column.GetFont().size, grid->font().size) << column.Name();
             }
-            // Designed 16 pixels to a row under an 18-pixel header.
-            EXPECT_NEAR(grid->RowSize(), grid->HeaderSize * 16.0 / 18.0, 1.0);
         }
-
-        const EditorDatabase& db = Editor().db;
-        const std::vector<Picture>& flags = flag_pictures();
-        main.SquadList().SetSelectedRow(0);
-        d.Then([&] {
-            TReportGrid& clubs = d.Get<TReportGrid>("grid1");
-            ASSERT_GT(clubs.GetRowCount(), 20);
-            for (int row = 0; row < clubs.GetRowCount(); ++row) {
-                const int country =
-                    db.clubs()[std::stoi(clubs.GetCellTextByVariant("idtr", row))].club.country;
-                EXPECT_EQ(clubs.GetCellByVariant("paisimg", row).ObjectReference, &flags[country]);
-            }
-            // The body ends on a row's edge, the last whole row at its bottom.
-            const Rect body = clubs.GetBodyRect();
-            EXPECT_EQ(body.height() % clubs.RowSize(), 0);
-            EXPECT_EQ(clubs.GetRowTop(clubs.LastFullRow()) + clubs.RowSize(), body.bottom);
-            d.SavePng("editor_move_player_" + std::to_string(width) + ".png");
-            d.Click("SchemeButton2");
-        });
-        d.Click(d.Get(main, "UiGlowButton8"));
-
-        // The add and the edit dialog: a state chosen shows its flag beside its code.
-        for (const char* opener : {"bt1", "UiGlowButton1"}) {
-            SCOPED_TRACE(opener);
-            d.Then([&] {
-                ComboBox& states = d.Get<ComboBox>("estadocombo");
-                ASSERT_EQ(states.Count(), 27);
-                ASSERT_EQ(states.images, &StateFlagImages());
-                for (int state = 0; state < states.Count(); ++state)
-                    EXPECT_EQ(states.ItemImage(state), state);
-                d.Get<ComboBox>("combo1").SetItemIndex(kHomeCountry);
-                states.SetItemIndex(25);
-                states.Show();
-                d.screen().Paint();
-                const Picture& flag = StateFlagPicture(25);
-                // The flag stands at the field's left, centred in its height (give or take a
-                // pixel of the field's frame).
-                int best = 0;
-                for (int dy = 0; dy <= 4; ++dy)
-                    for (int dx = 0; dx <= 4; ++dx) {
-                        const Point origin = states.ClientToScreen(
-                            {dx, dy + (states.Height() - 4 - flag.height()) / 2});
-                        int same = 0;
-                        for (int y = 0; y < flag.height(); ++y)
-                            for (int x = 0; x < flag.width(); ++x)
-                                same += d.screen().PixelAt(origin.x + x, origin.y + y) ==
-                                        ARGBToColor(flag.PixelARGB(x, y));
-                        best = std::max(best, same);
-                    }
-                EXPECT_GT(best, flag.width() * flag.height() * 3 / 4);
-                d.SavePng(std::string("editor_state_list_") + opener + "_" +
-                          std::to_string(width) + ".png");
-                d.Click("BitBtn2");
-            });
-            d.Click(d.Get(main, opener));
-        }
-        d.Click(d.Get(main, "UiGlowButton7"));
-        d.Pump();
+        // Designed 16 pixels to a row under an 18-pixel header.
+        EXPECT_NEAR(grid->RowSize(), grid->HeaderSize * 16.0 / 18.0, 1.0);
     }
-    TitleMenu() = {};
-    SetGameFolder("");
-    Editor() = EditorSession{};
+
+    const EditorDatabase& db = Editor().db;
+    const std::vector<Picture>& flags = flag_pictures();
+    main.SquadList().SetSelectedRow(0);
+    d.Then([&] {
+        TReportGrid& clubs = d.Get<TReportGrid>("grid1");
+        ASSERT_GT(clubs.GetRowCount(), 20);
+        for (int row = 0; row < clubs.GetRowCount(); ++row) {
+            const int country =
+                db.clubs()[std::stoi(clubs.GetCellTextByVariant("idtr", row))].club.country;
+            EXPECT_EQ(clubs.GetCellByVariant("paisimg", row).ObjectReference, &flags[country]);
+        }
+        // The body ends on a row's edge, the last whole row at its bottom.
+        const Rect body = clubs.GetBodyRect();
+        EXPECT_EQ(body.height() % clubs.RowSize(), 0);
+        EXPECT_EQ(clubs.GetRowTop(clubs.LastFullRow()) + clubs.RowSize(), body.bottom);
+        d.SavePng("editor_move_player_" + std::to_string(width) + ".png");
+        d.Click("SchemeButton2");
+    });
+    d.Click(d.Get(main, "UiGlowButton8"));
+
+    // The add and the edit dialog: a state chosen shows its flag beside its code.
+    for (const char* opener : {"bt1", "UiGlowButton1"}) {
+        SCOPED_TRACE(opener);
+        d.Then([&] {
+            ComboBox& states = d.Get<ComboBox>("estadocombo");
+            ASSERT_EQ(states.Count(), 27);
+            ASSERT_EQ(states.images, &StateFlagImages());
+            for (int state = 0; state < states.Count(); ++state)
+                EXPECT_EQ(states.ItemImage(state), state);
+            d.Get<ComboBox>("combo1").SetItemIndex(kHomeCountry);
+            states.SetItemIndex(25);
+            states.Show();
+            d.screen().Paint();
+            const Picture& flag = StateFlagPicture(25);
+            // The flag stands at the field's left, centred in its height (give or take a
+            // pixel of the field's frame).
+            int best = 0;
+            for (int dy = 0; dy <= 4; ++dy)
+                for (int dx = 0; dx <= 4; ++dx) {
+                    const Point origin = states.ClientToScreen(
+                        {dx, dy + (states.Height() - 4 - flag.height()) / 2});
+                    int same = 0;
+                    for (int y = 0; y < flag.height(); ++y)
+                        for (int x = 0; x < flag.width(); ++x)
+                            same += d.screen().PixelAt(origin.x + x, origin.y + y) ==
+                                    ARGBToColor(flag.PixelARGB(x, y));
+                    best = std::max(best, same);
+                }
+            EXPECT_GT(best, flag.width() * flag.height() * 3 / 4);
+            d.SavePng(std::string("editor_state_list_") + opener + "_" +
+                      std::to_string(width) + ".png");
+            d.Click("BitBtn2");
+        });
+        d.Click(d.Get(main, opener));
+    }
+    d.Click(d.Get(main, "UiGlowButton7"));
+    d.Pump();
+    });
 }
 
 // However the editor's main window closes, the player is back at the title window; a process
