@@ -445,7 +445,7 @@ std::string EditorDatabase::AddClubPlayer(int club, const PlayerFields& fields, 
     if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
     // A slot left with no name counts as free as well as the editor's marker.
     const int t = FirstFreeSlot(clubs_[club].squad.player_names);
-    if (t == 0) return "Você já tem 25 jogadores no time";
+    if (t == 0) return std::string(kSquadListFull);
     const PlayerFields f = Sanitised(fields);
     std::string error = ChangeClub(club, [&](EditorClub& e) -> std::string {
         PutClubSlot(e.squad, t - 1, f);
@@ -463,7 +463,8 @@ std::string EditorDatabase::AddNationalPlayer(int country, const PlayerFields& f
     if (TrimmedCopy(fields.name).empty()) return "Nome do jogador em Branco";
     if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
     const int t = FirstFreeSlot(national_teams_[country].player_names);
-    if (t == 0) return "A seleção já tem 28 jogadores";
+    if (t == 0 || NationalPlayerCount(country) >= kSquadListLimit)
+        return std::string(kSquadListFull);
     std::string error = ChangeNationalTeam(country, [&](t_national_team_file_record& n) {
         PutNationalSlot(n, t - 1, Sanitised(fields));
         n.starter[t - 1] = 0;

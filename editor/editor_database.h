@@ -25,6 +25,10 @@ inline constexpr int kMinCapacity = 1000;
 inline constexpr int kMaxCapacity = 119999;
 inline constexpr int kMaxClubFileNameLength = 21;
 inline constexpr int kMaxStarters = 11;
+// The add dialog fills a club's or a national team's squad up to 25 players. A national team's
+// file has 28 slots: only players copied from clubs take the last three.
+inline constexpr int kSquadListLimit = 25;
+inline constexpr std::string_view kSquadListFull = "Você já tem 25 jogadores no time";
 
 struct EditorClub {
     std::string path;  // the file it was read from, and the only file it is written to
@@ -137,7 +141,7 @@ class EditorDatabase {
     std::string EditNationalTeam(int country, const NationalTeamFields& fields);
     std::string SetNationalTeamPicture(int country, std::string_view name);
 
-    // Players of clubs (slots 1..25) and national teams (slots 1..28).
+    // Players of clubs (slots 1..25) and national teams (slots 1..28, 25 players added at most).
     std::string AddClubPlayer(int club, const PlayerFields& fields, int* slot = nullptr);
     std::string AddNationalPlayer(int country, const PlayerFields& fields, int* slot = nullptr);
     std::string EditClubPlayer(int club, int slot, const PlayerFields& fields);

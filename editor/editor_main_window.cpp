@@ -861,14 +861,10 @@ void TForm3::AddPlayerClick() {
     EditorSession& editor = Editor();
     if (!national_mode_ && editor.current_club < 0) return;
     if (national_mode_ && editor.current_national_team < 0) return;
-    const bool full =
-        national_mode_
-            ? editor.db.NationalPlayerCount(editor.current_national_team) >= kNationalSquadSlots
-            : editor.db.ClubPlayerCount(editor.current_club) >= kClubSquadSlots;
-    if (full) {
-        MessageDlg(
-            national_mode_ ? "A seleção já tem 28 jogadores" : "Você já tem 25 jogadores no time",
-            mtError, mbOK);
+    const int listed = national_mode_ ? editor.db.NationalPlayerCount(editor.current_national_team)
+                                      : editor.db.ClubPlayerCount(editor.current_club);
+    if (listed >= kSquadListLimit) {
+        MessageDlg(std::string(kSquadListFull), mtError, mbOK);
         return;
     }
     auto& dialog = Screen::Get().Create<TForm5>(national_mode_);

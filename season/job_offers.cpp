@@ -181,6 +181,8 @@ void FindJobOffersForUnemployed(GameData& data, int country, int coach) {
 
 void FindSeasonEndJobOffers(GameData& data, int club) {
     ClearJobOffers(data);
+    // A league is drawn first and not used: the draws after it, and a seeded season, follow it.
+    Random(LeagueCount(data));
     if (!InTable(data.teams, club)) return;
     const t_team& team = data.teams[club];
     const int own = FindLeagueConfig(data, team.country);

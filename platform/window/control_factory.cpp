@@ -264,6 +264,9 @@ void RegisterStandardClasses(Registry& r) {
                  "DropDownCount",
                  [](ComboBox& b, const PropertyValue& v) { b.drop_down_count = v.Int(); }),
          }});
+    // The extended combo box: a combo box whose items show a picture of its image list, which
+    // this platform's combo box does already.
+    add({.name = "TComboBoxEx", .base = "TComboBox", .create = Make<ComboBox>});
 
     add({.name = "TImage",
          .create = Make<Image>,

@@ -7,6 +7,7 @@
 #include "core/game_data.h"
 #include "core/text_tables.h"
 #include "platform/window/busy_cursor.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
 #include "platform/window/image_list.h"
@@ -19,7 +20,6 @@
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "season/player_search.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
@@ -34,7 +34,7 @@ LayoutControl Combo(std::string_view name, int x, int y, int tab) {
         {{"TabOrder", "1"}}, {{"TabOrder", "2"}}, {{"TabOrder", "3"}},
         {{"TabOrder", "4"}}, {{"TabOrder", "5"}}, {{"TabOrder", "6"}}};
     return {.name = name,
-            .class_name = "TUiComboBox",
+            .class_name = "TComboBox",
             .bounds = {x, y, 150, 21},
             .properties = kTabs[tab - 1]};
 }
@@ -160,7 +160,7 @@ void AddColumns(TReportGrid& grid, const char* star, std::span<const Column> col
 
 // The list's items with "Qualquer" last, chosen.
 template <std::size_t N>
-void FillChoices(TUiComboBox& combo, const std::array<std::string_view, N>& table) {
+void FillChoices(ComboBox& combo, const std::array<std::string_view, N>& table) {
     std::vector<std::string> items(table.begin(), table.end());
     items.emplace_back(kAny);
     combo.SetItems(std::move(items));
@@ -169,7 +169,7 @@ void FillChoices(TUiComboBox& combo, const std::array<std::string_view, N>& tabl
 
 // The chosen entry, -1 for "Qualquer" (or nothing chosen).
 int Chosen(Form& form, const char* name) {
-    const auto& combo = ControlNamed<TUiComboBox>(form, name);
+    const auto& combo = ControlNamed<ComboBox>(form, name);
     const int i = combo.ItemIndex();
     return i < 0 || i >= static_cast<int>(combo.Items().size()) - 1 ? -1 : i;
 }
@@ -221,12 +221,12 @@ TForm77::TForm77(int team) : Form("Form77"), team_(team) {
         .SetCaption(
             "Busque os jogadores e depois clique em \">>\" para adiciona-lo na seleção. "
             "Você pode convocar até 20 jogadores de linha e 3 goleiros");
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c1"), kSearchStrengthChoices);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c2"), position_names);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c3"), kSearchAgeChoices);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c4"), kSearchValueChoices);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c5"), characteristic_names);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c6"), characteristic_names);
+    FillChoices(ControlNamed<ComboBox>(*this, "c1"), kSearchStrengthChoices);
+    FillChoices(ControlNamed<ComboBox>(*this, "c2"), position_names);
+    FillChoices(ControlNamed<ComboBox>(*this, "c3"), kSearchAgeChoices);
+    FillChoices(ControlNamed<ComboBox>(*this, "c4"), kSearchValueChoices);
+    FillChoices(ControlNamed<ComboBox>(*this, "c5"), characteristic_names);
+    FillChoices(ControlNamed<ComboBox>(*this, "c6"), characteristic_names);
 
     auto& found = ControlNamed<TReportGrid>(*this, "gfind");
     AddColumns(found, "gcimg", kFoundColumns, 470);

@@ -11,6 +11,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/window/busy_cursor.h"
 #include "platform/window/check_box.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/image_list.h"
 #include "platform/window/layout_builder.h"
@@ -19,7 +20,6 @@
 #include "screens/main/main_window.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/star_points.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
@@ -39,42 +39,42 @@ const LayoutControl kControls[] = {
     ClubLabel("Label3", 60, 60, 220, "(deixe em branco para qualquer)"),
     ClubLabel("lbc2", 300, 20, 140, "Posição:"),
     {.name = "c2",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {300, 36, 140, 21},
      .properties = {{"TabOrder", "1"}}},
     ClubLabel("lbc1", 450, 20, 140, "Força:"),
     {.name = "c1",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {450, 36, 140, 21},
      .properties = {{"TabOrder", "2"}}},
     ClubLabel("lbc3", 600, 20, 140, "Idade:"),
     {.name = "c3",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {600, 36, 140, 21},
      .properties = {{"TabOrder", "3"}}},
     ClubLabel("lbc4", 300, 66, 140, "Valor:"),
     {.name = "c4",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {300, 82, 140, 21},
      .properties = {{"TabOrder", "4"}}},
     ClubLabel("lbc7", 450, 66, 140, "Nacionalidade:"),
     {.name = "c7",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {450, 82, 140, 21},
      .properties = {{"TabOrder", "5"}}},
     ClubLabel("lbcombo_lado", 600, 66, 140, "Lado:"),
     {.name = "combo_lado",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {600, 82, 140, 21},
      .properties = {{"TabOrder", "6"}}},
     ClubLabel("lbc5", 300, 112, 140, "Característica 1:"),
     {.name = "c5",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {300, 128, 140, 21},
      .properties = {{"TabOrder", "7"}}},
     ClubLabel("lbc6", 450, 112, 140, "Característica 2:"),
     {.name = "c6",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {450, 128, 140, 21},
      .properties = {{"TabOrder", "8"}}},
     {.name = "ckavenda",
@@ -102,7 +102,7 @@ const LayoutControl kControls[] = {
      .font = kClubTextFont,
      .properties = {{"TabOrder", "12"}, {"Transparent", "True"}, {"Checked", "True"}}},
     {.name = "combopais",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBox",
      .bounds = {34, 166, 200, 21},
      .properties = {{"TabOrder", "13"}}},
     {.name = "button2",
@@ -147,7 +147,7 @@ constexpr Column kColumns[] = {
 
 // The list's items, with "Qualquer" last; its index maps to kAnyChoice.
 // `images` gives each item's picture; "Qualquer" has none.
-void FillChoices(TUiComboBox& combo, std::vector<std::string> items, int chosen,
+void FillChoices(ComboBox& combo, std::vector<std::string> items, int chosen,
                  std::vector<int> images = {}) {
     items.emplace_back(kAny);
     const int last = static_cast<int>(items.size()) - 1;
@@ -161,7 +161,7 @@ std::vector<std::string> Texts(const std::array<std::string_view, N>& table,
     return {table.begin(), table.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-int Choice(const TUiComboBox& combo) {
+int Choice(const ComboBox& combo) {
     const int i = combo.ItemIndex();
     return i < 0 || i >= static_cast<int>(combo.Items().size()) - 1 ? kAnyChoice : i;
 }
@@ -208,23 +208,22 @@ const WindowLayout kForm27Layout =
 TForm27::TForm27() : Form("Form27") {
     BuildClubWindow(*this, kForm27Layout, "bt3");
     const GameData& data = Game();
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c2"), Texts(position_names), kAnyChoice);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c1"), Texts(kSearchStrengthChoices), 0);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c3"), Texts(kSearchAgeChoices), kAnyChoice);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c4"), Texts(kSearchValueChoices), kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "c2"), Texts(position_names), kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "c1"), Texts(kSearchStrengthChoices), 0);
+    FillChoices(ControlNamed<ComboBox>(*this, "c3"), Texts(kSearchAgeChoices), kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "c4"), Texts(kSearchValueChoices), kAnyChoice);
     // The nationalities and the countries with leagues show their flags.
     ImageList& flags = FlagImages(*this);
     std::vector<int> nationality_flags;
     for (int c = 0; c < kCustomChampionship; ++c)
         nationality_flags.push_back(c < flags.Count() ? c : -1);
-    auto& nationalities = ControlNamed<TUiComboBox>(*this, "c7");
+    auto& nationalities = ControlNamed<ComboBox>(*this, "c7");
     nationalities.images = &flags;
     FillChoices(nationalities, Texts(country_names, kCustomChampionship), kAnyChoice,
                 std::move(nationality_flags));
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c5"), Texts(characteristic_names), kAnyChoice);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "c6"), Texts(characteristic_names), kAnyChoice);
-    FillChoices(ControlNamed<TUiComboBox>(*this, "combo_lado"), {"Direito", "Esquerdo"},
-                kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "c5"), Texts(characteristic_names), kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "c6"), Texts(characteristic_names), kAnyChoice);
+    FillChoices(ControlNamed<ComboBox>(*this, "combo_lado"), {"Direito", "Esquerdo"}, kAnyChoice);
     if (data.game_state.main_country == kCustomChampionship) {
         // The custom championship's clubs are the only ones searched: no country to choose.
         auto& country = ControlNamed<Control>(*this, "ckpais");
@@ -243,7 +242,7 @@ TForm27::TForm27() : Form("Form27") {
                                        ? config.country
                                        : -1);
         }
-        auto& combo = ControlNamed<TUiComboBox>(*this, "combopais");
+        auto& combo = ControlNamed<ComboBox>(*this, "combopais");
         combo.images = &flags;
         combo.SetItems(std::move(leagues), std::move(league_flags));
         combo.SetItemIndex(chosen);
@@ -278,19 +277,19 @@ TForm27::TForm27() : Form("Form27") {
 PlayerSearchCriteria TForm27::Criteria() {
     PlayerSearchCriteria c;
     c.name = ControlNamed<Edit>(*this, "Edit1").Text();
-    c.position = Choice(ControlNamed<TUiComboBox>(*this, "c2"));
-    c.strength = Choice(ControlNamed<TUiComboBox>(*this, "c1"));
-    c.age = Choice(ControlNamed<TUiComboBox>(*this, "c3"));
-    c.value = Choice(ControlNamed<TUiComboBox>(*this, "c4"));
-    c.nationality = Choice(ControlNamed<TUiComboBox>(*this, "c7"));
-    c.characteristic1 = Choice(ControlNamed<TUiComboBox>(*this, "c5"));
-    c.characteristic2 = Choice(ControlNamed<TUiComboBox>(*this, "c6"));
-    c.side = Choice(ControlNamed<TUiComboBox>(*this, "combo_lado"));
+    c.position = Choice(ControlNamed<ComboBox>(*this, "c2"));
+    c.strength = Choice(ControlNamed<ComboBox>(*this, "c1"));
+    c.age = Choice(ControlNamed<ComboBox>(*this, "c3"));
+    c.value = Choice(ControlNamed<ComboBox>(*this, "c4"));
+    c.nationality = Choice(ControlNamed<ComboBox>(*this, "c7"));
+    c.characteristic1 = Choice(ControlNamed<ComboBox>(*this, "c5"));
+    c.characteristic2 = Choice(ControlNamed<ComboBox>(*this, "c6"));
+    c.side = Choice(ControlNamed<ComboBox>(*this, "combo_lado"));
     c.on_sale = ControlNamed<TMarkupCheckBox>(*this, "ckavenda").Checked();
     c.offered_for_loan = ControlNamed<TMarkupCheckBox>(*this, "ckemp").Checked();
     c.star = ControlNamed<TMarkupCheckBox>(*this, "ckestrela").Checked();
     const GameData& data = Game();
-    const int league = ControlNamed<TUiComboBox>(*this, "combopais").ItemIndex();
+    const int league = ControlNamed<ComboBox>(*this, "combopais").ItemIndex();
     if (ControlNamed<TMarkupCheckBox>(*this, "ckpais").Checked() && league >= 0 &&
         league < static_cast<int>(data.league_configs.size()))
         c.league_country = data.league_configs[static_cast<std::size_t>(league)].country;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/club/club_money_window_parts.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -17,7 +17,7 @@ namespace {
 const LayoutControl kControls[] = {
     ClubLabel("Label5", 16, 12, 330, "Jogadores - todos", kClubHeadingFont),
     {.name = "combopais",
-     .class_name = "TUiComboBox",
+     .class_name = "TComboBoxEx",
      .bounds = {350, 8, 180, 21},
      .properties = {{"TabOrder", "0"}}},
     {.name = "Gridview1",
@@ -64,7 +64,7 @@ TForm58::TForm58(TransferListMode mode, int club) : Form("Form58"), mode_(mode),
     std::vector<std::string> clubs{"Todos"};
     for (int t = 0; t < data.game_state.league_club_count && InTable(data.teams, t); ++t)
         clubs.push_back(data.teams[static_cast<std::size_t>(t)].name.str());
-    auto& filter = ControlNamed<TUiComboBox>(*this, "combopais");
+    auto& filter = ControlNamed<ComboBox>(*this, "combopais");
     filter.SetItems(std::move(clubs));
     filter.on_change = [this] { combopaisChange(); };
     Fill();
@@ -72,7 +72,7 @@ TForm58::TForm58(TransferListMode mode, int club) : Form("Form58"), mode_(mode),
 }
 
 void TForm58::combopaisChange() {
-    const int item = ControlNamed<TUiComboBox>(*this, "combopais").ItemIndex();
+    const int item = ControlNamed<ComboBox>(*this, "combopais").ItemIndex();
     if (item <= 0) {
         mode_ = TransferListMode::kAllTransfers;
     } else {
@@ -87,7 +87,7 @@ void TForm58::Fill() {
     auto& grid = ControlNamed<TReportGrid>(*this, "Gridview1");
     grid.ClearRows();
     const bool coaches = mode_ == TransferListMode::kCoachAppointments;
-    auto& filter = ControlNamed<TUiComboBox>(*this, "combopais");
+    auto& filter = ControlNamed<ComboBox>(*this, "combopais");
     filter.SetVisible(!coaches);
     // A club outside the league (shown from its team view) has no item: nothing is selected.
     const bool listed = club_ >= 0 && club_ < data.game_state.league_club_count;

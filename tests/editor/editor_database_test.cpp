@@ -703,14 +703,31 @@ TEST(EditorPlayers, FreeSlotsWithEmptyNamesTakePlayers) {
     EXPECT_EQ(db.ClubPlayer(vazio, 14).name, "Origem 2");
 }
 
-TEST(EditorPlayers, NationalTeamsTakeTwentyEightPlayers) {
+// The add dialog fills a national team up to 25 players, as a club's; only copies from clubs
+// take it on to the 28 slots its file holds.
+TEST(EditorPlayers, NationalTeamsTakeTwentyFivePlayersAddedAndTwentyEightCopied) {
     EditorFolder folder;
-    folder.WriteNationalTeam("5.s11", EditorFolder::MakeNationalTeam(5, 27));
+    folder.WriteNationalTeam("5.s11", EditorFolder::MakeNationalTeam(5, 24));
+    folder.WriteNationalTeam("7.s11", EditorFolder::MakeNationalTeam(7, 27));
+    folder.WriteClub("a.b14", "Alfa");
     EditorDatabase db;
     db.Load(folder.teams());
     ASSERT_EQ(db.AddNationalPlayer(5, Player("Último", 2)), "");
-    EXPECT_EQ(db.AddNationalPlayer(5, Player("Sobra", 2)), "A seleção já tem 28 jogadores");
-    EXPECT_EQ(db.national_team(5).reserved1, 28);
+    EXPECT_EQ(db.NationalPlayerCount(5), 25);
+    EXPECT_EQ(db.national_team(5).reserved1, 25);
+    for (const int country : {5, 7}) {
+        SCOPED_TRACE(country);
+        const int before = db.NationalPlayerCount(country);
+        EXPECT_EQ(db.AddNationalPlayer(country, Player("Sobra", 2)),
+                  "Você já tem 25 jogadores no time");
+        EXPECT_EQ(db.NationalPlayerCount(country), before);
+    }
+    db.clubs()[0].squad.nationality[2] = 5;
+    for (int copied = 26; copied <= 28; ++copied) {
+        ASSERT_EQ(db.CopyPlayerToNationalTeam(0, 3), "");
+        EXPECT_EQ(db.NationalPlayerCount(5), copied);
+    }
+    EXPECT_EQ(db.CopyPlayerToNationalTeam(0, 3), "A seleção já tem 28 jogadores");
     EXPECT_EQ(db.AddNationalPlayer(6, Player("Sem seleção")), "");  // no such team: nothing
     EXPECT_FALSE(db.IsListedNationalTeam(6));
 }

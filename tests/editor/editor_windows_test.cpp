@@ -556,6 +556,28 @@ TEST_F(EditorWindowsTest, TheAddDialogRefusesAFaultAndAFullSquadIsSaidSo) {
     EXPECT_EQ(d_.Messages().back(), "Você já tem 25 jogadores no time");
 }
 
+// On the national-team page "Adicionar [F1]" stops at 25 players listed, with the club page's
+// message, though the team's file has 28 slots: a drag from a club still calls up a 26th.
+TEST_F(EditorWindowsTest, ANationalTeamOfTwentyFivePlayersTakesNoMoreFromTheAddDialog) {
+    folder_.WriteNationalTeam("29.s11", EditorFolder::MakeNationalTeam(29, 24));
+    TForm3& main = OpenEditor();
+    d_.Click(d_.Get(main, "xbt2"));
+    ASSERT_TRUE(main.national_mode());
+    AddPlayer(main, "Vigésimo quinto", 3);
+    EXPECT_EQ(d_.Text("Label13"), "25 jogadores");
+    EXPECT_EQ(Editor().db.NationalPlayerCount(29), 25);
+    d_.AnswerModal(mrOk);
+    d_.Click(d_.Get(main, "UiGlowButton3"));
+    ASSERT_FALSE(d_.Messages().empty());
+    EXPECT_EQ(d_.Messages().back(), "Você já tem 25 jogadores no time");
+    EXPECT_EQ(Editor().db.NationalPlayerCount(29), 25);
+
+    d_.Click(d_.Get(main, "xbt1"));
+    main.SquadList().SetSelectedRow(0);
+    d_.DragTo(main.SquadList(), d_.Get(main, "xbt2"));
+    EXPECT_EQ(Editor().db.NationalPlayerCount(29), 26);
+}
+
 // With no database loaded (no club chosen, no clubs at all) the club's windows open empty and
 // change nothing; before, they read past the empty tables and crashed.
 TEST_F(EditorWindowsTest, TheClubWindowsOpenEmptyWithNoDatabase) {

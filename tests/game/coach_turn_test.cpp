@@ -11,6 +11,7 @@
 #include "season/auction.h"
 #include "season/fixture_list.h"
 #include "tests/game/game_world.h"
+#include "tests/season/economy_world.h"
 
 namespace kv {
 namespace {
@@ -36,6 +37,31 @@ TEST(CoachTurn, ListedPlayersSellByTheirPremiumOverValue) {
         for (const int r : {0, 10, 11, 30, 31, 60, 61, 70, 71, 85, 86, 90, 91, 95, 96, 99})
             EXPECT_EQ(ListedPlayerSells(c.asking, c.value, r), r > c.sells_above)
                 << c.asking << " draw " << r;
+}
+
+// Sales between turns keep the floor the sale command keeps: a listed player goes only while the
+// squad has 12 players, 11 of them available, and never one on loan at the club; a coach who
+// listed many is never left with fewer than eleven to field.
+TEST(CoachTurn, ListedPlayersSellOnlyAboveTheSquadsFloorAndNeverALoanee) {
+    test::EconomyWorld w;
+    GameData& data = w.data();
+    const int league = w.AddLeague(3, 1, 20);  // computer clubs with room: buyers
+    const int club = data.league_configs[league].standings[0][0];
+    w.MakeHumanClub(club);
+    data.game_state.user_club = club;
+    const int loanee = w.AddPlayer(club);
+    data.players[loanee].loan_status = 2;
+    w.AddSquad(club, {2, 3, 3, 2, 3});  // 14 with the loanee
+    std::vector<int> listed{loanee};
+    for (int p = loanee + 1; listed.size() < 6; ++p) listed.push_back(p);
+    for (const int p : listed) {
+        data.players[p].on_sale = 1;
+        data.players[p].asking_price = data.players[p].value;  // sold whenever a buyer is found
+    }
+    for (int turn = 0; turn < 3; ++turn) SellListedPlayers(data);
+    EXPECT_EQ(data.teams[club].squad_size, 11);
+    EXPECT_EQ(data.players[loanee].team, club);
+    EXPECT_EQ(data.players[listed.back()].team, club);
 }
 
 TEST(CoachTurn, TeamMoraleFollowsTheSquadsMoraleCounts) {

@@ -1,12 +1,15 @@
 #pragma once
-// The look of the game's flat combo boxes, read from the pixels they paint: a dark green field
-// instead of the classic white sunken box, a yellow underline along the bottom and yellow text.
+// The looks of the combo boxes, read from the pixels they paint. The game's flat combo boxes: a
+// dark green field instead of the classic white sunken box, a yellow underline along the bottom
+// and yellow text. The plain and extended ones: the desktop's classic box, a white field inside
+// a sunken edge with the raised drop-down button at its right.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/colors.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/control.h"
 
@@ -38,6 +41,32 @@ inline void ExpectFlatGameCombo(Control& combo) {
     int underline = 0;
     for (int x = 0; x < w; ++x) underline += shot.PixelARGB(x, h - 1) == kYellow ? 1 : 0;
     EXPECT_GT(underline, w / 2) << "the yellow underline";
+}
+
+inline void ExpectClassicCombo(Control& combo) {
+    SCOPED_TRACE(combo.Name());
+    Picture shot(combo.Width(), combo.Height());
+    {
+        Canvas canvas(shot);
+        combo.PaintTree(canvas, {0, 0, combo.Width(), combo.Height()});
+    }
+    const int w = shot.width(), h = shot.height();
+    auto at = [&shot](int x, int y) { return shot.PixelARGB(x, y) | 0xFF000000u; };
+    // The sunken edge: shadow outside and dark shadow inside along the top and left,
+    // highlight along the bottom and right.
+    EXPECT_EQ(at(w / 2, 0), ColorToOpaqueARGB(clBtnShadow));
+    EXPECT_EQ(at(0, h / 2), ColorToOpaqueARGB(clBtnShadow));
+    EXPECT_EQ(at(w / 2, 1), ColorToOpaqueARGB(cl3DDkShadow));
+    EXPECT_EQ(at(w / 2, h - 1), ColorToOpaqueARGB(clBtnHighlight));
+    EXPECT_EQ(at(w - 1, h / 2), ColorToOpaqueARGB(clBtnHighlight));
+    // A white field (or the selection's colour while it has the focus) and a button face.
+    const std::uint32_t field = at(4, h / 2);
+    EXPECT_TRUE(field == ColorToOpaqueARGB(clWindow) || field == ColorToOpaqueARGB(clHighlight))
+        << std::hex << field;
+    int face = 0;
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = w - 16; x < w - 2; ++x) face += at(x, y) == ColorToOpaqueARGB(clBtnFace);
+    EXPECT_GT(face, (h - 4) * 14 / 3) << "the drop-down button";
 }
 
 }  // namespace kv::testing

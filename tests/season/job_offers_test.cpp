@@ -142,6 +142,24 @@ TEST(JobOffers, SeasonEndHomeOffersComeFromTheLowerAndTheFirstDivision) {
     }
 }
 
+// The season-end search spends one league draw it never uses before the foreign offer's draw,
+// so a seeded game draws the same numbers after it as the game it follows.
+TEST(JobOffers, SeasonEndSearchSpendsOneLeagueDrawBeforeItsOwn) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        OfferWorld w(kDivisionsOf20, 2, 20);
+        const int club = w.HumanClub(w.home, 2, 1, 90);  // a second division: no offer at all
+        const int leagues = static_cast<int>(w.data().league_configs.size());
+        SeedRandom(seed);
+        FindSeasonEndJobOffers(w.data(), club);
+        const int next = Random(1 << 20);
+        EXPECT_TRUE(w.Offers().empty());
+        SeedRandom(seed);
+        Random(leagues);
+        Random(100);
+        EXPECT_EQ(Random(1 << 20), next) << seed;
+    }
+}
+
 TEST(JobOffers, MidSeasonSecondDivisionNeedsThirdPlaceAndAConfidentBoard) {
     struct Case {
         int place;

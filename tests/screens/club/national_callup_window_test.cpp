@@ -11,13 +11,13 @@
 #include "core/picture_paths.h"
 #include "game/headless_game.h"
 #include "platform/window/classic_look.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/keys.h"
 #include "platform/window/test_driver.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/national_tournaments.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -143,7 +143,7 @@ TEST_F(NationalCallUpWindow, TheListFollowsOneRuleAndBecomesTheSquad) {
         d_.Click("SchemeButton3");
         EXPECT_EQ(d_.Text("Label9"), "Nenhum jogador encontrado");
         d_.Get<Edit>("Edit1").SetText("");
-        d_.Get<TUiComboBox>("c2").SetItemIndex(posForward);
+        d_.Get<ComboBox>("c2").SetItemIndex(posForward);
         d_.Click("SchemeButton3");
         for (int r = 0; r < Found().GetRowCount(); ++r)
             EXPECT_EQ(Game().players[RowPlayer(Found(), "gcid", r)].position, posForward);

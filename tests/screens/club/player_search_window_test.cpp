@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/money.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/list_box.h"
 #include "screens/club/team_view_window.h"
 #include "tests/screens/club/club_windows_world.h"
 #include "tests/screens/test_flags.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 
@@ -23,7 +23,7 @@ class PlayerSearchWindow : public testing::ClubWindowsTest {
         PlayerSearchTeamView() = nullptr;
         ClubWindowsTest::TearDown();
     }
-    void Choose(const char* combo, int item) { d_.Get<TUiComboBox>(combo).SetItemIndex(item); }
+    void Choose(const char* combo, int item) { d_.Get<ComboBox>(combo).SetItemIndex(item); }
 };
 
 TEST_F(PlayerSearchWindow, ForwardsByValueAndTheTeamViewOfAHitsClub) {
@@ -126,7 +126,7 @@ TEST_F(PlayerSearchWindow, TheTeamViewOpensOnTheClickedPlayerAndHisPurchaseShows
 TEST_F(PlayerSearchWindow, TheCountryListsShowEachCountrysFlag) {
     testing::FillTestFlags();
     OpenThrough("TForm27", [&] {
-        auto& nationalities = d_.Get<TUiComboBox>("c7");
+        auto& nationalities = d_.Get<ComboBox>("c7");
         ASSERT_EQ(nationalities.Count(), kCustomChampionship + 1);
         EXPECT_EQ(nationalities.ItemImage(0), 0);
         EXPECT_EQ(nationalities.ItemImage(29), 29);
@@ -145,7 +145,7 @@ TEST_F(PlayerSearchWindow, TheCountryListsShowEachCountrysFlag) {
         nationalities.DropDown();
         EXPECT_GT(dropped_flag, 100);
 
-        auto& leagues = d_.Get<TUiComboBox>("combopais");
+        auto& leagues = d_.Get<ComboBox>("combopais");
         ASSERT_EQ(leagues.Count(), static_cast<int>(Game().league_configs.size()));
         for (int i = 0; i < leagues.Count(); ++i)
             EXPECT_EQ(leagues.ItemImage(i), Game().league_configs[i].country);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/money_text.h"
+#include "platform/window/combo_box.h"
 #include "season/coaches.h"
 #include "season/computer_market.h"
 #include "tests/screens/club/club_windows_world.h"
-#include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -39,7 +39,7 @@ TEST_F(TransferListWindow, TheGamesTransfersThenOneClubsFromTheFilter) {
         EXPECT_EQ(grid.GetCellTextByVariant("gcvalor", 0), "$" + FormatDigitGroups(newest.fee));
         d_.SavePng("transfer_list_window.png");
         {
-            auto& filter = d_.Get<TUiComboBox>("combopais");
+            auto& filter = d_.Get<ComboBox>("combopais");
             filter.SetItemIndex(club + 1);
             filter.on_change();
             EXPECT_EQ(d_.Text("Label5"), "Jogadores - " + data.teams[club].name.str());
@@ -81,7 +81,7 @@ TEST_F(TransferListWindow, AClubOutsideTheLeagueHasNoFilterItem) {
     const int background = Game().game_state.league_club_count;
     ASSERT_LT(background, static_cast<int>(Game().teams.size()));
     d_.Then([&] {
-        EXPECT_EQ(d_.Get<TUiComboBox>("combopais").ItemIndex(), -1);
+        EXPECT_EQ(d_.Get<ComboBox>("combopais").ItemIndex(), -1);
         EXPECT_EQ(d_.Text("Label5"), "Jogadores - " + Game().teams[background].name.str());
         d_.Press(VK_ESCAPE);
     });

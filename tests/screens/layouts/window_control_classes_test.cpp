@@ -1,8 +1,10 @@
 // The custom-drawn controls the windows are made of: each control below is placed as the smooth
-// label, smooth panel, glow button or flat combo box it is meant to be, not as a plain stand-in.
+// label, smooth panel, glow button or flat combo box it is meant to be, not as a plain stand-in;
+// and each of the other lists as the desktop's plain or extended combo box it is.
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include "platform/window/control_factory.h"
 #include "screens/layouts/window_layouts.h"
@@ -21,6 +23,8 @@ constexpr std::string_view kLabel = "TUiSmoothLabel";
 constexpr std::string_view kPanel = "TUiSmoothPanel";
 constexpr std::string_view kGlow = "TUiGlowButton";
 constexpr std::string_view kCombo = "TUiComboBox";
+constexpr std::string_view kPlainCombo = "TComboBox";
+constexpr std::string_view kComboEx = "TComboBoxEx";
 
 constexpr Placed kPlaced[] = {
     // main window: the club's name, its panels and buttons
@@ -80,6 +84,44 @@ constexpr Placed kPlaced[] = {
     {"Form63", "combopais", kCombo},
     {"Form63", "combo1", kCombo},
     {"Form63", "c1", kCombo},
+    // the lists every other window shows are the desktop's: the extended combo box where the
+    // window's list names it, the plain one elsewhere
+    {"Form9", "ComboBox1", kPlainCombo},
+    {"Form9", "ComboBox2", kPlainCombo},
+    {"Form11", "Combo1", kPlainCombo},
+    {"Form11", "combonac", kPlainCombo},
+    {"Form56", "Combo1", kPlainCombo},
+    {"Form56", "combonac", kPlainCombo},
+    {"Form39", "formulaper", kPlainCombo},
+    {"Form15", "c1", kPlainCombo},
+    {"Form15", "c2", kPlainCombo},
+    {"Form18", "combo1", kPlainCombo},
+    {"Form20", "combo1", kPlainCombo},
+    {"Form20", "combopais", kPlainCombo},
+    {"Form20", "combo2", kPlainCombo},
+    {"Form27", "c1", kPlainCombo},
+    {"Form27", "c2", kPlainCombo},
+    {"Form27", "c3", kPlainCombo},
+    {"Form27", "c4", kPlainCombo},
+    {"Form27", "c5", kPlainCombo},
+    {"Form27", "c6", kPlainCombo},
+    {"Form27", "c7", kPlainCombo},
+    {"Form27", "combo_lado", kPlainCombo},
+    {"Form27", "combopais", kPlainCombo},
+    {"Form29", "combo1", kPlainCombo},
+    {"Form29", "combopais", kComboEx},
+    {"Form29", "combo2", kComboEx},
+    {"Form47", "combopais", kComboEx},
+    {"Form58", "combopais", kComboEx},
+    {"Form71", "combopais", kComboEx},
+    {"Form77", "c1", kPlainCombo},
+    {"Form77", "c2", kPlainCombo},
+    {"Form77", "c3", kPlainCombo},
+    {"Form77", "c4", kPlainCombo},
+    {"Form77", "c5", kPlainCombo},
+    {"Form77", "c6", kPlainCombo},
+    {"Form83", "combopais", kPlainCombo},
+    {"Form83", "combo1", kPlainCombo},
     // the editor's main window
     {"Form3", "bt1", kGlow},
     {"Form3", "UiGlowButton1", kGlow},
@@ -137,6 +179,7 @@ constexpr Stored kStored[] = {
     {"Form63", "c1", "Flat", "True"},
     {"Form63", "c1", "FlatLineColor", "clYellow"},
     {"Form63", "combo1", "FocusFontColor", "clYellow"},
+    {"Form29", "combo1", "DropDownCount", "20"},
 };
 
 TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {
@@ -150,6 +193,35 @@ TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {
             if (p.name == s.property) value = p.value;
         EXPECT_EQ(value, s.value);
     }
+}
+
+// The game's own combo boxes are one kind of list with one look wherever they stand: flat, dark
+// green with yellow text, a yellow underline and the focus colours. A combo box of this class
+// drawn otherwise would look like the desktop's lists beside it while being of another kind.
+TEST(WindowControlClasses, EveryGameComboIsTheFlatDarkGreenList) {
+    constexpr std::pair<std::string_view, std::string_view> kLook[] = {
+        {"Flat", "True"},
+        {"FlatParentColor", "False"},
+        {"FlatLineColor", "clYellow"},
+        {"FocusColor", "$00006000"},
+        {"FocusFontColor", "clYellow"},
+    };
+    int combos = 0;
+    for (const WindowLayout* layout : EveryWindowLayout())
+        for (const LayoutControl& row : layout->controls) {
+            if (row.class_name != kCombo) continue;
+            SCOPED_TRACE(std::string(layout->name) + "." + std::string(row.name));
+            ++combos;
+            for (const auto& [property, value] : kLook) {
+                std::string_view stored;
+                for (const LayoutProperty& p : row.properties)
+                    if (p.name == property) stored = p.value;
+                EXPECT_EQ(stored, value) << property;
+            }
+            EXPECT_EQ(row.color, static_cast<TColor>(0x004000));
+            EXPECT_EQ(row.font.color, clYellow);
+        }
+    EXPECT_GT(combos, 0);
 }
 
 // A window's controls of these classes are made by their own class, not by a plain stand-in
