@@ -4,6 +4,7 @@
 // per season; the goal is under five.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_main.h"
 #include "core/game_data.h"
 #include "tests/playthrough/play_through.h"
 
@@ -26,7 +27,10 @@ void BM_SeasonThroughTheWindows(benchmark::State& state) {
         state.counters["rounds"] = play.rounds_played();
     }
 }
-BENCHMARK(BM_SeasonThroughTheWindows)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SeasonThroughTheWindows)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Runs(5));
 
 // One round at a time through the windows of the same game, nobody watching (nothing painted):
 // the main window, the line-up, the match day on the virtual clock, the round results. The new
@@ -46,7 +50,10 @@ void BM_RoundThroughTheWindows(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RoundThroughTheWindows)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5);
+BENCHMARK(BM_RoundThroughTheWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Runs(30))
+    ->Repetitions(bench::Runs(5));
 
 }  // namespace
 }  // namespace kv
