@@ -1,7 +1,9 @@
 // A whole first season played through the windows on the headless back end, from the title
 // window through the season review to the second season's first main window: one coach,
-// Brasil, 10-club divisions, state championships, cups and tournaments on. Reported as seconds
-// per season; the goal is under five.
+// Brasil, 10-club divisions, state championships, cups and tournaments on. On seed 2014 the state
+// championships leave his club out of the national divisions in round 55: he is dismissed and
+// takes the first club the job offers name, as a person would. Reported as seconds per season;
+// the goal is under five.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_main.h"
