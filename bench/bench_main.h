@@ -8,8 +8,9 @@
 namespace kv::bench {
 
 // True in the quick run the test suite makes of every benchmark program (KORVANEL_BENCH_QUICK
-// set): each benchmark runs once, on its cheapest arguments, to show that it still measures
-// something. Read when the benchmarks are registered.
+// set), which only shows that each benchmark still measures something: a slow benchmark that
+// fixes its own iteration or repetition counts asks Runs for them. Read when the benchmarks are
+// registered.
 inline bool QuickRun() {
     static const bool quick = std::getenv("KORVANEL_BENCH_QUICK") != nullptr;
     return quick;
