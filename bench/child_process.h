@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
+
 extern char** environ;
 
 namespace kv::bench {
@@ -49,11 +51,7 @@ int BenchmarkMain(int argc, char** argv, Child child) {
     if (argc >= 2 && std::string(argv[1]) == "--child-exit") return 0;
     if (const int code = child(argc, argv); code >= 0) return code;
     SelfPath();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain(argc, argv);
 }
 
 }  // namespace kv::bench

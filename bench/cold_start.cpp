@@ -46,10 +46,16 @@ const std::string& TenSeasonsFile() {
 }
 
 void BM_EmptyProcess(benchmark::State& state) { kv::bench::TimeChild(state, {"--child-exit"}); }
-BENCHMARK(BM_EmptyProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_EmptyProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kv::bench::Runs(10))
+    ->Repetitions(kv::bench::Runs(5));
 
 void BM_ColdNewGame(benchmark::State& state) { kv::bench::TimeChild(state, {"--child-new-game"}); }
-BENCHMARK(BM_ColdNewGame)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_ColdNewGame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kv::bench::Runs(5))
+    ->Repetitions(kv::bench::Runs(5));
 
 void BM_ColdLoadTenSeasons(benchmark::State& state) {
     const std::string& file = TenSeasonsFile();
@@ -59,7 +65,10 @@ void BM_ColdLoadTenSeasons(benchmark::State& state) {
     }
     kv::bench::TimeChild(state, {"--child-load", file});
 }
-BENCHMARK(BM_ColdLoadTenSeasons)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_ColdLoadTenSeasons)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kv::bench::Runs(5))
+    ->Repetitions(kv::bench::Runs(5));
 
 }  // namespace
 

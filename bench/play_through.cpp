@@ -1,9 +1,12 @@
 // A whole first season played through the windows on the headless back end, from the title
 // window through the season review to the second season's first main window: one coach,
-// Brasil, 10-club divisions, state championships, cups and tournaments on. Reported as seconds
-// per season; the goal is under five.
+// Brasil, 10-club divisions, state championships, cups and tournaments on. On seed 2014 the state
+// championships leave his club out of the national divisions in round 55: he is dismissed and
+// takes the first club the job offers name, as a person would. Reported as seconds per season;
+// the goal is under five.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_main.h"
 #include "core/game_data.h"
 #include "tests/playthrough/play_through.h"
 
@@ -26,7 +29,10 @@ void BM_SeasonThroughTheWindows(benchmark::State& state) {
         state.counters["rounds"] = play.rounds_played();
     }
 }
-BENCHMARK(BM_SeasonThroughTheWindows)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SeasonThroughTheWindows)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Runs(5));
 
 // One round at a time through the windows of the same game, nobody watching (nothing painted):
 // the main window, the line-up, the match day on the virtual clock, the round results. The new
@@ -46,7 +52,10 @@ void BM_RoundThroughTheWindows(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RoundThroughTheWindows)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5);
+BENCHMARK(BM_RoundThroughTheWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Runs(30))
+    ->Repetitions(bench::Runs(5));
 
 }  // namespace
 }  // namespace kv

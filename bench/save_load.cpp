@@ -1,8 +1,8 @@
-// Saving and loading a game a hundred times the size of the tests' world (about 2,800 teams,
-// 24,000 players and a full season of archives, some 11 MB): what the player waits for on
-// "Salvar" and "Carregar". The load includes the checks, the calendar and the swap.
-// The TenSeasons cases do the same with the largest real game: every sample league in 20-club
-// divisions, state championships, cups and tournaments, after ten seasons (about 20 MB).
+// Saving and loading the games a player saves and loads: what he waits for on "Salvar" and
+// "Carregar". Both are the largest real game (every sample league in 20-club divisions, state
+// championships, cups and tournaments), saved by the game itself: after its first whole season,
+// with a full season of archives (about 22 MB), and in the TenSeasons cases after ten (about
+// 31 MB). The load includes the checks, the calendar and the swap.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,15 +24,34 @@
 
 namespace {
 
-constexpr int kScale = 100;
+// The saved game of the largest setup after `seasons` whole seasons, as the runner saves it at
+// the season review; empty when the sample database did not build.
+std::string LargestGameBytes(int seasons) {
+    kv::HeadlessGame game;
+    if (!game.StartNewGame(kv::LargestSetup(KORVANEL_SAMPLE_TEAMS)).empty()) return {};
+    kv::PlaySeasons(game, seasons);
+    kv::test::SavesFolder folder;
+    const std::string path = folder.sav("grande.s14");
+    if (!game.SaveGame(path).empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-const kv::GameData& LargeGame() {
-    static const auto game = [] {
-        auto g = std::make_unique<kv::GameData>();
-        kv::test::FillWorld(*g, true, 7, kScale);
-        return g;
-    }();
-    return *game;
+// Each played once.
+const std::string& OneSeasonBytes() {
+    static const std::string bytes = LargestGameBytes(1);
+    return bytes;
+}
+const std::string& TenSeasonsBytes() {
+    static const std::string bytes = LargestGameBytes(10);
+    return bytes;
+}
+
+// The game of `bytes` made the running game; false (the benchmark skipped) when it does not load.
+bool LoadUntimed(benchmark::State& state, const std::string& bytes) {
+    const kv::LoadOutcome out = kv::LoadGameFromBytes(bytes, "grande.s14");
+    if (!out.loaded) state.SkipWithError(("the game did not load: " + out.message).c_str());
+    return out.loaded;
 }
 
 void SetBytes(benchmark::State& state, std::size_t bytes) {
@@ -41,9 +59,10 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
 }
 
 void BM_WriteSavedGame(benchmark::State& state) {
+    if (!LoadUntimed(state, OneSeasonBytes())) return;
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::string bytes = kv::WriteSavedGame(LargeGame());
+        const std::string bytes = kv::WriteSavedGame(kv::Game());
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -51,7 +70,7 @@ void BM_WriteSavedGame(benchmark::State& state) {
 }
 
 void BM_LoadGameFromBytes(benchmark::State& state) {
-    const std::string bytes = kv::WriteSavedGame(LargeGame());
+    const std::string& bytes = OneSeasonBytes();
     for (auto _ : state) {
         const kv::LoadOutcome out = kv::LoadGameFromBytes(bytes, "grande.s14");
         if (!out.loaded) state.SkipWithError(out.message.c_str());
@@ -62,7 +81,7 @@ void BM_LoadGameFromBytes(benchmark::State& state) {
 // The whole save as the player sees it: the file written beside the old one, flushed, renamed.
 void BM_SaveGameToDisk(benchmark::State& state) {
     kv::test::SavesFolder folder;
-    kv::LoadGameFromBytes(kv::WriteSavedGame(LargeGame()), "grande.s14");
+    if (!LoadUntimed(state, OneSeasonBytes())) return;
     const std::string path = folder.sav("grande.s14");
     for (auto _ : state)
         if (!kv::SaveGameToFile(path)) state.SkipWithError("save failed");
@@ -72,7 +91,7 @@ void BM_SaveGameToDisk(benchmark::State& state) {
 void BM_LoadGameFromDisk(benchmark::State& state) {
     kv::test::SavesFolder folder;
     const std::string path = folder.sav("grande.s14");
-    std::ofstream(path, std::ios::binary) << kv::WriteSavedGame(LargeGame());
+    std::ofstream(path, std::ios::binary) << OneSeasonBytes();
     for (auto _ : state) {
         const kv::LoadOutcome out = kv::LoadGameFromFile(path);
         if (!out.loaded) state.SkipWithError(out.message.c_str());
@@ -80,31 +99,9 @@ void BM_LoadGameFromDisk(benchmark::State& state) {
     SetBytes(state, std::filesystem::file_size(path));
 }
 
-// The saved game of the largest setup after ten seasons, played once.
-const std::string& TenSeasonsBytes() {
-    static const std::string bytes = [] {
-        kv::HeadlessGame game;
-        if (!game.StartNewGame(kv::LargestSetup(KORVANEL_SAMPLE_TEAMS)).empty())
-            return std::string();
-        kv::PlaySeasons(game, 10);
-        // Saved as the runner saves it at the season review, then read back as bytes.
-        const std::string path =
-            (std::filesystem::temp_directory_path() / "korvanel_dez.s14").string();
-        if (!game.SaveGame(path).empty()) return std::string();
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::filesystem::remove(path);
-        return bytes;
-    }();
-    return bytes;
-}
-
 void BM_SaveTenSeasonsToDisk(benchmark::State& state) {
     kv::test::SavesFolder folder;
-    if (!kv::LoadGameFromBytes(TenSeasonsBytes(), "dez.s14").loaded) {
-        state.SkipWithError("the ten-season game did not load");
-        return;
-    }
+    if (!LoadUntimed(state, TenSeasonsBytes())) return;
     const std::string path = folder.sav("dez.s14");
     for (auto _ : state)
         if (!kv::SaveGameToFile(path)) state.SkipWithError("save failed");
@@ -114,10 +111,7 @@ void BM_SaveTenSeasonsToDisk(benchmark::State& state) {
 // The save's own work without the disk: the same pieces the file gets, handed to a sink that
 // drops them. What BM_SaveTenSeasonsToDisk takes beyond this is the file system's.
 void BM_StreamTenSeasons(benchmark::State& state) {
-    if (!kv::LoadGameFromBytes(TenSeasonsBytes(), "dez.s14").loaded) {
-        state.SkipWithError("the ten-season game did not load");
-        return;
-    }
+    if (!LoadUntimed(state, TenSeasonsBytes())) return;
     std::size_t size = 0;
     for (auto _ : state) {
         size = 0;
@@ -135,10 +129,7 @@ void BM_StreamTenSeasons(benchmark::State& state) {
 // how long the bytes take to reach the page cache.
 void BM_WriteTenSeasonsUnflushed(benchmark::State& state) {
     kv::test::SavesFolder folder;
-    if (!kv::LoadGameFromBytes(TenSeasonsBytes(), "dez.s14").loaded) {
-        state.SkipWithError("the ten-season game did not load");
-        return;
-    }
+    if (!LoadUntimed(state, TenSeasonsBytes())) return;
     const std::string path = folder.sav("dez.s14");
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "game/largest_setup.h"
 
 namespace {
@@ -48,7 +49,7 @@ void BM_WholeSeason(benchmark::State& state) {
     state.counters["matches_per_s"] =
         benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->Iterations(kv::bench::Runs(3));
 
 // One game for every argument: season N follows the untimed seasons before it.
 void BM_LaterSeason(benchmark::State& state) {

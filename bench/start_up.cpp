@@ -37,10 +37,16 @@ int ChildStartUp() {
 void BM_EmptyProcessWithWindows(benchmark::State& state) {
     kv::bench::TimeChild(state, {"--child-exit"});
 }
-BENCHMARK(BM_EmptyProcessWithWindows)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_EmptyProcessWithWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kv::bench::Runs(10))
+    ->Repetitions(kv::bench::Runs(5));
 
 void BM_ColdStartUp(benchmark::State& state) { kv::bench::TimeChild(state, {"--child-start-up"}); }
-BENCHMARK(BM_ColdStartUp)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_ColdStartUp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kv::bench::Runs(5))
+    ->Repetitions(kv::bench::Runs(5));
 
 }  // namespace
 

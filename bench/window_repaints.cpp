@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "tools/gallery/gallery_windows.h"
 
 namespace kv {
@@ -96,9 +97,7 @@ int main(int argc, char** argv) {
     for (const kv::gallery::Entry& e : windows)
         benchmark::RegisterBenchmark(("BM_FullRepaint1280x800/" + e.id).c_str(), kv::FullRepaint, e)
             ->UseManualTime()
-            ->Iterations(3)
+            ->Iterations(kv::bench::Runs(3))
             ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kv::bench::RunChosenBenchmarks();
 }

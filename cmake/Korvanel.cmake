@@ -32,10 +32,17 @@ function(korvanel_tests name)
     PROPERTIES ENVIRONMENT "KORVANEL_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
 
-# korvanel_benchmark(<name> <source> [DEPS <targets>...])
+# korvanel_benchmark(<name> <source> [DEPS <targets>...] [QUICK_ARGS <arguments>...])
+# A benchmark program, also registered in CTest as one quick run (bench/bench_main.h) that fails
+# when a benchmark reports an error. QUICK_ARGS narrow that run where the whole set is too slow
+# for the test suite.
 function(korvanel_benchmark name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;QUICK_ARGS" ${ARGN})
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} kv_bench_main)
+  add_test(NAME KorvanelBenchmarks.RunOnceWithoutAnError/${name}
+           COMMAND ${name} --benchmark_min_time=0.01 ${ARG_QUICK_ARGS})
+  set_tests_properties(KorvanelBenchmarks.RunOnceWithoutAnError/${name} PROPERTIES
+    ENVIRONMENT "KORVANEL_BENCH_QUICK=1" LABELS benchmark)
 endfunction()

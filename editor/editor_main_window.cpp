@@ -525,6 +525,7 @@ TForm3::TForm3() : Form("Form3") {
             Screen::Get().Terminate();
     };
     FillWorkArea();
+    FitListsToWholeRows(*this);
 
     if (TForm1* title = Form1()) title->Hide();
     Editor().current_club = -1;

@@ -146,6 +146,12 @@ Rect ListView::RowsArea() const {
     return r;
 }
 
+int ListView::HeightForWholeRows(int height) const {
+    const int rows = RowsArea().height() + height - Height();
+    if (rows < RowHeight()) return height;  // not even one row: nothing to cut
+    return height - rows % RowHeight();
+}
+
 int ListView::VisibleRows() const {
     return std::max(1, RowsArea().height() / RowHeight());
 }

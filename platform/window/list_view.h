@@ -69,6 +69,9 @@ public:
     int VisibleRows() const;
     int RowHeight() const;
     int HeaderHeight() const;
+    // The largest height up to `height` at which the rows under the header are whole rows, none
+    // cut at the foot of the list; `height` itself when not even one row fits.
+    int HeightForWholeRows(int height) const;
     // The row under a point of the control, or -1 (the header and the scroll bar hold none).
     int ItemAtPos(Point p) const;
 

@@ -105,6 +105,7 @@ TForm18::TForm18(int club) : Form("Form18"), club_(club) {
     grid_->Columns().ColumnByName("gcx")->SetAlignment(taCenter);
     grid_->Columns().Add("gcid").SetVisible(false);
     BandRows(*grid_);
+    FitListsToWholeRows(*this);
     grid_->on_cell_formating = [this](int col, int row, TColor& text, FontStyles&, TCellState) {
         if (!grid_->Columns().IsValidIndex(col) ||
             grid_->Columns().GetItem(col).Name() != "gcforacasa")

@@ -144,6 +144,7 @@ TForm71::TForm71() : Form("Form71") {
         BandRows(grid);
     }
     listr2_->Columns().ColumnByName("gctotal2")->Header().SetCaption("Total pts");
+    FitListsToWholeRows(*this);
 
     const GameData& data = Game();
     FillLeagueCombo(Countries(), kBrazil);

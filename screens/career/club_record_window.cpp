@@ -99,6 +99,7 @@ TForm55::TForm55(int club) : Form("Form55") {
         style = fsBold;
     };
 
+    FitListsToWholeRows(*this);
     const GameData& data = Game();
     if (club < 0 || club >= static_cast<int>(data.teams.size())) return;
     ControlNamed<Label>(*this, "Label5").SetCaption(data.teams[club].name.str());

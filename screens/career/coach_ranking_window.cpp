@@ -186,6 +186,7 @@ TForm47::TForm47(int coach) : Form("Form47") {
         column.SetVisible(visible);
     }
     BandRows(*grid_);
+    FitListsToWholeRows(*this);
     grid_->on_cell_formating = [this](int, int row, TColor& text, FontStyles& style, TCellState) {
         const std::string id = grid_->GetCellTextByVariant("id", row);
         if (id.empty()) return;
@@ -328,6 +329,7 @@ TForm19::TForm19(int coach) : Form("Form19") {
                                          TCellState state) {
         if (heading(row, state)) style = fsBold;
     };
+    FitListsToWholeRows(*this);
     const GameData& data = Game();
     if (coach < 0 || coach >= static_cast<int>(data.coaches.size())) return;
     ControlNamed<Label>(*this, "Label1").SetCaption(data.coaches[coach].name.str());

@@ -122,6 +122,7 @@ TForm15::TForm15(int team_a, int team_b) : Form("Form15") {
         column.Header().SetCaption(caption);
     }
     BandRows(*grid_);
+    FitListsToWholeRows(*this);
 
     const GameData& data = Game();
     order_ = TeamsByName(data);

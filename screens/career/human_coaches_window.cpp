@@ -147,6 +147,7 @@ TForm50::TForm50() : Form("Form50") {
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     ControlNamed<Control>(*this, "bt2").on_click = [this] { bt2Click(); };
     ControlNamed<Control>(*this, "SchemeButton2").on_click = [this] { SetModalResult(mrOk); };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -148,6 +148,7 @@ TForm62::TForm62() : Form("Form62") {
     ControlNamed<Control>(*this, "SchemeButton2").on_click = [this] { Answer(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     FillList();
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -202,6 +202,7 @@ TForm30::TForm30() : Form("Form30") {
             tables();
         }
     };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

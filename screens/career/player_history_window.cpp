@@ -103,6 +103,7 @@ TForm16::TForm16(int player) : Form("Form16"), player_(player) {
         column.Header().SetCaption(caption);
     }
     BandRows(*grid_);
+    FitListsToWholeRows(*this);
     AddEventIcons(icons_);
     ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetPictureContainer(&icons_);
     grid_->on_dbl_click = [this] { gridview1DblClick(); };

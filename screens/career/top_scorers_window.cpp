@@ -121,6 +121,7 @@ TForm20::TForm20() : Form("Form20") {
         columns.ColumnByName(name)->Header().SetCaption(caption);
     ShowAllTimeColumns(false);
     BandRows(*grid_);
+    FitListsToWholeRows(*this);
     grid_->on_dbl_click = [this] { t1DblClick(); };
     Competitions().on_change = [this] { combo1Select(); };
     States().on_change = [this] { combo2Change(); };

@@ -407,6 +407,7 @@ TForm87::TForm87(bool national, int opponent) : Form("Form87"), national_(nation
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton1").on_click = [this] { UiGlowButton1Click(); };
     ControlNamed<Button>(*this, "Button1").on_click = [] { OpenEngineTestBench(false); };
     ControlNamed<Button>(*this, "Button2").on_click = [] { OpenEngineTestBench(true); };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

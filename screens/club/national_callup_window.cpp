@@ -238,6 +238,7 @@ TForm77::TForm77(int team) : Form("Form77"), team_(team) {
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "SchemeButton2").on_click = [this] { SchemeButton2Click(); };
     ControlNamed<Control>(*this, "bt2").on_click = [this] { Bt2Click(); };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

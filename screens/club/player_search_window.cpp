@@ -20,6 +20,7 @@
 #include "screens/main/main_window.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/star_points.h"
+#include "screens/start/window_layout.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
@@ -261,6 +262,7 @@ TForm27::TForm27() : Form("Form27") {
             AddMarkColumn(grid, "gcavenda", "A venda", 50);
     }
     BandReportRows(grid);
+    FitListsToWholeRows(*this);
     // The value column sorts by the amount behind its grouped digits.
     grid.on_header_click = [this, &grid](int col, bool& sort) {
         if (!grid.Columns().IsValidIndex(col) || grid.Columns().GetItem(col).Name() != "gcpasse")

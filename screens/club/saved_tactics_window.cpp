@@ -120,6 +120,7 @@ TForm90::TForm90(HumanLineup& lineup) : Form("Form90"), lineup_(lineup) {
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton1").on_click = [this] { UiGlowButton1Click(); };
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton2").on_click = [this] { UiGlowButton2Click(); };
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton4").on_click = [this] { Close(); };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -415,6 +415,7 @@ TForm14::TForm14(int team) : Form("Form14") {
     message_gap_ = ControlNamed<Control>(*this, "Label27").Top() - (squad.Top() + squad.Height());
     for (const Column& c : kSquadColumns) AddSquadColumn(squad, c);
     BandReportRows(squad);
+    FitListsToWholeRows(*this);
     squad.on_select_cell = [this](int, int row) { SelectPlayerRow(row); };
     squad.on_dbl_click = [this] { OpenPlayerHistory(); };
     PopupMenu& menu = AddComponent<PopupMenu>("PopupMenu1");
@@ -576,10 +577,9 @@ void TForm14::SetMessageLineShown(bool shown) {
     // Down to the line when it has something to say, else down to the player panel: on a
     // larger screen the line's empty place would be a band with no rows in it.
     const int bottom = shown ? line.Top() : ControlNamed<Control>(*this, "infojt").Top();
-    // Over the line the list ends after a whole row: the line is there to be read beside the
-    // rows, not to cut the last of them in half.
-    const int height = bottom - message_gap_ - squad.Top();
-    squad.SetHeight(shown ? squad.HeightForWholeRows(height) : height);
+    // The list ends after a whole row, over the line or over the panel: the line is there to be
+    // read beside the rows, and neither is to cut the last of them in half.
+    squad.SetHeight(squad.HeightForWholeRows(bottom - message_gap_ - squad.Top()));
     if (shown && squad.SelectedRow() >= 0) squad.ScrollToRow(squad.SelectedRow());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/club/club_money_window_parts.h"
+#include "screens/start/window_layout.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -60,6 +61,7 @@ TForm58::TForm58(TransferListMode mode, int club) : Form("Form58"), mode_(mode),
         column.SetVisible(c.width > 0);
     }
     BandReportRows(grid);
+    FitListsToWholeRows(*this);
     const GameData& data = Game();
     std::vector<std::string> clubs{"Todos"};
     for (int t = 0; t < data.game_state.league_club_count && InTable(data.teams, t); ++t)

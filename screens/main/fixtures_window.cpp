@@ -206,6 +206,7 @@ TForm63::TForm63() : Form("Form63") {
         Close();
     };
     Choose(gs.match_kind == ckStateChampionship && gs.state_leagues_on ? "btestadual" : "btnac");
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -126,6 +126,7 @@ TForm21::TForm21() : Form("Form21") {
     grid_->Columns().Add("gcstatus").SetVisible(false);
     grid_->Columns().Add("gcarquivo").SetWidth(280);
     grid_->on_select_cell = [this](int, int) { ShowPreview(); };
+    FitListsToWholeRows(*this);
     ControlNamed<Button>(*this, "BitBtn1").on_click = [this] { LoadSelectedGame(); };
     ControlNamed<Button>(*this, "BitBtn2").on_click = [this] { BitBtn2Click(); };
     ControlNamed<Button>(*this, "BitBtn3").on_click = [this] { BitBtn3Click(); };

@@ -508,6 +508,7 @@ TForm13::TForm13() : Form("Form13") {
     grid.SetFont(grid_font);
     FitGridColumns();
     PlacePictures();
+    FitListsToWholeRows(*this);
 
     SetMarkup("Label23", "<shad>Korvanel 2014 - " + MainWindowWebAddress() + "</shad>");
     ControlNamed<TUiGlowButton>(*this, "btjogar").on_click = [this] { BtjogarClick(); };

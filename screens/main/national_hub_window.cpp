@@ -308,6 +308,7 @@ TForm75::TForm75() : Form("Form75") {
     Font grid_font = grid.font();
     grid_font.size = kForm75Layout.font.size;
     grid.SetFont(grid_font);
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

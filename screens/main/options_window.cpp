@@ -156,6 +156,7 @@ TForm32::TForm32() : Form("Form32") {
     list1_->Columns().Add("indice").SetVisible(false);
     // A click anywhere on a row flips it; moving through the list with the keys does not.
     OnCountryCellClick(*list1_, [this](int, int row) { list1Click(row); });
+    FitListsToWholeRows(*this);
     FormCreate();
 }
 

@@ -381,6 +381,7 @@ TForm67::TForm67() : Form("Form67") {
     ControlNamed<Control>(*this, "bt3").on_click = [this] { Continue(); };
     AnswerWindowKeys(*this, {.enter = [this] { Continue(); }, .before_controls = true});
     FillResultsGrid();
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

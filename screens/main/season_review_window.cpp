@@ -148,6 +148,7 @@ TForm26::TForm26() : Form("Form26") {
     ControlNamed<Control>(*this, "bttimeano").on_click = [] { ShowBestElevenWindow(2); };
     ControlNamed<Control>(*this, "bt3").on_click = [this] { Continue(); };
     AnswerWindowKeys(*this, {.enter = [this] { Continue(); }, .before_controls = true});
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

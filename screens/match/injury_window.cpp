@@ -99,6 +99,7 @@ TForm53::TForm53(int match, int side, int injured_player) : Form("Form53") {
              std::to_string(p.strength), std::to_string(p.energy) + "%", std::to_string(player)},
             p.star ? 0 : -1);
     }
+    FitListsToWholeRows(*this);
     auto& button = ControlNamed<Control>(*this, "bt1");
     button.on_click = [this] { Bt1Click(); };
     list.on_select_item = [this, &list](int, bool) {

@@ -120,6 +120,7 @@ TForm34::TForm34(int match, int taking_side)
         ControlNamed<Control>(*this, "bt1").SetEnabled(list.ItemIndex() >= 0);
     };
     if (Game().game_state.sound_on) PlaySoundAlias("penalty");
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -116,6 +116,7 @@ TForm37::TForm37(int team_a, int team_b) : Form("Form37"), teams_{team_a, team_b
     ControlNamed<Control>(*this, "bt1").on_click = [this] { Bt1Click(); };
     ControlNamed<Control>(*this, "btp").on_click = [this] { BtpClick(); };
     FillAvailable(humans_ == 2 || a_human ? team_a : team_b);
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -122,6 +122,7 @@ TForm38::TForm38(int team_a, int team_b)
         timers_[4]->SetEnabled(false);
         Close();
     };
+    FitListsToWholeRows(*this);
     DoCreate();
     timers_[2]->SetEnabled(true);
 }

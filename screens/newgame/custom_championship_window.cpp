@@ -152,6 +152,7 @@ TForm39::TForm39(int human_count) : Form("Form39"), human_count_(human_count) {
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     on_close = [](CloseAction& action) { action = caFree; };
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

@@ -358,6 +358,7 @@ TForm9::TForm9() : Form("Form9") {
     // Alt+F4 is swallowed: the window is left only by its two buttons.
     on_close_query = [](bool& can_close) { can_close = false; };
     ScanClubFiles();
+    FitListsToWholeRows(*this);
     DoCreate();
 }
 

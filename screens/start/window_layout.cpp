@@ -4,7 +4,9 @@
 
 #include "core/screen_size.h"
 #include "platform/gfx/geometry.h"
+#include "platform/window/list_view.h"
 #include "platform/window/screen.h"
+#include "ui/grid/grid_control.h"
 
 namespace kv {
 
@@ -46,6 +48,17 @@ std::string ScaledIndents(std::string_view markup) {
 void ScaleToScreen(Control& control) {
     const WindowScale scale = WindowScaleForScreen();
     if (scale.numerator != scale.denominator) control.ScaleBy(scale.numerator, scale.denominator);
+}
+
+void FitListsToWholeRows(Control& holder) {
+    for (const auto& child : holder.Children()) {
+        FitListsToWholeRows(*child);
+        if (auto* grid = dynamic_cast<TGrCustomGridControl*>(child.get())) {
+            grid->FitHeightToWholeRows();
+        } else if (auto* list = dynamic_cast<ListView*>(child.get())) {
+            list->SetHeight(list->HeightForWholeRows(list->Height()));
+        }
+    }
 }
 
 void FillScreen(Form& form) {

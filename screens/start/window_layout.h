@@ -27,6 +27,12 @@ std::string ScaledIndents(std::string_view markup);
 // table's controls were scaled: bounds and font.
 void ScaleToScreen(Control& control);
 
+// Shortens every grid and list view inside `holder` so that its rows area holds whole
+// rows: a list that ends on a slice of a row shows the player a row he can neither read nor pick
+// there. For a window whose lists have their rows' size and place; a window that moves or
+// resizes a list later calls it again.
+void FitListsToWholeRows(Control& holder);
+
 // Makes the window cover the whole screen, its controls moved together so that they keep the
 // middle of it: for a window that fills the screen rather than float at its designed size.
 void FillScreen(Form& form);

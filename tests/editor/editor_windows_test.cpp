@@ -31,6 +31,7 @@
 #include "screens/start/title_window.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
+#include "tests/screens/list_rows.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
@@ -136,11 +137,13 @@ void CopySampleWithFlags(EditorFolder& folder) {
 
 // The editor opened from the title window on the sample database with its flags, at the smallest
 // screen and a wide one; `check` looks at it there and closes it.
-void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int width)>& check) {
+void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int width)>& check,
+                           std::initializer_list<std::pair<int, int>> sizes = {{800, 600},
+                                                                               {1280, 800}}) {
     EditorFolder folder;
     CopySampleWithFlags(folder);
     SetGameFolder(folder.root());
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+    for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TitleMenu() = {};
         RegisterEditorWindows();
@@ -153,6 +156,20 @@ void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int wi
     TitleMenu() = {};
     SetGameFolder("");
     Editor() = EditorSession{};
+}
+
+// The editor's lists end on a whole row on the smallest screen and the widest, the national
+// teams' page included: no slice of a club, a team or a player at a list's foot.
+TEST(EditorMainWindow, ListsEndOnAWholeRow) {
+    OnTheEditorAtTwoSizes(
+        [](TestDriver& d, TForm3& main, int width) {
+            testing::ExpectWholeRows(main);
+            d.SavePng("editor_whole_rows_" + std::to_string(width) + ".png");
+            d.Click("xbt2");  // "Seleções"
+            ASSERT_TRUE(main.NationalTeamList().Showing());
+            testing::ExpectWholeRows(main);
+        },
+        {{800, 600}, {1920, 1080}});
 }
 
 // Every column of the three lists shows its pictures on the sample database: the flags of the

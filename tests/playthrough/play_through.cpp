@@ -25,6 +25,7 @@
 #include "platform/window/edit.h"
 #include "platform/window/list_view.h"
 #include "platform/window/radio_button.h"
+#include "screens/career/job_offer_window.h"
 #include "screens/club/lineup_window.h"
 #include "screens/club/national_callup_window.h"
 #include "screens/club/sale_windows.h"
@@ -278,6 +279,17 @@ bool PlayThrough::AnswerModal() {
                 change && lineup88->Substitute(change->slot, change->bench_place))
                 ++answered_["half-time substitution"];
         driver_->Click(driver_->Get(*lineup88, "bt_irprojogo"));
+        return true;
+    }
+    if (dynamic_cast<TForm30*>(top)) {
+        // A coach without a club takes the first club offered, as a person would: declining
+        // every offer would leave a dismissed coach without a turn for the rest of the game.
+        // A coach who has a club declines, as the game without windows does.
+        const GameData& data = Game();
+        const int coach = data.game_state.current_coach;
+        const bool jobless = InTable(data.coaches, coach) && data.coaches[coach].club < 0;
+        if (jobless && take_jobs_) ++answered_["job taken"];
+        driver_->Click(driver_->Get(*top, jobless && take_jobs_ ? "bt3" : "SchemeButton1"));
         return true;
     }
     if (dynamic_cast<TForm78*>(top)) {

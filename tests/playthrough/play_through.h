@@ -4,7 +4,8 @@
 // window, the line-up window's "Jogar >>" with the computer's line-up, the match day at its
 // fastest speed on the virtual clock, the round results and the season review. The questions
 // of a turn are answered as the game without windows answers them (every offer declined, no
-// friendlies, auctions passed or bid by the rule); every match window is answered with what it
+// friendlies, auctions passed or bid by the rule), except that a coach without a club takes the
+// first job offered; every match window is answered with what it
 // proposes, or with the scripted coach's own choice (match/scripted_decisions.h); a window the
 // driver does not know is closed by its cancel or close button and noted. The whole-game
 // invariants are checked after every round, as `korvanel-sim --check` does.
@@ -108,13 +109,16 @@ class PlayThrough {
     void ContinueGame();
     // The national-team invitations: taken (the first team offered) or declined ("Recusar").
     void set_accept_invitations(bool accept) { accept_invitations_ = accept; }
+    // A coach without a club takes the first club a job offer names (the default), or
+    // declines every offer as the game without windows does.
+    void set_take_jobs(bool take) { take_jobs_ = take; }
     // Auctions bid by the rule of the game without windows (RuleBid) instead of passed.
     void set_auction_bids(bool on) { auction_bids_ = on; }
     // The match windows answered by the scripted coach instead of with what they propose.
     void set_coach_choices(bool on) { coach_choices_ = on; }
     // How often each kind of answer was given: "penalty taken", "penalty faced", "injury
     // replaced", "injury nobody", "shoot-out order", "shoot-out", "half-time substitution",
-    // "board", "auction bid".
+    // "board", "auction bid", "job taken".
     int answered(const std::string& what) const {
         const auto found = answered_.find(what);
         return found == answered_.end() ? 0 : found->second;
@@ -152,6 +156,7 @@ class PlayThrough {
     int same_answers_ = 0;
     int reviews_ = 0;
     bool accept_invitations_ = true;
+    bool take_jobs_ = true;
     int invitations_ = 0;
     int callups_ = 0;
     int hub_turns_ = 0;

@@ -92,6 +92,25 @@ TEST(PlayThrough, OneCoachBrasilPlaysTheFirstSeasonAndTheSecondsFirstRound) {
     Report(play, start);
 }
 
+// On seed 2014 the state championships leave the coach's club out of the national divisions
+// and he is dismissed before the season ends. The job offers that follow are his way back: he
+// takes the first club offered and plays the second season from its main window.
+TEST(PlayThrough, ADismissedCoachTakesAJobAndReachesTheSecondSeasonsMainWindow) {
+    PlayThroughSetup choices = OneCoachBrasil();
+    choices.seed = 2014;
+    PlayThrough play(KORVANEL_SAMPLE_GAME);
+    ASSERT_EQ(play.StartNewGame(choices), "");
+    ASSERT_EQ(play.human_clubs().size(), 1u);
+    ASSERT_EQ(play.PlayRounds(kFirstSeasonRounds + 10, 2), "");
+    EXPECT_EQ(Game().game_state.season, 2);
+    EXPECT_GE(play.answered("job taken"), 1);
+    const int coach = Game().game_state.human_coaches[0];
+    ASSERT_TRUE(InTable(Game().coaches, coach));
+    EXPECT_GE(Game().coaches[coach].club, 0);
+    EXPECT_NE(Game().coaches[coach].club, play.human_clubs()[0]) << "he was not dismissed";
+    EXPECT_EQ(play.broken_invariant(), "");
+}
+
 TEST(PlayThrough, SixCoachesInThreeCountriesPlayTenRounds) {
     const auto start = std::chrono::steady_clock::now();
     const PlayThroughSetup choices = SixCoaches();
@@ -198,6 +217,7 @@ void ExpectTheSameGameAsWithoutWindows(const PlayThroughSetup& choices, int roun
     ASSERT_FALSE(headless.empty());
     PlayThrough play(KORVANEL_SAMPLE_GAME);
     play.set_accept_invitations(choices.national_team);
+    play.set_take_jobs(false);
     play.set_auction_bids(choices.auction_bids);
     play.set_coach_choices(choices.coach_choices);
     play.KeepSaveAfterRound(rounds);

@@ -11,8 +11,8 @@
 // Exit code 1 when a window could not be opened, is blank (one colour), does not fit on the
 // screen, is not centred on it (or, where it should, does not fill it), has a control outside the
 // window or the screen, a text wider than its control, a grid cell cut short ("...") while its
-// grid has width to spare, or a list view whose columns are wider than the list or whose
-// header cuts a caption while the list has width to spare.
+// grid has width to spare, a list view whose columns are wider than the list or whose header
+// cuts a caption while the list has width to spare, or a list that ends on half a row.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +42,7 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/whole_rows_check.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
@@ -313,6 +314,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     Overflowing(form, faults);
     CutCells(form, faults);
     WideLists(form, faults);
+    for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     return faults;
 }
 

@@ -112,7 +112,10 @@ TEST_F(TeamViewTest, TheSquadReachesThePlayerPanelAndGivesWayToAMessage) {
     ASSERT_FALSE(line.Visible());
     const int gap = card.Top() - bottom();
     EXPECT_GT(gap, 0);
-    EXPECT_LT(gap, line.Height()) << "no empty band where the hidden line stands";
+    // The list ends on its last whole row above the panel: under it less than a row and the
+    // designed 6 pixels, and no band where the hidden line stands.
+    EXPECT_EQ(squad.HeightForWholeRows(squad.Height()), squad.Height());
+    EXPECT_LT(gap, squad.RowSize() + 6) << "no empty band where the hidden line stands";
 
     const int last = squad.GetRowCount() - 1;
     squad.SelectCell(1, last);
@@ -121,6 +124,7 @@ TEST_F(TeamViewTest, TheSquadReachesThePlayerPanelAndGivesWayToAMessage) {
     driver_->Pump();
     EXPECT_TRUE(line.Visible());
     EXPECT_LT(bottom(), line.Top()) << "the list ends above the line";
+    EXPECT_EQ(squad.HeightForWholeRows(squad.Height()), squad.Height());
     EXPECT_GE(squad.LastFullRow(), last) << "the chosen row is still whole in sight";
 
     squad.SelectCell(1, 0);

@@ -29,6 +29,7 @@
 #include "screens/start/program_pictures.h"
 #include "screens/start/window_layout.h"
 #include "season/national_tournaments.h"
+#include "tests/screens/list_rows.h"
 #include "tests/screens/main/team_colours.h"
 #include "ui/grid/report_grid.h"
 
@@ -292,6 +293,23 @@ TEST_F(NationalTournamentWindows, TheHubFillsEveryScreen) {
                       MulDiv(designed, scale.numerator, scale.denominator) + 1)
                 << name;
         if (size.width == 1280) driver_->SavePng("national_hub_1280x800.png");
+        hub->Close();
+        driver_->Pump();
+    }
+}
+
+// The hub's squad list ends on a whole row on every screen from the smallest to the widest.
+TEST_F(NationalTournamentWindows, TheHubsSquadEndsOnAWholeRow) {
+    PlayToWorldCupRound(1);
+    for (const ScreenSize size :
+         {ScreenSize{800, 600}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        driver_.reset();
+        driver_ = std::make_unique<TestDriver>(size.width, size.height);
+        TForm75* hub = ShowNationalHub();
+        ASSERT_NE(hub, nullptr);
+        driver_->Pump();
+        testing::ExpectWholeRows(*hub);
         hub->Close();
         driver_->Pump();
     }

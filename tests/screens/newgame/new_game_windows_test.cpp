@@ -42,6 +42,7 @@
 #include "screens/start/title_window.h"
 #include "screens/start/window_layout.h"
 #include "season/new_game_setup.h"
+#include "tests/screens/list_rows.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_label.h"
@@ -578,6 +579,25 @@ TEST_F(NewGameWindowsTest, TheWindowsFitAnEightHundredBySixHundredScreen) {
     driver_->Pump();
     ExpectOnScreen(*Shown<TForm39>(), screen);
     driver_->SavePng("newgame_form39_800x600.png");
+}
+
+// The setup's list of leagues and the custom championship's list of countries end on a whole
+// row on the smallest screen and the widest.
+TEST_F(NewGameWindowsTest, TheCountryListsEndOnAWholeRow) {
+    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        TForm9& setup = OpenSetup(11, size);
+        testing::ExpectWholeRows(setup);
+        driver_->Click("rd2");
+        driver_->Click("SchemeButton2");
+        driver_->Pump();
+        TForm39* custom = Shown<TForm39>();
+        ASSERT_NE(custom, nullptr);
+        testing::ExpectWholeRows(*custom);
+        driver_->SavePng("newgame_form39_rows_" + std::to_string(size.width) + ".png");
+        CloseForGood(*custom);
+        driver_->Pump();
+    }
 }
 
 // On screens wider than 800 pixels the coach's name field is drawn 63 pixels narrower and 5
