@@ -252,10 +252,13 @@ TEST_F(NationalTournamentWindows, EveryTextOfTheHubReadsInTheColoursOfEveryTeam)
     ASSERT_NE(hub, nullptr);
     driver_->Pump();
     t_team& team = Game().teams[Game().game_state.national_team];
-    testing::ExpectReadableInEveryTeamsColours(driver_->screen(), *hub, team, [&] {
-        hub->Refresh();
-        driver_->Pump();
-    });
+    testing::ExpectReadableInEveryTeamsColours(
+        driver_->screen(), *hub, team,
+        [&] {
+            hub->Refresh();
+            driver_->Pump();
+        },
+        testing::Rings::kOff);
 }
 
 // On every screen the hub's panel spans the window, its button keeps to the panel's right
