@@ -22,6 +22,10 @@
 
 namespace kv::testing {
 
+// The screens the game is drawn on: the small one, the standard ones and the two wide ones.
+inline constexpr std::pair<int, int> kScreenSizes[] = {
+    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+
 // Back and text colour of each team, each pair once (many teams share their colours).
 inline std::vector<std::pair<std::uint32_t, std::uint32_t>> TeamColourPairs(const GameData& data) {
     std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
