@@ -73,13 +73,13 @@ inline void ExpectReadableInEveryTeamsColours(
             team->text_colour = static_cast<std::int32_t>(t);
         }
         show();
-        // A panel keeps its drawn picture, texts and all: drawn again, its texts are measured.
         std::vector<Control*> ringed;
         ForEachControl(form, [&](Control& c) {
             if (rings == Rings::kOff && c.RingsUnreadableText()) {
                 ringed.push_back(&c);
                 c.SetRingsUnreadableText(false);
             }
+            // A panel's picture is drawn again without rings.
             if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
         });
         char colours[48];

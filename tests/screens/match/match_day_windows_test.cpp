@@ -36,7 +36,10 @@
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/main/team_colours.h"
 #include "tests/screens/match/match_windows_world.h"
+#include "tools/gallery/contrast_check.h"
 #include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_message_dialog.h"
+#include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/markup/markup_label.h"
 
@@ -702,6 +705,36 @@ TEST(MatchWindowsTeamColours, EveryTextReadsInTheColoursOfEveryTeam) {
         }
     }
     gd.game_state.match_kind = ckNationalLeague;
+}
+
+// The in-match statistics come up on the game's dialog, green fading to black: its figures and
+// labels read on it, at the top of the shading and at its foot.
+TEST(MatchWindowsTeamColours, TheStatisticsDialogReadsOnItsShading) {
+    const testing::HumanAgainstComputer w =
+        testing::BuildHumanAgainstComputerMatch("Atlético Serrano", "Porto Claro");
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        TestDriver d(width, height);
+        TForm88& form = d.screen().Create<TForm88>(w.match, 1);
+        form.Show();
+        d.Pump();
+        std::vector<std::string> faults;
+        bool shown = false;
+        d.Then([&] {
+            auto& dialog =
+                *static_cast<TUiSmoothMessageDialog*>(form.FindComponent("dialog_stats"));
+            ASSERT_NE(dialog.DialogForm(), nullptr);
+            shown = true;
+            faults = LowContrastTexts(d.screen(), *dialog.DialogForm());
+            d.Press(VK_RETURN);
+        });
+        d.Click("Image4");
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        form.Release();
+        d.Pump();
+    }
+    Game().Reset();
 }
 
 // One match between a human club (home) and a computer club, line-ups chosen and on the pitch.
