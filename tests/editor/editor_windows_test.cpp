@@ -15,25 +15,26 @@
 #include "editor/national_team_window.h"
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
+#include "platform/base/files.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/color_dialog.h"
 #include "platform/window/combo_box.h"
-#include "platform/base/files.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
-#include "platform/window/popup_menu.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
 #include "platform/window/list_box.h"
 #include "platform/window/message_box.h"
+#include "platform/window/popup_menu.h"
 #include "platform/window/test_driver.h"
+#include "screens/start/country_columns.h"
+#include "screens/start/game_pictures.h"
+#include "screens/start/program_pictures.h"
 #include "screens/start/title_menu.h"
 #include "screens/start/title_window.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
-#include "screens/start/country_columns.h"
-#include "screens/start/game_pictures.h"
-#include "screens/start/program_pictures.h"
+#include "tests/screens/main/team_colours.h"
 #include "ui/controls/scheme_button.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_columns.h"
@@ -761,6 +762,39 @@ TEST_F(EditorWindowsTest, TheNationalTeamPageListsTheTeamsAndTheirSquads) {
     d_.SavePng("editor_main_window_national_teams.png");
     d_.Click(d_.Get(main, "xbt1"));
     EXPECT_EQ(d_.Text("Label4"), "Alfa");
+}
+
+// The header of a club or a national team is painted in its colours: its texts read at 3 to 1
+// on it in the colours of every team of the sample game, by the header's own choice of colours
+// (black on the dark blue of "África do Sul" did not).
+TEST_F(EditorWindowsTest, TheHeaderReadsInTheColoursOfEveryTeam) {
+    const auto& pairs = testing::SampleTeamColourPairs(KORVANEL_SAMPLE_TEAMS);
+    ASSERT_GT(pairs.size(), 10u);
+    SetGameFolder(folder_.root());
+    TForm3& main = OpenEditor();
+    for (const bool national : {false, true}) {
+        SCOPED_TRACE(national ? "seleção" : "clube");
+        if (national) d_.Click(d_.Get(main, "xbt2"));
+        std::vector<std::string> faults;
+        for (const auto& [back, text] : pairs) {
+            if (national) {
+                t_national_team_file_record& n = Editor().db.national_team(29);
+                n.back_colour = static_cast<std::int32_t>(back);
+                n.text_colour = static_cast<std::int32_t>(text);
+                main.ListNationalTeam(29);
+            } else {
+                t_club_file_record& c = Editor().db.clubs()[0].club;
+                c.back_colour = static_cast<std::int32_t>(back);
+                c.text_colour = static_cast<std::int32_t>(text);
+                main.ListClub(0);
+            }
+            Control& header = d_.Get(main, "Panel1");
+            ForEachControl(header, [](Control& c) { c.SetRingsUnreadableText(false); });
+            for (const std::string& f : LowContrastTexts(d_.screen(), main))
+                if (f.rfind("Label", 0) == 0 || f.rfind("Panel1", 0) == 0) faults.push_back(f);
+        }
+        EXPECT_TRUE(faults.empty()) << faults.size() << "\n" << ::testing::PrintToString(faults);
+    }
 }
 
 }  // namespace
