@@ -812,6 +812,42 @@ TEST_F(CompetitionWindows, SecondPhaseBracketOpensOnTheCupAsked) {
     Snapshot("second_phase");
 }
 
+// The round of 16 shows each club's crest beside its name, at the small screen and the wide one:
+// where a crest goes, the board's green gives way to the crest's colours.
+TEST_F(CompetitionWindows, SecondPhaseShowsTheCrestsOfTheRoundOf16) {
+    NewGame({29, 3});
+    ASSERT_TRUE(PlayToResultsOf(ckNationalLeague));
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();  // one screen at a time
+        TForm69& form = Open<TForm69>(width, height, ckContinentalCup);
+        const Control& board = driver_->Get("chave");
+        const TColor green = board.Color();
+        const std::vector<Rect> places = BracketPlaces(8, {27, 173, 316, 460}, 10, 60, 100);
+        int crests = 0;
+        for (int slot = 1; slot <= 8; ++slot) {
+            const BracketTie tie = form.Slot(slot);
+            const Rect& r = places[static_cast<std::size_t>(slot - 1)];
+            const int mid = (r.top + r.bottom) / 2;
+            for (const auto& [team, top] :
+                 {std::pair{tie.team1, r.top}, std::pair{tie.team2, mid + 1}}) {
+                if (team < 0) continue;
+                int coloured = 0;
+                for (int y = top; y < top + 14; ++y)
+                    for (int x = 10; x < 24; ++x) {
+                        const Point at = board.ClientToScreen({x, y});
+                        coloured += driver_->screen().PixelAt(at.x, at.y) != green;
+                    }
+                EXPECT_GT(coloured, 30) << "slot " << slot << ", team " << team;
+                ++crests;
+            }
+        }
+        EXPECT_EQ(crests, 16) << "the round of 16 is drawn";
+        form.Release();
+        driver_->Pump();
+    }
+}
+
 TEST_F(CompetitionWindows, StateSelectorListsTheActiveStatesAndSelectsTheHumanClubsOne) {
     NewGame({29}, true, false);
     GameData& data = Game();
