@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
 #include "editor/editor_main_window.h"
@@ -16,6 +17,7 @@
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
 #include "platform/base/files.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/color_dialog.h"
 #include "platform/window/combo_box.h"
@@ -795,6 +797,50 @@ TEST_F(EditorWindowsTest, TheHeaderReadsInTheColoursOfEveryTeam) {
         }
         EXPECT_TRUE(faults.empty()) << faults.size() << "\n" << ::testing::PrintToString(faults);
     }
+}
+
+// The new club's crest place is framed, with its invitation written inside the frame on two
+// lines at every size (on one line it ran into the window's edge at 1024x768 and 1366x768).
+TEST(EditorNewClubWindow, TheCrestPlaceIsFramedWithItsTextInside) {
+    for (const auto& [width, height] : testing::kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SetScreenSize({width, height});
+        TestDriver d(width, height);
+        TForm7& form = d.screen().Create<TForm7>();
+        form.Show();
+        d.Pump();
+        const Control& frame = d.Get(form, "Shape3");
+        const Control& crest = d.Get(form, "Image1");
+        ASSERT_TRUE(frame.Visible());
+        const Point f = frame.ClientToScreen({0, 0});
+        const Rect framed{f.x, f.y, f.x + frame.Width(), f.y + frame.Height()};
+        const Point c = crest.ClientToScreen({0, 0});
+        EXPECT_TRUE(framed.contains({c.x, c.y}) &&
+                    framed.contains({c.x + crest.Width() - 1, c.y + crest.Height() - 1}));
+        std::vector<DrawnText> texts;
+        {
+            TextRecorder recorder;
+            d.screen().SetPainting(false);
+            d.screen().SetPainting(true);
+            d.screen().Paint();
+            texts = recorder.Texts();
+        }
+        std::set<int> lines;
+        for (const DrawnText& t : texts) {
+            if (t.text.find("Clique") == std::string::npos &&
+                t.text.find("selecionar") == std::string::npos)
+                continue;
+            lines.insert(t.top);
+            EXPECT_GE(t.left, framed.left) << t.text;
+            EXPECT_LE(t.left + t.width, framed.right) << t.text;
+            EXPECT_GE(t.top, framed.top) << t.text;
+            EXPECT_LE(t.top + t.height, framed.bottom) << t.text;
+        }
+        EXPECT_EQ(lines.size(), 2u);
+        form.Release();
+        d.Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 }  // namespace
