@@ -31,6 +31,7 @@
 #include "screens/main/round_results_window.h"
 #include "screens/main/season_review_window.h"
 #include "screens/main/second_phase_window.h"
+#include "tests/screens/main/team_colours.h"
 #include "screens/main/tables_window.h"
 #include "screens/match/match_day_window.h"
 #include "screens/start/game_pictures.h"
@@ -614,6 +615,33 @@ TEST(BracketHint, NamesTheTeamWhoseHalfOfATieHoldsThePointer) {
                  {{150, 20}, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(BracketTeamAt(boxes, c.at), c.team) << c.at.x << "," << c.at.y;
+}
+
+// The brackets paint each club's name on its club colours: every name reads at 3 to 1 in the
+// colours of every team of the game, by the brackets' own choice of colours (the rescuing rings
+// are off), the national cup's and the continental second phase's alike.
+TEST_F(CompetitionWindows, BracketNamesReadInTheColoursOfEveryTeam) {
+    NewGame({29, 3});
+    ASSERT_TRUE(PlayToResultsOf(ckNationalCup));
+    game_->PlayRound();
+    std::vector<t_team*> teams;
+    for (t_team& t : Game().teams) teams.push_back(&t);
+    const auto pairs = testing::TeamColourPairs(Game());
+    for (const bool second_phase : {false, true}) {
+        SCOPED_TRACE(second_phase ? "TForm69" : "TForm35");
+        driver_.reset();
+        Form& form = second_phase ? static_cast<Form&>(Open<TForm69>(800, 600, ckContinentalCup))
+                                  : static_cast<Form&>(Open<TForm35>(800, 600, ckNationalCup));
+        testing::ExpectReadableInEveryTeamsColours(
+            driver_->screen(), form, teams,
+            [&] {
+                driver_->Get("chave").Invalidate();
+                driver_->Pump();
+            },
+            testing::Rings::kOff, pairs);
+        form.Release();
+        driver_->Pump();
+    }
 }
 
 TEST_F(CompetitionWindows, NationalCupBracketAfterItsFirstRound) {
