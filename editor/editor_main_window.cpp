@@ -1,7 +1,9 @@
 #include "editor/editor_main_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
@@ -11,24 +13,24 @@
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
 #include "platform/base/files.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/button.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
+#include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
 #include "platform/window/panel.h"
-#include "platform/window/screen.h"
-#include "screens/start/title_window.h"
-#include "screens/start/window_layout.h"
-#include "core/screen_size.h"
-#include "platform/gfx/canvas.h"
-#include "platform/window/image_list.h"
 #include "platform/window/popup_menu.h"
+#include "platform/window/screen.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
-#include "screens/start/star_points.h"
 #include "screens/start/program_pictures.h"
+#include "screens/start/star_points.h"
+#include "screens/start/title_window.h"
+#include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/scheme_button.h"
 #include "ui/grid/column_classes.h"
@@ -609,7 +611,12 @@ Picture FlagPicture(int country) {
     return flags[static_cast<std::size_t>(country)];
 }
 
-void SetTextColour(Panel& panel, TColor colour) {
+// The header in a team's colours: its back colour behind, its texts in its text colour, or in
+// black or white where that does not read on the back colour.
+void ShowInTeamColours(Panel& panel, std::int32_t back, std::int32_t text) {
+    panel.SetColor(static_cast<TColor>(back));
+    const auto colour = static_cast<TColor>(
+        ReadableTextColour(static_cast<std::uint32_t>(text), {static_cast<std::uint32_t>(back)}));
     for (const auto& child : panel.Children()) {
         auto* label = dynamic_cast<Label*>(child.get());
         if (!label) continue;
@@ -652,8 +659,7 @@ void TForm3::ListClub(int club) {
     label("Label20", std::to_string(c.capacity) + " lugares");
     label("Label3", ReputationText(c.reputation));
     auto& panel = ControlNamed<Panel>(*this, "Panel1");
-    panel.SetColor(static_cast<TColor>(c.back_colour));
-    SetTextColour(panel, static_cast<TColor>(c.text_colour));
+    ShowInTeamColours(panel, c.back_colour, c.text_colour);
     const std::string folder = NativePath(db.teams_folder());
     const std::string picture = c.picture_name.str();
     ControlNamed<Image>(*this, "Image1")
@@ -686,8 +692,7 @@ void TForm3::ListNationalTeam(int country) {
     ControlNamed<Label>(*this, "Label6").SetCaption(n.coach_name.str());
     ControlNamed<Label>(*this, "Label8").SetCaption(std::to_string(n.level));
     auto& panel = ControlNamed<Panel>(*this, "Panel1");
-    panel.SetColor(static_cast<TColor>(n.back_colour));
-    SetTextColour(panel, static_cast<TColor>(n.text_colour));
+    ShowInTeamColours(panel, n.back_colour, n.text_colour);
     const std::string folder = JoinPath(NativePath(db.teams_folder()), "selecoes");
     Picture symbol;
     for (const char* ext : {".png", ".gif", ".bmp"}) {

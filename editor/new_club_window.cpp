@@ -91,13 +91,18 @@ const LayoutControl kForm7Controls[] = {
      .class_name = "TComboBox",
      .bounds = {124, 270, 80, 21},
      .properties = {{"TabOrder", "9"}}},
+    // The crest's place: a frame with its invitation inside, both gone once a crest is chosen.
+    {.name = "Shape3",
+     .class_name = "TShape",
+     .bounds = {336, 32, 88, 88},
+     .properties = {{"BrushStyle", "bsClear"}, {"PenColor", "clWhite"}}},
     {.name = "Image1",
      .class_name = "TImage",
      .bounds = {340, 36, 80, 80},
      .properties = {{"Proportional", "True"}, {"Center", "True"}}},
     {.name = "Label11",
      .class_name = "TLabel",
-     .bounds = {330, 120, 100, 30},
+     .bounds = {340, 60, 80, 32},
      .caption = "Clique para selecionar",
      .font = {"Tahoma", 8, 0, clWhite},
      .properties = {{"AutoSize", "False"},
@@ -196,6 +201,7 @@ void TForm7::Image1MouseDown() {
         if (!picture.LoadFromFile(ResolvePath(path))) continue;
         ControlNamed<Image>(*this, "Image1").SetPicture(picture);
         ControlNamed<Label>(*this, "Label11").Hide();
+        ControlNamed<Control>(*this, "Shape3").Hide();
         break;
     }
 }

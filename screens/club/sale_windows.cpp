@@ -37,6 +37,7 @@ void RegisterSaleClasses() {
 }
 
 constexpr LayoutFont kText = {"Arial", 8, fsBold, clWhite};
+constexpr LayoutFont kPanelFont = {"Arial", 8, fsBold, kPanelTextColour};
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 
 LayoutControl Text(const char* name, LayoutBounds bounds, const char* caption = "",
@@ -46,9 +47,9 @@ LayoutControl Text(const char* name, LayoutBounds bounds, const char* caption = 
             .parent = parent,
             .bounds = bounds,
             .caption = caption,
-            .font = kText,
-            // On a panel's light fill the white text reads only ringed in black.
-            .properties = *parent != '\0' ? kRingedPanelText : kMarkup};
+            // White on the window's dark background, dark on a panel's light fill.
+            .font = *parent != '\0' ? kPanelFont : kText,
+            .properties = *parent != '\0' ? kPanelText : kMarkup};
 }
 
 const LayoutControl kSaleControls[] = {
@@ -122,9 +123,14 @@ const LayoutControl kAuctionControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "cardpanel",
      .bounds = {10, 8, 300, 20},
-     .font = {"Arial", 11, fsBold, clYellow},
-     .properties = kRingedPanelText},
-    {.name = "Image1", .class_name = "TImage", .parent = "cardpanel", .bounds = {452, 10, 24, 16}},
+     .font = {"Arial", 11, fsBold, kPanelHeadingColour},
+     .properties = kPanelText},
+    // The nationality's flag, whole, in the card's corner whatever the size of its picture.
+    {.name = "Image1",
+     .class_name = "TImage",
+     .parent = "cardpanel",
+     .bounds = {452, 10, 24, 16},
+     .properties = {{"Stretch", "True"}}},
     Text("jlpos", {10, 34, 150, 16}, "", "cardpanel"),
     Text("jlforca", {170, 34, 150, 16}, "", "cardpanel"),
     Text("jlage", {330, 34, 150, 16}, "", "cardpanel"),
@@ -146,8 +152,8 @@ const LayoutControl kAuctionControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "page0",
      .bounds = {10, 42, 466, 18},
-     .font = {"Arial", 9, fsBold, clYellow},
-     .properties = kRingedPanelText},
+     .font = {"Arial", 9, fsBold, kPanelHeadingColour},
+     .properties = kPanelText},
     Text("Label4", {10, 70, 80, 18}, "<SHAD>Sua oferta:</SHAD>", "page0"),
     {.name = "Edit1",
      .class_name = "TEdit",
@@ -188,8 +194,8 @@ const LayoutControl kAuctionControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "page1",
      .bounds = {84, 62, 392, 20},
-     .font = {"Arial", 10, fsBold, clYellow},
-     .properties = kRingedPanelText},
+     .font = {"Arial", 10, fsBold, kPanelHeadingColour},
+     .properties = kPanelText},
 };
 
 std::string Shad(const std::string& text) {

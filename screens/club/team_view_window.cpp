@@ -57,6 +57,7 @@ void RegisterTeamViewClasses() {
 }
 
 constexpr LayoutFont kText = {"Arial", 8, fsBold, clWhite};
+constexpr LayoutFont kPanelFont = {"Arial", 8, fsBold, kPanelTextColour};
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 
 const LayoutControl kControls[] = {
@@ -75,33 +76,33 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "mainpanel",
      .bounds = {140, 10, 300, 20},
-     .font = {"Arial", 12, fsBold, clYellow},
-     .properties = kRingedPanelText},
+     .font = {"Arial", 12, fsBold, kPanelHeadingColour},
+     .properties = kPanelText},
     {.name = "Label3",
      .class_name = "TMarkupLabel",
      .parent = "mainpanel",
      .bounds = {108, 36, 300, 16},
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Label5",
      .class_name = "TMarkupLabel",
      .parent = "mainpanel",
      .bounds = {108, 56, 300, 16},
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Label1",
      .class_name = "TMarkupLabel",
      .parent = "mainpanel",
      .bounds = {108, 76, 300, 16},
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Label9",
      .class_name = "TMarkupLabel",
      .parent = "mainpanel",
      .bounds = {420, 14, 150, 16},
      .caption = "<SHAD>Confiança diretoria:</SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "gp1",
      .class_name = "TUiSmoothProgressBar",
      .parent = "mainpanel",
@@ -112,8 +113,8 @@ const LayoutControl kControls[] = {
      .parent = "mainpanel",
      .bounds = {420, 56, 150, 16},
      .caption = "<SHAD>Confiança torcida:</SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "gp2",
      .class_name = "TUiSmoothProgressBar",
      .parent = "mainpanel",
@@ -129,8 +130,8 @@ const LayoutControl kControls[] = {
      .parent = "mainpanel",
      .bounds = {130, 105, 90, 16},
      .caption = "<SHAD><U>Retrospecto</U></SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Image3",
      .class_name = "TImage",
      .parent = "mainpanel",
@@ -141,8 +142,8 @@ const LayoutControl kControls[] = {
      .parent = "mainpanel",
      .bounds = {246, 105, 80, 16},
      .caption = "<SHAD><U>Calendário</U></SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Image5",
      .class_name = "TImage",
      .parent = "mainpanel",
@@ -153,8 +154,8 @@ const LayoutControl kControls[] = {
      .parent = "mainpanel",
      .bounds = {352, 105, 80, 16},
      .caption = "<SHAD><U>Transferências</U></SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Image6",
      .class_name = "TImage",
      .parent = "mainpanel",
@@ -165,8 +166,8 @@ const LayoutControl kControls[] = {
      .parent = "mainpanel",
      .bounds = {458, 105, 80, 16},
      .caption = "<SHAD><U>Troféus</U></SHAD>",
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "joglist",
      .class_name = "TReportGrid",
      .bounds = {206, 146, 586, 246},
@@ -184,8 +185,8 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupLabel",
      .parent = "infojt",
      .bounds = {10, 8, 352, 158},
-     .font = kText,
-     .properties = kRingedPanelText},
+     .font = kPanelFont,
+     .properties = kPanelText},
     {.name = "Image13",
      .class_name = "TImage",
      .parent = "infojt",
@@ -346,6 +347,10 @@ std::string PositionLetter(int position) {
 
 }  // namespace
 
+// The player's name heads the card in the blue of the panels' captions: the card stands on the
+// light fill of the game's panels, where a yellow name would not read.
+constexpr std::string_view kCardNameColour = "#1C72B0";
+
 std::string TeamViewPlayerCard(const GameData& data, int player) {
     const t_player& p = data.players[player];
     const int kind = std::clamp(data.game_state.match_kind, 0, 10);
@@ -363,9 +368,9 @@ std::string TeamViewPlayerCard(const GameData& data, int player) {
     else if (p.injured_until > TodayDate(data))
         status = "Jogador contundido até " + FormatDate(p.injured_until);
     const std::string ind = "<IND x=\"200\">";
-    return "<FONT size=\"10\" face=\"Arial\" color=\"#FFFF00\"><SHAD>" +
-           PositionLetter(p.position) + " - " + p.name.str() + "</SHAD></FONT><br><br>" +
-           "<SHAD><B>Força:</B>" + std::to_string(p.strength) + ind +
+    return "<FONT size=\"10\" face=\"Arial\" color=\"" + std::string(kCardNameColour) +
+           "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
+           "</SHAD></FONT><br><br>" + "<SHAD><B>Força:</B>" + std::to_string(p.strength) + ind +
            "<B>Idade</B>:" + std::to_string(p.age) + "<BR><br>" + "<B>Valor Passe:</B>$" +
            FormatDigitGroups(MoneyToWholeUnits(p.value)) + ind + "<B>Salário</B>:$" +
            FormatDigitGroups(MoneyToWholeUnits(p.wage)) + "<BR><br>" + "<B>Jogos:</B>" +
@@ -377,9 +382,9 @@ std::string TeamViewPlayerCard(const GameData& data, int player) {
 
 std::string TeamViewPlayerHistory(GameData& data, int player) {
     const t_player& p = data.players[player];
-    return "<FONT size=\"10\" face=\"Arial\" color=\"#FFFF00\"><SHAD>" +
-           PositionLetter(p.position) + " - " + p.name.str() + "</SHAD></FONT><br><br>" +
-           PlayerCareerPage(data, player, -1).text;
+    return "<FONT size=\"10\" face=\"Arial\" color=\"" + std::string(kCardNameColour) +
+           "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
+           "</SHAD></FONT><br><br>" + PlayerCareerPage(data, player, -1).text;
 }
 
 const WindowLayout kForm14Layout = {

@@ -131,6 +131,18 @@ int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p) {
     return -1;
 }
 
+void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
+                           const std::vector<BracketBox>& boxes, int count, int left) {
+    for (int s = 0; s < count && s < static_cast<int>(boxes.size()); ++s) {
+        const BracketBox& box = boxes[static_cast<std::size_t>(s)];
+        const int mid = (box.rect.top + box.rect.bottom) / 2;
+        const int a = crests.Of(box.team1);
+        if (a >= 0) crests.list().Draw(canvas, left, box.rect.top, a);
+        const int b = box.hide_second ? -1 : crests.Of(box.team2);
+        if (b >= 0) crests.list().Draw(canvas, left, mid + 1, b);
+    }
+}
+
 void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
                   const Rect& champion_box, int champion) {
     canvas.pen.color = clWhite;

@@ -65,6 +65,10 @@ std::vector<Rect> BracketPlaces(int first_ties, const std::vector<int>& lefts, i
 // The team whose name box of a tie holds the point (the first team above the middle, the second
 // below it), -1 for none: the board's hint names it whole where its box cuts it short.
 int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p);
+// The crests of the first `count` ties beside them, at `left`: the first team's by the tie's
+// upper name, the second's by its lower one (none for a tie that hides its second team).
+void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
+                           const std::vector<BracketBox>& boxes, int count, int left);
 // The ties, the lines from each tie to the one it feeds (when `linked`), and the champion's box.
 void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
                   const Rect& champion_box, int champion);

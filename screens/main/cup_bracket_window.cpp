@@ -210,14 +210,7 @@ void TForm35::PaintBoard(Canvas& canvas) {
             boxes[k].hide_second = true;
         }
     // The crests of the first column beside its ties.
-    for (int s = 0; s < 16; ++s) {
-        const Rect& r = boxes[s].rect;
-        const int mid = (r.top + r.bottom) / 2;
-        const int a = crests_->Of(boxes[s].team1);
-        if (a >= 0) crests_->list().Draw(canvas, 10, r.top, a);
-        const int b = boxes[s].hide_second ? -1 : crests_->Of(boxes[s].team2);
-        if (b >= 0) crests_->list().Draw(canvas, 10, mid + 1, b);
-    }
+    PaintFirstRoundCrests(canvas, *crests_, boxes, 16, 10);
     const Rect& final_place = places[30];
     PaintBracket(canvas, boxes, true,
                  {final_place.left + 64, final_place.bottom + 40, final_place.left + 180,

@@ -15,6 +15,7 @@
 #include "match/computer_lineups.h"
 #include "match/human_lineup.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/busy_cursor.h"
 #include "platform/window/image.h"
 #include "platform/window/image_list.h"
@@ -413,8 +414,12 @@ void TForm75::FillHeader(int team) {
     ShowGradientText(ControlNamed<TUiSmoothLabel>(*this, "nometime"),
                      &ControlNamed<TUiSmoothLabel>(*this, "nometime_shad"), t.name.str(), back,
                      text, back);
+    // The panel's texts in the team's text colour, black or white where it does not read on
+    // the team's back colour.
+    const auto on_panel = static_cast<TColor>(
+        ReadableTextColour(static_cast<std::uint32_t>(text), {static_cast<std::uint32_t>(back)}));
     for (const char* name : {"Label12", "Label3", "Label1", "Label21", "Label22"})
-        SetFontColour(ControlNamed<Control>(*this, name), text);
+        SetFontColour(ControlNamed<Control>(*this, name), on_panel);
 }
 
 void TForm75::BtjogarClick() {

@@ -4,6 +4,7 @@
 #include "core/screen_size.h"
 #include "core/table_index.h"
 #include "platform/window/combo_box.h"
+#include "platform/window/image_list.h"
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/main/competition_window_parts.h"
@@ -97,6 +98,9 @@ TForm69::TForm69(int second_phase_kind) : Form("Form69") {
         SetModalResult(mrCancel);
         Close();
     };
+    crests_ = std::make_unique<CrestImages>(AddComponent<ImageList>("ImageListCrests"));
+    crests_->list().width = 14;
+    crests_->list().height = 14;
     Control& board = ControlNamed<Control>(*this, "chave");
     board.on_paint = [this](Canvas& canvas) {
         const std::vector<Rect> places = BracketPlaces(8, kLefts, 10, 60, 100);
@@ -105,6 +109,8 @@ TForm69::TForm69(int second_phase_kind) : Form("Form69") {
             const BracketTie tie = Slot(static_cast<int>(s) + 1);
             boxes.push_back({places[s], tie.team1, tie.team2, tie.score});
         }
+        // The crests of the round of 16 beside its clubs.
+        PaintFirstRoundCrests(canvas, *crests_, boxes, 8, 10);
         PaintBracket(canvas, boxes, true, {606, 220, 736, 244}, champion_);
     };
     FillBracket(kChoices[first].kind, kChoices[first].region);
@@ -124,6 +130,8 @@ void TForm69::FillBracket(int kind, int region) {
                              data.game_state.season);
     ControlNamed<Control>(*this, "chave").Invalidate();
 }
+
+TForm69::~TForm69() = default;
 
 void ShowSecondPhaseWindow(int second_phase_kind) {
     auto& form = Screen::Get().Create<TForm69>(second_phase_kind);

@@ -2,6 +2,7 @@
 // The knock-out phase of the continental club cups (round of 16 to the final) as a bracket read
 // from the fixture list.
 
+#include <memory>
 #include <vector>
 
 #include "game/competition_screens.h"
@@ -12,10 +13,13 @@ namespace kv {
 
 extern const WindowLayout kForm69Layout;
 
+class CrestImages;
+
 class TForm69 : public Form {
   public:
     // kind 4 opens on the first continental cup, any other on the South American second cup.
     explicit TForm69(int second_phase_kind);
+    ~TForm69() override;
 
     // Slot 1..15; an empty tie when the slot is not filled.
     BracketTie Slot(int slot) const;
@@ -26,6 +30,7 @@ class TForm69 : public Form {
   private:
     std::vector<BracketTie> ties_;
     int champion_ = -1;
+    std::unique_ptr<CrestImages> crests_;
 };
 
 void ShowSecondPhaseWindow(int second_phase_kind);

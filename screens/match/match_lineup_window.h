@@ -30,11 +30,12 @@ class TForm88 : public Form {
     // The player of a slot (1..10; not the goalkeeper's) moves to another position code.
     void MoveSlot(int slot, int code);
     void ShowEvents();
+    // Both clubs' names in their colours, the heading and the first leg, as they are now.
+    void RefreshTeamTexts();
 
   private:
     bool HumanShown() const;
     int Strength() const;
-    void RefreshTeamTexts();
     // The statistics dialog's text, from the match as it stands and the teams' tactics.
     void ShowStatistics();
     void Dropped(Control& source, Control& target, int x, int y);

@@ -179,8 +179,6 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     for (int s = 0; s < 2; ++s) {
         const t_team* t = TeamAt(m.team[s]);
         const std::string n = std::to_string(s + 1);
-        // The names stand on the tiled green of the window, as in the in-match line-up.
-        ShowTeamName(*this, s + 1, m.team[s], static_cast<TColor>(0x204010));
         auto& crest = ControlNamed<Image>(*this, "esc" + n);
         crest.stretch = crest.proportional = true;
         const std::string path = t ? BuildCrestPath(m.team[s]) : std::string();
@@ -194,6 +192,7 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
         shape.brush.color = 0x204010;
         shape.pen.color = 0x40A040;
     }
+    ShowTeamNames();
     std::vector<t_match_event> listed;
     for (const t_match_event& e : gd.match_event_archive)
         if (e.match == archived_match) listed.push_back(e);
@@ -219,6 +218,13 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     ControlNamed<Control>(*this, "bt_irprojogo").on_click = [this] { Close(); };
     ShowSide(side == 2 ? 2 : 1);
     DoCreate();
+}
+
+void TForm52::ShowTeamNames() {
+    const t_archived_match& m = Game().match_archive[static_cast<std::size_t>(match_)];
+    // The names stand on the tiled green of the window, as in the in-match line-up.
+    for (int s = 0; s < 2; ++s)
+        ShowTeamName(*this, s + 1, m.team[s], static_cast<TColor>(0x204010));
 }
 
 void TForm52::ShowSide(int side) {

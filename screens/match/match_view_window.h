@@ -20,6 +20,8 @@ class TForm52 : public Form {
     int shown_side() const { return side_; }
     // Draws the eleven of side 1 or 2; the side already shown stays as it is.
     void ShowSide(int side);
+    // Draws both clubs' names in their colours, as they are now.
+    void ShowTeamNames();
 
   private:
     void ShowEleven(int side);

@@ -25,7 +25,7 @@
 namespace kv {
 namespace {
 
-constexpr LayoutFont kText = {"Tahoma", 8, fsBold, clWhite};
+constexpr LayoutFont kText = {"Tahoma", 8, fsBold, kPanelTextColour};
 constexpr TColor kDivisionPanelColour = 5938432;
 constexpr int kBaseWidth = 800;
 constexpr int kClubAreaTop = 122;  // on the 800-pixel base, below the coach's panel
@@ -41,7 +41,7 @@ const LayoutControl kControls[] = {
      .bounds = {16, 14, 140, 16},
      .caption = "<SHAD>Treinar time do país:</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Combo1",
      .class_name = "TComboBox",
      .parent = "Panel1",
@@ -60,7 +60,7 @@ const LayoutControl kControls[] = {
      .bounds = {16, 46, 140, 16},
      .caption = "<SHAD>Nome do treinador:</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Edit1",
      .class_name = "TEdit",
      .parent = "Panel1",
@@ -72,7 +72,7 @@ const LayoutControl kControls[] = {
      .bounds = {16, 78, 140, 16},
      .caption = "<SHAD>Nacionalidade:</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "combonac",
      .class_name = "TComboBox",
      .parent = "Panel1",

@@ -20,7 +20,7 @@
 namespace kv {
 namespace {
 
-constexpr LayoutFont kText = {"Tahoma", 8, 0, clWhite};
+constexpr LayoutFont kText = {"Tahoma", 8, 0, kPanelTextColour};
 const std::initializer_list<LayoutProperty> kLabel = {{"Transparent", "True"}};
 const LayoutControl kControls[] = {
     {.name = "Panel1",
@@ -32,7 +32,7 @@ const LayoutControl kControls[] = {
      .parent = "Panel1",
      .bounds = {16, 10, 548, 22},
      .caption = "Campeonato personalizado",
-     .font = {"Tahoma", 12, fsBold, clYellow},
+     .font = {"Tahoma", 12, fsBold, kPanelHeadingColour},
      .properties = kLabel},
     {.name = "Label2",
      .class_name = "TMarkupLabel",
@@ -40,14 +40,14 @@ const LayoutControl kControls[] = {
      .bounds = {16, 36, 548, 18},
      .caption = "<SHAD>(neste tipo de camp. só é disputado a liga e a copa nacional)</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Label3",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {16, 62, 548, 18},
      .caption = "<SHAD>Selecione os países que vão participar do campeonato:</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "list1",
      .class_name = "TReportGrid",
      .parent = "Panel1",
@@ -59,28 +59,28 @@ const LayoutControl kControls[] = {
      .bounds = {390, 84, 174, 18},
      .caption = "<SHAD>Países: 0</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Label5",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {390, 106, 174, 18},
      .caption = "<SHAD>Selecionados: 0</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Label7",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {390, 128, 174, 18},
      .caption = "<SHAD>Times: 0</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "Label8",
      .class_name = "TMarkupLabel",
      .parent = "Panel1",
      .bounds = {16, 424, 120, 18},
      .caption = "<SHAD>Sistema de disputa:</SHAD>",
      .font = kText,
-     .properties = kRingedPanelText},
+     .properties = kPanelText},
     {.name = "formulaper",
      .class_name = "TComboBox",
      .parent = "Panel1",
@@ -95,9 +95,8 @@ const LayoutControl kControls[] = {
      // Ringed in black like the panel's other white texts, to read on its light fill.
      .properties = {{"Checked", "True"},
                     {"Transparent", "True"},
-                    {"ShadowRing", "True"},
                     {"ShadowColor", "clBlack"},
-                    {"ShadowOffset", "1"},
+                    {"ShadowOffset", "0"},
                     {"TabOrder", "2"}}},
     {.name = "Label9",
      .class_name = "TMarkupLabel",
@@ -148,7 +147,7 @@ TForm39::TForm39(int human_count) : Form("Form39"), human_count_(human_count) {
         for (const CountryClubs& c : CustomChampionshipCountries(setup->scan))
             AddCountryRow(*list1_, c, false);
     ControlNamed<TMarkupLabel>(*this, "Label4")
-        .SetHTMLText(RingedPanelText("Países: " + std::to_string(list1_->GetRowCount())));
+        .SetHTMLText(PanelText("Países: " + std::to_string(list1_->GetRowCount())));
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     on_close = [](CloseAction& action) { action = caFree; };
@@ -173,8 +172,9 @@ void TForm39::Recount() {
     const NewGameSetup* setup = NewGameInProgress();
     const int clubs = setup ? SelectedCustomClubs(setup->scan, choices.countries) : 0;
     ControlNamed<TMarkupLabel>(*this, "Label5")
-        .SetHTMLText(RingedPanelText("Selecionados: " + std::to_string(choices.countries.size())));
-    ControlNamed<TMarkupLabel>(*this, "Label7").SetHTMLText(RingedPanelText("Times: " + std::to_string(clubs)));
+        .SetHTMLText(PanelText("Selecionados: " + std::to_string(choices.countries.size())));
+    ControlNamed<TMarkupLabel>(*this, "Label7")
+        .SetHTMLText(PanelText("Times: " + std::to_string(clubs)));
     ControlNamed<Control>(*this, "bt1").SetEnabled(clubs >= kClubsForCustomGame);
     ControlNamed<Control>(*this, "Label9").SetVisible(clubs > kCustomClubNotice);
 }

@@ -64,7 +64,7 @@ void RegisterNewGameControlClasses() {
     RegisterGridControlClasses();
 }
 
-std::string RingedPanelText(std::string_view text) {
+std::string PanelText(std::string_view text) {
     return "<SHAD>" + std::string(text) + "</SHAD>";
 }
 

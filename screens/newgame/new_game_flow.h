@@ -41,7 +41,7 @@ void RegisterNewGameWindows();
 // The controls of every new-game window, for their layout tables.
 void RegisterNewGameControlClasses();
 
-// A text marked up for the black ring of kRingedPanelText.
-std::string RingedPanelText(std::string_view text);
+// A text marked up as the panels' own texts are (kPanelText): shadowed, with no shadow to show.
+std::string PanelText(std::string_view text);
 
 }  // namespace kv

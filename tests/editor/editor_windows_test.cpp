@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
 #include "editor/editor_main_window.h"
@@ -15,18 +16,22 @@
 #include "editor/national_team_window.h"
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
+#include "platform/base/files.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/color_dialog.h"
 #include "platform/window/combo_box.h"
-#include "platform/base/files.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
-#include "platform/window/popup_menu.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
 #include "platform/window/list_box.h"
 #include "platform/window/message_box.h"
+#include "platform/window/popup_menu.h"
 #include "platform/window/test_driver.h"
+#include "screens/start/country_columns.h"
+#include "screens/start/game_pictures.h"
+#include "screens/start/program_pictures.h"
 #include "screens/start/title_menu.h"
 #include "screens/start/title_window.h"
 #include "season/new_game_setup.h"
@@ -35,6 +40,7 @@
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
+#include "tests/screens/main/team_colours.h"
 #include "ui/controls/scheme_button.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_columns.h"
@@ -800,6 +806,83 @@ TEST_F(EditorWindowsTest, TheNationalTeamPageListsTheTeamsAndTheirSquads) {
     d_.SavePng("editor_main_window_national_teams.png");
     d_.Click(d_.Get(main, "xbt1"));
     EXPECT_EQ(d_.Text("Label4"), "Alfa");
+}
+
+// The header of a club or a national team is painted in its colours: its texts read at 3 to 1
+// on it in the colours of every team of the sample game, by the header's own choice of colours
+// (black on the dark blue of "África do Sul" did not).
+TEST_F(EditorWindowsTest, TheHeaderReadsInTheColoursOfEveryTeam) {
+    const auto& pairs = testing::SampleTeamColourPairs(KORVANEL_SAMPLE_TEAMS);
+    ASSERT_GT(pairs.size(), 10u);
+    SetGameFolder(folder_.root());
+    TForm3& main = OpenEditor();
+    for (const bool national : {false, true}) {
+        SCOPED_TRACE(national ? "seleção" : "clube");
+        if (national) d_.Click(d_.Get(main, "xbt2"));
+        std::vector<std::string> faults;
+        for (const auto& [back, text] : pairs) {
+            if (national) {
+                t_national_team_file_record& n = Editor().db.national_team(29);
+                n.back_colour = static_cast<std::int32_t>(back);
+                n.text_colour = static_cast<std::int32_t>(text);
+                main.ListNationalTeam(29);
+            } else {
+                t_club_file_record& c = Editor().db.clubs()[0].club;
+                c.back_colour = static_cast<std::int32_t>(back);
+                c.text_colour = static_cast<std::int32_t>(text);
+                main.ListClub(0);
+            }
+            Control& header = d_.Get(main, "Panel1");
+            ForEachControl(header, [](Control& c) { c.SetRingsUnreadableText(false); });
+            for (const std::string& f : LowContrastTexts(d_.screen(), main))
+                if (f.rfind("Label", 0) == 0 || f.rfind("Panel1", 0) == 0) faults.push_back(f);
+        }
+        EXPECT_TRUE(faults.empty()) << faults.size() << "\n" << ::testing::PrintToString(faults);
+    }
+}
+
+// The new club's crest place is framed, with its invitation written inside the frame on two
+// lines at every size (on one line it ran into the window's edge at 1024x768 and 1366x768).
+TEST(EditorNewClubWindow, TheCrestPlaceIsFramedWithItsTextInside) {
+    for (const auto& [width, height] : testing::kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SetScreenSize({width, height});
+        TestDriver d(width, height);
+        TForm7& form = d.screen().Create<TForm7>();
+        form.Show();
+        d.Pump();
+        const Control& frame = d.Get(form, "Shape3");
+        const Control& crest = d.Get(form, "Image1");
+        ASSERT_TRUE(frame.Visible());
+        const Point f = frame.ClientToScreen({0, 0});
+        const Rect framed{f.x, f.y, f.x + frame.Width(), f.y + frame.Height()};
+        const Point c = crest.ClientToScreen({0, 0});
+        EXPECT_TRUE(framed.contains({c.x, c.y}) &&
+                    framed.contains({c.x + crest.Width() - 1, c.y + crest.Height() - 1}));
+        std::vector<DrawnText> texts;
+        {
+            TextRecorder recorder;
+            d.screen().SetPainting(false);
+            d.screen().SetPainting(true);
+            d.screen().Paint();
+            texts = recorder.Texts();
+        }
+        std::set<int> lines;
+        for (const DrawnText& t : texts) {
+            if (t.text.find("Clique") == std::string::npos &&
+                t.text.find("selecionar") == std::string::npos)
+                continue;
+            lines.insert(t.top);
+            EXPECT_GE(t.left, framed.left) << t.text;
+            EXPECT_LE(t.left + t.width, framed.right) << t.text;
+            EXPECT_GE(t.top, framed.top) << t.text;
+            EXPECT_LE(t.top + t.height, framed.bottom) << t.text;
+        }
+        EXPECT_EQ(lines.size(), 2u);
+        form.Release();
+        d.Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
+#include "ui/controls/smooth_message_dialog_form.h"
+#include "ui/controls/smooth_panel.h"
 
 namespace kv {
 namespace {
@@ -81,8 +83,15 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
     std::vector<DrawnText> texts;
     const bool was_painting = screen.Painting();
     screen.SetPainting(false);
+    // Panels and dialogs paint their texts into a picture of their own once and copy it after:
+    // their pictures are drawn anew while the texts are recorded.
+    ForEachControl(form, [](Control& c) {
+        if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
+    });
     {
         TextRecorder recorder;
+        if (auto* dialog = dynamic_cast<TUiSmoothMessageDialogForm*>(&form))
+            dialog->RefreshWindow();
         screen.SetPainting(true);
         screen.Paint();
         texts = recorder.Texts();

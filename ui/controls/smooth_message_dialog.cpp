@@ -568,6 +568,10 @@ TUiSmoothMessageDialog& AddGameMessageDialog(Form& form, std::string name) {
     // faded copy of the message, so the shadow sits one pixel off, in black.
     dialog.HTMLText().SetShadowOffset(1);
     dialog.HTMLText().SetShadowColor(clBlack);
+    // A text that names no colour of its own is white too: black would vanish in the shading.
+    Font text = dialog.HTMLText().GetFont();
+    text.color = clWhite;
+    dialog.HTMLText().SetFont(text);
     TUiSmoothMessageDialogButton& ok = dialog.Buttons().Add();
     ok.SetCaption("Ok");
     ok.SetButtonResult(mrOk);

@@ -12,11 +12,14 @@
 
 namespace kv {
 
-// White or yellow texts on the light fill of the game's panels read only when ringed in black:
-// the layout properties of such a transparent mark-up label (its text's shadowed runs, those
-// in SHAD, get the ring).
-const std::initializer_list<LayoutProperty> kRingedPanelText = {
-    {"Transparent", "True"}, {"ShadowRing", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "1"}};
+// Texts on the light fill of the game's panels are dark: black, and the headings in the blue of
+// the panels' own captions. Their shadowed runs (in SHAD) cast no shadow there: a shadow or a
+// ring round small letters on the light fill only smears them. The layout properties of such a
+// transparent mark-up label, check box or radio button:
+inline constexpr TColor kPanelTextColour = clBlack;
+inline constexpr TColor kPanelHeadingColour = 0xB0721C;
+const std::initializer_list<LayoutProperty> kPanelText = {
+    {"Transparent", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "0"}};
 
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();

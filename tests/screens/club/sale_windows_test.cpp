@@ -13,13 +13,16 @@
 #include "core/money_text.h"
 #include "game/game_windows.h"
 #include "platform/window/edit.h"
+#include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/main_window.h"
 #include "screens/main/round_results_window.h"
 #include "screens/routes/window_routes.h"
+#include "screens/start/game_pictures.h"
 #include "season/human_involvement.h"
+#include "tests/screens/panel_texts.h"
 #include "tests/screens/sample_game_day.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/markup_radio_button.h"
@@ -172,6 +175,62 @@ TEST_F(SaleWindowTest, TwoHumanCoachesBidAndTheAuctionRunsToItsEnd) {
     EXPECT_EQ(auction.phase(), AuctionPhase::kResult);
     driver_->Advance(400);
     EXPECT_EQ(auction.phase(), AuctionPhase::kFinished);
+}
+
+// The auction's card shows the player's nationality by its whole flag, stretched into its corner,
+// and its texts dark on the card's light fill, each drawn once, at the small screen and the wide
+// one: a bidder reads them.
+TEST_F(SaleWindowTest, TheAuctionCardShowsTheWholeFlagAndReadsCleanly) {
+    Start(2);
+    ASSERT_GE(OneComputerSeller(), 0);
+    for (const int h : Game().game_state.human_clubs)
+        if (h >= 0) Game().teams[h].cash = MoneyFromUnits(90'000'000);
+    // Every flag a picture larger than its place, each quarter of its own colour.
+    std::vector<Picture>& flags = flag_pictures();
+    const std::vector<Picture> kept = flags;
+    Picture quarters(48, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            quarters.SetPixelARGB(x, y,
+                                  y < 16 ? (x < 24 ? 0xFFC00000u : 0xFF00C000u)
+                                         : (x < 24 ? 0xFF0000C0u : 0xFFC0C000u));
+    flags.assign(kFlagPictureEntries, quarters);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();  // one screen at a time
+        driver_ = std::make_unique<TestDriver>(width, height);
+        TForm23& form = driver_->screen().Create<TForm23>(AuctionStart{.count = 1});
+        form.Show();
+        driver_->Pump();
+        for (const char* panel : {"cardpanel", "page0"}) {
+            SCOPED_TRACE(panel);
+            int judged = 0;
+            const auto faults =
+                testing::SmearedOrFaintPanelTexts(driver_->screen(), driver_->Get(panel), &judged);
+            EXPECT_GE(judged, 2);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        }
+        // The flag's four quarters show where the picture has them.
+        const auto& image = driver_->Get<Image>("Image1");
+        const Picture& flag = image.GetPicture();
+        ASSERT_FALSE(flag.empty());
+        driver_->Pump();
+        const Point at = image.ClientToScreen({0, 0});
+        for (const auto& [fx, fy] : {std::pair{0.25, 0.25}, std::pair{0.75, 0.75},
+                                     std::pair{0.25, 0.75}, std::pair{0.75, 0.25}}) {
+            const TColor shown =
+                driver_->screen().PixelAt(at.x + static_cast<int>(fx * image.Width()),
+                                          at.y + static_cast<int>(fy * image.Height()));
+            const TColor drawn = ARGBToColor(flag.PixelARGB(static_cast<int>(fx * flag.width()),
+                                                            static_cast<int>(fy * flag.height())));
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR((shown >> shift) & 0xFF, (drawn >> shift) & 0xFF, 48)
+                    << fx << "," << fy << " of a flag of " << flag.width() << "x" << flag.height();
+        }
+        form.Release();
+        driver_->Pump();
+    }
+    flags = kept;
 }
 
 TEST_F(SaleWindowTest, AuctionFromTheSaleWindowIsModal) {

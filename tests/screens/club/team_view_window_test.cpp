@@ -20,6 +20,7 @@
 #include "screens/main/main_window_texts.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "tests/screens/panel_texts.h"
 #include "tests/screens/sample_game_day.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -398,6 +399,25 @@ TEST_F(TeamViewTest, LinksOpenTheClubsHistoriesAndTheCardTurnsToTheCareer) {
     EXPECT_FALSE(driver_->Get("SchemeButton2").Visible());
     EXPECT_EQ(Html(*driver_, "cardtext"), TeamViewPlayerCard(data, player));
     for (const char* w : windows) MainWindowOpener(w) = nullptr;
+}
+
+// The club's header and the player's card stand on the light fill of the game's panels: their
+// texts are dark there, each drawn once (white letters ringed in black ran together), at the
+// small screen and the wide one.
+TEST_F(TeamViewTest, TheHeaderAndTheCardReadCleanlyOnTheirPanels) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        Open(seller_, width, height);
+        Select(LastPlayerOf(seller_));
+        for (const char* panel : {"mainpanel", "infojt"}) {
+            SCOPED_TRACE(panel);
+            int judged = 0;
+            const auto faults =
+                testing::SmearedOrFaintPanelTexts(driver_->screen(), driver_->Get(panel), &judged);
+            EXPECT_GE(judged, 3);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        }
+    }
 }
 
 TEST_F(TeamViewTest, SquadRowsAreBandedAndTheirCellsCarryHints) {

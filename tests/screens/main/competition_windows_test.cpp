@@ -31,6 +31,7 @@
 #include "screens/main/round_results_window.h"
 #include "screens/main/season_review_window.h"
 #include "screens/main/second_phase_window.h"
+#include "tests/screens/main/team_colours.h"
 #include "screens/main/tables_window.h"
 #include "screens/match/match_day_window.h"
 #include "screens/start/game_pictures.h"
@@ -616,6 +617,33 @@ TEST(BracketHint, NamesTheTeamWhoseHalfOfATieHoldsThePointer) {
         EXPECT_EQ(BracketTeamAt(boxes, c.at), c.team) << c.at.x << "," << c.at.y;
 }
 
+// The brackets paint each club's name on its club colours: every name reads at 3 to 1 in the
+// colours of every team of the game, by the brackets' own choice of colours (the rescuing rings
+// are off), the national cup's and the continental second phase's alike.
+TEST_F(CompetitionWindows, BracketNamesReadInTheColoursOfEveryTeam) {
+    NewGame({29, 3});
+    ASSERT_TRUE(PlayToResultsOf(ckNationalCup));
+    game_->PlayRound();
+    std::vector<t_team*> teams;
+    for (t_team& t : Game().teams) teams.push_back(&t);
+    const auto pairs = testing::TeamColourPairs(Game());
+    for (const bool second_phase : {false, true}) {
+        SCOPED_TRACE(second_phase ? "TForm69" : "TForm35");
+        driver_.reset();
+        Form& form = second_phase ? static_cast<Form&>(Open<TForm69>(800, 600, ckContinentalCup))
+                                  : static_cast<Form&>(Open<TForm35>(800, 600, ckNationalCup));
+        testing::ExpectReadableInEveryTeamsColours(
+            driver_->screen(), form, teams,
+            [&] {
+                driver_->Get("chave").Invalidate();
+                driver_->Pump();
+            },
+            testing::Rings::kOff, pairs);
+        form.Release();
+        driver_->Pump();
+    }
+}
+
 TEST_F(CompetitionWindows, NationalCupBracketAfterItsFirstRound) {
     NewGame({29, 3});
     ASSERT_TRUE(PlayToResultsOf(ckNationalCup));
@@ -810,6 +838,42 @@ TEST_F(CompetitionWindows, SecondPhaseBracketOpensOnTheCupAsked) {
         EXPECT_GE(Game().fixtures[f].round, 4);
     }
     Snapshot("second_phase");
+}
+
+// The round of 16 shows each club's crest beside its name, at the small screen and the wide one:
+// where a crest goes, the board's green gives way to the crest's colours.
+TEST_F(CompetitionWindows, SecondPhaseShowsTheCrestsOfTheRoundOf16) {
+    NewGame({29, 3});
+    ASSERT_TRUE(PlayToResultsOf(ckNationalLeague));
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();  // one screen at a time
+        TForm69& form = Open<TForm69>(width, height, ckContinentalCup);
+        const Control& board = driver_->Get("chave");
+        const TColor green = board.Color();
+        const std::vector<Rect> places = BracketPlaces(8, {27, 173, 316, 460}, 10, 60, 100);
+        int crests = 0;
+        for (int slot = 1; slot <= 8; ++slot) {
+            const BracketTie tie = form.Slot(slot);
+            const Rect& r = places[static_cast<std::size_t>(slot - 1)];
+            const int mid = (r.top + r.bottom) / 2;
+            for (const auto& [team, top] :
+                 {std::pair{tie.team1, r.top}, std::pair{tie.team2, mid + 1}}) {
+                if (team < 0) continue;
+                int coloured = 0;
+                for (int y = top; y < top + 14; ++y)
+                    for (int x = 10; x < 24; ++x) {
+                        const Point at = board.ClientToScreen({x, y});
+                        coloured += driver_->screen().PixelAt(at.x, at.y) != green;
+                    }
+                EXPECT_GT(coloured, 30) << "slot " << slot << ", team " << team;
+                ++crests;
+            }
+        }
+        EXPECT_EQ(crests, 16) << "the round of 16 is drawn";
+        form.Release();
+        driver_->Pump();
+    }
 }
 
 TEST_F(CompetitionWindows, StateSelectorListsTheActiveStatesAndSelectsTheHumanClubsOne) {

@@ -16,6 +16,7 @@
 #include "game/national_team_turn.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/classic_look.h"
+#include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/radio_button.h"
 #include "platform/window/test_driver.h"
@@ -253,10 +254,13 @@ TEST_F(NationalTournamentWindows, EveryTextOfTheHubReadsInTheColoursOfEveryTeam)
     ASSERT_NE(hub, nullptr);
     driver_->Pump();
     t_team& team = Game().teams[Game().game_state.national_team];
-    testing::ExpectReadableInEveryTeamsColours(driver_->screen(), *hub, team, [&] {
-        hub->Refresh();
-        driver_->Pump();
-    });
+    testing::ExpectReadableInEveryTeamsColours(
+        driver_->screen(), *hub, team,
+        [&] {
+            hub->Refresh();
+            driver_->Pump();
+        },
+        testing::Rings::kOff);
 }
 
 // On every screen the hub's panel spans the window, its button keeps to the panel's right
@@ -340,8 +344,44 @@ TEST_F(NationalTournamentWindows, TheHubSavesOnItsThirdOpeningAndOnF2) {
     MainWindowOpener("SaveGame") = nullptr;
 }
 
-// On a larger screen the board's slots, scores and group table grow with its titles: the final
-// sits under its title and above the third place's, its score between its two teams.
+// The group table's flags are stretched whole into their places: a flag of three bands shows
+// its left band at the left of its place, its middle one in the middle and its right one at the
+// right (a flag drawn from its corner or its centre shows one band only), at the small screen
+// and the wide one.
+TEST_F(NationalTournamentWindows, TheGroupTableShowsEachFlagWhole) {
+    PlayToWorldCupRound(1);
+    std::vector<Picture>& flags = flag_pictures();
+    const std::vector<Picture> kept = flags;
+    constexpr std::uint32_t kBands[] = {0xFFC00000u, 0xFF00C000u, 0xFF0000C0u};
+    Picture bands(48, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) bands.SetPixelARGB(x, y, kBands[x / 16]);
+    flags.assign(kFlagPictureEntries, bands);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();
+        driver_ = std::make_unique<TestDriver>(width, height);
+        SetScreenSize({width, height});
+        TForm78& board = driver_->screen().Create<TForm78>();
+        board.Show();
+        driver_->Pump();
+        for (int row = 1; row <= 4; ++row) {
+            const auto& image = ControlNamed<Image>(board, "esc4" + std::to_string(row));
+            ASSERT_FALSE(image.GetPicture().empty());
+            const Point at = image.ClientToScreen({0, 0});
+            for (int band = 0; band < 3; ++band) {
+                const TColor shown = driver_->screen().PixelAt(
+                    at.x + image.Width() * (2 * band + 1) / 6, at.y + image.Height() / 2);
+                EXPECT_EQ(shown, ARGBToColor(kBands[band])) << "row " << row << ", band " << band;
+            }
+        }
+        board.Release();
+        driver_->Pump();
+    }
+    SetScreenSize({800, 600});
+    flags = kept;
+}
+
 TEST_F(NationalTournamentWindows, TheBoardScalesItsSlotsWithItsTitles) {
     PlayToWorldCupRound(5);
     driver_.reset();

@@ -34,8 +34,12 @@
 #include "screens/start/game_pictures.h"
 #include "tests/match/match_day_world.h"
 #include "tests/screens/flat_combo_look.h"
+#include "tests/screens/main/team_colours.h"
 #include "tests/screens/match/match_windows_world.h"
+#include "tools/gallery/contrast_check.h"
 #include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_message_dialog.h"
+#include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/markup/markup_label.h"
 
@@ -633,6 +637,103 @@ TEST(MatchLineupWindowPictures, NamesCrestsAndTheSecondKitOfAClashingComputerAwa
     again.Release();
     d.Pump();
     SetGameFolder("");
+    Game().Reset();
+}
+
+// The match windows draw the clubs' names and the national teams' in the teams' own colours,
+// and the in-match statistics on the game's green dialog: at every size every text reads at 3 to
+// 1 in the colours of every team of the sample game, by the window's own choice of colours (the
+// rings that rescue a text drawn in colours that do not read are off).
+TEST(MatchWindowsTeamColours, EveryTextReadsInTheColoursOfEveryTeam) {
+    const auto& pairs = testing::SampleTeamColourPairs(KORVANEL_SAMPLE_TEAMS);
+    const testing::HumanAgainstComputer w =
+        testing::BuildHumanAgainstComputerMatch("Costa do Marfim", "Japão");
+    GameData& gd = Game();
+    t_archived_match& archived = AppendRecord(gd.match_archive);
+    archived.team[0] = w.home;
+    archived.team[1] = w.away;
+    std::vector<t_team*> teams{&gd.teams[w.home], &gd.teams[w.away]};
+    for (const auto& [width, height] : testing::kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TestDriver d(width, height);
+        {
+            SCOPED_TRACE("TForm88");
+            TForm88& form = d.screen().Create<TForm88>(w.match, 1);
+            form.Show();
+            d.Pump();
+            testing::ExpectReadableInEveryTeamsColours(
+                d.screen(), form, teams,
+                [&] {
+                    form.RefreshTeamTexts();
+                    d.Pump();
+                },
+                testing::Rings::kOff, pairs);
+            form.Release();
+            d.Pump();
+        }
+        {
+            SCOPED_TRACE("TForm52");
+            TForm52& form = d.screen().Create<TForm52>(0, 1);
+            form.Show();
+            d.Pump();
+            testing::ExpectReadableInEveryTeamsColours(
+                d.screen(), form, teams,
+                [&] {
+                    form.ShowTeamNames();
+                    d.Pump();
+                },
+                testing::Rings::kOff, pairs);
+            form.Release();
+            d.Pump();
+        }
+        for (const int kind : {ckNationalLeague, ckWorldCup}) {
+            SCOPED_TRACE(kind);
+            gd.game_state.match_kind = kind;
+            TForm46& form = d.screen().Create<TForm46>();
+            form.GroupStarted("Copa do Mundo - Grupo A", true);
+            form.Show();
+            d.Pump();
+            testing::ExpectReadableInEveryTeamsColours(
+                d.screen(), form, teams,
+                [&] {
+                    form.GroupStarted("Copa do Mundo - Grupo A", true);
+                    d.Pump();
+                },
+                testing::Rings::kOff, pairs);
+            form.Release();
+            d.Pump();
+        }
+    }
+    gd.game_state.match_kind = ckNationalLeague;
+}
+
+// The in-match statistics come up on the game's dialog, green fading to black: its figures and
+// labels read on it, at the top of the shading and at its foot.
+TEST(MatchWindowsTeamColours, TheStatisticsDialogReadsOnItsShading) {
+    const testing::HumanAgainstComputer w =
+        testing::BuildHumanAgainstComputerMatch("Atlético Serrano", "Porto Claro");
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        TestDriver d(width, height);
+        TForm88& form = d.screen().Create<TForm88>(w.match, 1);
+        form.Show();
+        d.Pump();
+        std::vector<std::string> faults;
+        bool shown = false;
+        d.Then([&] {
+            auto& dialog =
+                *static_cast<TUiSmoothMessageDialog*>(form.FindComponent("dialog_stats"));
+            ASSERT_NE(dialog.DialogForm(), nullptr);
+            shown = true;
+            faults = LowContrastTexts(d.screen(), *dialog.DialogForm());
+            d.Press(VK_RETURN);
+        });
+        d.Click("Image4");
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        form.Release();
+        d.Pump();
+    }
     Game().Reset();
 }
 

@@ -43,11 +43,12 @@
 #include "screens/start/window_layout.h"
 #include "season/new_game_setup.h"
 #include "tests/screens/list_rows.h"
+#include "tests/screens/panel_texts.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_label.h"
-#include "ui/markup/markup_text.h"
 #include "ui/markup/markup_radio_button.h"
+#include "ui/markup/markup_text.h"
 
 namespace kv {
 namespace {
@@ -59,11 +60,10 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// White texts on a new-game panel's light top read only with a near-black ring round their
-// letters, which the panel alone does not give: a ring has about as many such pixels as the
-// letters have white ones, a faint grey ring has none. Only the letters' own white counts as
-// light, not the near-white fill of the game's panels.
-void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const char*> names) {
+// The texts on a new-game panel's light top are dark letters on it: some of their pixels are
+// near black and none is the white of letters (only the letters' own white counts as light, not
+// the near-white fill of the game's panels).
+void ExpectDarkOnThePanel(Screen& screen, Form& form, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const Control& label = ControlNamed<Control>(form, name);
         int dark = 0, light = 0;
@@ -74,8 +74,8 @@ void ExpectRingedInBlack(Screen& screen, Form& form, std::initializer_list<const
                 dark += contrast >= 12;
                 light += contrast < 1.05;
             }
-        EXPECT_GT(light, 0) << form.Name() << " " << name;
-        EXPECT_GE(dark, light) << form.Name() << " " << name;
+        EXPECT_GT(dark, 0) << form.Name() << " " << name;
+        EXPECT_EQ(light, 0) << form.Name() << " " << name;
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     }
     driver_->Click("ckestadual");
     EXPECT_TRUE(driver_->Get<TMarkupCheckBox>("ckestadual").Checked());
-    ExpectRingedInBlack(driver_->screen(), setup, {"ckinter1"});
+    ExpectDarkOnThePanel(driver_->screen(), setup, {"LabelSistema", "LabelNota"});
     driver_->SavePng("newgame_form9.png");
     driver_->Click("SchemeButton2");
     driver_->Pump();
@@ -201,7 +201,7 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     EXPECT_EQ(driver_->Text("Button1"), "Iniciar jogo");
     EXPECT_FALSE(driver_->Get("Button1").Enabled());
     EXPECT_FALSE(driver_->Get("Label10").Visible());
-    ExpectRingedInBlack(driver_->screen(), *choice, {"Label1", "Label2", "Label3"});
+    ExpectDarkOnThePanel(driver_->screen(), *choice, {"Label1", "Label2", "Label3"});
     // Four divisions of ten, no button beyond them.
     EXPECT_NE(choice->ClubButton(4, 9), nullptr);
     EXPECT_EQ(choice->ClubButton(5, 0), nullptr);
@@ -371,9 +371,9 @@ TEST_F(NewGameWindowsTest, CustomChampionshipThroughItsWindow) {
     EXPECT_TRUE(driver_->Get("bt1").Enabled());
     EXPECT_EQ(StripMarkup(ControlNamed<TMarkupLabel>(*custom, "Label7").GetDisplayText()),
               "Times: " + std::to_string(clubs));
-    // The white counts stand on the panel's light silver top.
+    // The counts are dark on the panel's light top.
     driver_->Pump();
-    ExpectRingedInBlack(driver_->screen(), *custom, {"Label4", "Label5", "Label7"});
+    ExpectDarkOnThePanel(driver_->screen(), *custom, {"Label4", "Label5", "Label7"});
     driver_->Click("bt1");
     driver_->Pump();
 
@@ -597,6 +597,44 @@ TEST_F(NewGameWindowsTest, TheCountryListsEndOnAWholeRow) {
         driver_->SavePng("newgame_form39_rows_" + std::to_string(size.width) + ".png");
         CloseForGood(*custom);
         driver_->Pump();
+    }
+}
+
+// The first windows a new player sees write their captions, check boxes and radio buttons, the
+// note under the list and the counts dark on the light fill of their panels, each drawn once:
+// white letters ringed in black on the light fill ran together. At the small screen and the
+// wide one.
+TEST_F(NewGameWindowsTest, TheCaptionsOnThePanelsReadCleanly) {
+    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width));
+        const std::pair<const char*, std::function<Form&()>> windows[] = {
+            {"TForm9", [&]() -> Form& { return OpenSetup(11, size); }},
+            {"TForm11",
+             [&]() -> Form& {
+                 OpenSetup(11, size);
+                 driver_->Click("SchemeButton2");
+                 driver_->Pump();
+                 return *Shown<TForm11>();
+             }},
+            {"TForm39",
+             [&]() -> Form& {
+                 OpenSetup(11, size);
+                 driver_->Click("rd2");
+                 driver_->Click("SchemeButton2");
+                 driver_->Pump();
+                 return *Shown<TForm39>();
+             }},
+        };
+        for (const auto& [name, open] : windows) {
+            SCOPED_TRACE(name);
+            Form& form = open();
+            driver_->Pump();
+            int judged = 0;
+            const auto faults = testing::SmearedOrFaintPanelTexts(
+                driver_->screen(), driver_->Get(form, "Panel1"), &judged);
+            EXPECT_GE(judged, 3) << "the captions are seen";
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        }
     }
 }
 
