@@ -189,6 +189,8 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (slot < 20) league.division_clubs[d][slot] = i;
     }
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
+    // The clubs the league has no slot for (a world of more than forty) play in none.
+    s.background_club_count += clubs - league.club_count;
     s.league_club_count = league.club_count;
 
     // The records hold what the teams files allow: drawable names, flags, roles and ages.
