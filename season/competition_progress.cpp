@@ -138,7 +138,7 @@ std::string CheckNationalCup(const GameData& g, const SeasonSoFar& so_far) {
     if (s.national_cup_round != round || s.national_cup_leg != leg)
         return Says("national_cup_round ", s.national_cup_round, " e national_cup_leg ",
                     s.national_cup_leg, " não batem com os ", days,
-                    " dias de copa nacional jogados (fase ", round, ", jogo ", leg, ")");
+                    " dias de copa nacional jogados, que a deixam na fase ", round, ", jogo ", leg);
     return {};
 }
 
