@@ -207,6 +207,8 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
          }},
         {"background_club_count", [](t_game_state& s) { s.background_club_count -= 1; }},
         {"home_regional_division", [](t_game_state& s) { s.home_regional_division = 0; }},
+        {"national_cup_name",
+         [](t_game_state& s) { s.national_cup_name.set_raw("Copa do\nBrasil"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
