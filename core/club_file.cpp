@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/byte_io.h"
+#include "core/record_domains.h"
 #include "platform/base/files.h"
 
 namespace kv {
@@ -71,7 +72,7 @@ void DecodeClubFile(std::string_view bytes, t_club_file_record& c, t_squad_file_
     CleanNameRead(c.full_name);
     CleanNameRead(c.stadium);
     CleanNameRead(c.file_name);
-    CleanNameRead(c.picture_name);
+    CleanPictureNameRead(c.picture_name);
     CleanNameRead(c.coach_name);
     r.Seek(kClubRecordOffset + 168);
     c.back_colour = r.I32();

@@ -4,6 +4,7 @@
 
 #include "core/byte_io.h"
 #include "core/club_file.h"
+#include "core/record_domains.h"
 #include "platform/base/files.h"
 
 namespace kv {
@@ -71,7 +72,7 @@ void DecodeNationalTeamFile(std::string_view bytes, t_national_team_file_record&
     r.Array(n.reserved);
     n.reputation = std::min<std::uint8_t>(r.U8(), 5);
     n.level = std::clamp(n.level, kMinTeamLevel, kMaxTeamLevel);
-    CleanNameRead(n.picture_name);
+    CleanPictureNameRead(n.picture_name);
     CleanNameRead(n.coach_name);
     for (int i = 0; i < kNationalSquadSlots; ++i) {
         CleanNameRead(n.player_names[i]);

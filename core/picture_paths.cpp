@@ -2,6 +2,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "platform/base/files.h"
 
 namespace kv {
@@ -18,12 +19,10 @@ struct TeamPicture {
 
 TeamPicture PictureOf(const GameData& game, int team) {
     if (team < 0 || static_cast<std::size_t>(team) >= game.teams.size()) return {};
-    std::string name = game.teams[static_cast<std::size_t>(team)].picture_name.str();
+    const PString<30>& name = game.teams[static_cast<std::size_t>(team)].picture_name;
     // The name comes from a club file: it must not lead out of the pictures' folder.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." ||
-        name == "..")
-        return {};
-    return {true, team < ClubLimit(game), std::move(name)};
+    if (name.empty() || !IsPictureName(name.raw())) return {};
+    return {true, team < ClubLimit(game), name.str()};
 }
 
 std::string ExistingOrEmpty(const std::string& windows_path) {

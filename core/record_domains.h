@@ -16,6 +16,20 @@ inline bool IsDrawableName(std::string_view raw) {
     return !HasControlCharacters(raw) && !IsBlankText(raw);
 }
 
+// The base name of a team's pictures: none, or a plain file name of the pictures' folder, with
+// no separator that would lead out of it.
+inline bool IsPictureName(std::string_view raw) {
+    return raw.empty() || (IsDrawableName(raw) && raw.find_first_of("/\\") == raw.npos &&
+                           raw != "." && raw != "..");
+}
+
+// A picture name read from a teams file: one that leads out of its folder names no picture.
+template <std::size_t N>
+void CleanPictureNameRead(PString<N>& s) {
+    CleanNameRead(s);
+    if (!IsPictureName(s.raw())) s.clear();
+}
+
 // t_player::star and the files' star flags.
 inline constexpr bool IsStarFlag(int v) {
     return v == 0 || v == 1;

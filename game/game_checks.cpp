@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
+#include "core/display_names.h"
 #include "core/game_data.h"
+#include "core/lookups.h"
 #include "core/money_text.h"
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
@@ -96,6 +99,73 @@ std::string CheckFixtures(const GameData& data) {
     return {};
 }
 
+// The country that stands for a continental cup's region where the competition is looked up.
+int RegionCountry(int region) {
+    switch (region) {
+        case crSouthAmerica:
+            return kSouthAmericaCountry;
+        case crEurope:
+            return kEuropeCountry;
+        case crAfrica:
+            return kAfricaCountry;
+        case crAsia:
+            return kAsiaCountry;
+        default:
+            return -1;
+    }
+}
+
+// The competition a fixture played counts for, as the honours name it (a state's title is its
+// first group's); 0 when none is registered.
+int FixtureCompetition(const GameData& data, const t_fixture& f) {
+    const t_league_config* league =
+        InTable(data.league_configs, f.owner) ? &data.league_configs[f.owner] : nullptr;
+    switch (f.kind) {
+        case ckNationalLeague:
+            return league && InTable(data.teams, f.home)
+                       ? FindCompetitionId(data, f.kind, league->country,
+                                           data.teams[f.home].division, -1, -1)
+                       : 0;
+        case ckNationalCup:
+            return league ? FindCompetitionId(data, f.kind, league->country, -1, -1, -1) : 0;
+        case ckStateChampionship:
+            return FindCompetitionId(data, f.kind, -1, -1, f.owner, 1);
+        case ckContinentalCup:
+        case ckSecondContinentalCup:
+            return FindCompetitionId(data, f.kind, RegionCountry(f.owner), -1, -1, -1);
+        case ckSuperCup:
+            return FindCompetitionId(data, f.kind, f.owner, -1, -1, -1);
+        default:
+            return 0;
+    }
+}
+
+// Every competition played this season has crowned exactly one champion in the honours, and
+// no other has one.
+std::string CheckChampions(const GameData& data) {
+    std::set<int> played;
+    for (const t_fixture& f : data.fixtures)
+        if (f.played && f.kind != ckFriendly) played.insert(FixtureCompetition(data, f));
+    // The club world cup and the national-team tournaments keep no fixtures.
+    for (const t_archived_match& m : data.match_archive)
+        if (m.kind == ckClubWorldCup || IsNationalTeamTournament(m.kind))
+            played.insert(FindCompetitionId(data, m.kind, -1, -1, -1, -1));
+    if (played.contains(0))
+        return "fim da temporada: um jogo de uma competição que não está registrada";
+    std::map<int, int> champions;
+    for (const t_honour& h : data.honours)
+        if (h.season == data.game_state.season && h.placing == 1) ++champions[h.competition];
+    for (const int competition : played)
+        if (champions[competition] != 1)
+            return Broken("fim da temporada: ", CompetitionName(data, competition), " com ",
+                          champions[competition], " campeões nos títulos (honours)");
+    for (const auto& [competition, count] : champions)
+        if (count > 0 && !played.contains(competition))
+            return Broken("fim da temporada: ", CompetitionName(data, competition),
+                          " tem campeão nos títulos (honours) sem ter sido jogada");
+    return {};
+}
+
 }  // namespace
 
 std::string CheckRoundInvariants(const GameData& data) {
@@ -143,7 +213,7 @@ std::string CheckSeasonEndInvariants(const GameData& data) {
         if (archived_by_kind[kind] != played)
             return Broken("fim da temporada: ", played, " jogos do tipo ", kind, " e ",
                           archived_by_kind[kind], " arquivados");
-    return {};
+    return CheckChampions(data);
 }
 
 RolloverSnapshot TakeRolloverSnapshot(const GameData& data) {

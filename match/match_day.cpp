@@ -17,6 +17,7 @@
 #include "match/match_tables.h"
 #include "match/result_model.h"
 #include "match/zone_engine.h"
+#include "season/competition_progress.h"
 #include "season/fixture_list.h"
 #include "season/human_involvement.h"
 #include "season/player_development.h"
@@ -550,36 +551,16 @@ void MatchDay::AdvanceCounters() {
             break;
         }
         case ckNationalCup:
-            if (gs.national_cup_leg == 1) {
-                gs.national_cup_leg = 2;
-            } else {
-                CountUpTo(gs.national_cup_round, kLastRound);
-                gs.national_cup_leg = 1;
-            }
+            AdvanceNationalCupCounters(gs.national_cup_round, gs.national_cup_leg);
+            break;
+        case ckContinentalCup:
+            AdvanceContinentalCupCounters(false, gs.continental_cup_phase, gs.continental_cup_round,
+                                          gs.continental_cup_leg);
             break;
         case ckSecondContinentalCup:
-        case ckContinentalCup: {
-            const bool second = gs.match_kind == ckSecondContinentalCup;
-            int& round = second ? gs.second_cup_round : gs.continental_cup_round;
-            int& leg = second ? gs.second_cup_leg : gs.continental_cup_leg;
-            int& phase = second ? gs.second_cup_phase : gs.continental_cup_phase;
-            if (second || round >= 4) {
-                if (leg == 1) {
-                    leg = 2;
-                } else {
-                    if (round >= 4) CountUpTo(round, kLastRound);
-                    leg = 1;
-                }
-            }
-            if (round < 4) {
-                CountUpTo(round, kLastRound);
-                if (round == 4 && phase == 1) {
-                    round = 1;
-                    phase = 2;
-                }
-            }
+            AdvanceContinentalCupCounters(true, gs.second_cup_phase, gs.second_cup_round,
+                                          gs.second_cup_leg);
             break;
-        }
         case ckStateChampionship: {
             CountUpTo(gs.state_league_round, kLastRound);
             if (gs.state_league_round == 6 && gs.state_league_phase == 1) {

@@ -1,13 +1,19 @@
 #include "season/competition_progress.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
-#include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/types.h"
+#include "season/calendar.h"
 #include "season/fault_text.h"
+#include "season/pairing_tables.h"
 
 namespace kv {
 namespace {
@@ -18,6 +24,53 @@ int CalendarDayOf(const GameData& g, double date) {
     const double day = std::floor(date) - first + 1;
     return day >= 1 && day <= kCalendarDays ? static_cast<int>(day) : 0;
 }
+
+// What the calendar and the match archive say of the season so far, read once for all checks.
+// Play stops on every day of a competition, so the days of a kind before the one the game
+// stands on are the days of it played.
+class SeasonSoFar {
+  public:
+    explicit SeasonSoFar(const GameData& g) {
+        const int today = g.game_state.calendar_day;
+        for (int day = 1; day <= kCalendarDays; ++day) {
+            const int type = g.calendar[day - 1].day_type;
+            if (type < 0 || type >= kCompetitionKindCount) continue;
+            ++scheduled_[type];
+            if (day < today) ++passed_[type];
+            if (IsNationalTeamTournament(type)) {
+                tournament_ = type;
+                tournament_days_.push_back(day);
+            }
+        }
+        for (const t_archived_match& m : g.match_archive) {
+            if (m.kind < 0 || m.kind >= kCompetitionKindCount) continue;
+            const int day = CalendarDayOf(g, m.date);
+            if (day == 0) continue;
+            archived_[m.kind].set(day);
+            if (m.kind == tournament_) tournament_matches_.push_back({day, &m});
+        }
+    }
+
+    int scheduled(int kind) const { return scheduled_[kind]; }
+    int passed(int kind) const { return passed_[kind]; }
+    // The days with matches of `kind` in the archive.
+    int archived_days(int kind) const { return static_cast<int>(archived_[kind].count()); }
+    int tournament() const { return tournament_; }
+    const std::vector<int>& tournament_days() const { return tournament_days_; }
+    struct ArchivedOn {
+        int day;
+        const t_archived_match* match;
+    };
+    const std::vector<ArchivedOn>& tournament_matches() const { return tournament_matches_; }
+
+  private:
+    std::array<int, kCompetitionKindCount> scheduled_{};
+    std::array<int, kCompetitionKindCount> passed_{};
+    std::array<std::bitset<kCalendarDays + 1>, kCompetitionKindCount> archived_{};
+    int tournament_ = -1;
+    std::vector<int> tournament_days_;
+    std::vector<ArchivedOn> tournament_matches_;
+};
 
 // The days on which fixtures of `kind` were played.
 int DaysPlayed(const GameData& g, int kind) {
@@ -34,6 +87,8 @@ bool HasFixtures(const GameData& g, int kind) {
     return false;
 }
 
+// The game stands on a day it has still to play: everything before it is played, nothing from
+// it on.
 std::string CheckFixtureDays(const GameData& g) {
     const t_game_state& s = g.game_state;
     for (const t_fixture& f : g.fixtures) {
@@ -42,17 +97,18 @@ std::string CheckFixtureDays(const GameData& g) {
         if (day == 0 || g.calendar[day - 1].day_type != f.kind)
             return Says("season ", s.season, ": um jogo do tipo ", f.kind, " (rodada ", f.round,
                         ") tem data fora dos dias desse tipo no calendário da temporada");
-        if (f.played && day > s.calendar_day)
-            return Says("calendar_day ", s.calendar_day, " é anterior ao dia ", day,
+        if (f.played && day >= s.calendar_day)
+            return Says("calendar_day ", s.calendar_day, " não vem depois do dia ", day,
                         ", que já tem jogos do tipo ", f.kind, " jogados");
         if (!f.played && f.home >= 0 && f.away >= 0 && day < s.calendar_day)
             return Says("calendar_day ", s.calendar_day, " passou do dia ", day,
                         ", que tem jogos do tipo ", f.kind, " por jogar");
     }
-    // The national-team tournaments keep no fixtures: their matches played are in the archive.
+    // The club world cup and the national-team tournaments keep no fixtures: their matches
+    // played are in the archive.
     for (const t_archived_match& m : g.match_archive)
-        if (const int day = CalendarDayOf(g, m.date); day > s.calendar_day)
-            return Says("calendar_day ", s.calendar_day, " é anterior ao dia ", day,
+        if (const int day = CalendarDayOf(g, m.date); day >= s.calendar_day)
+            return Says("calendar_day ", s.calendar_day, " não vem depois do dia ", day,
                         ", que já tem jogos do tipo ", m.kind, " arquivados");
     return {};
 }
@@ -71,22 +127,37 @@ std::string CheckLeague(const GameData& g) {
     return {};
 }
 
-// The first continental cups: three group days in each of two phases, then knock-out rounds
-// 4 to 7 of two legs.
-std::string CheckContinentalCup(const GameData& g) {
+// The national cup starts a season at its extra round when it has one, else at round 1, and
+// moves on a leg a day.
+std::string CheckNationalCup(const GameData& g, const SeasonSoFar& so_far) {
+    if (so_far.scheduled(ckNationalCup) == 0) return {};
     const t_game_state& s = g.game_state;
-    if (!HasFixtures(g, ckContinentalCup)) return {};
-    const int phase = s.continental_cup_phase, round = s.continental_cup_round,
-              leg = s.continental_cup_leg;
-    const bool groups = round >= 1 && round <= 3 && leg == 1 && (phase == 1 || phase == 2);
-    const bool knock_out = round >= 4 && round <= 8 && phase == 2 && (leg == 1 || round < 8);
-    const int counted = round < 4 ? (phase - 1) * 3 + round - 1 : 6 + (round - 4) * 2 + leg - 1;
-    const int played = DaysPlayed(g, ckContinentalCup);
-    if ((!groups && !knock_out) || counted != played)
-        return Says("continental_cup_round ", round, " (continental_cup_phase ", phase,
-                    ", continental_cup_leg ", leg, ") não bate com os ", played,
-                    " dias de copa continental jogados");
+    std::int32_t round = NationalCupHasExtraRound(g) ? 0 : 1, leg = 1;
+    const int days = so_far.passed(ckNationalCup);
+    for (int d = 0; d < days; ++d) AdvanceNationalCupCounters(round, leg);
+    if (s.national_cup_round != round || s.national_cup_leg != leg)
+        return Says("national_cup_round ", s.national_cup_round, " e national_cup_leg ",
+                    s.national_cup_leg, " não batem com os ", days,
+                    " dias de copa nacional jogados, que a deixam na fase ", round, ", jogo ", leg);
     return {};
+}
+
+// The continental cups are drawn at the start of the season with every counter at 1.
+std::string CheckContinentalCup(const GameData& g, const SeasonSoFar& so_far, bool second) {
+    const int kind = second ? ckSecondContinentalCup : ckContinentalCup;
+    if (so_far.scheduled(kind) == 0) return {};
+    const t_game_state& s = g.game_state;
+    std::int32_t phase = 1, round = 1, leg = 1;
+    const int days = so_far.passed(kind);
+    for (int d = 0; d < days; ++d) AdvanceContinentalCupCounters(second, phase, round, leg);
+    const std::int32_t saved[] = {second ? s.second_cup_phase : s.continental_cup_phase,
+                                  second ? s.second_cup_round : s.continental_cup_round,
+                                  second ? s.second_cup_leg : s.continental_cup_leg};
+    if (saved[0] == phase && saved[1] == round && saved[2] == leg) return {};
+    const char* cup = second ? "second_cup_" : "continental_cup_";
+    return Says(cup, "round ", saved[1], " (", cup, "phase ", saved[0], ", ", cup, "leg ", saved[2],
+                ") não bate com os ", days, " dias de ",
+                second ? "segunda copa continental" : "copa continental", " jogados");
 }
 
 // The state championships: five group days, then the final phase's rounds.
@@ -103,31 +174,157 @@ std::string CheckStateChampionships(const GameData& g) {
     return {};
 }
 
-// The national-team tournament keeps no fixtures: its days played are those of the matches it
-// archived this season. A season without a tournament leaves the counter of the last one.
-std::string CheckTournament(const GameData& g) {
+// Competitions that keep no fixtures: each day of theirs the calendar has passed left its
+// matches in the archive.
+std::string CheckArchivedDays(const GameData& g, const SeasonSoFar& so_far, int kind,
+                              const char* what) {
+    const int passed = so_far.passed(kind), archived = so_far.archived_days(kind);
+    if (passed == archived) return {};
+    return Says("calendar_day ", g.game_state.calendar_day, " vem depois de ", passed, " dias ",
+                what, " e o arquivo tem jogos de ", archived);
+}
+
+// The club world cup is drawn with the continental cups at stage 1 and plays a stage a day.
+std::string CheckClubWorldCup(const GameData& g, const SeasonSoFar& so_far) {
+    if (so_far.scheduled(ckClubWorldCup) == 0) return {};
+    if (std::string fault = CheckArchivedDays(g, so_far, ckClubWorldCup, "do Mundial de Clubes");
+        !fault.empty())
+        return fault;
     const t_game_state& s = g.game_state;
-    const bool tournament_season =
-        std::any_of(std::begin(g.calendar), std::end(g.calendar),
-                    [](const t_calendar_day& d) { return IsNationalTeamTournament(d.day_type); });
-    if (!tournament_season) return {};
-    std::set<int> days;
-    for (const t_archived_match& m : g.match_archive)
-        if (IsNationalTeamTournament(m.kind))
-            if (const int day = CalendarDayOf(g, m.date); day > 0) days.insert(day);
-    const int played = static_cast<int>(days.size());
+    const int played = so_far.passed(ckClubWorldCup);
+    if (s.club_world_cup_stage != played + 1)
+        return Says("club_world_cup_stage ", s.club_world_cup_stage, " não bate com os ", played,
+                    " dias de Mundial de Clubes jogados");
+    return {};
+}
+
+// The national-team tournament's days played are those of the matches it archived this
+// season; tournament_over is set on its last day and cleared when the season ends. A season
+// without a tournament leaves the round counter of the last one.
+std::string CheckTournament(const GameData& g, const SeasonSoFar& so_far) {
+    const t_game_state& s = g.game_state;
+    const int kind = so_far.tournament();
+    if (kind < 0) {
+        if (s.tournament_over != 0)
+            return Says("tournament_over ", int{s.tournament_over},
+                        " numa temporada sem torneio de seleções");
+        return {};
+    }
+    if (std::string fault = CheckArchivedDays(g, so_far, kind, "do torneio de seleções");
+        !fault.empty())
+        return fault;
+    const int played = so_far.passed(kind), days = so_far.scheduled(kind);
     if (s.tournament_round - 1 != played)
         return Says("tournament_round ", s.tournament_round, " não bate com os ", played,
                     " dias do torneio de seleções jogados");
+    const bool over = played == days;
+    if (s.tournament_over != (over ? 1 : 0))
+        return Says("tournament_over ", int{s.tournament_over}, " com ", played, " dos ", days,
+                    " dias do torneio de seleções jogados");
+    return {};
+}
+
+std::string TeamName(const GameData& g, int team) {
+    return InTable(g.teams, team) ? g.teams[team].name.str() : Says("time ", team);
+}
+
+// The tournament's groups hold national teams, each once, in the groups its kind plays; the
+// matches of its group days played are the pairings of those groups, every one of them.
+std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) {
+    const int kind = so_far.tournament();
+    if (kind < 0) return {};
+    const auto& groups = g.game_state.tournament_groups;
+    const int used = kind == ckWorldCup ? 8 : kind == ckAmericasNationsCup ? 3 : 4;
+    std::vector<bool> seen(g.teams.size(), false);
+    for (int group = 0; group < 8; ++group)
+        for (const std::int32_t team : groups[group]) {
+            if (team < 0) continue;
+            if (group >= used)
+                return Says("tournament_groups: o grupo ", group + 1, " tem o ", TeamName(g, team),
+                            " e o torneio só tem ", used, " grupos");
+            if (!IsNationalTeam(g, team))
+                return Says("tournament_groups: o grupo ", group + 1, " tem o ", TeamName(g, team),
+                            ", que não é uma seleção");
+            if (seen[team])
+                return Says("tournament_groups tem a seleção ", TeamName(g, team), " duas vezes");
+            seen[team] = true;
+        }
+    constexpr int kGroupDays = 3;
+    const std::vector<int>& days = so_far.tournament_days();
+    for (int r = 1; r <= kGroupDays && r <= static_cast<int>(days.size()); ++r) {
+        const int day = days[r - 1];
+        if (day >= g.game_state.calendar_day) break;
+        // The match day plays the pairings of the first leg; a slot left empty plays none.
+        std::vector<std::pair<int, int>> pairings;
+        for (int group = 0; group < used; ++group)
+            for (int m = 1; m <= 2; ++m) {
+                const SlotPairing p = Pairing4Teams(r, 1, m);
+                const int home = groups[group][p.home - 1], away = groups[group][p.away - 1];
+                if (home >= 0 && away >= 0) pairings.emplace_back(home, away);
+            }
+        for (const SeasonSoFar::ArchivedOn& a : so_far.tournament_matches()) {
+            if (a.day != day) continue;
+            const auto played = std::make_pair(a.match->team[0], a.match->team[1]);
+            const auto it = std::find(pairings.begin(), pairings.end(), played);
+            if (it == pairings.end())
+                return Says("tournament_groups não tem o jogo ", TeamName(g, played.first), " x ",
+                            TeamName(g, played.second), ", arquivado no ", r,
+                            "º dia do torneio de seleções");
+            pairings.erase(it);
+        }
+        if (!pairings.empty())
+            return Says("tournament_groups tem o jogo ", TeamName(g, pairings[0].first), " x ",
+                        TeamName(g, pairings[0].second), " no ", r,
+                        "º dia do torneio de seleções, e o arquivo não");
+    }
     return {};
 }
 
 }  // namespace
 
+void AdvanceNationalCupCounters(std::int32_t& round, std::int32_t& leg) {
+    if (leg == 1) {
+        leg = 2;
+    } else {
+        CountUpTo(round, kLastRound);
+        leg = 1;
+    }
+}
+
+void AdvanceContinentalCupCounters(bool second_cup, std::int32_t& phase, std::int32_t& round,
+                                   std::int32_t& leg) {
+    if (second_cup || round >= 4) {
+        if (leg == 1) {
+            leg = 2;
+        } else {
+            if (round >= 4) CountUpTo(round, kLastRound);
+            leg = 1;
+        }
+    }
+    if (round < 4) {
+        CountUpTo(round, kLastRound);
+        if (round == 4 && phase == 1) {
+            round = 1;
+            phase = 2;
+        }
+    }
+}
+
+int SeasonTournament(const GameData& game) {
+    for (const t_calendar_day& d : game.calendar)
+        if (IsNationalTeamTournament(d.day_type)) return d.day_type;
+    return -1;
+}
+
 std::string CompetitionProgressFault(const GameData& game) {
-    for (auto check : {CheckFixtureDays, CheckLeague, CheckContinentalCup, CheckStateChampionships,
-                       CheckTournament})
+    for (auto check : {CheckFixtureDays, CheckLeague, CheckStateChampionships})
         if (std::string fault = check(game); !fault.empty()) return fault;
+    const SeasonSoFar so_far(game);
+    for (auto check : {CheckNationalCup, CheckClubWorldCup, CheckTournament, CheckTournamentGroups})
+        if (std::string fault = check(game, so_far); !fault.empty()) return fault;
+    for (const bool second : {false, true})
+        if (std::string fault = CheckContinentalCup(game, so_far, second); !fault.empty())
+            return fault;
     return {};
 }
 

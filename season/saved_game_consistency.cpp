@@ -8,6 +8,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/lookups.h"
 #include "core/money_text.h"
 #include "core/record_domains.h"
 #include "core/records_team.h"
@@ -55,7 +56,11 @@ std::string CheckTournamentTeams(const GameData& g) {
         if (g.teams[team].human && !listed(team))
             return Says("a seleção ", g.teams[team].name.str(),
                         " é de técnico humano e falta em tournament_human_teams");
-    if (s.tournament_over) return {};
+    // The human coaches lead their national teams while the season's tournament is under way
+    // (the progress checks hold tournament_over to the tournament's days); after it, and in a
+    // season without one, the list names the last tournament's teams, whose coaches its end
+    // took away.
+    if (SeasonTournament(g) < 0 || s.tournament_over) return {};
     for (int slot = 0; slot < count; ++slot) {
         const int team = s.tournament_human_teams[slot];
         if (team <= 0) continue;
@@ -84,20 +89,34 @@ std::string CheckTeamSplit(const GameData& g) {
 
 // The regional fourth division of the home country is chosen at the setup of a game of
 // twenty-club divisions with the state championships, and registered as a competition then,
-// while it is still empty: the state group stage gives it its clubs.
+// while it is still empty: the state finals give it its clubs and its fixtures, and the season's
+// end takes them away again.
 std::string CheckRegionalDivision(const GameData& g) {
     const t_game_state& s = g.game_state;
-    if (!s.home_regional_division) return {};
-    const auto home =
-        std::find_if(g.league_configs.begin(), g.league_configs.end(),
-                     [](const t_league_config& l) { return l.country == kHomeCountry; });
+    const int home = FindLeagueConfig(g, kHomeCountry);
     const bool registered =
         std::any_of(g.competitions.begin(), g.competitions.end(), [](const t_competition& c) {
             return c.kind == ckNationalLeague && c.area == kHomeCountry && c.division == 4;
         });
-    if (s.league_format != kDivisionsOf20 || !s.state_leagues_on ||
-        home == g.league_configs.end() || !registered)
-        return "home_regional_division: o jogo não foi montado com a divisão regional";
+    if (s.home_regional_division) {
+        if (s.league_format != kDivisionsOf20 || !s.state_leagues_on || home < 0 || !registered)
+            return "home_regional_division: o jogo não foi montado com a divisão regional";
+        return {};
+    }
+    if (home < 0 || !registered) return {};
+    // A game without it registers the divisions its league has, and draws all of a season's
+    // league fixtures before the state championships'.
+    if (g.league_configs[home].division_count < 4)
+        return "home_regional_division 0, e a 4ª divisão registrada do país não está na liga: é a "
+               "divisão regional";
+    if (!s.state_leagues_on) return {};
+    bool after_state = false;
+    for (const t_fixture& f : g.fixtures) {
+        after_state = after_state || f.kind == ckStateChampionship;
+        if (after_state && f.kind == ckNationalLeague && f.owner == home)
+            return "home_regional_division 0, e a liga do país tem jogos sorteados depois dos do "
+                   "estadual: os da divisão regional";
+    }
     return {};
 }
 
@@ -114,9 +133,20 @@ std::string CheckRecords(const GameData& g) {
             return Says("o jogador ", p, " tem idade (age) ", pl.age, " na temporada ",
                         g.game_state.season);
     }
-    for (std::size_t t = 0; t < g.teams.size(); ++t)
-        if (!IsDrawableName(g.teams[t].name.raw()))
+    for (std::size_t t = 0; t < g.teams.size(); ++t) {
+        const t_team& team = g.teams[t];
+        if (!IsDrawableName(team.name.raw()))
             return Says("o time ", t, " tem nome (name) vazio ou com caracteres de controle");
+        if (HasControlCharacters(team.stadium.raw()))
+            return Says("o time ", t, " tem estádio (stadium) com caracteres de controle");
+        if (!IsPictureName(team.picture_name.raw()))
+            return Says("o time ", t,
+                        " tem imagem (picture_name) que não é um nome de arquivo da sua pasta");
+    }
+    for (std::size_t n = 0; n < g.national_team_list.size(); ++n)
+        if (!IsDrawableName(g.national_team_list[n].coach_name.raw()))
+            return Says("a seleção ", n,
+                        " da lista tem técnico (coach_name) vazio ou com caracteres de controle");
     // A coach's slot may be empty; a name it holds is drawn.
     for (std::size_t c = 0; c < g.coaches.size(); ++c) {
         const std::string_view name = g.coaches[c].name.raw();
@@ -124,6 +154,34 @@ std::string CheckRecords(const GameData& g) {
             return Says("o técnico ", c,
                         " tem nome (name) com caracteres de controle ou em branco");
     }
+    return {};
+}
+
+// The texts the game writes itself hold what it writes: a name, or at least no control byte.
+std::string CheckGameTexts(const GameData& g) {
+    const t_game_state& s = g.game_state;
+    if (!IsDrawableName(s.national_cup_name.raw()))
+        return "national_cup_name vazio ou com caracteres de controle";
+    if (HasControlCharacters(s.preview_coach_name.raw()))
+        return "preview_coach_name com caracteres de controle";
+    if (HasControlCharacters(s.preview_club_name.raw()))
+        return "preview_club_name com caracteres de controle";
+    for (std::size_t t = 0; t < g.saved_tactics.size(); ++t) {
+        const t_saved_tactic& tactic = g.saved_tactics[t];
+        if (HasControlCharacters(tactic.name.raw()))
+            return Says("a tática salva ", t, " tem nome (name) com caracteres de controle");
+        if (HasControlCharacters(tactic.formation.raw()))
+            return Says("a tática salva ", t,
+                        " tem formação (formation) com caracteres de controle");
+    }
+    const auto scores_drawable = [](const auto& bracket) {
+        return std::none_of(bracket.begin(), bracket.end(), [](const t_bracket_tie& tie) {
+            return HasControlCharacters(tie.score_text.raw());
+        });
+    };
+    if (!scores_drawable(g.national_tournament_bracket) ||
+        !scores_drawable(g.club_world_cup_bracket))
+        return "um placar de chave (score_text) tem caracteres de controle";
     return {};
 }
 
@@ -326,7 +384,7 @@ std::string CoachFault(const GameData& game) {
 std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckSquads, CoachFault, CheckTournamentTeams})
+                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

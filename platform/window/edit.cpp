@@ -145,7 +145,7 @@ void Edit::KeyDown(int& key, ShiftState shift) {
             if (key == 'V' && !read_only)
                 if (Screen* s = Screen::Current()) {
                     std::u32string paste = ToUtf32(s->ClipboardText());
-                    std::erase_if(paste, [](char32_t c) { return c < 32; });
+                    std::erase_if(paste, [](char32_t c) { return c < 32 || c == 127; });
                     ReplaceSelection(paste);
                 }
             break;

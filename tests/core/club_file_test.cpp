@@ -152,6 +152,17 @@ TEST(ClubFile, LevelsAgesAndNamesReadWithinTheirDomains) {
     EXPECT_EQ(club.short_name.str(), " tabira EC");
     EXPECT_EQ(squad.player_names[0].str(), " ogador 1 São");
     EXPECT_EQ(club.coach_name.str(), " oaquim Sá");
+
+    // A picture name is a file of the pictures' folder: one that leads out of it names none.
+    for (const auto& [stored, read] : {std::pair<const char*, const char*>{"../../../dev/zero", ""},
+                                       {"escudos\\itabira", ""},
+                                       {"..", ""},
+                                       {"itabira..v2", "itabira..v2"}}) {
+        t_club_file_record c = SampleClub();
+        c.picture_name.set(stored);
+        DecodeClubFile(EncodeClubFile(c, SampleSquad(20)), club, squad);
+        EXPECT_EQ(club.picture_name.str(), read) << stored;
+    }
 }
 
 TEST(ClubFile, StatesOutsideBrasilsReadAsNoState) {

@@ -79,9 +79,11 @@ TEST(NationalTeamFile, DamagedValuesReadAsSafeOnes) {
     bytes[4 + 1436 + 4 * 6] = static_cast<char>(0xFF);  // characteristic -1 (0x000000FF = 255)
     bytes[4 + 1689 + 7] = 3;                            // side
     bytes[4 + 1745] = 77;                               // reputation
+    bytes[4 + 8 + 1 + 2] = '/';                         // "ch/le": a picture of another folder
     t_national_team_file_record n;
     DecodeNationalTeamFile(bytes, n);
     EXPECT_EQ(n.coach_name.length, 30);
+    EXPECT_TRUE(n.picture_name.empty());
     EXPECT_FALSE(IsUsableNationalSquadSlot(n, 4));
     EXPECT_TRUE(IsUsableNationalSquadSlot(n, 5));
     EXPECT_EQ(n.characteristic1[6], 0);

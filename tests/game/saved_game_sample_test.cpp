@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,10 +110,11 @@ TEST(SavedSampleGame, EverySetupLoadsBackAtEveryRoundOfTwoSeasons) {
     }
 }
 
-// A game saved in the middle of the world cup, its state championships over and its continental
-// cups in their knock-out rounds, altered one field at a time: every counter that no longer
-// agrees with the matches played, the day, the season's calendar and the tournament's human
-// teams is refused naming the field, and the running game stays.
+// A game saved in the middle of the 2018 world cup, its state championships over and both
+// continental cups under way (the first in its knock-out rounds), altered one field at a time:
+// every counter that no longer agrees with the matches played, the day, the season's calendar,
+// the tournament's groups and human teams, and the regional division is refused naming the
+// field, and the running game stays.
 TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
     HeadlessSetup setup{.teams_folder = KORVANEL_SAMPLE_TEAMS,
                         .seed = 3,
@@ -124,23 +126,30 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
                         .national_team_coach = true};
     HeadlessGame game;
     ASSERT_EQ(game.StartNewGame(setup), "");
+    // The second continental cups play from the second season: the world cup of 2018 is the
+    // first with both.
+    constexpr int kSeason2018 = 5;
+    const t_game_state& now = Game().game_state;
     while (
-        !(Game().game_state.match_kind == ckWorldCup && Game().game_state.tournament_round >= 3)) {
-        ASSERT_LT(Game().game_state.season, 2) << "no world cup in the first season";
+        !(now.season == kSeason2018 && now.match_kind == ckWorldCup && now.tournament_round >= 3)) {
+        ASSERT_LE(now.season, kSeason2018) << "no world cup in 2018";
         game.PlayRound();
     }
-    const t_game_state& now = Game().game_state;
-    ASSERT_GE(now.tournament_human_count, 1);
     ASSERT_EQ(now.state_league_phase, 2);
     ASSERT_GE(now.continental_cup_round, 4);
+    ASSERT_TRUE(now.second_cup_phase == 2 || now.second_cup_round > 1);
+    ASSERT_EQ(now.home_regional_division, 1);
     Game().game_state.save_name.set("copa.s14");
     const std::string good = WriteSavedGame(Game());
 
-    // The first world cup day, already played, and a year whose calendar also has a world cup
-    // day on today's day.
-    int first_cup_day = 0;
-    while (Game().calendar[first_cup_day].day_type != ckWorldCup) ++first_cup_day;
-    ++first_cup_day;
+    // The world cup's days: the first, the last played and the next after today's.
+    std::vector<int> cup_days;
+    for (int day = 1; day <= kCalendarDays; ++day)
+        if (Game().calendar[day - 1].day_type == ckWorldCup) cup_days.push_back(day);
+    const auto today = std::find(cup_days.begin(), cup_days.end(), now.calendar_day);
+    ASSERT_TRUE(today > cup_days.begin() + 1 && today + 1 < cup_days.end());
+    const int first_cup_day = cup_days.front(), last_played = today[-1], next_day = today[1];
+    // A year whose calendar also has a world cup day on today's day.
     int other_season = 0;
     {
         GameData other;
@@ -169,15 +178,37 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
         {"continental_cup_round", [](t_game_state& s) { s.continental_cup_round = 2; }},
         {"continental_cup_phase", [](t_game_state& s) { s.continental_cup_phase = 1; }},
         {"continental_cup_leg", [](t_game_state& s) { s.continental_cup_leg = 2; }},
+        {"second_cup_round", [](t_game_state& s) { s.second_cup_round += 1; }},
+        {"second_cup_phase", [](t_game_state& s) { s.second_cup_phase = 3 - s.second_cup_phase; }},
+        {"second_cup_leg", [](t_game_state& s) { s.second_cup_leg = 3 - s.second_cup_leg; }},
+        {"national_cup_round", [](t_game_state& s) { s.national_cup_round += 1; }},
+        {"national_cup_leg", [](t_game_state& s) { s.national_cup_leg = 3 - s.national_cup_leg; }},
+        {"club_world_cup_stage", [](t_game_state& s) { s.club_world_cup_stage = 3; }},
         {"state_league_round", [](t_game_state& s) { s.state_league_round -= 1; }},
         {"state_league_phase", [](t_game_state& s) { s.state_league_phase = 1; }},
         {"tournament_round", [](t_game_state& s) { s.tournament_round += 1; }},
         {"tournament_round", [](t_game_state& s) { s.tournament_round = 1; }},
+        {"tournament_over", [](t_game_state& s) { s.tournament_over = 1; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = first_cup_day; }},
+        {"calendar_day", [&](t_game_state& s) { s.calendar_day = last_played; }},
+        {"calendar_day", [&](t_game_state& s) { s.calendar_day = next_day; }},
         {"season", [&](t_game_state& s) { s.season = other_season; }},
+        {"tournament_groups", [](t_game_state& s) { s.tournament_groups[0][0] = 0; }},  // a club
+        {"tournament_groups",
+         [](t_game_state& s) { s.tournament_groups[0][0] = s.tournament_groups[2][1]; }},
+        // Each team once still, but not the groups whose matches were played.
+        {"tournament_groups",
+         [](t_game_state& s) { std::swap(s.tournament_groups[0][0], s.tournament_groups[1][0]); }},
+        // A national team named as a human coach's while the tournament runs, and not given to one.
         {"tournament_human_teams",
-         [&](t_game_state& s) { s.tournament_human_teams[0] = foreign_team; }},
+         [&](t_game_state& s) {
+             s.tournament_human_teams[s.tournament_human_count] = foreign_team;
+             ++s.tournament_human_count;
+         }},
         {"background_club_count", [](t_game_state& s) { s.background_club_count -= 1; }},
+        {"home_regional_division", [](t_game_state& s) { s.home_regional_division = 0; }},
+        {"national_cup_name",
+         [](t_game_state& s) { s.national_cup_name.set_raw("Copa do\nBrasil"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -188,6 +219,29 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
         EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
         EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
     }
+}
+
+// The human coaches' national teams stay named in the game state until the next tournament is
+// drawn: a season without one (2017, after a coach led Germany at the 2016 European cup) is
+// saved with the team named and its coach gone, and loads.
+TEST(SavedSampleGame, ASeasonWithoutATournamentLoadsAfterOneACoachLed) {
+    HeadlessSetup setup{.teams_folder = KORVANEL_SAMPLE_TEAMS,
+                        .seed = 3,
+                        .countries = {kHomeCountry, 3},
+                        .humans = 2,
+                        .coach_countries = {3, kHomeCountry},
+                        .national_team_coach = true};
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    constexpr int kSeason2017 = 4;
+    while (Game().game_state.season < kSeason2017 || game.rounds_played() == 0 ||
+           game.season_finished())
+        game.PlayRound();
+    const t_game_state& now = Game().game_state;
+    ASSERT_EQ(now.season, kSeason2017);
+    ASSERT_GE(now.tournament_human_count, 1);
+    ASSERT_FALSE(Game().teams[now.tournament_human_teams[0]].human);
+    ExpectSameGameAfterLoad("2017");
 }
 
 }  // namespace

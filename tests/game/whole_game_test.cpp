@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/lookups.h"
 #include "core/random.h"
+#include "game/game_checks.h"
 #include "game/headless_game.h"
 
 namespace kv {
@@ -85,6 +88,58 @@ TEST(WholeGame, ACheckedGameNamesTheRoundAndTheInvariantItBreaks) {
     team.points[ckNationalLeague] -= 1;
     game.PlayRound();
     EXPECT_NE(game.broken_invariant(), "") << "the first broken invariant is kept";
+}
+
+// Every competition played in a season crowns one champion in the honours, and only those: a
+// cup without its champion, a title won twice or a title of a competition not played breaks
+// the season's end.
+TEST(WholeGame, ASeasonEndsWithOneChampionOfEachCompetitionPlayed) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 4;
+    setup.state_championships = true;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    game.set_checking(true);
+    while (!game.season_finished()) game.PlayRound();
+    ASSERT_EQ(game.broken_invariant(), "");
+    GameData& data = Game();
+    const std::vector<t_honour> honours = data.honours;
+    const auto champion_of = [&](int kind) {
+        const int competition = FindCompetitionId(data, kind, kHomeCountry, -1, -1, -1);
+        const auto it = std::find_if(honours.begin(), honours.end(), [&](const t_honour& h) {
+            return h.competition == competition && h.placing == 1;
+        });
+        EXPECT_NE(it, honours.end()) << kind;
+        return it == honours.end() ? 0 : static_cast<std::size_t>(it - honours.begin());
+    };
+    const std::size_t cup = champion_of(ckNationalCup), world_cup = champion_of(ckWorldCup);
+    const int not_played = FindCompetitionId(data, ckSuperCup, kHomeCountry, -1, -1, -1);
+    ASSERT_GT(not_played, 0);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<t_honour>&)> change;
+        const char* broken;
+    };
+    const Case cases[] = {
+        {"the national cup without a champion",
+         [&](std::vector<t_honour>& h) { h.erase(h.begin() + cup); }, "0 campeões"},
+        {"the world cup won twice", [&](std::vector<t_honour>& h) { h.push_back(h[world_cup]); },
+         "2 campeões"},
+        {"a title of the super cup, which starts in the third season",
+         [&](std::vector<t_honour>& h) {
+             h.push_back(h[cup]);
+             h.back().competition = not_played;
+         },
+         "sem ter sido jogada"},
+    };
+    for (const Case& c : cases) {
+        data.honours = honours;
+        c.change(data.honours);
+        const std::string broken = CheckSeasonEndInvariants(data);
+        EXPECT_NE(broken.find(c.broken), std::string::npos) << c.what << ": " << broken;
+    }
+    data.honours = honours;
 }
 
 TEST(WholeGame, ADayReplayedFromItsSaveGivesTheSameRatings) {

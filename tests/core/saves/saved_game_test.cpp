@@ -634,8 +634,7 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"coach", [](GameData& g) { std::swap(g.teams[4].coach, g.teams[5].coach); }},
         {"employed", [](GameData& g) { g.coaches[g.teams[4].coach].employed = 0; }},
         // The end of the tournament would take club 4's coach away.
-        {"tournament_human_teams",
-         [](GameData& g) { g.game_state.tournament_human_teams[0] = 4; }},
+        {"tournament_human_teams", [](GameData& g) { g.game_state.tournament_human_teams[0] = 4; }},
         {"club",  // a coach at work in a club that names another
          [](GameData& g) {
              t_coach& spare = g.coaches.back();
@@ -647,6 +646,23 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"background_club_count", [](GameData& g) { g.game_state.background_club_count -= 1; }},
         {"home_regional_division",  // a game built without the regional division
          [](GameData& g) { g.game_state.home_regional_division = 1; }},
+        {"home_regional_division",  // the regional division registered, its flag cleared
+         [](GameData& g) {
+             g.competitions.push_back({ckNationalLeague, kHomeCountry, 4});
+         }},
+        // The cups' counters count the days of theirs the calendar has passed.
+        {"national_cup_round", [](GameData& g) { g.game_state.national_cup_round += 1; }},
+        {"national_cup_leg", [](GameData& g) { g.game_state.national_cup_leg = 0; }},
+        {"second_cup_leg",
+         [](GameData& g) { g.game_state.second_cup_leg = 3 - g.game_state.second_cup_leg; }},
+        {"club_world_cup_stage", [](GameData& g) { g.game_state.club_world_cup_stage = 0; }},
+        // The season's tournament, still to come, drawn with a club.
+        {"tournament_groups",
+         [](GameData& g) {
+             g.game_state.copa_america_on = 1;
+             g.game_state.tournament_groups[0][0] = 4;
+         }},
+        {"tournament_over", [](GameData& g) { g.game_state.tournament_over = 1; }},
         // A national team run by a human coach that the tournament's list does not name.
         {"tournament_human_teams", [](GameData& g) { g.teams[test::kWorldTeams - 1].human = 1; }},
         // The records hold the domains the teams files do.
@@ -656,6 +672,20 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"name", [](GameData& g) { g.teams[4].name.set_raw("Clube\r\n"); }},
         {"name", [](GameData& g) { g.teams[4].name.set_raw("  "); }},
         {"name", [](GameData& g) { g.coaches[4].name.set_raw("T\tx"); }},
+        {"stadium", [](GameData& g) { g.teams[4].stadium.set_raw("Est\ndio"); }},
+        {"picture_name",
+         [](GameData& g) { g.teams[4].picture_name.set("../../../../../dev/zero"); }},
+        {"picture_name", [](GameData& g) { g.teams[4].picture_name.set("escudos\\x"); }},
+        {"picture_name",
+         [](GameData& g) { g.teams[test::kWorldTeams - 1].picture_name.set(".."); }},
+        {"coach_name", [](GameData& g) { g.national_team_list[1].coach_name.set_raw("Jo\x01"); }},
+        {"national_cup_name",
+         [](GameData& g) { g.game_state.national_cup_name.set_raw("Copa\r\n"); }},
+        {"preview_coach_name",
+         [](GameData& g) { g.game_state.preview_coach_name.set_raw("\x1B[2J"); }},
+        {"name", [](GameData& g) { g.saved_tactics[1].name.set_raw("4-4-2\n"); }},
+        {"score_text",
+         [](GameData& g) { g.club_world_cup_bracket[2].score_text.set_raw("2x1\x7F"); }},
         {"star", [](GameData& g) { g.players[5].star = 7; }},
         {"squad_role", [](GameData& g) { g.players[5].squad_role = 7; }},
         {"squad_role", [](GameData& g) { g.players[5].squad_role = -1; }},
@@ -676,7 +706,7 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
         EXPECT_FALSE(out.loaded) << c.field;
         EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
-        EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
+        EXPECT_NE(out.message.find(c.field), std::string::npos) << c.field << ": " << out.message;
         EXPECT_TRUE(RunningGame() == running_) << "the running game changed: " << c.field;
     }
 }
@@ -804,10 +834,13 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     // The last day, as a game whose season is over is saved: a friendly day with none left.
     world.game_state.calendar_day = 366;
     world.game_state.match_kind = ckFriendly;
+    world.game_state.continental_cup_on = 0;  // no club world cup, whose matches it would archive
+    test::CountTheDaysPassed(world);
     world.honours[0].coach = 50003;
     world.match_archive[1].positions[0][0] = 25;
     world.season_goals[0].competition = static_cast<int>(world.competitions.size()) - 1;
-    EXPECT_TRUE(LoadGameFromBytes(WriteSavedGame(world), "x.s14").loaded);
+    const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
+    EXPECT_TRUE(out.loaded) << out.message;
 }
 
 }  // namespace

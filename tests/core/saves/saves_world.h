@@ -20,6 +20,7 @@
 #include "core/picture_paths.h"
 #include "core/record_io.h"
 #include "season/calendar.h"
+#include "season/competition_progress.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv::test {
@@ -64,6 +65,34 @@ void FillFixed(std::array<T, N>& table, std::mt19937& rng) {
     FieldFiller filler{rng};
     FieldVisitor<FieldFiller> v{filler};
     for (T& r : table) RecordFields(r, v);
+}
+
+// The counters of the cups, the club world cup and the national-team tournament as the days of
+// theirs the calendar has passed leave them (a world stands on its tournament's first day at the
+// latest, and before the club world cup's last).
+inline void CountTheDaysPassed(GameData& g) {
+    t_game_state& s = g.game_state;
+    BuildSeasonCalendar(g);
+    const auto passed = [&g, &s](int kind) {
+        int days = 0;
+        for (int day = 1; day < s.calendar_day; ++day) days += g.calendar[day - 1].day_type == kind;
+        return days;
+    };
+    s.national_cup_round = NationalCupHasExtraRound(g) ? 0 : 1;
+    s.national_cup_leg = 1;
+    for (int d = passed(ckNationalCup); d > 0; --d)
+        AdvanceNationalCupCounters(s.national_cup_round, s.national_cup_leg);
+    s.continental_cup_phase = s.continental_cup_round = s.continental_cup_leg = 1;
+    for (int d = passed(ckContinentalCup); d > 0; --d)
+        AdvanceContinentalCupCounters(false, s.continental_cup_phase, s.continental_cup_round,
+                                      s.continental_cup_leg);
+    s.second_cup_phase = s.second_cup_round = s.second_cup_leg = 1;
+    for (int d = passed(ckSecondContinentalCup); d > 0; --d)
+        AdvanceContinentalCupCounters(true, s.second_cup_phase, s.second_cup_round,
+                                      s.second_cup_leg);
+    s.club_world_cup_stage = 1 + passed(ckClubWorldCup);
+    s.tournament_round = 1;
+    s.tournament_over = 0;
 }
 
 // The game's day agrees with its fixtures: each a league match dated on a league day of the
@@ -113,6 +142,7 @@ inline void AgreeWithTheDay(GameData& g) {
             }
         }
 
+    CountTheDaysPassed(g);
     RecomputeDerivedValues(g);
     const ClubPayrolls payrolls = CountClubPayrolls(g);
     for (std::size_t club = 0; club < payrolls.squad.size(); ++club)
@@ -159,6 +189,8 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (slot < 20) league.division_clubs[d][slot] = i;
     }
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
+    // The clubs the league has no slot for (a world of more than forty) play in none.
+    s.background_club_count += clubs - league.club_count;
     s.league_club_count = league.club_count;
 
     // The records hold what the teams files allow: drawable names, flags, roles and ages.
@@ -172,6 +204,14 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (!c.name.empty() && c.name.raw().find_first_not_of(' ') == std::string_view::npos)
             c.name.set("Técnico");
     s.home_regional_division = 0;
+    // Names the game gives and the files' readers keep: something to draw.
+    s.national_cup_name.set("Copa do Brasil");
+    for (t_national_team_entry& n : g.national_team_list)
+        if (n.coach_name.empty()) n.coach_name.set("Técnico");
+    // No national-team tournament but the one a world stands on (StandOnDayOf), and no team in
+    // its groups yet.
+    s.world_cup_on = s.copa_america_on = s.euro_on = 0;
+    for (auto& group : s.tournament_groups) std::fill(std::begin(group), std::end(group), -1);
 
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
@@ -184,12 +224,16 @@ inline void MakeConsistent(GameData& g, int clubs) {
 }
 
 // Moves the game to the first day of `kind` of the first season from its own that has one, as
-// a game saved on that kind's day stands.
+// a game saved on that kind's day stands; of the national-team tournaments only the one stood on
+// is played.
 inline void StandOnDayOf(GameData& g, int kind) {
     t_game_state& s = g.game_state;
     for (int season = s.season; season < s.season + 8; ++season) {
         t_game_state moved = s;
         moved.season = season;
+        moved.world_cup_on = kind == ckWorldCup;
+        moved.copa_america_on = kind == ckAmericasNationsCup;
+        moved.euro_on = kind == ckEuropeanNationsCup;
         std::swap(s, moved);
         BuildSeasonCalendar(g);
         for (int day = 1; day <= kCalendarDays; ++day)

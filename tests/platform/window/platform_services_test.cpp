@@ -41,7 +41,8 @@ TEST(Clipboard, EditBoxesCopyAndPasteThroughTheBackEnd) {
     d.Press('C', ssCtrl);
     EXPECT_EQ(d.backend().ClipboardText(), "Flamengo");
     b.SetFocus();
-    d.backend().SetClipboardText("Fla\nmengo");  // line breaks cannot go into one line
+    // Line breaks cannot go into one line, nor a control byte the keyboard never types.
+    d.backend().SetClipboardText("Fla\nmen\x7Fgo");
     d.Press('V', ssCtrl);
     EXPECT_EQ(b.Text(), "Flamengo");
 }
