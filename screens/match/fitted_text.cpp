@@ -19,7 +19,7 @@ void DropLastCharacter(std::string& text) {
 }  // namespace
 
 void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits) {
-    const int smallest = std::max(5, font.size - shrink);
+    const int smallest = std::max(kSmallestTextSize, font.size - shrink);
     while (font.size > smallest && !fits(text)) --font.size;
 }
 

@@ -11,10 +11,14 @@ namespace kv {
 
 class TMarkupLabel;
 
+// No text is written smaller to fit than the smallest size the windows' own texts are laid
+// out in.
+inline constexpr int kSmallestTextSize = 7;
+
 using TextFits = std::function<bool(const std::string& text)>;
 
-// Lowers `font` from its size by up to `shrink` points while `text` does not fit (as `fits`
-// measures it with the font as it stands).
+// Lowers `font` from its size by up to `shrink` points, never below kSmallestTextSize, while
+// `text` does not fit (as `fits` measures it with the font as it stands).
 void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits);
 
 // `text` cut at its end, on whole characters, until it fits with "…" after it ("…" alone when

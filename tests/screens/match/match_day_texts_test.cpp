@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 #include "match/match_view_texts.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
@@ -365,59 +368,186 @@ TEST(MatchLineupFirstLeg, TheScoreStandsClearOfTheLongestName) {
     }
 }
 
-// The match view of an archived match between clubs of long names, and the in-match line-up of
-// the same clubs: both names show whole or cut with an ellipsis (never their start lost), and
-// the events panels' lines and icons grow with their window.
-TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}}) {
-        SCOPED_TRACE(w);
-        const testing::HumanAgainstComputer world =
-            testing::BuildHumanAgainstComputerMatch("Desportivo Covilhã", "Desportivo Famalicão");
-        GameData& gd = Game();
-        const t_match_strength& away =
-            gd.match_strengths[gd.teams[world.away].match_strength_index];
-        gd.players[away.players[4]].name.set(kLongNames[0]);
-        gd.players[away.bench[0]].name.set(kLongNames[1]);
-        const t_match_event sub{meSubstitution, world.away, away.players[4], away.bench[0], 150, 1};
-        gd.match_events.push_back(sub);
-        t_archived_match& archived = AppendRecord(gd.match_archive);
-        archived.team[0] = world.home;
-        archived.team[1] = world.away;
-        t_match_event kept = sub;
-        kept.match = 0;
-        gd.match_event_archive.push_back(kept);
-        const ScreenSizeFor size(w, h);
-        TestDriver d(w, h);
-        const int grown =
-            MulDiv(8, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
-        const int icon =
-            MulDiv(14, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
-        Screen& screen = d.screen();
-        for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
-                           static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
-            SCOPED_TRACE(form->Name());
-            form->Show();
-            d.Pump();
-            for (const char* name : {"nometime1", "nometime2"}) {
-                auto& label = d.Get<TUiSmoothLabel>(name);
-                const std::string shown = label.Caption().Text();
-                EXPECT_LE(MeasureTextWidth(label.font(), shown), label.Width()) << shown;
-                EXPECT_TRUE(shown.starts_with("Desportivo")) << shown;
-            }
-            auto& panel = d.Get<TUiSmoothPanel>("teste");
-            const std::string events = panel.Caption().HTMLText();
-            EXPECT_TRUE(Has(events, "size=\"" + std::to_string(grown) + "\"")) << events;
-            const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
-            ASSERT_NE(sub_icon, nullptr);
-            EXPECT_EQ(sub_icon->Width(), icon);
-            d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(w) + ".png");
-            // The away lines' icons end as far from the right edge as the home lines start.
-            EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
-            form->Release();
-            d.Pump();
-        }
-        Game().Reset();
+// The events of a match of ordinary names, one for every kind of line, each at a minute of its
+// own: goals of both sides, cards, an injury, substitutions, a penalty scored and one missed.
+std::vector<t_match_event> OrdinaryEvents(const testing::HumanAgainstComputer& world, int count) {
+    GameData& gd = Game();
+    const t_match_strength& h = gd.match_strengths[gd.teams[world.home].match_strength_index];
+    const t_match_strength& a = gd.match_strengths[gd.teams[world.away].match_strength_index];
+    const char* const names[] = {"Anderson Cardoso",  "Mateus Dias",     "Gabriel Oliveira",
+                                 "Anderson Ferreira", "Diego Díaz",      "Sergio Fernández",
+                                 "Everton Campos",    "Lucas Nogueira",  "Alex Martins",
+                                 "Carlos Rojas",      "Thiago Gomes",    "Bruno Almeida",
+                                 "Felipe Barros",     "Rafael Souza",    "Marcos Pereira",
+                                 "Wellington Vieira", "Leandro Ribeiro", "Jorge Castillo"};
+    int n = 0;
+    for (const t_match_strength* s : {&h, &a}) {
+        for (const int p : s->players) gd.players[p].name.set(names[n++ % 18]);
+        for (const int p : s->bench)
+            if (p > 0) gd.players[p].name.set(names[n++ % 18]);
     }
+    const int home = world.home, away = world.away;
+    const std::vector<t_match_event> all = {
+        {meGoal, home, h.players[9], 0, 20, world.match},
+        {meCard, away, a.players[3], 1, 30, world.match},
+        {meGoal, away, a.players[8], 0, 50, world.match},
+        {meCard, home, h.players[4], 1, 60, world.match},
+        {meSubstitution, away, a.players[5], a.bench[0], 100, world.match},
+        {meFreeKickGoal, home, h.players[10], 0, 110, world.match},
+        {meCard, away, a.players[2], 2, 120, world.match},
+        {meSubstitution, home, h.players[6], h.bench[0], 130, world.match},
+        {meInjury, away, a.players[7], 0, 135, world.match},
+        {meInjurySubstitution, away, a.players[7], a.bench[1], 136, world.match},
+        {mePenaltyGoal, home, h.players[9], 0, 140, world.match},
+        {meCard, home, h.players[1], 1, 150, world.match},
+        {meSubstitution, home, h.players[7], h.bench[1], 160, world.match},
+        {meOwnGoal, away, a.players[2], 0, 170, world.match},
+        {mePenaltyMissed, home, h.players[8], 0, 180, world.match},
+        {meCard, away, a.players[4], 1, 182, world.match},
+        {meGoal, home, h.players[3], 0, 184, world.match},
+        {meCard, home, h.players[2], 3, 186, world.match},
+        {meSubstitution, away, a.players[1], a.bench[2], 188, world.match},
+        {meGoal, away, a.players[9], 0, 190, world.match},
+    };
+    return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, std::ssize(all))};
+}
+
+// The texts on screen, painted afresh (the smooth panels too, not from their cached pictures),
+// in screen pixels.
+std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
+    for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
+    Screen& screen = d.screen();
+    const bool was_painting = screen.Painting();
+    screen.SetPainting(false);
+    std::vector<DrawnText> texts;
+    {
+        TextRecorder recorder;
+        screen.SetPainting(true);
+        screen.Paint();
+        for (const DrawnText& t : recorder.Texts())
+            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
+    }
+    screen.SetPainting(was_painting);
+    return texts;
+}
+
+Rect OnScreen(const Control& c) {
+    const Point at = c.ClientToScreen({0, 0});
+    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
+}
+
+// The runs of text drawn over a control's column of the screen (their middle within its left and
+// right edges), and whether each lies whole inside the control.
+std::vector<const DrawnText*> DrawnOver(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::vector<const DrawnText*> over;
+    for (const DrawnText& t : texts) {
+        const int middle = t.left + t.width / 2;
+        if (middle >= r.left && middle < r.right && t.top + t.height > r.top) over.push_back(&t);
+    }
+    return over;
+}
+
+// The five screen sizes players have.
+const std::pair<int, int> kScreenSizes[] = {
+    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+
+// The events panels of the in-match line-up (the match being played) and of the match view (the
+// same match archived), at every screen size: fifteen events of ordinary names are listed and
+// drawn whole inside the panel; a longer list marks what it leaves out, the line-up keeping its
+// newest event in view. The lines grow with the window once: their drawn height follows the
+// window's scale. The clubs' long names keep their first word.
+TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
+    std::map<std::string, Size> letters_at_800;  // of a name in the list, by window
+    for (const auto& [w, h] : kScreenSizes)
+        for (const int count : {15, 20}) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h << ", " << count << " events");
+            const testing::HumanAgainstComputer world = testing::BuildHumanAgainstComputerMatch(
+                "Desportivo Covilhã", "Desportivo Famalicão");
+            GameData& gd = Game();
+            const std::vector<t_match_event> events = OrdinaryEvents(world, count);
+            t_archived_match& archived = AppendRecord(gd.match_archive);
+            archived.team[0] = world.home;
+            archived.team[1] = world.away;
+            for (t_match_event e : events) {
+                gd.match_events.push_back(e);
+                e.match = 0;
+                gd.match_event_archive.push_back(e);
+            }
+            const ScreenSizeFor size(w, h);
+            const WindowScale scale = WindowScaleForScreen();
+            TestDriver d(w, h);
+            Screen& screen = d.screen();
+            for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
+                               static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
+                SCOPED_TRACE(form->Name());
+                const bool live = form->Name() == "Form88";
+                form->Show();
+                d.Pump();
+                const std::vector<DrawnText> texts = PaintedTexts(d, {"teste"});
+                for (const char* name : {"nometime1", "nometime2"}) {
+                    const Rect label = OnScreen(d.Get(name));
+                    std::string shown;
+                    for (const DrawnText* t : DrawnOver(texts, label))
+                        if (t->top < label.bottom) shown += t->text;
+                    EXPECT_TRUE(shown.starts_with("Desportivo")) << name << ": " << shown;
+                }
+                auto& panel = d.Get<TUiSmoothPanel>("teste");
+                const Rect box = OnScreen(panel);
+                // Every line drawn in the panel's column lies whole inside it, above its border.
+                std::set<std::string> words;
+                for (const DrawnText* t : DrawnOver(texts, box)) {
+                    if (t->top >= box.bottom) continue;
+                    std::string word = t->text;
+                    while (word.ends_with(' ')) word.pop_back();
+                    words.insert(word);
+                    EXPECT_GE(t->left, box.left) << t->text;
+                    EXPECT_LE(t->left + t->width, box.right) << t->text;
+                    EXPECT_GE(t->top, box.top) << t->text;
+                    EXPECT_LT(t->top + t->height, box.bottom) << t->text;
+                }
+                // Which events show, by their minutes.
+                auto shows = [&](const t_match_event& e) {
+                    return words.count(std::to_string(TickToMinute(e.tick)) + "'") > 0;
+                };
+                const bool whole = count <= 15;
+                EXPECT_EQ(words.count("...") > 0, !whole);
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    // All of fifteen; of more, the newest while the match is played, else the
+                    // first.
+                    const bool expected = whole || (live ? i + 1 == events.size() : i == 0);
+                    if (expected) {
+                        EXPECT_TRUE(shows(events[i])) << "event " << i + 1;
+                    }
+                }
+                // The lines grow with the window as everything else does, and only as much:
+                // the first scorer's name, drawn, is as much taller and wider than at 800x600
+                // as the window is (the letters' box has two pixels of room round them).
+                if (count == 15) {
+                    const DrawnText* name = nullptr;
+                    for (const DrawnText* t : DrawnOver(texts, box))
+                        if (t->text.starts_with("Rojas")) name = t;
+                    ASSERT_NE(name, nullptr);
+                    const Size letters{name->width - 4, name->height - 4};
+                    if (w == 800) letters_at_800[form->Name()] = letters;
+                    const Size base = letters_at_800[form->Name()];
+                    const double grown = double(scale.numerator) / scale.denominator;
+                    EXPECT_NEAR(letters.cx, base.cx * grown, 0.1 * base.cx * grown);
+                    EXPECT_NEAR(letters.cy, base.cy * grown, 1 + 0.1 * base.cy * grown);
+                }
+                // The icons grow with the lines; the away lines' icons end as far from the
+                // right edge as the home lines start.
+                const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
+                ASSERT_NE(sub_icon, nullptr);
+                EXPECT_EQ(sub_icon->Width(), MulDiv(14, scale.numerator, scale.denominator));
+                EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
+                if (w == 800 || w >= 1366)
+                    d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(count) + "_" +
+                              std::to_string(w) + ".png");
+                form->Release();
+                d.Pump();
+            }
+            Game().Reset();
+        }
 }
 
 // One match between a human club (home) and a computer club with crests of their own, line-ups
