@@ -360,9 +360,9 @@ void TForm88::RefreshTeamTexts() {
     const std::string first_leg = FirstLegMarkup(match_, stop);
     SetMarkup(*this, "lb_primeiro", first_leg);
     ControlNamed<Control>(*this, "lb_primeiro").SetVisible(!first_leg.empty());
-    // The clock reads as the match day's; at half time "I", without the half.
+    // The clock reads as the match day's; at half time "Intervalo", without the half.
     const std::string time =
-        gd.half_time        ? "I"
+        gd.half_time        ? MatchClockText(kFirstHalfLastTick)
         : gd.clock_tick > 0 ? MatchClockText(gd.clock_tick) + " " + (gd.half == 1 ? "1º" : "2º")
                             : "0'";
     SetMarkup(*this, "lb_tempo", "<SHAD><P align=\"center\">" + time + "</p></SHAD>");

@@ -74,6 +74,61 @@ struct ScreenSizeFor {
     ~ScreenSizeFor() { SetScreenSize({800, 600}); }
 };
 
+// The texts on screen, painted afresh (the smooth panels too, not from their cached pictures),
+// in screen pixels.
+std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
+    for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
+    Screen& screen = d.screen();
+    const bool was_painting = screen.Painting();
+    screen.SetPainting(false);
+    std::vector<DrawnText> texts;
+    {
+        TextRecorder recorder;
+        screen.SetPainting(true);
+        screen.Paint();
+        for (const DrawnText& t : recorder.Texts())
+            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
+    }
+    screen.SetPainting(was_painting);
+    return texts;
+}
+
+Rect OnScreen(const Control& c) {
+    const Point at = c.ClientToScreen({0, 0});
+    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
+}
+
+// The runs of text drawn over a control's column of the screen (their middle within its left and
+// right edges), and whether each lies whole inside the control.
+std::vector<const DrawnText*> DrawnOver(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::vector<const DrawnText*> over;
+    for (const DrawnText& t : texts) {
+        const int middle = t.left + t.width / 2;
+        if (middle >= r.left && middle < r.right && t.top + t.height > r.top) over.push_back(&t);
+    }
+    return over;
+}
+
+// The words drawn inside a box of the screen (their middle inside it), in the order drawn,
+// each once: a shadowed text is drawn twice.
+std::string DrawnIn(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::string shown;
+    const DrawnText* last = nullptr;
+    for (const DrawnText& t : texts) {
+        if (!r.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+        if (last && last->text == t.text && std::abs(last->left - t.left) <= 3 &&
+            std::abs(last->top - t.top) <= 3)
+            continue;
+        shown += t.text;
+        last = &t;
+    }
+    return shown;
+}
+
+// The five screen sizes players have.
+const std::pair<int, int> kScreenSizes[] = {
+    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+
 // The longest kind of names the teams databases hold.
 const char* const kLongNames[] = {"Rodrigo Cavalcanti de Albuquerque", "Marcelo Vasconcelos Júnior",
                                   "Anderson Bittencourt Figueiredo"};
@@ -303,6 +358,47 @@ TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
     }
 }
 
+// At half time, with the option on, the match day opens the human club's in-match line-up: its
+// clock reads "Intervalo" whole, without a half, at every screen size.
+TEST(MatchLineupHalfTime, TheClockReadsIntervaloWhole) {
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        SeedRandom(5);
+        testing::BuildLeagueWorld(1, 1, 1);
+        Game().game_state.halftime_window = 1;
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* day = ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1);
+        d.Press(VK_F6);
+        std::string clock;
+        bool inside = false;
+        d.Then([&] {
+            const Rect label = OnScreen(d.Get("lb_tempo"));
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            clock = DrawnIn(texts, label);
+            inside = true;
+            for (const DrawnText* t : DrawnOver(texts, label))
+                if (t->top < label.bottom)
+                    inside = inside && t->left >= label.left && t->left + t->width <= label.right;
+            if (w == 800 || w >= 1366)
+                d.SavePng("match_lineup_half_time_" + std::to_string(w) + ".png");
+            d.Click("bt_irprojogo");
+        });
+        d.Advance(50 * 92);
+        EXPECT_EQ(Game().half, 2) << "the half-time line-up was shown and closed";
+        while (clock.ends_with(' ')) clock.pop_back();
+        EXPECT_EQ(clock, "Intervalo");
+        EXPECT_TRUE(inside);
+        day->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
 // The statistics come up in a dialog of their own over the in-match line-up, until its "Ok".
 TEST(MatchLineupStatistics, AreShownInTheirOwnDialog) {
     BuildWorldCupFinalDay();
@@ -411,45 +507,6 @@ std::vector<t_match_event> OrdinaryEvents(const testing::HumanAgainstComputer& w
     };
     return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, std::ssize(all))};
 }
-
-// The texts on screen, painted afresh (the smooth panels too, not from their cached pictures),
-// in screen pixels.
-std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
-    for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
-    Screen& screen = d.screen();
-    const bool was_painting = screen.Painting();
-    screen.SetPainting(false);
-    std::vector<DrawnText> texts;
-    {
-        TextRecorder recorder;
-        screen.SetPainting(true);
-        screen.Paint();
-        for (const DrawnText& t : recorder.Texts())
-            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
-    }
-    screen.SetPainting(was_painting);
-    return texts;
-}
-
-Rect OnScreen(const Control& c) {
-    const Point at = c.ClientToScreen({0, 0});
-    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
-}
-
-// The runs of text drawn over a control's column of the screen (their middle within its left and
-// right edges), and whether each lies whole inside the control.
-std::vector<const DrawnText*> DrawnOver(const std::vector<DrawnText>& texts, const Rect& r) {
-    std::vector<const DrawnText*> over;
-    for (const DrawnText& t : texts) {
-        const int middle = t.left + t.width / 2;
-        if (middle >= r.left && middle < r.right && t.top + t.height > r.top) over.push_back(&t);
-    }
-    return over;
-}
-
-// The five screen sizes players have.
-const std::pair<int, int> kScreenSizes[] = {
-    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
 
 // The events panels of the in-match line-up (the match being played) and of the match view (the
 // same match archived), at every screen size: fifteen events of ordinary names are listed and
