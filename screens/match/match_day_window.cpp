@@ -43,10 +43,13 @@ constexpr int kFrames = 8;
 // The rows are laid out on a screen 1,024 pixels wide and scaled from it.
 constexpr int kRowDesignWidth = 1024;
 constexpr TColor kDarkGreen = 0x003A1E;  // dark green, as 0x00BBGGRR
-// The last event's text, in points on the design screen, and its width: up to two pixels short
-// of the frame's right edge (the frames end at 26 + 740).
+// The last event's text, in points on the design screen; it starts at kEventTextLeft and ends two
+// pixels short of its frame's right edge. The frames span 26 to 766, and further right where the
+// window has room beside them, up to a margin as wide as their left one.
 constexpr int kEventTextSize = 11;
-constexpr int kEventTextWidth = 207;
+constexpr int kEventTextLeft = 557;
+constexpr int kFrameLeft = 26;
+constexpr int kFrameRight = 766;
 
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kHidden = {{"Transparent", "True"},
@@ -63,13 +66,13 @@ const LayoutControl kControls[] = {
      .properties = {{"Visible", "False"}}},
     {.name = "labtempo",
      .class_name = "TLabel",
-     .bounds = {580, 6, 70, 16},
+     .bounds = {580, 6, 78, 16},
      .caption = "1º tempo",
      .font = {"Arial", 10, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
     {.name = "Label1",
      .class_name = "TLabel",
-     .bounds = {654, 6, 100, 16},
+     .bounds = {662, 6, 100, 16},
      .caption = "1'",
      .font = {"Arial", 10, fsBold, clYellow},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}, {"Visible", "False"}}},
@@ -164,19 +167,31 @@ void ShowFitting(Label& label, const std::string& text, int size) {
     label.show_hint = fitted.shown != text;
 }
 
-// Shows an event in its row's label at `size` points, up to two points smaller when it does not
-// fit, and with its names cut short by an ellipsis when it still does not: the minute always
-// shows, and of a substitution the player going off is cut before the one coming on. The hint
-// keeps the whole text.
+// Shows an event in its row's label: at `size` points, or smaller until a line of it fits the
+// row's height (never below the smallest size texts have; a label still too low for that line
+// grows round the row's middle), then up to two points smaller when it is too wide, and with its
+// names cut short by an ellipsis when it still is: the minute always shows, and of a
+// substitution the player going off is cut before the one coming on. The hint keeps the whole
+// text.
 void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home, bool bold,
                       int size) {
     Font f = label.font();
     f.size = size;
+    const auto markup = [&](const std::string& s) { return EventRowMarkup(event, home, bold, s); };
+    const auto holds_a_line = [&](int height) {
+        return CheckMarkupFits(markup("Ág"), f, {0, 0, 1 << 20, height}, label.ShadowOffset())
+            .empty();
+    };
+    while (f.size > kSmallestTextSize && !holds_a_line(label.Height())) --f.size;
+    int height = label.Height();
+    while (!holds_a_line(height) && height < 4 * label.Height()) ++height;
+    if (height != label.Height())
+        label.SetBounds(label.Left(), label.Top() - (height - label.Height()) / 2, label.Width(),
+                        height);
     const Rect room{0, 0, label.Width(), label.Height()};
     const std::string whole = EventSubject(event);
     const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(EventRowMarkup(event, home, bold, s), f, room, label.ShadowOffset())
-            .empty();
+        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset()).empty();
     };
     ShrinkToFit(f, 2, whole, fits);
     std::string subject = whole;
@@ -192,7 +207,7 @@ void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home
     }
     subject = CutToFit(subject, fits);
     label.SetFont(f);
-    label.SetHTMLText(EventRowMarkup(event, home, bold, subject));
+    label.SetHTMLText(markup(subject));
     label.hint = EventRowText(event);
     label.show_hint = subject != whole;
 }
@@ -383,7 +398,7 @@ void TForm46::PlaceRow(int r, int top) {
     static constexpr Column kColumns[kRowControls] = {
         {32, 169, false}, {36, 97, true},   {136, 57, true},   {208, 137, false}, {395, 137, false},
         {230, 113, true}, {417, 113, true}, {212, 0, false},   {399, 0, false},   {346, 22, false},
-        {370, 22, false}, {540, 0, false},  {557, kEventTextWidth, false},
+        {370, 22, false}, {540, 0, false},  {kEventTextLeft, kFrameRight - 2 - kEventTextLeft, false},
     };
     // clang-format on
     const RowControls& row = rows_[static_cast<std::size_t>(r)];
@@ -412,8 +427,23 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     const Control& last = *rows_[static_cast<std::size_t>(last_row)].team[0];
     const int top = first.Top() - Scaled(10);
     const int bottom = last.Top() + last.Height() + Scaled(8);
+    // The frame, and the event texts in it, reach right as far as the window has room beside
+    // them: up to the margin, or up to the header's clock and links where those stand level
+    // with the frame.
+    int right = ClientWidth() - Scaled(kFrameLeft);
+    for (const char* name : {"labtempo", "Label1", "g1", "labvn2", "labvn3", "labvn4"}) {
+        const Control& beside = ControlNamed<Control>(*this, name);
+        const bool shows = beside.Visible() || beside.Name() == "Label1";
+        if (shows && beside.Top() < bottom && beside.Top() + beside.Height() > top)
+            right = std::min(right, beside.Left() - Scaled(8));
+    }
+    right = std::max(right, Scaled(kFrameRight));
+    for (int r = first_row; r <= last_row; ++r) {
+        TMarkupLabel& text = *rows_[static_cast<std::size_t>(r)].event_text;
+        text.SetBounds(text.Left(), text.Top(), right - Scaled(2) - text.Left(), text.Height());
+    }
     auto& shape = ControlNamed<Shape>(*this, RowName("shap_main", frame));
-    shape.SetBounds(Scaled(26), top, Scaled(740), bottom - top);
+    shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
     auto& picture = ControlNamed<Image>(*this, RowName("img_main", frame));
     picture.SetBounds(Scaled(203), top, Scaled(335), bottom - top);
@@ -630,9 +660,10 @@ void TForm46::GroupStarted(const std::string& heading, bool shown) {
     ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
     ControlNamed<Gauge>(*this, "g1").SetProgress(0);
     ControlNamed<Label>(*this, "lcamp").SetCaption(heading);
+    // The day's first heading stands indented; the later groups' start at the label's edge.
     ControlNamed<TMarkupLabel>(*this, "MarkupLabel3")
-        .SetHTMLText("<IND x=\"12\"><FONT size=\"12\" face=\"Arial\"><B><SHAD>" + heading +
-                     "</SHAD></B></FONT>");
+        .SetHTMLText(std::string(groups_shown_++ == 0 ? "<IND x=\"12\">" : "") +
+                     "<FONT size=\"12\" face=\"Arial\"><B><SHAD>" + heading + "</SHAD></B></FONT>");
     LayOutRows();
 }
 
@@ -656,7 +687,9 @@ void TForm46::EventHappened(int e) {
     const RowControls& controls = rows_[static_cast<std::size_t>(row)];
     controls.score[0]->SetHTMLText(ScoreMarkup(m->goals[0]));
     controls.score[1]->SetHTMLText(ScoreMarkup(m->goals[1]));
-    controls.event_icon->SetPicture(MatchPicture(EventIconName(ev)));
+    // The icon grows with the row, as far as the row is high.
+    Image& icon = *controls.event_icon;
+    icon.SetPicture(EventIcon(EventIconName(ev), std::min(icon.Height(), Scaled(kEventIconSide))));
     TMarkupLabel& text = *controls.event_text;
     // Red does not read on the rows' dark green: red lines are ringed in black.
     const bool red = EventRowColour(ev) == "clred";
@@ -700,7 +733,9 @@ void TForm46::ShootoutsDecided(int pause_ms) {
 }
 
 void TForm46::GroupBooked(bool shown) {
-    if (shown && Game().game_state.sound_on) PlaySoundAlias("fimjogo");
+    if (!shown) return;
+    ControlNamed<Label>(*this, "labtempo").SetCaption("Fim de jogo");
+    if (Game().game_state.sound_on) PlaySoundAlias("fimjogo");
 }
 
 void TForm46::DayFinished() {

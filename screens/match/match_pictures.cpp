@@ -219,6 +219,16 @@ const Picture& MatchPicture(std::string_view name) {
     return it->second;
 }
 
+const Picture& EventIcon(std::string_view name, int side) {
+    if (side == kEventIconSide || side <= 0) return MatchPicture(name);
+    static std::map<std::pair<std::string, int>, Picture> cache;
+    const std::pair<std::string, int> key{std::string(name), side};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, name.starts_with("i_") ? Icon(name, side) : Picture()).first;
+    return it->second;
+}
+
 namespace {
 
 // The event icons as the picture containers hold them, encoded once: every round-results and

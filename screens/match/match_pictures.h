@@ -38,6 +38,10 @@ inline const std::initializer_list<LayoutProperty> kMatchMarkup = {
 // picture for any other name.
 const Picture& MatchPicture(std::string_view name);
 
+// An event icon `side` pixels square (MatchPicture's at the design size); an empty picture for
+// any other name.
+const Picture& EventIcon(std::string_view name, int side);
+
 // The names of the seven event icons.
 const std::array<std::string_view, 7>& EventIconNames();
 

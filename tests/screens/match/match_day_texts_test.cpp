@@ -30,6 +30,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "platform/window/timer.h"
+#include "screens/match/fitted_text.h"
 #include "screens/match/injury_window.h"
 #include "screens/match/match_day_window.h"
 #include "screens/match/match_decision_windows.h"
@@ -222,6 +223,152 @@ TEST(MatchDayRowEvents, LongNamesFitTheEventColumnWithTheirMinute) {
         }
         form->Release();
         d.Pump();
+        Game().Reset();
+    }
+}
+
+// The letters' width of a word drawn in plain Arial at `size` points (with the two pixels of room
+// the recorder keeps round them).
+int DrawnWidthAt(const std::string& word, int size) {
+    Picture picture(400, 80);
+    Canvas canvas(picture);
+    canvas.font = {"Arial", size, 0, clBlack};
+    TextRecorder recorder;
+    canvas.TextOut(0, 0, word);
+    return recorder.Texts().empty() ? 0 : recorder.Texts().front().width;
+}
+
+// The days whose eight groups of two matches close the rows up on short wide screens: a
+// continental cup's group day and the world cup's. Through the match-day window, at every
+// screen size, the last event of a row shows the first word of each of its names, its minute,
+// at no smaller size than the game's smallest texts, and inside its row's frame: a substitution
+// of the two longest names, a free-kick goal and a red card.
+TEST(MatchDayRowEvents, EightGroupDaysShowTheirNamesAtEverySize) {
+    const char* const names[] = {"Wellington Rodrigues", "Cristiano Nascimento",
+                                 "Sebastián Fernández", "Fernando Albuquerque"};
+    for (const int kind : {ckContinentalCup, ckWorldCup})
+        for (const auto& [w, h] : kScreenSizes) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << ", " << w << "x" << h);
+            SeedRandom(8);
+            testing::SetUpMatchDay(16);
+            GameData& gd = Game();
+            gd.game_state.match_kind = kind;
+            gd.game_state.continental_cup_round = 1;
+            gd.game_state.tournament_round = 1;
+            gd.day_match_count = 16;
+            for (std::size_t t = 0; t < gd.teams.size(); ++t) {
+                gd.teams[t].name.set("Seleção " + std::to_string(t));
+                gd.teams[t].back_colour = 0x006000;
+                gd.teams[t].text_colour = clWhite;
+            }
+            for (int m = 1; m <= 16; ++m) gd.day_matches[m].venue.set("Estádio Municipal");
+            int player[4];
+            for (int n = 0; n < 4; ++n) {
+                player[n] = gd.match_strengths[gd.teams[n].match_strength_index].players[5];
+                gd.players[player[n]].name.set(names[n]);
+            }
+            const ScreenSizeFor size(w, h);
+            TestDriver d(w, h);
+            TForm46& form = d.screen().Create<TForm46>();
+            form.GroupStarted(kind == ckWorldCup ? "Copa do Mundo - 1ª rodada" : "Taça - 1ª rodada",
+                              true);
+            form.Show();
+            d.Pump();
+            struct Row {
+                t_match_event event;
+                std::vector<std::string> words;
+            };
+            const Row rows[] = {
+                {{meSubstitution, gd.day_matches[1].team[1], player[1], player[0], 170, 1},
+                 {"(Cristiano", "Wellington", "39'"}},
+                {{meFreeKickGoal, gd.day_matches[2].team[0], player[2], 0, 150, 2},
+                 {"Sebastián", "29'"}},
+                {{meCard, gd.day_matches[3].team[1], player[3], 2, 160, 3}, {"Fernando", "34'"}},
+            };
+            for (const Row& row : rows) {
+                gd.match_events.push_back(row.event);
+                form.EventHappened(static_cast<int>(gd.match_events.size()) - 1);
+            }
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            for (const Row& row : rows) {
+                const std::string name = "labeven_n" + std::to_string(row.event.match);
+                SCOPED_TRACE(name);
+                const Rect label = OnScreen(d.Get(name));
+                const int group = (row.event.match + 1) / 2;
+                const Rect frame = OnScreen(d.Get("shap_main" + std::to_string(group)));
+                const std::string shown = DrawnIn(texts, label);
+                for (const std::string& word : row.words)
+                    EXPECT_TRUE(Has(shown, word)) << word << " in \"" << shown << "\"";
+                const int smallest = DrawnWidthAt(row.words.front(), kSmallestTextSize);
+                for (const DrawnText& t : texts) {
+                    const int middle = t.top + t.height / 2;
+                    if (t.left + t.width <= label.left || middle < label.top ||
+                        middle >= label.bottom)
+                        continue;
+                    EXPECT_GE(t.left, label.left) << t.text;
+                    EXPECT_LE(t.left + t.width, std::min(label.right, frame.right)) << t.text;
+                    EXPECT_GE(t.top, frame.top) << t.text;
+                    EXPECT_LE(t.top + t.height, frame.bottom) << t.text;
+                    if (t.text.starts_with(row.words.front())) {
+                        EXPECT_GE(t.width, smallest) << t.text;
+                    }
+                }
+            }
+            if (w == 800 || w >= 1366)
+                d.SavePng("match_day_eight_groups_" + std::to_string(kind) + "_" +
+                          std::to_string(w) + ".png");
+            form.Release();
+            d.Pump();
+            Game().Reset();
+        }
+}
+
+// A league day of two countries, both watched, played through the match-day window at every
+// screen size: the first group's heading stands 12 pixels in, the second's at the label's edge;
+// when the day's last group is over the half label reads "Fim de jogo", whole.
+TEST(MatchDayHeader, TheLaterGroupsHeadingAndTheEndOfTheDay) {
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        SeedRandom(2);
+        testing::BuildLeagueWorld(2, 1, 0);
+        GameData& gd = Game();
+        for (t_league_config& league : gd.league_configs) league.show_matches = 1;
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        auto heading_left = [&] {
+            const Rect label = OnScreen(d.Get("MarkupLabel3"));
+            int left = label.right;
+            for (const DrawnText& t : PaintedTexts(d, {}))
+                if (label.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
+                    left = std::min(left, t.left);
+            return left - label.left;
+        };
+        auto play_until = [&](const std::function<bool()>& done) {
+            for (int step = 0; step < 1000 && !done(); ++step) d.Advance(50);
+        };
+        d.Advance(1 + 50);
+        ASSERT_EQ(gd.match_day_group, 0);
+        const int first = heading_left();
+        play_until([&] { return gd.match_day_group == 1 && gd.clock_tick > 0; });
+        ASSERT_EQ(gd.match_day_group, 1) << "the second country's group is on";
+        EXPECT_EQ(first - heading_left(), 12);
+        play_until([&] { return form->day().finished(); });
+        ASSERT_TRUE(form->day().finished());
+        const Rect half = OnScreen(d.Get("labtempo"));
+        std::string shown;
+        for (const DrawnText& t : PaintedTexts(d, {})) {
+            if (!half.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+            shown += t.text;
+            EXPECT_LE(t.left + t.width, half.right) << t.text;
+        }
+        EXPECT_EQ(shown, "Fim de jogo");
+        if (w == 800 || w >= 1366) d.SavePng("match_day_end_" + std::to_string(w) + ".png");
+        form->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
         Game().Reset();
     }
 }
