@@ -38,6 +38,14 @@ FittedText FitPlainText(Font font, const std::string& text, int room, int shrink
     return {font, std::move(shown)};
 }
 
+bool FitSizeToHeight(const TMarkupLabel& label, std::string_view markup, Font& font, int height) {
+    const auto fits = [&] {
+        return CheckMarkupFits(markup, font, {0, 0, 1 << 20, height}, label.ShadowOffset()).empty();
+    };
+    while (font.size > kSmallestTextSize && !fits()) --font.size;
+    return fits();
+}
+
 void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
                        const std::function<std::string(const std::string&)>& markup_of) {
     Font f = label.font();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/gfx/fonts.h"
 
@@ -32,6 +33,10 @@ struct FittedText {
 
 // A line of plain text in `room` pixels: `font` up to `shrink` points smaller, then cut.
 FittedText FitPlainText(Font font, const std::string& text, int room, int shrink);
+
+// Lowers `font` from its size, never below kSmallestTextSize, until one line of `markup` in it
+// (with the label's shadow) is no taller than `height`; whether it then is.
+bool FitSizeToHeight(const TMarkupLabel& label, std::string_view markup, Font& font, int height);
 
 // A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
 // `shrink` points smaller, then the text cut, until the label holds it whole (as the window

@@ -47,6 +47,7 @@ constexpr TColor kDarkGreen = 0x003A1E;  // dark green, as 0x00BBGGRR
 // pixels short of its frame's right edge. The frames span 26 to 766, and further right where the
 // window has room beside them, up to a margin as wide as their left one.
 constexpr int kEventTextSize = 11;
+constexpr int kScoreSize = 9;
 constexpr int kEventTextLeft = 557;
 constexpr int kFrameLeft = 26;
 constexpr int kFrameRight = 766;
@@ -178,13 +179,10 @@ void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home
     Font f = label.font();
     f.size = size;
     const auto markup = [&](const std::string& s) { return EventRowMarkup(event, home, bold, s); };
-    const auto holds_a_line = [&](int height) {
-        return CheckMarkupFits(markup("Ág"), f, {0, 0, 1 << 20, height}, label.ShadowOffset())
-            .empty();
-    };
-    while (f.size > kSmallestTextSize && !holds_a_line(label.Height())) --f.size;
+    const std::string line = markup("Ág");
     int height = label.Height();
-    while (!holds_a_line(height) && height < 4 * label.Height()) ++height;
+    if (!FitSizeToHeight(label, line, f, height))
+        while (!FitSizeToHeight(label, line, f, height) && height < 4 * label.Height()) ++height;
     if (height != label.Height())
         label.SetBounds(label.Left(), label.Top() - (height - label.Height()) / 2, label.Width(),
                         height);
@@ -341,7 +339,7 @@ void TForm46::BuildRows() {
         };
         auto add_markup = [&](std::string_view prefix) -> TMarkupLabel& {
             auto& m = Add<TMarkupLabel>(RowName(prefix, r));
-            m.SetFont(RowFont(9, w, 0, clWhite));
+            m.SetFont(RowFont(kScoreSize, w, 0, clWhite));
             keep(m);
             return m;
         };
@@ -420,6 +418,12 @@ void TForm46::PlaceRow(int r, int top) {
     ShowFitting(venue, venue.hint, RowFont(6, w, 0, clWhite).size);
     for (Label* label : row.team)
         ShowFitting(*label, label->hint, RowFont(8, w, fsBold, clWhite).size);
+    // Rows closed up on a short screen are lower than the scores' font: it follows them down.
+    for (TMarkupLabel* score : row.score) {
+        Font f = RowFont(kScoreSize, w, 0, clWhite);
+        FitSizeToHeight(*score, ScoreMarkup(10), f, h);
+        score->SetFont(f);
+    }
 }
 
 void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::string& heading) {
@@ -452,8 +456,12 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     picture.SetVisible(true);
     if (heading.empty()) return;
     auto& label = ControlNamed<TMarkupLabel>(*this, RowName("lab_div", frame));
-    label.SetBounds(Scaled(203), top - Scaled(18), Scaled(335), Scaled(17));
     label.SetHTMLText(heading);
+    // The heading grew with the window's font; it stands just above its frame, as high as its
+    // text and the shadow under it are.
+    label.SetBounds(Scaled(203), top - Scaled(18), Scaled(335), Scaled(17));
+    const int high = std::max(label.Height(), label.TextExtent().y + label.ShadowOffset());
+    label.SetBounds(label.Left(), label.Top() + label.Height() - high, label.Width(), high);
     label.SetVisible(true);
 }
 

@@ -126,6 +126,28 @@ std::string DrawnIn(const std::vector<DrawnText>& texts, const Rect& r) {
     return shown;
 }
 
+// Whether every run of text a control shows on screen is drawn whole: as tall as when the control
+// has room to spare below it.
+bool DrawnWhole(Control& c, const std::vector<DrawnText>& on_screen) {
+    const Rect r = OnScreen(c);
+    std::vector<int> shown;
+    for (const DrawnText& t : on_screen)
+        if (r.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
+            shown.push_back(t.height);
+    const Rect bounds = c.BoundsRect();
+    c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height() + 40);
+    std::vector<int> whole;
+    {
+        Picture picture(c.Width(), c.Height());
+        Canvas canvas(picture);
+        TextRecorder recorder;
+        c.PaintTree(canvas, {0, 0, c.Width(), c.Height()});
+        for (const DrawnText& t : recorder.Texts()) whole.push_back(t.height);
+    }
+    c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+    return !shown.empty() && shown == whole;
+}
+
 // The five screen sizes players have.
 const std::pair<int, int> kScreenSizes[] = {
     {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
@@ -314,6 +336,15 @@ TEST(MatchDayRowEvents, EightGroupDaysShowTheirNamesAtEverySize) {
                     }
                 }
             }
+            // The groups' headings and the rows' scores, closed up with the rows, are drawn
+            // whole: none is cut by its label's edge.
+            std::vector<std::string> labels;
+            for (int g = 1; g <= 8; ++g) labels.push_back("lab_div" + std::to_string(g));
+            for (int r = 1; r <= 16; ++r)
+                for (const char* side : {"labp1", "labp2"})
+                    labels.push_back(side + std::to_string(r));
+            for (const std::string& name : labels)
+                EXPECT_TRUE(DrawnWhole(d.Get(name), texts)) << name;
             if (w == 800 || w >= 1366)
                 d.SavePng("match_day_eight_groups_" + std::to_string(kind) + "_" +
                           std::to_string(w) + ".png");
