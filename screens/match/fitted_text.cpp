@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/text_layout.h"
+#include "ui/markup/canvas_markup_surface.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
 
@@ -38,12 +40,21 @@ FittedText FitPlainText(Font font, const std::string& text, int room, int shrink
     return {font, std::move(shown)};
 }
 
-bool FitSizeToHeight(const TMarkupLabel& label, std::string_view markup, Font& font, int height) {
-    const auto fits = [&] {
-        return CheckMarkupFits(markup, font, {0, 0, 1 << 20, height}, label.ShadowOffset()).empty();
-    };
-    while (font.size > kSmallestTextSize && !fits()) --font.size;
-    return fits();
+int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset) {
+    Canvas canvas(1, 1);
+    canvas.font = font;
+    MarkupOptions o;
+    o.bounds = {0, 0, 1 << 20, 1 << 20};
+    o.hit_test_only = true;
+    o.shadow_offset = shadow_offset;
+    // The line's extent ends at its own letters; the shadow's reach below them is added.
+    return DrawMarkup(canvas, markup, o).extent_y + std::max(0, shadow_offset);
+}
+
+bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
+    while (font.size > kSmallestTextSize && MarkupLineHeight(markup, font, shadow_offset) > height)
+        --font.size;
+    return MarkupLineHeight(markup, font, shadow_offset) <= height;
 }
 
 void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,

@@ -34,9 +34,13 @@ struct FittedText {
 // A line of plain text in `room` pixels: `font` up to `shrink` points smaller, then cut.
 FittedText FitPlainText(Font font, const std::string& text, int room, int shrink);
 
-// Lowers `font` from its size, never below kSmallestTextSize, until one line of `markup` in it
-// (with the label's shadow) is no taller than `height`; whether it then is.
-bool FitSizeToHeight(const TMarkupLabel& label, std::string_view markup, Font& font, int height);
+// The height one line of `markup` takes in `font`, with the shadow its SHAD text casts
+// `shadow_offset` pixels lower (0 for a text without one).
+int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset);
+
+// Lowers `font` from its size, never below kSmallestTextSize, until that line is no taller than
+// `height`; whether it then is.
+bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height);
 
 // A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
 // `shrink` points smaller, then the text cut, until the label holds it whole (as the window

@@ -168,24 +168,21 @@ void ShowFitting(Label& label, const std::string& text, int size) {
     label.show_hint = fitted.shown != text;
 }
 
-// Shows an event in its row's label: at `size` points, or smaller until a line of it fits the
-// row's height (never below the smallest size texts have; a label still too low for that line
-// grows round the row's middle), then up to two points smaller when it is too wide, and with its
-// names cut short by an ellipsis when it still is: the minute always shows, and of a
+// Shows an event in its row's label: at `size` points, or smaller until a line of it and its
+// shadow fit the row's `pitch` (never below the smallest size texts have), the label as high as
+// that line round the row's middle; then up to two points smaller when it is too wide, and with
+// its names cut short by an ellipsis when it still is: the minute always shows, and of a
 // substitution the player going off is cut before the one coming on. The hint keeps the whole
 // text.
 void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home, bool bold,
-                      int size) {
+                      int size, int pitch) {
     Font f = label.font();
     f.size = size;
     const auto markup = [&](const std::string& s) { return EventRowMarkup(event, home, bold, s); };
     const std::string line = markup("Ág");
-    int height = label.Height();
-    if (!FitSizeToHeight(label, line, f, height))
-        while (!FitSizeToHeight(label, line, f, height) && height < 4 * label.Height()) ++height;
-    if (height != label.Height())
-        label.SetBounds(label.Left(), label.Top() - (height - label.Height()) / 2, label.Width(),
-                        height);
+    FitSizeToHeight(line, f, label.ShadowOffset(), pitch);
+    const int high = MarkupLineHeight(line, f, label.ShadowOffset());
+    label.SetBounds(label.Left(), label.Top() + label.Height() / 2 - high / 2, label.Width(), high);
     const Rect room{0, 0, label.Width(), label.Height()};
     const std::string whole = EventSubject(event);
     const TextFits fits = [&](const std::string& s) {
@@ -421,7 +418,7 @@ void TForm46::PlaceRow(int r, int top) {
     // Rows closed up on a short screen are lower than the scores' font: it follows them down.
     for (TMarkupLabel* score : row.score) {
         Font f = RowFont(kScoreSize, w, 0, clWhite);
-        FitSizeToHeight(*score, ScoreMarkup(10), f, h);
+        FitSizeToHeight(ScoreMarkup(10), f, 0, h);
         score->SetFont(f);
     }
 }
@@ -705,7 +702,8 @@ void TForm46::EventHappened(int e) {
     text.SetShadowColor(red ? clBlack : clGray);
     text.SetShadowOffset(red ? 1 : 2);
     ShowEventFitting(text, ev, home, gd.game_state.bold_home_events != 0,
-                     RowFont(kEventTextSize, ClientWidth(), 0, clWhite).size);
+                     RowFont(kEventTextSize, ClientWidth(), 0, clWhite).size,
+                     std::max(Scaled(row_step_), text.Height()));
 }
 
 void TForm46::ClockTicked(int tick) {

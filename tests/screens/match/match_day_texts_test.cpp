@@ -336,9 +336,9 @@ TEST(MatchDayRowEvents, EightGroupDaysShowTheirNamesAtEverySize) {
                     }
                 }
             }
-            // The groups' headings and the rows' scores, closed up with the rows, are drawn
-            // whole: none is cut by its label's edge.
-            std::vector<std::string> labels;
+            // The groups' headings, the rows' scores and events, closed up with the rows, are
+            // drawn whole: none is cut by its label's edge.
+            std::vector<std::string> labels = {"labeven_n1", "labeven_n2", "labeven_n3"};
             for (int g = 1; g <= 8; ++g) labels.push_back("lab_div" + std::to_string(g));
             for (int r = 1; r <= 16; ++r)
                 for (const char* side : {"labp1", "labp2"})
