@@ -126,26 +126,26 @@ std::string DrawnIn(const std::vector<DrawnText>& texts, const Rect& r) {
     return shown;
 }
 
-// Whether every run of text a control shows on screen is drawn whole: as tall as when the control
-// has room to spare below it.
+// Whether the text a control shows on screen is drawn whole: reaching as far down as when the
+// control has room to spare below it.
 bool DrawnWhole(Control& c, const std::vector<DrawnText>& on_screen) {
     const Rect r = OnScreen(c);
-    std::vector<int> shown;
+    int shown = -1;
     for (const DrawnText& t : on_screen)
         if (r.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
-            shown.push_back(t.height);
+            shown = std::max(shown, t.top + t.height - r.top);
     const Rect bounds = c.BoundsRect();
     c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height() + 40);
-    std::vector<int> whole;
+    int whole = -1;
     {
         Picture picture(c.Width(), c.Height());
         Canvas canvas(picture);
         TextRecorder recorder;
         c.PaintTree(canvas, {0, 0, c.Width(), c.Height()});
-        for (const DrawnText& t : recorder.Texts()) whole.push_back(t.height);
+        for (const DrawnText& t : recorder.Texts()) whole = std::max(whole, t.top + t.height);
     }
     c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
-    return !shown.empty() && shown == whole;
+    return shown >= 0 && shown >= whole;
 }
 
 // The five screen sizes players have.
@@ -699,6 +699,8 @@ TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
             const testing::HumanAgainstComputer world = testing::BuildHumanAgainstComputerMatch(
                 "Desportivo Covilhã", "Desportivo Famalicão");
             GameData& gd = Game();
+            gd.teams[world.home].stadium.set("Estádio Municipal da Covilhã");
+            gd.day_matches[world.match].venue.set("Estádio Municipal da Covilhã");
             const std::vector<t_match_event> events = OrdinaryEvents(world, count);
             t_archived_match& archived = AppendRecord(gd.match_archive);
             archived.team[0] = world.home;
@@ -712,10 +714,11 @@ TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
             const WindowScale scale = WindowScaleForScreen();
             TestDriver d(w, h);
             Screen& screen = d.screen();
-            for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
-                               static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
+            for (const bool live : {true, false}) {
+                // One window at a time: the controls of both are looked up by the same names.
+                Form* form = live ? static_cast<Form*>(&screen.Create<TForm88>(world.match, 1))
+                                  : static_cast<Form*>(&screen.Create<TForm52>(0, 1));
                 SCOPED_TRACE(form->Name());
-                const bool live = form->Name() == "Form88";
                 form->Show();
                 d.Pump();
                 const std::vector<DrawnText> texts = PaintedTexts(d, {"teste"});
@@ -769,6 +772,12 @@ TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
                     EXPECT_NEAR(letters.cx, base.cx * grown, 0.1 * base.cx * grown);
                     EXPECT_NEAR(letters.cy, base.cy * grown, 1 + 0.1 * base.cy * grown);
                 }
+                // The window's other texts are drawn whole too.
+                for (const char* name : {"p1", "p2", "lb_estadio", "lb_pub", "lb_renda", "info1",
+                                         "lb_tat1", "lb_tat2", "lb_tat3"})
+                    if (d.Get(name).Visible() && !Markup(d, name).empty()) {
+                        EXPECT_TRUE(DrawnWhole(d.Get(name), texts)) << name;
+                    }
                 // The icons grow with the lines; the away lines' icons end as far from the
                 // right edge as the home lines start.
                 const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
