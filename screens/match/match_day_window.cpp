@@ -428,17 +428,7 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     const Control& last = *rows_[static_cast<std::size_t>(last_row)].team[0];
     const int top = first.Top() - Scaled(10);
     const int bottom = last.Top() + last.Height() + Scaled(8);
-    // The frame, and the event texts in it, reach right as far as the window has room beside
-    // them: up to the margin, or up to the header's clock and links where those stand level
-    // with the frame.
-    int right = ClientWidth() - Scaled(kFrameLeft);
-    for (const char* name : {"labtempo", "Label1", "g1", "labvn2", "labvn3", "labvn4"}) {
-        const Control& beside = ControlNamed<Control>(*this, name);
-        const bool shows = beside.Visible() || beside.Name() == "Label1";
-        if (shows && beside.Top() < bottom && beside.Top() + beside.Height() > top)
-            right = std::min(right, beside.Left() - Scaled(8));
-    }
-    right = std::max(right, Scaled(kFrameRight));
+    const int right = frames_right_;
     for (int r = first_row; r <= last_row; ++r) {
         TMarkupLabel& text = *rows_[static_cast<std::size_t>(r)].event_text;
         text.SetBounds(text.Left(), text.Top(), right - Scaled(2) - text.Left(), text.Height());
@@ -604,6 +594,18 @@ void TForm46::LayOutRows() {
         // ends 8 below its last.
         gap = std::max(row_height_ + 8 + 18 + 10 + 2, gap - 2);
     }
+    // The frames, and the event texts in them, reach right as far as the window has room beside
+    // them: up to a margin as wide as their left one, or up to the header's clock and links
+    // where those stand level with the frames.
+    frames_right_ = ClientWidth() - Scaled(kFrameLeft);
+    const int frames_top = Scaled(row_top_ - 10);
+    for (const char* name : {"labtempo", "Label1", "g1", "labvn2", "labvn3", "labvn4"}) {
+        const Control& beside = ControlNamed<Control>(*this, name);
+        const bool shows = beside.Visible() || beside.Name() == "Label1";
+        if (shows && beside.Top() + beside.Height() > frames_top)
+            frames_right_ = std::min(frames_right_, beside.Left() - Scaled(8));
+    }
+    frames_right_ = std::max(frames_right_, Scaled(kFrameRight));
     int top = row_top_;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
