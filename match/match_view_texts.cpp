@@ -1,5 +1,7 @@
 #include "match/match_view_texts.h"
 
+#include <algorithm>
+
 #include "core/field_readers.h"
 #include "core/markup_escape.h"
 #include "core/money_text.h"
@@ -134,16 +136,23 @@ std::string EventRowMarkup(const t_match_event& event, bool home_side, bool bold
 }
 
 std::string EventListMarkup(std::span<const t_match_event> events, int home_team, int listed,
-                            int ellipsis_at, int size) {
-    std::string s;
+                            bool latest, int size) {
+    const int count = static_cast<int>(events.size());
+    listed = std::clamp(listed, 0, count);
+    const bool left_out = listed < count;
+    const int first = latest ? count - listed : 0;
+    // A line of its own, on the left wherever it stands.
+    const std::string dots =
+        left_out ? "<P align=\"left\"><FONT color=\"#DFDF00\">...</font></p>" : std::string();
+    std::string s = latest ? dots : std::string();
     int home_goals = 0;
     int away_goals = 0;
-    int n = 0;
-    for (const t_match_event& e : events) {
-        ++n;
+    for (int n = 0; n < count; ++n) {
+        const t_match_event& e = events[static_cast<std::size_t>(n)];
         const bool home = e.team == home_team;
+        // The running score counts every goal, listed or not.
         if (IsGoal(e.kind)) ++(home ? home_goals : away_goals);
-        if (n > listed) continue;
+        if (n < first || n >= first + listed) continue;
         const std::string when = MinuteOf(e.tick) + " - " + std::string(HalfOfTick(e.tick));
         const std::string name = EscapeMarkupText(NameOf(e.player));
         const std::string_view suffix = EventSuffix(e.kind);
@@ -161,8 +170,7 @@ std::string EventListMarkup(std::span<const t_match_event> events, int home_team
              "\" face=\"Arial\"><B>" + (home ? icon : "") + "<SHAD>" + text + " </SHAD>" +
              (home ? "" : icon) + "</b></font></p>";
     }
-    if (n >= ellipsis_at) s += "<FONT color=\"#DFDF00\">...</font>";
-    return s;
+    return latest ? s : s + dots;
 }
 
 PossessionShares LivePossessionShares(const jogos& match, int home_style, int away_style) {
@@ -197,7 +205,7 @@ std::string StatisticsMarkup(const MatchFigures& f) {
     return line(std::to_string(f.possession.home) + "%",
                 "<IND x=\"40\">Posse de Bola<IND x=\"150\">",
                 std::to_string(f.possession.away) + "%") +
-           pair(f.shots, "<IND x=\"40\">Finalizações<IND x=\"150\">") +
+           pair(f.shots, "<IND x=\"45\">Finalizações<IND x=\"150\">") +
            pair(f.tackles, "<IND x=\"40\">Roubadas bola<IND x=\"150\">") +
            pair(f.wrong_passes, "<IND x=\"40\">Passes errados<IND x=\"150\">") +
            pair(f.fouls, "<IND x=\"40\">Faltas cometidas<IND x=\"150\">");

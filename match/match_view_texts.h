@@ -45,11 +45,13 @@ std::string_view EventRowColour(const t_match_event& event);
 
 // The event list of one match: one line per event of `events` (already the match's own), a
 // home event (of `home_team`) to the left with its icon first, an away event to the right
-// with its icon last, goals with the running score. At most `listed` lines; a list of
-// `ellipsis_at` events or more ends with "...". The lines are written at `size` points (8 on
-// the 800x600 design; a window that grows passes its own).
+// with its icon last, goals with the running score, written at `size` points (8 as the game
+// writes them; a panel that grows with its window grows them). At most `listed` lines;
+// whenever an event is left out the list says so with a line of "...": at its end after the
+// first events, or, with `latest` (a match still being played, whose newest events matter
+// most), at its start before the last ones.
 std::string EventListMarkup(std::span<const t_match_event> events, int home_team, int listed,
-                            int ellipsis_at, int size = 8);
+                            bool latest = false, int size = 8);
 
 struct PossessionShares {
     int home;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/text_layout.h"
+#include "ui/markup/canvas_markup_surface.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
 
@@ -19,7 +21,7 @@ void DropLastCharacter(std::string& text) {
 }  // namespace
 
 void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits) {
-    const int smallest = std::max(5, font.size - shrink);
+    const int smallest = std::max(kSmallestTextSize, font.size - shrink);
     while (font.size > smallest && !fits(text)) --font.size;
 }
 
@@ -36,6 +38,23 @@ FittedText FitPlainText(Font font, const std::string& text, int room, int shrink
     ShrinkToFit(font, shrink, text, fits);
     std::string shown = CutToFit(text, fits);
     return {font, std::move(shown)};
+}
+
+int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset) {
+    Canvas canvas(1, 1);
+    canvas.font = font;
+    MarkupOptions o;
+    o.bounds = {0, 0, 1 << 20, 1 << 20};
+    o.hit_test_only = true;
+    o.shadow_offset = shadow_offset;
+    // The line's extent ends at its own letters; the shadow's reach below them is added.
+    return DrawMarkup(canvas, markup, o).extent_y + std::max(0, shadow_offset);
+}
+
+bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
+    while (font.size > kSmallestTextSize && MarkupLineHeight(markup, font, shadow_offset) > height)
+        --font.size;
+    return MarkupLineHeight(markup, font, shadow_offset) <= height;
 }
 
 void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/gfx/fonts.h"
 
@@ -11,10 +12,14 @@ namespace kv {
 
 class TMarkupLabel;
 
+// No text is written smaller to fit than the smallest size the windows' own texts are laid
+// out in.
+inline constexpr int kSmallestTextSize = 7;
+
 using TextFits = std::function<bool(const std::string& text)>;
 
-// Lowers `font` from its size by up to `shrink` points while `text` does not fit (as `fits`
-// measures it with the font as it stands).
+// Lowers `font` from its size by up to `shrink` points, never below kSmallestTextSize, while
+// `text` does not fit (as `fits` measures it with the font as it stands).
 void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits);
 
 // `text` cut at its end, on whole characters, until it fits with "…" after it ("…" alone when
@@ -28,6 +33,14 @@ struct FittedText {
 
 // A line of plain text in `room` pixels: `font` up to `shrink` points smaller, then cut.
 FittedText FitPlainText(Font font, const std::string& text, int room, int shrink);
+
+// The height one line of `markup` takes in `font`, with the shadow its SHAD text casts
+// `shadow_offset` pixels lower (0 for a text without one).
+int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset);
+
+// Lowers `font` from its size, never below kSmallestTextSize, until that line is no taller than
+// `height`; whether it then is.
+bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height);
 
 // A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
 // `shrink` points smaller, then the text cut, until the label holds it whole (as the window

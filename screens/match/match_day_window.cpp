@@ -43,10 +43,14 @@ constexpr int kFrames = 8;
 // The rows are laid out on a screen 1,024 pixels wide and scaled from it.
 constexpr int kRowDesignWidth = 1024;
 constexpr TColor kDarkGreen = 0x003A1E;  // dark green, as 0x00BBGGRR
-// The last event's text, in points on the design screen, and its width: up to two pixels short
-// of the frame's right edge (the frames end at 26 + 740).
+// The last event's text, in points on the design screen; it starts at kEventTextLeft and ends two
+// pixels short of its frame's right edge. The frames span 26 to 766, and further right where the
+// window has room beside them, up to a margin as wide as their left one.
 constexpr int kEventTextSize = 11;
-constexpr int kEventTextWidth = 207;
+constexpr int kScoreSize = 9;
+constexpr int kEventTextLeft = 557;
+constexpr int kFrameLeft = 26;
+constexpr int kFrameRight = 766;
 
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kHidden = {{"Transparent", "True"},
@@ -63,13 +67,13 @@ const LayoutControl kControls[] = {
      .properties = {{"Visible", "False"}}},
     {.name = "labtempo",
      .class_name = "TLabel",
-     .bounds = {580, 6, 70, 16},
+     .bounds = {580, 6, 78, 16},
      .caption = "1º tempo",
      .font = {"Arial", 10, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}}},
     {.name = "Label1",
      .class_name = "TLabel",
-     .bounds = {654, 6, 100, 16},
+     .bounds = {662, 6, 100, 16},
      .caption = "1'",
      .font = {"Arial", 10, fsBold, clYellow},
      .properties = {{"AutoSize", "False"}, {"Transparent", "True"}, {"Visible", "False"}}},
@@ -164,19 +168,25 @@ void ShowFitting(Label& label, const std::string& text, int size) {
     label.show_hint = fitted.shown != text;
 }
 
-// Shows an event in its row's label at `size` points, up to two points smaller when it does not
-// fit, and with its names cut short by an ellipsis when it still does not: the minute always
-// shows, and of a substitution the player going off is cut before the one coming on. The hint
-// keeps the whole text.
+// Shows an event in its row's label: at `size` points, or smaller until a line of it and its
+// shadow fit the row's `pitch` (never below the smallest size texts have), the label as high as
+// that line round the row's middle; then up to two points smaller when it is too wide, and with
+// its names cut short by an ellipsis when it still is: the minute always shows, and of a
+// substitution the player going off is cut before the one coming on. The hint keeps the whole
+// text.
 void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home, bool bold,
-                      int size) {
+                      int size, int pitch) {
     Font f = label.font();
     f.size = size;
+    const auto markup = [&](const std::string& s) { return EventRowMarkup(event, home, bold, s); };
+    const std::string line = markup("Ág");
+    FitSizeToHeight(line, f, label.ShadowOffset(), pitch);
+    const int high = MarkupLineHeight(line, f, label.ShadowOffset());
+    label.SetBounds(label.Left(), label.Top() + label.Height() / 2 - high / 2, label.Width(), high);
     const Rect room{0, 0, label.Width(), label.Height()};
     const std::string whole = EventSubject(event);
     const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(EventRowMarkup(event, home, bold, s), f, room, label.ShadowOffset())
-            .empty();
+        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset()).empty();
     };
     ShrinkToFit(f, 2, whole, fits);
     std::string subject = whole;
@@ -192,7 +202,7 @@ void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home
     }
     subject = CutToFit(subject, fits);
     label.SetFont(f);
-    label.SetHTMLText(EventRowMarkup(event, home, bold, subject));
+    label.SetHTMLText(markup(subject));
     label.hint = EventRowText(event);
     label.show_hint = subject != whole;
 }
@@ -326,7 +336,7 @@ void TForm46::BuildRows() {
         };
         auto add_markup = [&](std::string_view prefix) -> TMarkupLabel& {
             auto& m = Add<TMarkupLabel>(RowName(prefix, r));
-            m.SetFont(RowFont(9, w, 0, clWhite));
+            m.SetFont(RowFont(kScoreSize, w, 0, clWhite));
             keep(m);
             return m;
         };
@@ -383,7 +393,7 @@ void TForm46::PlaceRow(int r, int top) {
     static constexpr Column kColumns[kRowControls] = {
         {32, 169, false}, {36, 97, true},   {136, 57, true},   {208, 137, false}, {395, 137, false},
         {230, 113, true}, {417, 113, true}, {212, 0, false},   {399, 0, false},   {346, 22, false},
-        {370, 22, false}, {540, 0, false},  {557, kEventTextWidth, false},
+        {370, 22, false}, {540, 0, false},  {kEventTextLeft, kFrameRight - 2 - kEventTextLeft, false},
     };
     // clang-format on
     const RowControls& row = rows_[static_cast<std::size_t>(r)];
@@ -405,6 +415,12 @@ void TForm46::PlaceRow(int r, int top) {
     ShowFitting(venue, venue.hint, RowFont(6, w, 0, clWhite).size);
     for (Label* label : row.team)
         ShowFitting(*label, label->hint, RowFont(8, w, fsBold, clWhite).size);
+    // Rows closed up on a short screen are lower than the scores' font: it follows them down.
+    for (TMarkupLabel* score : row.score) {
+        Font f = RowFont(kScoreSize, w, 0, clWhite);
+        FitSizeToHeight(ScoreMarkup(10), f, 0, h);
+        score->SetFont(f);
+    }
 }
 
 void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::string& heading) {
@@ -412,8 +428,13 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     const Control& last = *rows_[static_cast<std::size_t>(last_row)].team[0];
     const int top = first.Top() - Scaled(10);
     const int bottom = last.Top() + last.Height() + Scaled(8);
+    const int right = frames_right_;
+    for (int r = first_row; r <= last_row; ++r) {
+        TMarkupLabel& text = *rows_[static_cast<std::size_t>(r)].event_text;
+        text.SetBounds(text.Left(), text.Top(), right - Scaled(2) - text.Left(), text.Height());
+    }
     auto& shape = ControlNamed<Shape>(*this, RowName("shap_main", frame));
-    shape.SetBounds(Scaled(26), top, Scaled(740), bottom - top);
+    shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
     auto& picture = ControlNamed<Image>(*this, RowName("img_main", frame));
     picture.SetBounds(Scaled(203), top, Scaled(335), bottom - top);
@@ -422,8 +443,12 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     picture.SetVisible(true);
     if (heading.empty()) return;
     auto& label = ControlNamed<TMarkupLabel>(*this, RowName("lab_div", frame));
-    label.SetBounds(Scaled(203), top - Scaled(18), Scaled(335), Scaled(17));
     label.SetHTMLText(heading);
+    // The heading grew with the window's font; it stands just above its frame, as high as its
+    // text and the shadow under it are.
+    label.SetBounds(Scaled(203), top - Scaled(18), Scaled(335), Scaled(17));
+    const int high = std::max(label.Height(), label.TextExtent().y + label.ShadowOffset());
+    label.SetBounds(label.Left(), label.Top() + label.Height() - high, label.Width(), high);
     label.SetVisible(true);
 }
 
@@ -569,6 +594,18 @@ void TForm46::LayOutRows() {
         // ends 8 below its last.
         gap = std::max(row_height_ + 8 + 18 + 10 + 2, gap - 2);
     }
+    // The frames, and the event texts in them, reach right as far as the window has room beside
+    // them: up to a margin as wide as their left one, or up to the header's clock and links
+    // where those stand level with the frames.
+    frames_right_ = ClientWidth() - Scaled(kFrameLeft);
+    const int frames_top = Scaled(row_top_ - 10);
+    for (const char* name : {"labtempo", "Label1", "g1", "labvn2", "labvn3", "labvn4"}) {
+        const Control& beside = ControlNamed<Control>(*this, name);
+        const bool shows = beside.Visible() || beside.Name() == "Label1";
+        if (shows && beside.Top() + beside.Height() > frames_top)
+            frames_right_ = std::min(frames_right_, beside.Left() - Scaled(8));
+    }
+    frames_right_ = std::max(frames_right_, Scaled(kFrameRight));
     int top = row_top_;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
@@ -630,9 +667,10 @@ void TForm46::GroupStarted(const std::string& heading, bool shown) {
     ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
     ControlNamed<Gauge>(*this, "g1").SetProgress(0);
     ControlNamed<Label>(*this, "lcamp").SetCaption(heading);
+    // The day's first heading stands indented; the later groups' start at the label's edge.
     ControlNamed<TMarkupLabel>(*this, "MarkupLabel3")
-        .SetHTMLText("<IND x=\"12\"><FONT size=\"12\" face=\"Arial\"><B><SHAD>" + heading +
-                     "</SHAD></B></FONT>");
+        .SetHTMLText(std::string(groups_shown_++ == 0 ? "<IND x=\"12\">" : "") +
+                     "<FONT size=\"12\" face=\"Arial\"><B><SHAD>" + heading + "</SHAD></B></FONT>");
     LayOutRows();
 }
 
@@ -656,7 +694,9 @@ void TForm46::EventHappened(int e) {
     const RowControls& controls = rows_[static_cast<std::size_t>(row)];
     controls.score[0]->SetHTMLText(ScoreMarkup(m->goals[0]));
     controls.score[1]->SetHTMLText(ScoreMarkup(m->goals[1]));
-    controls.event_icon->SetPicture(MatchPicture(EventIconName(ev)));
+    // The icon grows with the row, as far as the row is high.
+    Image& icon = *controls.event_icon;
+    icon.SetPicture(EventIcon(EventIconName(ev), std::min(icon.Height(), Scaled(kEventIconSide))));
     TMarkupLabel& text = *controls.event_text;
     // Red does not read on the rows' dark green: red lines are ringed in black.
     const bool red = EventRowColour(ev) == "clred";
@@ -664,7 +704,8 @@ void TForm46::EventHappened(int e) {
     text.SetShadowColor(red ? clBlack : clGray);
     text.SetShadowOffset(red ? 1 : 2);
     ShowEventFitting(text, ev, home, gd.game_state.bold_home_events != 0,
-                     RowFont(kEventTextSize, ClientWidth(), 0, clWhite).size);
+                     RowFont(kEventTextSize, ClientWidth(), 0, clWhite).size,
+                     std::max(Scaled(row_step_), text.Height()));
 }
 
 void TForm46::ClockTicked(int tick) {
@@ -700,7 +741,9 @@ void TForm46::ShootoutsDecided(int pause_ms) {
 }
 
 void TForm46::GroupBooked(bool shown) {
-    if (shown && Game().game_state.sound_on) PlaySoundAlias("fimjogo");
+    if (!shown) return;
+    ControlNamed<Label>(*this, "labtempo").SetCaption("Fim de jogo");
+    if (Game().game_state.sound_on) PlaySoundAlias("fimjogo");
 }
 
 void TForm46::DayFinished() {

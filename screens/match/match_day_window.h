@@ -93,7 +93,9 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     int row_step_ = 20;
     int shown_division_ = 2;
     int second_block_top_ = 0;  // in the rows' design pixels
+    int frames_right_ = 0;      // the frames' right edge, in the window's pixels
     int hand_over_pause_ = 1;   // ms between the day's end and the hand-over
+    int groups_shown_ = 0;
     bool started_ = false;
 };
 

@@ -121,11 +121,11 @@ const LayoutControl kControls[] = {
                     {"Visible", "False"}}},
     {.name = "teste",
      .class_name = "TUiSmoothPanel",
-     .bounds = {556, 176, 240, 236},
+     .bounds = {556, 176, 240, 284},
      .font = {"Arial", 8, 0, clWhite}},
     {.name = "Image4",
      .class_name = "TMarkupLabel",
-     .bounds = {556, 416, 100, 16},
+     .bounds = {556, 464, 100, 16},
      .caption = "<shad><u>Estatísticas</u></shad>",
      .properties = {{"Transparent", "True"},
                     {"ShadowColor", "clBlack"},
@@ -360,9 +360,9 @@ void TForm88::RefreshTeamTexts() {
     const std::string first_leg = FirstLegMarkup(match_, stop);
     SetMarkup(*this, "lb_primeiro", first_leg);
     ControlNamed<Control>(*this, "lb_primeiro").SetVisible(!first_leg.empty());
-    // The clock reads as the match day's; at half time "I", without the half.
+    // The clock reads as the match day's; at half time "Intervalo", without the half.
     const std::string time =
-        gd.half_time        ? "I"
+        gd.half_time        ? MatchClockText(kFirstHalfLastTick)
         : gd.clock_tick > 0 ? MatchClockText(gd.clock_tick) + " " + (gd.half == 1 ? "1º" : "2º")
                             : "0'";
     SetMarkup(*this, "lb_tempo", "<SHAD><P align=\"center\">" + time + "</p></SHAD>");
@@ -389,9 +389,9 @@ void TForm88::ShowEvents() {
     for (const t_match_event& e : gd.match_events)
         if (e.match == match_ && (e.team == m->team[0] || e.team == m->team[1]))
             events.push_back(e);
-    ControlNamed<TUiSmoothPanel>(*this, "teste")
-        .Caption()
-        .SetHTMLText(EventListMarkup(events, m->team[0], 15, 16, ScaledToScreen(8)));
+    // Fifteen lines at most; the match is still being played, so a list that leaves events out
+    // leaves out the oldest.
+    ShowEventList(ControlNamed<TUiSmoothPanel>(*this, "teste"), events, m->team[0], 15, true);
     SetMarkup(*this, "p1", "<shad>" + std::to_string(m->goals[0]) + "</shad>");
     SetMarkup(*this, "p2", "<shad>" + std::to_string(m->goals[1]) + "</shad>");
 }

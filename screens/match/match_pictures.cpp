@@ -11,6 +11,7 @@
 #include "core/picture_paths.h"
 #include "core/types.h"
 #include "match/match_tables.h"
+#include "match/match_view_texts.h"
 #include "platform/gfx/graphics.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
@@ -218,6 +219,16 @@ const Picture& MatchPicture(std::string_view name) {
     return it->second;
 }
 
+const Picture& EventIcon(std::string_view name, int side) {
+    if (side == kEventIconSide || side <= 0) return MatchPicture(name);
+    static std::map<std::pair<std::string, int>, Picture> cache;
+    const std::pair<std::string, int> key{std::string(name), side};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, name.starts_with("i_") ? Icon(name, side) : Picture()).first;
+    return it->second;
+}
+
 namespace {
 
 // The event icons as the picture containers hold them, encoded once: every round-results and
@@ -276,6 +287,23 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
     panel.Caption().SetHTMLTop(4);
     panel.Caption().SetHTMLShadowOffset(1);
     panel.Caption().SetHTMLShadowColor(clBlack);
+}
+
+void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events, int home_team,
+                   int most, bool latest) {
+    // Long names wrap onto a second line: the lines that fit are measured, not counted. The
+    // whole list is written a point smaller rather than leave an event out; a list that leaves
+    // some out anyway keeps its size.
+    TUiSmoothPanelCaption& caption = panel.Caption();
+    const int all = std::clamp(most, 0, static_cast<int>(events.size()));
+    auto fits = [&](int listed, int size) {
+        caption.SetHTMLText(EventListMarkup(events, home_team, listed, latest, size));
+        return panel.FittingHeight() <= panel.Height();
+    };
+    if (fits(all, kEventListSize) || fits(all, kSmallestTextSize)) return;
+    for (int listed = all - 1; listed > 0; --listed)
+        if (fits(listed, kEventListSize)) return;
+    fits(0, kEventListSize);
 }
 
 void ShowTeamName(Control& window, int side, int team, TColor ground) {

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/records_match.h"
 #include "platform/gfx/colors.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/layout_table.h"
@@ -36,6 +38,10 @@ inline const std::initializer_list<LayoutProperty> kMatchMarkup = {
 // picture for any other name.
 const Picture& MatchPicture(std::string_view name);
 
+// An event icon `side` pixels square (MatchPicture's at the design size); an empty picture for
+// any other name.
+const Picture& EventIcon(std::string_view name, int side);
+
 // The names of the seven event icons.
 const std::array<std::string_view, 7>& EventIconNames();
 
@@ -51,6 +57,13 @@ void RegisterMatchCursors();
 // The match windows' events panel: dark green, rounded, with a light green rim, its mark-up
 // list across its width with a black one-pixel shadow.
 void ShowAsEventsPanel(TUiSmoothPanel& panel);
+
+// A match's events in such a panel (EventListMarkup): at kEventListSize points, or a point
+// smaller where that holds more of them; as many lines as the panel holds, at most `most`; an
+// event left out is marked, with `latest` the newest kept in view.
+inline constexpr int kEventListSize = 8;
+void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events, int home_team,
+                   int most, bool latest);
 
 // A match window's team name: side 1's or 2's smooth labels "nometime<side>" over their black
 // copy "nometime_s<side>" show the team's name shaded from its back colour to its text colour,

@@ -95,11 +95,11 @@ const LayoutControl kControls[] = {
      .properties = kMarkup},
     {.name = "teste",
      .class_name = "TUiSmoothPanel",
-     .bounds = {388, 108, 408, 232},
+     .bounds = {388, 108, 408, 284},
      .font = {"Arial", 8, 0, clWhite}},
     {.name = "MarkupLabel1",
      .class_name = "TMarkupLabel",
-     .bounds = {388, 346, 100, 16},
+     .bounds = {388, 398, 100, 16},
      .caption = "<shad><u>Estatísticas</u></shad>",
      .properties = {{"Transparent", "True"},
                     {"ShadowColor", "clBlack"},
@@ -107,26 +107,26 @@ const LayoutControl kControls[] = {
                     {"Cursor", "crHandPoint"}}},
     {.name = "labstats",
      .class_name = "TMarkupLabel",
-     .bounds = {388, 366, 300, 84},
+     .bounds = {388, 418, 300, 84},
      .font = {"Arial", 8, 0, clWhite},
      .color = 0x183010,
      .properties = {{"Visible", "False"}}},
     {.name = "info1",
      .class_name = "TMarkupLabel",
-     .bounds = {388, 460, 408, 16},
+     .bounds = {388, 510, 408, 16},
      .font = {"Arial", 9, fsBold, clWhite},
      .properties = kMarkup},
     {.name = "lb_tat1",
      .class_name = "TMarkupLabel",
-     .bounds = {388, 482, 140, 16},
+     .bounds = {388, 532, 140, 16},
      .properties = kMarkup},
     {.name = "lb_tat2",
      .class_name = "TMarkupLabel",
-     .bounds = {532, 482, 110, 16},
+     .bounds = {532, 532, 110, 16},
      .properties = kMarkup},
     {.name = "lb_tat3",
      .class_name = "TMarkupLabel",
-     .bounds = {646, 482, 150, 16},
+     .bounds = {646, 532, 150, 16},
      .properties = kMarkup},
     {.name = "bt_irprojogo",
      .class_name = "TUiGlowButton",
@@ -196,7 +196,8 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     std::vector<t_match_event> listed;
     for (const t_match_event& e : gd.match_event_archive)
         if (e.match == archived_match) listed.push_back(e);
-    events.Caption().SetHTMLText(EventListMarkup(listed, m.team[0], 12, 16, ScaledToScreen(8)));
+    // Every event the panel holds, in the order of the match.
+    ShowEventList(events, listed, m.team[0], static_cast<int>(listed.size()), false);
     const t_team* home = TeamAt(m.team[0]);
     ControlNamed<TMarkupLabel>(*this, "lb_estadio")
         .SetHTMLText(Gold(EscapeMarkupText(home ? home->stadium.str() : std::string())));

@@ -179,20 +179,45 @@ TEST_F(LineupRulesTest, EventTextsAndLists) {
     EXPECT_NE(list.find("1x1 - Zé &lt;Bola&gt; - 14' - 2º (contra) </SHAD><IMG src=\"i_golv\">"),
               std::string::npos)
         << list;
+    // A list that leaves an event out says so, at its end after the first events, or at its
+    // start before the latest ones.
     struct Case {
-        int events, listed, ellipsis_at, lines;
+        int events, listed;
+        bool latest;
+        int lines;
         bool ellipsis;
+        int first_minute;  // of the first line listed
     };
-    for (const Case& c : {Case{16, 15, 16, 15, true}, Case{15, 15, 16, 15, false},
-                          Case{14, 12, 16, 12, false}, Case{16, 12, 16, 12, true}}) {
-        std::vector<t_match_event> many(c.events, event(meCard, team_, 1, 30));
-        const std::string s = EventListMarkup(many, team_, c.listed, c.ellipsis_at);
+    for (const Case& c : {Case{16, 15, false, 15, true, 1}, Case{15, 15, false, 15, false, 1},
+                          Case{14, 12, false, 12, true, 1}, Case{13, 12, false, 12, true, 1},
+                          Case{12, 12, false, 12, false, 1}, Case{0, 12, false, 0, false, 0},
+                          Case{18, 15, true, 15, true, 4}, Case{15, 15, true, 15, false, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.events << " " << c.listed << " " << c.latest);
+        std::vector<t_match_event> many;
+        for (int n = 1; n <= c.events; ++n) many.push_back(event(meCard, team_, 1, 2 * n));
+        const std::string s = EventListMarkup(many, team_, c.listed, c.latest);
         int lines = 0;
-        for (std::size_t at = s.find("<P "); at != std::string::npos; at = s.find("<P ", at + 1))
+        for (std::size_t at = s.find("<SHAD>"); at != std::string::npos;
+             at = s.find("<SHAD>", at + 1))
             ++lines;
-        EXPECT_EQ(lines, c.lines) << c.events;
-        EXPECT_EQ(s.find("...") != std::string::npos, c.ellipsis) << c.events;
+        EXPECT_EQ(lines, c.lines);
+        const std::size_t dots = s.find("...");
+        EXPECT_EQ(dots != std::string::npos, c.ellipsis);
+        if (c.ellipsis) {
+            EXPECT_EQ(dots < s.find("<SHAD>"), c.latest) << s;
+        }
+        if (c.first_minute > 0) {
+            EXPECT_NE(s.find("<SHAD>Zé &lt;Bola&gt; " + std::to_string(c.first_minute) + "' - "),
+                      std::string::npos)
+                << s;
+        }
     }
+    // The running score counts the goals left out.
+    std::vector<t_match_event> goals(17, event(meGoal, team_, 0, 30));
+    const std::string latest = EventListMarkup(goals, team_, 15, true);
+    EXPECT_EQ(latest.find("<SHAD>2x0 "), std::string::npos) << latest;
+    EXPECT_NE(latest.find("<SHAD>3x0 "), std::string::npos) << latest;
+    EXPECT_NE(latest.find("<SHAD>17x0 "), std::string::npos) << latest;
 }
 
 // The clock as the match-day window and the in-match line-up both read it.
@@ -308,8 +333,8 @@ TEST(MatchFigures, PossessionShares) {
     const std::string markup = StatisticsMarkup(ArchivedMatchFigures(a));
     EXPECT_NE(markup.find("<shad>75%<IND x=\"40\">Posse de Bola<IND x=\"150\">25%</shad><BR>"),
               std::string::npos);
-    // Every label starts at the same stop: no line reads as if it began with a blank.
-    EXPECT_NE(markup.find("<shad>7<IND x=\"40\">Finalizações<IND x=\"150\">0</shad>"),
+    // "Finalizações" stands five pixels further in than the other labels.
+    EXPECT_NE(markup.find("<shad>7<IND x=\"45\">Finalizações<IND x=\"150\">0</shad>"),
               std::string::npos);
     EXPECT_NE(markup.find("<shad>0<IND x=\"40\">Roubadas bola<IND x=\"150\">12</shad>"),
               std::string::npos);

@@ -230,17 +230,17 @@ void StartOtherGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)
 }
 
 // The events a row shows at its widest, with the longest names of the game: a substitution
-// between two of them, a free-kick goal and a sending-off, each in a row of its own.
+// between the two longest, a free-kick goal and a sending-off, each in a row of its own.
 void ShowLongEvents(TForm46& form) {
     GameData& gd = Game();
-    std::vector<int> longest;
+    std::vector<int> longest;  // players of different names, the longest first
     for (int p = 1; p < static_cast<int>(gd.players.size()); ++p) longest.push_back(p);
-    const auto keep = std::min<std::size_t>(3, longest.size());
-    std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(keep),
-                      longest.end(), [&](int a, int b) {
-                          return gd.players[a].name.str().size() > gd.players[b].name.str().size();
-                      });
-    if (keep < 3 || gd.day_match_count < 3) return;
+    std::stable_sort(longest.begin(), longest.end(), [&](int a, int b) {
+        return gd.players[a].name.str().size() > gd.players[b].name.str().size();
+    });
+    std::set<std::string> names;
+    std::erase_if(longest, [&](int p) { return !names.insert(gd.players[p].name.str()).second; });
+    if (longest.size() < 3 || gd.day_match_count < 3) return;
     const int minute_tick = std::max(1, gd.clock_tick);
     const t_match_event events[] = {
         {meSubstitution, gd.day_matches[1].team[1], longest[0], longest[1], minute_tick + 170, 1},
@@ -540,6 +540,21 @@ std::vector<Entry> Windows() {
                           if (!form) throw std::runtime_error("nenhuma rodada preparada");
                           return *form;
                       }};
+            day.after = [](Form& form) { ShowLongEvents(static_cast<TForm46&>(form)); };
+            return day;
+        }(),
+        // The match day on a world cup group day of a national team's coach: eight groups of
+        // national teams, the same events in its first rows.
+        [] {
+            Entry day{"Form46", "Dia de jogo (copa do mundo)",
+                      [](Screen&, const Prepared&) -> Form& {
+                          StartNationalGame(
+                              [](const t_game_state& gs) { return gs.tournament_round < 4; });
+                          TForm46* form = ShowMatchDayWindow();
+                          if (!form) throw std::runtime_error("nenhuma rodada preparada");
+                          return *form;
+                      }};
+            day.variant = "_copa";
             day.after = [](Form& form) { ShowLongEvents(static_cast<TForm46&>(form)); };
             return day;
         }(),

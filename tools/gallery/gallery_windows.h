@@ -28,6 +28,7 @@ struct Entry {
         : id(std::move(i)), what(std::move(w)), open(std::move(o)), ticks(t), ask(std::move(a)) {}
 
     std::string id;  // the window's class, without its leading T
+    std::string variant;  // for a window drawn twice: what its pictures' names add to the id
     std::string what;
     std::function<Form&(Screen&, const Prepared&)> open;
     // How long its timers run before the picture: a window that goes on by itself on a timer

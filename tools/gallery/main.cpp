@@ -403,7 +403,8 @@ int main(int argc, char** argv) {
         if (!only.empty() && !only.count(e.id)) continue;
         index << "<h2>T" << e.id << ": " << Escape(e.what) << "</h2>\n";
         for (const auto& [w, h] : sizes) {
-            const std::string file = e.id + "_" + std::to_string(w) + "x" + std::to_string(h);
+            const std::string file =
+                e.id + e.variant + "_" + std::to_string(w) + "x" + std::to_string(h);
             const std::string report = out + "/" + file + ".txt";
             std::fflush(nullptr);
             const pid_t child = fork();

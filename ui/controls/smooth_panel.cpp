@@ -184,8 +184,12 @@ int TUiSmoothPanel::FittingHeight() const {
     const float shadow = fill_.ShadowColor() == clNone ? 0.0f : float(fill_.ShadowOffset());
     const int border = fill_.BorderColor() == clNone ? 0 : fill_.BorderWidth();
     const int right = RoundEven(float(Width()) - shadow) - 2 * border;
+    const int left = caption_.HTMLLeft();
     MarkupOptions o = MarkupArguments();
-    o.bounds = {caption_.HTMLLeft(), 0, right, kMarkupHeight};
+    // As wide as the caption is drawn: a custom place keeps its room on the right free.
+    o.bounds = caption_.HTMLLocation() == plCustom
+                   ? Rect{0, 0, std::max(0, right - left - caption_.HTMLRight()), kMarkupHeight}
+                   : Rect{left, 0, right, kMarkupHeight};
     o.measure_only = true;
     const int text = DrawMarkupGP(*tg, caption_.HTMLFont(), caption_.HTMLText(), o).extent_y;
     const int top = caption_.HTMLLocation() == plCustom ? caption_.HTMLTop() : 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,12 +23,14 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 #include "match/match_view_texts.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "platform/window/timer.h"
+#include "screens/match/fitted_text.h"
 #include "screens/match/injury_window.h"
 #include "screens/match/match_day_window.h"
 #include "screens/match/match_decision_windows.h"
@@ -70,6 +74,83 @@ struct ScreenSizeFor {
     ScreenSizeFor(int w, int h) { SetScreenSize({w, h}); }
     ~ScreenSizeFor() { SetScreenSize({800, 600}); }
 };
+
+// The texts on screen, painted afresh (the smooth panels too, not from their cached pictures),
+// in screen pixels.
+std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
+    for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
+    Screen& screen = d.screen();
+    const bool was_painting = screen.Painting();
+    screen.SetPainting(false);
+    std::vector<DrawnText> texts;
+    {
+        TextRecorder recorder;
+        screen.SetPainting(true);
+        screen.Paint();
+        for (const DrawnText& t : recorder.Texts())
+            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
+    }
+    screen.SetPainting(was_painting);
+    return texts;
+}
+
+Rect OnScreen(const Control& c) {
+    const Point at = c.ClientToScreen({0, 0});
+    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
+}
+
+// The runs of text drawn over a control's column of the screen (their middle within its left and
+// right edges), and whether each lies whole inside the control.
+std::vector<const DrawnText*> DrawnOver(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::vector<const DrawnText*> over;
+    for (const DrawnText& t : texts) {
+        const int middle = t.left + t.width / 2;
+        if (middle >= r.left && middle < r.right && t.top + t.height > r.top) over.push_back(&t);
+    }
+    return over;
+}
+
+// The words drawn inside a box of the screen (their middle inside it), in the order drawn,
+// each once: a shadowed text is drawn twice.
+std::string DrawnIn(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::string shown;
+    const DrawnText* last = nullptr;
+    for (const DrawnText& t : texts) {
+        if (!r.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+        if (last && last->text == t.text && std::abs(last->left - t.left) <= 3 &&
+            std::abs(last->top - t.top) <= 3)
+            continue;
+        shown += t.text;
+        last = &t;
+    }
+    return shown;
+}
+
+// Whether the text a control shows on screen is drawn whole: reaching as far down as when the
+// control has room to spare below it.
+bool DrawnWhole(Control& c, const std::vector<DrawnText>& on_screen) {
+    const Rect r = OnScreen(c);
+    int shown = -1;
+    for (const DrawnText& t : on_screen)
+        if (r.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
+            shown = std::max(shown, t.top + t.height - r.top);
+    const Rect bounds = c.BoundsRect();
+    c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height() + 40);
+    int whole = -1;
+    {
+        Picture picture(c.Width(), c.Height());
+        Canvas canvas(picture);
+        TextRecorder recorder;
+        c.PaintTree(canvas, {0, 0, c.Width(), c.Height()});
+        for (const DrawnText& t : recorder.Texts()) whole = std::max(whole, t.top + t.height);
+    }
+    c.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+    return shown >= 0 && shown >= whole;
+}
+
+// The five screen sizes players have.
+const std::pair<int, int> kScreenSizes[] = {
+    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
 
 // The longest kind of names the teams databases hold.
 const char* const kLongNames[] = {"Rodrigo Cavalcanti de Albuquerque", "Marcelo Vasconcelos Júnior",
@@ -164,6 +245,161 @@ TEST(MatchDayRowEvents, LongNamesFitTheEventColumnWithTheirMinute) {
         }
         form->Release();
         d.Pump();
+        Game().Reset();
+    }
+}
+
+// The letters' width of a word drawn in plain Arial at `size` points (with the two pixels of room
+// the recorder keeps round them).
+int DrawnWidthAt(const std::string& word, int size) {
+    Picture picture(400, 80);
+    Canvas canvas(picture);
+    canvas.font = {"Arial", size, 0, clBlack};
+    TextRecorder recorder;
+    canvas.TextOut(0, 0, word);
+    return recorder.Texts().empty() ? 0 : recorder.Texts().front().width;
+}
+
+// The days whose eight groups of two matches close the rows up on short wide screens: a
+// continental cup's group day and the world cup's. Through the match-day window, at every
+// screen size, the last event of a row shows the first word of each of its names, its minute,
+// at no smaller size than the game's smallest texts, and inside its row's frame: a substitution
+// of the two longest names, a free-kick goal and a red card.
+TEST(MatchDayRowEvents, EightGroupDaysShowTheirNamesAtEverySize) {
+    const char* const names[] = {"Wellington Rodrigues", "Cristiano Nascimento",
+                                 "Sebastián Fernández", "Fernando Albuquerque"};
+    for (const int kind : {ckContinentalCup, ckWorldCup})
+        for (const auto& [w, h] : kScreenSizes) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << ", " << w << "x" << h);
+            SeedRandom(8);
+            testing::SetUpMatchDay(16);
+            GameData& gd = Game();
+            gd.game_state.match_kind = kind;
+            gd.game_state.continental_cup_round = 1;
+            gd.game_state.tournament_round = 1;
+            gd.day_match_count = 16;
+            for (std::size_t t = 0; t < gd.teams.size(); ++t) {
+                gd.teams[t].name.set("Seleção " + std::to_string(t));
+                gd.teams[t].back_colour = 0x006000;
+                gd.teams[t].text_colour = clWhite;
+            }
+            for (int m = 1; m <= 16; ++m) gd.day_matches[m].venue.set("Estádio Municipal");
+            int player[4];
+            for (int n = 0; n < 4; ++n) {
+                player[n] = gd.match_strengths[gd.teams[n].match_strength_index].players[5];
+                gd.players[player[n]].name.set(names[n]);
+            }
+            const ScreenSizeFor size(w, h);
+            TestDriver d(w, h);
+            TForm46& form = d.screen().Create<TForm46>();
+            form.GroupStarted(kind == ckWorldCup ? "Copa do Mundo - 1ª rodada" : "Taça - 1ª rodada",
+                              true);
+            form.Show();
+            d.Pump();
+            struct Row {
+                t_match_event event;
+                std::vector<std::string> words;
+            };
+            const Row rows[] = {
+                {{meSubstitution, gd.day_matches[1].team[1], player[1], player[0], 170, 1},
+                 {"(Cristiano", "Wellington", "39'"}},
+                {{meFreeKickGoal, gd.day_matches[2].team[0], player[2], 0, 150, 2},
+                 {"Sebastián", "29'"}},
+                {{meCard, gd.day_matches[3].team[1], player[3], 2, 160, 3}, {"Fernando", "34'"}},
+            };
+            for (const Row& row : rows) {
+                gd.match_events.push_back(row.event);
+                form.EventHappened(static_cast<int>(gd.match_events.size()) - 1);
+            }
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            for (const Row& row : rows) {
+                const std::string name = "labeven_n" + std::to_string(row.event.match);
+                SCOPED_TRACE(name);
+                const Rect label = OnScreen(d.Get(name));
+                const int group = (row.event.match + 1) / 2;
+                const Rect frame = OnScreen(d.Get("shap_main" + std::to_string(group)));
+                const std::string shown = DrawnIn(texts, label);
+                for (const std::string& word : row.words)
+                    EXPECT_TRUE(Has(shown, word)) << word << " in \"" << shown << "\"";
+                const int smallest = DrawnWidthAt(row.words.front(), kSmallestTextSize);
+                for (const DrawnText& t : texts) {
+                    const int middle = t.top + t.height / 2;
+                    if (t.left + t.width <= label.left || middle < label.top ||
+                        middle >= label.bottom)
+                        continue;
+                    EXPECT_GE(t.left, label.left) << t.text;
+                    EXPECT_LE(t.left + t.width, std::min(label.right, frame.right)) << t.text;
+                    EXPECT_GE(t.top, frame.top) << t.text;
+                    EXPECT_LE(t.top + t.height, frame.bottom) << t.text;
+                    if (t.text.starts_with(row.words.front())) {
+                        EXPECT_GE(t.width, smallest) << t.text;
+                    }
+                }
+            }
+            // The groups' headings, the rows' scores and events, closed up with the rows, are
+            // drawn whole: none is cut by its label's edge.
+            std::vector<std::string> labels = {"labeven_n1", "labeven_n2", "labeven_n3"};
+            for (int g = 1; g <= 8; ++g) labels.push_back("lab_div" + std::to_string(g));
+            for (int r = 1; r <= 16; ++r)
+                for (const char* side : {"labp1", "labp2"})
+                    labels.push_back(side + std::to_string(r));
+            for (const std::string& name : labels)
+                EXPECT_TRUE(DrawnWhole(d.Get(name), texts)) << name;
+            if (w == 800 || w >= 1366)
+                d.SavePng("match_day_eight_groups_" + std::to_string(kind) + "_" +
+                          std::to_string(w) + ".png");
+            form.Release();
+            d.Pump();
+            Game().Reset();
+        }
+}
+
+// A league day of two countries, both watched, played through the match-day window at every
+// screen size: the first group's heading stands 12 pixels in, the second's at the label's edge;
+// when the day's last group is over the half label reads "Fim de jogo", whole.
+TEST(MatchDayHeader, TheLaterGroupsHeadingAndTheEndOfTheDay) {
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        SeedRandom(2);
+        testing::BuildLeagueWorld(2, 1, 0);
+        GameData& gd = Game();
+        for (t_league_config& league : gd.league_configs) league.show_matches = 1;
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        auto heading_left = [&] {
+            const Rect label = OnScreen(d.Get("MarkupLabel3"));
+            int left = label.right;
+            for (const DrawnText& t : PaintedTexts(d, {}))
+                if (label.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
+                    left = std::min(left, t.left);
+            return left - label.left;
+        };
+        auto play_until = [&](const std::function<bool()>& done) {
+            for (int step = 0; step < 1000 && !done(); ++step) d.Advance(50);
+        };
+        d.Advance(1 + 50);
+        ASSERT_EQ(gd.match_day_group, 0);
+        const int first = heading_left();
+        play_until([&] { return gd.match_day_group == 1 && gd.clock_tick > 0; });
+        ASSERT_EQ(gd.match_day_group, 1) << "the second country's group is on";
+        EXPECT_EQ(first - heading_left(), 12);
+        play_until([&] { return form->day().finished(); });
+        ASSERT_TRUE(form->day().finished());
+        const Rect half = OnScreen(d.Get("labtempo"));
+        std::string shown;
+        for (const DrawnText& t : PaintedTexts(d, {})) {
+            if (!half.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+            shown += t.text;
+            EXPECT_LE(t.left + t.width, half.right) << t.text;
+        }
+        EXPECT_EQ(shown, "Fim de jogo");
+        if (w == 800 || w >= 1366) d.SavePng("match_day_end_" + std::to_string(w) + ".png");
+        form->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
         Game().Reset();
     }
 }
@@ -300,6 +536,47 @@ TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
     }
 }
 
+// At half time, with the option on, the match day opens the human club's in-match line-up: its
+// clock reads "Intervalo" whole, without a half, at every screen size.
+TEST(MatchLineupHalfTime, TheClockReadsIntervaloWhole) {
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        SeedRandom(5);
+        testing::BuildLeagueWorld(1, 1, 1);
+        Game().game_state.halftime_window = 1;
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* day = ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1);
+        d.Press(VK_F6);
+        std::string clock;
+        bool inside = false;
+        d.Then([&] {
+            const Rect label = OnScreen(d.Get("lb_tempo"));
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            clock = DrawnIn(texts, label);
+            inside = true;
+            for (const DrawnText* t : DrawnOver(texts, label))
+                if (t->top < label.bottom)
+                    inside = inside && t->left >= label.left && t->left + t->width <= label.right;
+            if (w == 800 || w >= 1366)
+                d.SavePng("match_lineup_half_time_" + std::to_string(w) + ".png");
+            d.Click("bt_irprojogo");
+        });
+        d.Advance(50 * 92);
+        EXPECT_EQ(Game().half, 2) << "the half-time line-up was shown and closed";
+        while (clock.ends_with(' ')) clock.pop_back();
+        EXPECT_EQ(clock, "Intervalo");
+        EXPECT_TRUE(inside);
+        day->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
 // The statistics come up in a dialog of their own over the in-match line-up, until its "Ok".
 TEST(MatchLineupStatistics, AreShownInTheirOwnDialog) {
     BuildWorldCupFinalDay();
@@ -365,59 +642,156 @@ TEST(MatchLineupFirstLeg, TheScoreStandsClearOfTheLongestName) {
     }
 }
 
-// The match view of an archived match between clubs of long names, and the in-match line-up of
-// the same clubs: both names show whole or cut with an ellipsis (never their start lost), and
-// the events panels' lines and icons grow with their window.
-TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}}) {
-        SCOPED_TRACE(w);
-        const testing::HumanAgainstComputer world =
-            testing::BuildHumanAgainstComputerMatch("Desportivo Covilhã", "Desportivo Famalicão");
-        GameData& gd = Game();
-        const t_match_strength& away =
-            gd.match_strengths[gd.teams[world.away].match_strength_index];
-        gd.players[away.players[4]].name.set(kLongNames[0]);
-        gd.players[away.bench[0]].name.set(kLongNames[1]);
-        const t_match_event sub{meSubstitution, world.away, away.players[4], away.bench[0], 150, 1};
-        gd.match_events.push_back(sub);
-        t_archived_match& archived = AppendRecord(gd.match_archive);
-        archived.team[0] = world.home;
-        archived.team[1] = world.away;
-        t_match_event kept = sub;
-        kept.match = 0;
-        gd.match_event_archive.push_back(kept);
-        const ScreenSizeFor size(w, h);
-        TestDriver d(w, h);
-        const int grown =
-            MulDiv(8, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
-        const int icon =
-            MulDiv(14, WindowScaleForScreen().numerator, WindowScaleForScreen().denominator);
-        Screen& screen = d.screen();
-        for (Form* form : {static_cast<Form*>(&screen.Create<TForm88>(world.match, 1)),
-                           static_cast<Form*>(&screen.Create<TForm52>(0, 1))}) {
-            SCOPED_TRACE(form->Name());
-            form->Show();
-            d.Pump();
-            for (const char* name : {"nometime1", "nometime2"}) {
-                auto& label = d.Get<TUiSmoothLabel>(name);
-                const std::string shown = label.Caption().Text();
-                EXPECT_LE(MeasureTextWidth(label.font(), shown), label.Width()) << shown;
-                EXPECT_TRUE(shown.starts_with("Desportivo")) << shown;
-            }
-            auto& panel = d.Get<TUiSmoothPanel>("teste");
-            const std::string events = panel.Caption().HTMLText();
-            EXPECT_TRUE(Has(events, "size=\"" + std::to_string(grown) + "\"")) << events;
-            const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
-            ASSERT_NE(sub_icon, nullptr);
-            EXPECT_EQ(sub_icon->Width(), icon);
-            d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(w) + ".png");
-            // The away lines' icons end as far from the right edge as the home lines start.
-            EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
-            form->Release();
-            d.Pump();
-        }
-        Game().Reset();
+// The events of a match of ordinary names, one for every kind of line, each at a minute of its
+// own: goals of both sides, cards, an injury, substitutions, a penalty scored and one missed.
+std::vector<t_match_event> OrdinaryEvents(const testing::HumanAgainstComputer& world, int count) {
+    GameData& gd = Game();
+    const t_match_strength& h = gd.match_strengths[gd.teams[world.home].match_strength_index];
+    const t_match_strength& a = gd.match_strengths[gd.teams[world.away].match_strength_index];
+    const char* const names[] = {"Anderson Cardoso",  "Mateus Dias",     "Gabriel Oliveira",
+                                 "Anderson Ferreira", "Diego Díaz",      "Sergio Fernández",
+                                 "Everton Campos",    "Lucas Nogueira",  "Alex Martins",
+                                 "Carlos Rojas",      "Thiago Gomes",    "Bruno Almeida",
+                                 "Felipe Barros",     "Rafael Souza",    "Marcos Pereira",
+                                 "Wellington Vieira", "Leandro Ribeiro", "Jorge Castillo"};
+    int n = 0;
+    for (const t_match_strength* s : {&h, &a}) {
+        for (const int p : s->players) gd.players[p].name.set(names[n++ % 18]);
+        for (const int p : s->bench)
+            if (p > 0) gd.players[p].name.set(names[n++ % 18]);
     }
+    const int home = world.home, away = world.away;
+    const std::vector<t_match_event> all = {
+        {meGoal, home, h.players[9], 0, 20, world.match},
+        {meCard, away, a.players[3], 1, 30, world.match},
+        {meGoal, away, a.players[8], 0, 50, world.match},
+        {meCard, home, h.players[4], 1, 60, world.match},
+        {meSubstitution, away, a.players[5], a.bench[0], 100, world.match},
+        {meFreeKickGoal, home, h.players[10], 0, 110, world.match},
+        {meCard, away, a.players[2], 2, 120, world.match},
+        {meSubstitution, home, h.players[6], h.bench[0], 130, world.match},
+        {meInjury, away, a.players[7], 0, 135, world.match},
+        {meInjurySubstitution, away, a.players[7], a.bench[1], 136, world.match},
+        {mePenaltyGoal, home, h.players[9], 0, 140, world.match},
+        {meCard, home, h.players[1], 1, 150, world.match},
+        {meSubstitution, home, h.players[7], h.bench[1], 160, world.match},
+        {meOwnGoal, away, a.players[2], 0, 170, world.match},
+        {mePenaltyMissed, home, h.players[8], 0, 180, world.match},
+        {meCard, away, a.players[4], 1, 182, world.match},
+        {meGoal, home, h.players[3], 0, 184, world.match},
+        {meCard, home, h.players[2], 3, 186, world.match},
+        {meSubstitution, away, a.players[1], a.bench[2], 188, world.match},
+        {meGoal, away, a.players[9], 0, 190, world.match},
+    };
+    return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, std::ssize(all))};
+}
+
+// The events panels of the in-match line-up (the match being played) and of the match view (the
+// same match archived), at every screen size: fifteen events of ordinary names are listed and
+// drawn whole inside the panel; a longer list marks what it leaves out, the line-up keeping its
+// newest event in view. The lines grow with the window once: their drawn height follows the
+// window's scale. The clubs' long names keep their first word.
+TEST(MatchWindowsEventsPanels, GrowWithTheWindowAndKeepLongNamesWhole) {
+    std::map<std::string, Size> letters_at_800;  // of a name in the list, by window
+    for (const auto& [w, h] : kScreenSizes)
+        for (const int count : {15, 20}) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h << ", " << count << " events");
+            const testing::HumanAgainstComputer world = testing::BuildHumanAgainstComputerMatch(
+                "Desportivo Covilhã", "Desportivo Famalicão");
+            GameData& gd = Game();
+            gd.teams[world.home].stadium.set("Estádio Municipal da Covilhã");
+            gd.day_matches[world.match].venue.set("Estádio Municipal da Covilhã");
+            const std::vector<t_match_event> events = OrdinaryEvents(world, count);
+            t_archived_match& archived = AppendRecord(gd.match_archive);
+            archived.team[0] = world.home;
+            archived.team[1] = world.away;
+            for (t_match_event e : events) {
+                gd.match_events.push_back(e);
+                e.match = 0;
+                gd.match_event_archive.push_back(e);
+            }
+            const ScreenSizeFor size(w, h);
+            const WindowScale scale = WindowScaleForScreen();
+            TestDriver d(w, h);
+            Screen& screen = d.screen();
+            for (const bool live : {true, false}) {
+                // One window at a time: the controls of both are looked up by the same names.
+                Form* form = live ? static_cast<Form*>(&screen.Create<TForm88>(world.match, 1))
+                                  : static_cast<Form*>(&screen.Create<TForm52>(0, 1));
+                SCOPED_TRACE(form->Name());
+                form->Show();
+                d.Pump();
+                const std::vector<DrawnText> texts = PaintedTexts(d, {"teste"});
+                for (const char* name : {"nometime1", "nometime2"}) {
+                    const Rect label = OnScreen(d.Get(name));
+                    std::string shown;
+                    for (const DrawnText* t : DrawnOver(texts, label))
+                        if (t->top < label.bottom) shown += t->text;
+                    EXPECT_TRUE(shown.starts_with("Desportivo")) << name << ": " << shown;
+                }
+                auto& panel = d.Get<TUiSmoothPanel>("teste");
+                const Rect box = OnScreen(panel);
+                // Every line drawn in the panel's column lies whole inside it, above its border.
+                std::set<std::string> words;
+                for (const DrawnText* t : DrawnOver(texts, box)) {
+                    if (t->top >= box.bottom) continue;
+                    std::string word = t->text;
+                    while (word.ends_with(' ')) word.pop_back();
+                    words.insert(word);
+                    EXPECT_GE(t->left, box.left) << t->text;
+                    EXPECT_LE(t->left + t->width, box.right) << t->text;
+                    EXPECT_GE(t->top, box.top) << t->text;
+                    EXPECT_LT(t->top + t->height, box.bottom) << t->text;
+                }
+                // Which events show, by their minutes.
+                auto shows = [&](const t_match_event& e) {
+                    return words.count(std::to_string(TickToMinute(e.tick)) + "'") > 0;
+                };
+                const bool whole = count <= 15;
+                EXPECT_EQ(words.count("...") > 0, !whole);
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    // All of fifteen; of more, the newest while the match is played, else the
+                    // first.
+                    const bool expected = whole || (live ? i + 1 == events.size() : i == 0);
+                    if (expected) {
+                        EXPECT_TRUE(shows(events[i])) << "event " << i + 1;
+                    }
+                }
+                // The lines grow with the window as everything else does, and only as much:
+                // the first scorer's name, drawn, is as much taller and wider than at 800x600
+                // as the window is (the letters' box has two pixels of room round them).
+                if (count == 15) {
+                    const DrawnText* name = nullptr;
+                    for (const DrawnText* t : DrawnOver(texts, box))
+                        if (t->text.starts_with("Rojas")) name = t;
+                    ASSERT_NE(name, nullptr);
+                    const Size letters{name->width - 4, name->height - 4};
+                    if (w == 800) letters_at_800[form->Name()] = letters;
+                    const Size base = letters_at_800[form->Name()];
+                    const double grown = double(scale.numerator) / scale.denominator;
+                    EXPECT_NEAR(letters.cx, base.cx * grown, 0.1 * base.cx * grown);
+                    EXPECT_NEAR(letters.cy, base.cy * grown, 1 + 0.1 * base.cy * grown);
+                }
+                // The window's other texts are drawn whole too.
+                for (const char* name : {"p1", "p2", "lb_estadio", "lb_pub", "lb_renda", "info1",
+                                         "lb_tat1", "lb_tat2", "lb_tat3"})
+                    if (d.Get(name).Visible() && !Markup(d, name).empty()) {
+                        EXPECT_TRUE(DrawnWhole(d.Get(name), texts)) << name;
+                    }
+                // The icons grow with the lines; the away lines' icons end as far from the
+                // right edge as the home lines start.
+                const EncodedPicture* sub_icon = panel.PictureContainer()->FindEncoded("i_sub");
+                ASSERT_NE(sub_icon, nullptr);
+                EXPECT_EQ(sub_icon->Width(), MulDiv(14, scale.numerator, scale.denominator));
+                EXPECT_LE(panel.MarkupRect().right, panel.Width() - 6);
+                if (w == 800 || w >= 1366)
+                    d.SavePng("events_panel_" + form->Name() + "_" + std::to_string(count) + "_" +
+                              std::to_string(w) + ".png");
+                form->Release();
+                d.Pump();
+            }
+            Game().Reset();
+        }
 }
 
 // One match between a human club (home) and a computer club with crests of their own, line-ups

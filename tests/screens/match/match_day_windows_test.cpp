@@ -273,7 +273,7 @@ TEST_F(MatchDayWindowTest, TheClockWaitsForTheWindowsItOpensAndNeverReenters) {
     d.Advance(50 * (92 - 3));
     EXPECT_EQ(during, 92);
     EXPECT_FALSE(clock_during);
-    EXPECT_TRUE(Has(time_shown, ">I<")) << time_shown;
+    EXPECT_TRUE(Has(time_shown, ">Intervalo<")) << time_shown;
     EXPECT_TRUE(form->match_timer().Enabled());
     // The interval reads as the first half's end until the second half kicks off: never "2º
     // tempo" beside "Intervalo".
