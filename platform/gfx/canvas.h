@@ -184,4 +184,8 @@ class Canvas {
     std::vector<State> saved_;
 };
 
+// The box holding every pixel drawn on a canvas made Unpainted (every pixel not wholly
+// transparent), in the surface's pixels; empty when nothing was drawn.
+Rect InkBox(const Canvas& canvas);
+
 }  // namespace kv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/base/ascii.h"
 #include "platform/gfx/canvas.h"
@@ -487,9 +489,13 @@ std::vector<std::string> PropertyValue::Lines() const {
     return lines;
 }
 
+// Bumped by every registration: what was looked up in the registry before may have changed.
+int g_registrations = 0;
+
 void RegisterControlClass(ControlClass control_class) {
     std::string name = control_class.name;
     Classes()[name] = std::move(control_class);
+    ++g_registrations;
 }
 
 const ControlClass* FindControlClass(std::string_view name) {
@@ -528,6 +534,23 @@ const CaptionCheck* CaptionCheckOf(const ControlClass& control_class) {
     return FirstInChain(control_class, [](const ControlClass& c) {
         return c.check_caption ? &c.check_caption : nullptr;
     });
+}
+
+const CaptionCheck* CaptionCheckFor(const Control& control) {
+    // The type each class makes, learnt once from a sample of it, until a class is registered.
+    static std::map<std::type_index, const ControlClass*> by_type;
+    static int learnt = -1;
+    if (learnt != g_registrations) {
+        by_type.clear();
+        for (const auto& [name, control_class] : Classes()) {
+            if (!control_class.create) continue;
+            if (const std::unique_ptr<Control> sample = control_class.create())
+                by_type.emplace(std::type_index(typeid(*sample)), &control_class);
+        }
+        learnt = g_registrations;
+    }
+    const auto it = by_type.find(std::type_index(typeid(control)));
+    return it == by_type.end() ? nullptr : CaptionCheckOf(*it->second);
 }
 
 bool ScrollsChildren(const ControlClass& control_class) {

@@ -128,6 +128,9 @@ void SetControlCaption(const ControlClass& control_class, Control& control,
                        std::string_view caption);
 // The class's caption check, or its nearest base's; null when none has one.
 const CaptionCheck* CaptionCheckOf(const ControlClass& control_class);
+// The caption check of a control as made: that of the first registered class (by name) whose
+// controls are of its very type; null when no class registered so far makes that type.
+const CaptionCheck* CaptionCheckFor(const Control& control);
 bool ScrollsChildren(const ControlClass& control_class);
 
 // Whether `text` fits `room` in `font` when drawn by Canvas::DrawText with `flags`; empty when

@@ -10,9 +10,10 @@
 //
 // Exit code 1 when a window could not be opened, is blank (one colour), does not fit on the
 // screen, is not centred on it (or, where it should, does not fill it), has a control outside the
-// window or the screen, a text wider than its control, a grid cell cut short ("...") while its
-// grid has width to spare, a list view whose columns are wider than the list or whose header
-// cuts a caption while the list has width to spare, or a list that ends on half a row.
+// window or the screen, a text its control cuts (mark-up measured where its letters fall, at the
+// control's own font scale), a grid cell cut short ("...") while its grid has width to spare,
+// a list view whose columns are wider than the list or whose header cuts a caption while the
+// list has width to spare, or a list that ends on half a row.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
@@ -87,41 +89,6 @@ void Outside(const Control& holder, const std::string& path, std::vector<std::st
                              std::to_string(b.height()) + " em " + std::to_string(area.width()) +
                              "x" + std::to_string(area.height()) + ")");
         if (!Scrolls(*child)) Outside(*child, path + child->Name() + ".", faults);
-    }
-}
-
-// The caption checks of the layout tables, by the type of control they make.
-const std::map<std::string, const CaptionCheck*>& CaptionChecks() {
-    static const std::map<std::string, const CaptionCheck*> checks = [] {
-        std::map<std::string, const CaptionCheck*> by_type;
-        std::set<std::string> classes;
-        for (const WindowLayout* layout : EveryWindowLayout()) {
-            if (layout->register_classes) layout->register_classes();
-            for (const LayoutControl& row : layout->controls)
-                classes.insert(std::string(row.class_name));
-        }
-        for (const std::string& name : classes) {
-            const ControlClass* control_class = FindControlClass(name);
-            if (!control_class || !control_class->create) continue;
-            const CaptionCheck* check = CaptionCheckOf(*control_class);
-            const std::unique_ptr<Control> sample = control_class->create();
-            if (check && sample) by_type.emplace(typeid(*sample).name(), check);
-        }
-        return by_type;
-    }();
-    return checks;
-}
-
-// Visible controls whose text, as the window shows it now, does not fit them.
-void Overflowing(const Control& holder, std::vector<std::string>& faults) {
-    for (const auto& child : holder.Children()) {
-        if (!child->Visible()) continue;
-        const auto check = CaptionChecks().find(typeid(*child).name());
-        if (check != CaptionChecks().end() && !child->Caption().empty()) {
-            if (const std::string fault = (*check->second)(*child); !fault.empty())
-                faults.push_back(child->Name() + " \"" + child->Caption() + "\": " + fault);
-        }
-        Overflowing(*child, faults);
     }
 }
 
@@ -311,7 +278,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     }
     Outside(form, "", faults);
     OffScreen(form, w, h, faults);
-    Overflowing(form, faults);
+    for (std::string& f : OverflowingTexts(form)) faults.push_back(std::move(f));
     CutCells(form, faults);
     WideLists(form, faults);
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
@@ -378,6 +345,9 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::create_directories(out);
+    // Every control class any window uses, so that each text the windows show is measured.
+    for (const WindowLayout* layout : EveryWindowLayout())
+        if (layout->register_classes) layout->register_classes();
 
     Prepared p;
     if (const std::string error = gallery::PrepareGame(rounds, p); !error.empty()) {

@@ -1,5 +1,6 @@
 #include "ui/controls/control_classes.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/gfx/canvas.h"
@@ -48,6 +49,36 @@ CaptionCheck FitsOneLine() {
     };
 }
 
+// A panel's mark-up caption as the panel last drew it: its lines inside the panel, clear of the
+// fill's shadow. A panel not drawn since its caption changed shows no caption to judge.
+std::string CheckPanelCaption(const Control& c) {
+    const auto& panel = dynamic_cast<const TUiSmoothPanel&>(c);
+    const std::string& text = panel.Caption().HTMLText();
+    if (text.empty() || panel.ImageStale()) return {};
+    const TGDIPFill& fill = panel.Fill();
+    const int shadow = fill.ShadowColor() == clNone ? 0 : fill.ShadowOffset();
+    const Rect box = panel.MarkupRect();
+    const Size need = panel.MarkupExtent();
+    const Rect room{box.left, box.top, panel.Width() - shadow, panel.Height() - shadow};
+    return CaptionMisfit(text, panel.Caption().HTMLFont(), need, room);
+}
+
+// A smooth label's caption where it draws it: inside the label.
+std::string CheckSmoothLabel(const Control& c) {
+    const auto& label = dynamic_cast<const TUiSmoothLabel&>(c);
+    const RectF box = label.CaptionBox();
+    if (box.empty()) return {};
+    const Rect room{0, 0, label.Width(), label.Height()};
+    const Rect at{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                  static_cast<int>(std::ceil(box.x + box.width)),
+                  static_cast<int>(std::ceil(box.y + box.height))};
+    if (at.left >= 0 && at.top >= 0 && at.right <= room.right && at.bottom <= room.bottom)
+        return {};
+    return CaptionMisfit(label.Caption().Text(), label.Caption().GetFont(),
+                         {at.width(), at.height()}, room) +
+           " at " + std::to_string(at.left) + "," + std::to_string(at.top);
+}
+
 }  // namespace
 
 void RegisterSmoothControlClasses() {
@@ -72,6 +103,7 @@ void RegisterSmoothControlClasses() {
             [](Control& c, std::string_view text) {
                 dynamic_cast<TUiSmoothPanel&>(c).Caption().SetText(std::string(text));
             },
+        .check_caption = CheckPanelCaption,
     });
 
     RegisterControlClass({
@@ -98,6 +130,7 @@ void RegisterSmoothControlClasses() {
                                                         l.CaptionShadow().SetLocation(at);
                                                     }),
             },
+        .check_caption = CheckSmoothLabel,
     });
 
     RegisterControlClass({

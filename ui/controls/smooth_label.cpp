@@ -135,12 +135,16 @@ void TUiSmoothLabel::AdjustSize() {
     sizing_ = false;
 }
 
+RectF TUiSmoothLabel::TextArea(Graphics& g) const {
+    const RectF r{0, 0, float(Width() - 1), float(Height() - 1)};
+    return transparent_ ? r : fill_.DrawFill(g, r);
+}
+
 void TUiSmoothLabel::Paint(Canvas& canvas) {
     if (Width() < 2 || Height() < 2) return;
     Graphics g(canvas);
     g.SetSmoothing(true);
-    RectF r{0, 0, float(Width() - 1), float(Height() - 1)};
-    if (!transparent_) r = fill_.DrawFill(g, r);
+    const RectF r = TextArea(g);
     if (!shadow_.Text().empty() && shadow_visible_) {
         // The shadow is part of the caption it shades: no ring of its own.
         const TextRings plain(false);
@@ -149,12 +153,18 @@ void TUiSmoothLabel::Paint(Canvas& canvas) {
     if (!caption_.Text().empty()) DrawCaption(g, caption_, r, 0, 0);
 }
 
-void TUiSmoothLabel::DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, const RectF& r,
-                                 float ox, float oy) const {
-    const std::unique_ptr<TGPFont> font = CaptionFont(k.GetFont());
-    if (!font->Native()) return;
-    const StringFormat format = FormatFor(k);
-    const StringMeasure m = g.MeasureString(k.Text(), *font->Native(), r, format);
+RectF TUiSmoothLabel::CaptionBox() const {
+    if (caption_.Text().empty() || Width() < 2 || Height() < 2) return {};
+    const std::unique_ptr<TGPFont> font = CaptionFont(caption_.GetFont());
+    if (!font->Native()) return {};
+    kv::Picture surface(Width(), Height());
+    Graphics g(surface);
+    return PlaceCaption(g, caption_, *font->Native(), TextArea(g), 0, 0);
+}
+
+RectF TUiSmoothLabel::PlaceCaption(Graphics& g, const TUiSmoothLabelCaption& k, const Font& font,
+                                   const RectF& r, float ox, float oy) const {
+    const StringMeasure m = g.MeasureString(k.Text(), font, r, FormatFor(k));
     const float w = m.bounds.width, h = m.bounds.height;
     float x = 0, y = 0;
     if (k.Location() == plCustom) {
@@ -172,9 +182,16 @@ void TUiSmoothLabel::DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, co
         x += float(fill_.ShadowOffset());
         y += float(fill_.ShadowOffset());
     }
-    const RectF box{x, y, w, h};
+    return {x, y, w, h};
+}
+
+void TUiSmoothLabel::DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, const RectF& r,
+                                 float ox, float oy) const {
+    const std::unique_ptr<TGPFont> font = CaptionFont(k.GetFont());
+    if (!font->Native()) return;
+    const RectF box = PlaceCaption(g, k, *font->Native(), r, ox, oy);
     if (const auto brush = MakeTextBrush(k.BrushLook(), box)) {
-        g.DrawString(k.Text(), *font->Native(), box, format, *brush);
+        g.DrawString(k.Text(), *font->Native(), box, FormatFor(k), *brush);
     }
 }
 

@@ -78,6 +78,9 @@ class TUiSmoothLabel : public Control {
     void AdjustSize();
 
     void Paint(Canvas& canvas) override;
+    // Where Paint draws the main caption: the box its measured text fills, in client pixels;
+    // empty when there is none.
+    RectF CaptionBox() const;
 
     std::function<void()> on_change;
 
@@ -96,6 +99,10 @@ class TUiSmoothLabel : public Control {
         field = value;
         Changed();
     }
+    // The room the captions are placed in: the label, inside its fill when that is painted.
+    RectF TextArea(Graphics& g) const;
+    RectF PlaceCaption(Graphics& g, const TUiSmoothLabelCaption& k, const Font& font,
+                       const RectF& r, float ox, float oy) const;
     void DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, const RectF& r, float ox,
                      float oy) const;
     StringFormat FormatFor(const TUiSmoothLabelCaption& k) const;

@@ -272,6 +272,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
     }
 
     markup_rect_ = {};
+    markup_need_ = {};
     if (!caption_.HTMLText().empty()) {
         const int T = caption_height;
         const int R = RoundEven(W - S) - 2 * fill_.BorderWidth();
@@ -295,6 +296,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
         o.bounds = box;
         DrawMarkupGP(tg, caption_.HTMLFont(), caption_.HTMLText(), o);
         markup_rect_ = box;
+        markup_need_ = {size.extent_x, size.extent_y};
     }
 }
 

@@ -172,6 +172,10 @@ class TUiSmoothPanel : public Control {
     int ImageBuilds() const { return image_builds_; }
     bool ImageStale() const { return stale_; }
     Rect MarkupRect() const { return markup_rect_; }
+    // The size the mark-up caption measured at the last build, from the top left of MarkupRect.
+    Size MarkupExtent() const { return markup_need_; }
+    // The panel's scale over its design, which the sizes of the caption's <FONT> tags grow by.
+    double FontScale() const { return font_scale_; }
 
     std::function<void(const std::string& anchor)> on_anchor_click;
     std::function<void(Canvas&, const Rect&)> on_draw;
@@ -204,6 +208,7 @@ class TUiSmoothPanel : public Control {
     bool stale_ = true;
     int image_builds_ = 0;
     Rect markup_rect_;
+    Size markup_need_;
     bool over_anchor_ = false;
 
     bool moving_ = false;

@@ -67,6 +67,8 @@ class TCustomMarkupButton : public Control {
     void Paint(Canvas& canvas) override;
     // The classic looks' box grows with its window, as the caption's font does.
     void ScaleBy(int m, int d) override;
+    // The button's scale over its design, which the sizes of the caption's <FONT> tags grow by.
+    double FontScale() const { return font_scale_; }
     // The side of the classic looks' box (or circle) in pixels.
     int BoxSide() const { return box_side_; }
     bool Accelerator(char32_t ch) override;

@@ -1,5 +1,7 @@
 #include "ui/markup/markup_control_classes.h"
 
+#include <algorithm>
+
 #include "platform/gfx/canvas.h"
 #include "platform/window/control_factory.h"
 #include "ui/markup/canvas_markup_surface.h"
@@ -70,16 +72,30 @@ std::vector<ControlProperty> LabelProperties() {
     };
 }
 
-// A label that sizes itself to its text is measured only across what it does not grow in.
+// A label's text is measured where and as its Paint lays it out: inside its frames, at its own
+// font scale, and only across what it does not grow in. The renderer cuts a line at the room's
+// right edge and counts two pixels beside the widest one. Its line boxes hold leading below the
+// letters and the empty lines a closing paragraph or break leaves, so a text whose lines need
+// more height than the label has is cut only where its letters reach past the label.
 std::string CheckLabel(const Control& c) {
     const auto& label = dynamic_cast<const TMarkupLabel&>(c);
-    Rect room{0, 0, label.Width(), label.Height()};
-    if (label.AutoSizing()) {
-        const TAutoSizeType type = label.AutoSizeType();
-        if (type == asHorizontal || type == asBoth) room.right = 1 << 20;
-        if (type == asVertical || type == asBoth) room.bottom = 1 << 20;
-    }
-    return CheckMarkupFits(label.GetDisplayText(), label.font(), room, label.ShadowOffset());
+    const std::string text = label.GetDisplayText();
+    if (text.empty()) return {};
+    const Rect room = label.TextRoom();
+    Rect every_line = room;
+    every_line.bottom = std::max(room.bottom, room.top + (1 << 20));
+    const Point need = label.TextExtentIn(every_line);
+    const std::string misfit = CaptionMisfit(text, label.font(), {need.x, need.y}, room);
+    if (misfit.empty()) return {};
+    if (need.x - 2 > room.width()) return misfit;
+    const Rect ink = label.TextInk();
+    if (ink.empty() || (ink.left >= 0 && ink.top >= 0 && ink.right <= label.Width() &&
+                        ink.bottom <= label.Height()))
+        return {};
+    return misfit + "; its letters cover " + std::to_string(ink.left) + ".." +
+           std::to_string(ink.right) + " x " + std::to_string(ink.top) + ".." +
+           std::to_string(ink.bottom) + " of " + std::to_string(label.Width()) + " x " +
+           std::to_string(label.Height());
 }
 
 std::vector<ControlProperty> ButtonProperties() {
@@ -113,19 +129,22 @@ std::vector<ControlProperty> ButtonProperties() {
 
 std::string CheckButton(const Control& c) {
     const auto& button = dynamic_cast<const TCustomMarkupButton&>(c);
-    return CheckMarkupFits(button.Caption(), button.font(), button.CaptionArea(), 1);
+    if (button.Caption().empty()) return {};
+    return CheckMarkupFits(button.Caption(), button.font(), button.CaptionArea(), 1,
+                           button.FontScale());
 }
 
 }  // namespace
 
 std::string CheckMarkupFits(std::string_view markup, const Font& font, const Rect& room,
-                            int shadow_offset) {
+                            int shadow_offset, double font_scale) {
     Canvas canvas(1, 1);
     canvas.font = font;
     MarkupOptions o;
     o.bounds = {room.left, room.top, room.right, room.top + (1 << 20)};
     o.hit_test_only = true;
     o.shadow_offset = shadow_offset;
+    o.font_scale = font_scale;
     const MarkupResult m = DrawMarkup(canvas, markup, o);
     return CaptionMisfit(markup, font, {m.extent_x, m.extent_y}, room);
 }

@@ -24,9 +24,10 @@ const std::initializer_list<LayoutProperty> kPanelText = {
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();
 
-// Whether mark-up text fits `room` in `font`, wrapped as the mark-up controls wrap it; empty
-// when it does, otherwise what it needs.
+// Whether mark-up text fits `room` in `font`, wrapped as the mark-up controls wrap it, with the
+// sizes its <FONT> tags set grown by `font_scale` as a scaled control grows them; empty when it
+// does, otherwise what it needs.
 std::string CheckMarkupFits(std::string_view markup, const Font& font, const Rect& room,
-                            int shadow_offset);
+                            int shadow_offset, double font_scale = 1.0);
 
 }  // namespace kv

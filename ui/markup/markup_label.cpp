@@ -109,7 +109,7 @@ std::string TMarkupLabel::Version() const {
 }
 
 MarkupResult TMarkupLabel::DrawMarkupText(Canvas& canvas, std::string_view text,
-                                          MarkupOptions options) {
+                                          MarkupOptions options) const {
     options.word_wrap = !ellipsis_;
     options.focus_index = -1;
     options.picture_cache = &cache_;
@@ -154,13 +154,7 @@ void TMarkupLabel::Paint(Canvas& canvas) {
     DrawBevel(canvas, r, bevel_outer_, bevel_width_);
     if (border_width_ > 0) Frame3D(canvas, r, Color(), Color(), border_width_);
     DrawBevel(canvas, r, bevel_inner_, bevel_width_);
-    Rect text_rect = r;
-    if (bevel_outer_ != bvNone || bevel_inner_ != bvNone) {
-        text_rect = text_rect.inflate(-bevel_width_, -bevel_width_);
-    }
-    if (border_style_ == bsSingle && border_width_ > 0 && border_color_ != clNone) {
-        const int b = RoundEven((border_width_ + 1) / 2.0);
-        text_rect = text_rect.inflate(-b, -b);
+    if (SingleBorder()) {
         // The outline lies on the label's own edge: a label paints nothing outside itself,
         // so an outline around the outside would never show.
         Rect outline = client;
@@ -170,20 +164,13 @@ void TMarkupLabel::Paint(Canvas& canvas) {
     const std::string text = GetDisplayText();
     canvas.font = font();
     canvas.brush = Brush{Color()};
-    const Align a = AlignMode();
-    const bool grow_x = auto_sizing_ && (a == alNone || a == alLeft || a == alRight) &&
-                        (auto_size_type_ == asHorizontal || auto_size_type_ == asBoth);
-    const bool grow_y = auto_sizing_ && (a == alNone || a == alTop || a == alBottom) &&
-                        (auto_size_type_ == asVertical || auto_size_type_ == asBoth);
-    if (grow_x) text_rect.right += kGrow;
-    if (grow_y) text_rect.bottom += kGrow;
 
     Point mouse{-1, -1};
     if (Screen* screen = Screen::Current(); screen && Showing()) {
         mouse = ScreenToClient(screen->MousePos());
     }
     MarkupOptions o;
-    o.bounds = text_rect;
+    o.bounds = TextRoom();
     o.point_x = mouse.x;
     o.point_y = mouse.y;
     o.shadow_offset = shadow_offset_;
@@ -193,33 +180,18 @@ void TMarkupLabel::Paint(Canvas& canvas) {
     o.hover_color = hover_color;
     o.hover_font_color = hover_font_color;
 
+    const TextPlace place = PlaceText(canvas, o);
     bool resized = false;
-    if (auto_sizing_ || valignment_ != tvaTop) {
-        MarkupOptions measure = o;
-        measure.hit_test_only = true;
-        const MarkupResult m = DrawMarkupText(canvas, text, measure);
-        int text_w = m.extent_x, text_h = m.extent_y;
-        if (auto_sizing_) {
-            if (valignment_ == tvaCenter) text_rect.top += 3;
-            if (valignment_ == tvaBottom) text_rect.top += 6;
-            if (border_style_ == bsSingle) {
-                text_w += 2 * border_width_;
-                text_h += 2 * border_width_;
-            }
-            if (grow_y && Height() != text_h + 6) {
-                SetHeight(text_h + 6);
-                resized = true;
-            }
-            if (grow_x && Width() != text_w + 6) {
-                SetWidth(text_w + 6);
-                resized = true;
-            }
-        }
-        if (valignment_ == tvaCenter) text_rect.top += (Height() - text_h) / 2;
-        if (valignment_ == tvaBottom) text_rect.top = Height() - text_h;
+    if (Height() != place.size.cy) {
+        SetHeight(place.size.cy);
+        resized = true;
+    }
+    if (Width() != place.size.cx) {
+        SetWidth(place.size.cx);
+        resized = true;
     }
 
-    o.bounds = text_rect;
+    o.bounds = place.bounds;
     o.hover_index = anchor_number_;
     o.blink_on = false;
     o.hover_enabled = hover;
@@ -228,31 +200,122 @@ void TMarkupLabel::Paint(Canvas& canvas) {
     if (resized && on_new_size) on_new_size(Width(), Height());
 }
 
-int TMarkupLabel::FittingHeight() {
+TMarkupLabel::TextPlace TMarkupLabel::PlaceText(Canvas& canvas, const MarkupOptions& o) const {
+    TextPlace place{o.bounds, {Width(), Height()}};
+    if (!auto_sizing_ && valignment_ == tvaTop) return place;
+    MarkupOptions measure = o;
+    measure.hit_test_only = true;
+    const MarkupResult m = DrawMarkupText(canvas, GetDisplayText(), measure);
+    int text_w = m.extent_x, text_h = m.extent_y;
+    if (auto_sizing_) {
+        if (valignment_ == tvaCenter) place.bounds.top += 3;
+        if (valignment_ == tvaBottom) place.bounds.top += 6;
+        if (border_style_ == bsSingle) {
+            text_w += 2 * border_width_;
+            text_h += 2 * border_width_;
+        }
+        if (GrowsY()) place.size.cy = text_h + 6;
+        if (GrowsX()) place.size.cx = text_w + 6;
+    }
+    if (valignment_ == tvaCenter) place.bounds.top += (place.size.cy - text_h) / 2;
+    if (valignment_ == tvaBottom) place.bounds.top = place.size.cy - text_h;
+    return place;
+}
+
+int TMarkupLabel::FittingHeight() const {
     Rect r{0, 0, Width(), kGrow};
     if (bevel_outer_ != bvNone || bevel_inner_ != bvNone)
         r = r.inflate(-bevel_width_, -bevel_width_);
-    if (border_style_ == bsSingle && border_width_ > 0 && border_color_ != clNone) {
+    if (SingleBorder()) {
         const int b = RoundEven((border_width_ + 1) / 2.0);
         r = r.inflate(-b, 0);
     }
-    Canvas canvas(1, 1);
-    canvas.font = font();
-    MarkupOptions o;
-    o.bounds = r;
-    o.shadow_offset = shadow_offset_;
-    o.hit_test_only = true;
-    int text_h = DrawMarkupText(canvas, GetDisplayText(), o).extent_y;
+    int text_h = TextExtentIn(r).y;
     if (border_style_ == bsSingle) text_h += 2 * border_width_;
     return text_h + 6;
 }
 
-Point TMarkupLabel::TextExtent() {
+Point TMarkupLabel::TextExtent() const {
+    return TextExtentIn({0, 0, Width(), kGrow});
+}
+
+bool TMarkupLabel::SingleBorder() const {
+    return border_style_ == bsSingle && border_width_ > 0 && border_color_ != clNone;
+}
+
+bool TMarkupLabel::GrowsX() const {
+    const Align a = AlignMode();
+    return auto_sizing_ && (a == alNone || a == alLeft || a == alRight) &&
+           (auto_size_type_ == asHorizontal || auto_size_type_ == asBoth);
+}
+
+bool TMarkupLabel::GrowsY() const {
+    const Align a = AlignMode();
+    return auto_sizing_ && (a == alNone || a == alTop || a == alBottom) &&
+           (auto_size_type_ == asVertical || auto_size_type_ == asBoth);
+}
+
+Rect TMarkupLabel::TextRoom() const {
+    // The frames Paint draws, from the outside in, each pixel of them taking one off every side
+    // until nothing is left.
+    Rect r{0, 0, Width(), Height()};
+    const bool bevel = bevel_outer_ != bvNone || bevel_inner_ != bvNone;
+    const int frames = (bevel_outer_ != bvNone ? bevel_width_ : 0) + border_width_ +
+                       (bevel_inner_ != bvNone ? bevel_width_ : 0);
+    for (int i = 0; i < frames && !r.empty(); ++i) r = r.inflate(-1, -1);
+    if (bevel) r = r.inflate(-bevel_width_, -bevel_width_);
+    if (SingleBorder()) {
+        const int b = RoundEven((border_width_ + 1) / 2.0);
+        r = r.inflate(-b, -b);
+    }
+    if (GrowsX()) r.right += kGrow;
+    if (GrowsY()) r.bottom += kGrow;
+    return r;
+}
+
+Rect TMarkupLabel::TextInk() const {
+    const std::string text = GetDisplayText();
+    if (text.empty()) return {};
+    // Shadows are drawn right under their letters: a shadow cut at the label's edge leaves every
+    // letter whole.
+    MarkupOptions o;
+    o.bounds = TextRoom();
+    o.shadow_offset = 0;
+    o.shadow_ring = false;
+    o.url_color = url_color_;
+    o.blink_on = false;
+    Canvas measure(1, 1);
+    measure.font = font();
+    const TextPlace place = PlaceText(measure, o);
+    // Placed where Paint places it, every line is drawn however far below the label it reaches:
+    // what the label would show had it the room.
+    o.bounds = place.bounds;
+    o.bounds.bottom = o.bounds.top + kGrow;
+    const Point need = TextExtentIn(o.bounds);
+    // A margin round the label (and above a text aligned to start above it) catches letters that
+    // reach past any of its sides. A text running further than the largest picture reaches past
+    // the label all the same.
+    constexpr int kMargin = 8, kLargest = 4096;
+    const int above = kMargin + std::max(0, -o.bounds.top);
+    const int width = std::max(Width(), o.bounds.left + need.x) + 2 * kMargin;
+    const int height = above + std::max(Height(), o.bounds.top + need.y) + kMargin;
+    Canvas ink(std::min(width, kLargest), std::min(height, kLargest), Canvas::Unpainted{});
+    ink.SetOrigin(kMargin, above);
+    ink.font = font();
+    ink.brush = Brush{clNone, bsClear};
+    ink.bk_mode = BkMode::Transparent;
+    DrawMarkupText(ink, text, o);
+    const Rect drawn = InkBox(ink);
+    return drawn.empty() ? Rect{} : drawn.offset(-kMargin, -above);
+}
+
+Point TMarkupLabel::TextExtentIn(const Rect& room) const {
     Canvas canvas(1, 1);
     canvas.font = font();
     MarkupOptions o;
-    o.bounds = {0, 0, Width(), kGrow};
+    o.bounds = room;
     o.shadow_offset = shadow_offset_;
+    o.shadow_ring = shadow_ring_;
     o.hit_test_only = true;
     const MarkupResult m = DrawMarkupText(canvas, GetDisplayText(), o);
     return {m.extent_x, m.extent_y};

@@ -41,9 +41,23 @@ class TMarkupLabel : public Control {
     std::string GetDisplayText() const;
     // The height that shows the whole text at the label's width, as the vertical auto-size
     // makes it when the label is drawn; for windows that lay labels out before drawing them.
-    int FittingHeight();
+    int FittingHeight() const;
     // The width of the widest line and the height of the text laid out at the label's width.
-    Point TextExtent();
+    Point TextExtent() const;
+    // Where Paint lays the text out: inside the bevels and the border, and open (65535 pixels
+    // more) in a dimension the label sizes itself in.
+    Rect TextRoom() const;
+    // The size the text takes laid out in `room` as Paint lays it out: the label's own font
+    // scale, wrapping, line spacing and shadow.
+    Point TextExtentIn(const Rect& room) const;
+    // The box the text's letters and their backgrounds cover in client pixels, as Paint draws
+    // them but with every line drawn however far below the label it reaches; empty when nothing
+    // is drawn. Shadows are left out: one cut at the label's edge leaves its letters whole. Line
+    // boxes hold leading below the letters: a text can need more height than the label has and
+    // still show whole.
+    Rect TextInk() const;
+    // The label's scale over its design, which the sizes of the text's <FONT> tags grow by.
+    double FontScale() const { return font_scale_; }
 
     bool AutoSizing() const { return auto_sizing_; }
     void SetAutoSizing(bool on);
@@ -110,18 +124,30 @@ class TMarkupLabel : public Control {
     // Every layout of the text goes through here: word wrapping, the picture cache, the container
     // and the line spacing are the label's.
     virtual MarkupResult DrawMarkupText(Canvas& canvas, std::string_view text,
-                                        MarkupOptions options);
+                                        MarkupOptions options) const;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
 
   private:
+    // Where Paint draws the text (its room moved down as the vertical alignment says) and the
+    // size the label takes when it sizes itself to its text.
+    struct TextPlace {
+        Rect bounds;
+        Size size;
+    };
+    TextPlace PlaceText(Canvas& canvas, const MarkupOptions& o) const;
     void TextChanged();
+    bool SingleBorder() const;
+    // Whether Paint sizes the label to its text across, and down.
+    bool GrowsX() const;
+    bool GrowsY() const;
     std::string HintFor(const std::string& anchor);
 
     std::vector<std::string> lines_;
-    TMarkupPictureCache cache_;
+    // Filled by measuring as well as by drawing: measuring a label changes nothing else.
+    mutable TMarkupPictureCache cache_;
     bool auto_sizing_ = false;
     TAutoSizeType auto_size_type_ = asVertical;
     TVAlignment valignment_ = tvaTop;

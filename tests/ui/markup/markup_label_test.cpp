@@ -15,10 +15,10 @@ using test::FakeCanvas;
 // Lays its text out with the tests' fixed-width font: every character 8 by 16 pixels.
 class FakeMeasuredLabel : public TMarkupLabel {
   public:
-    std::vector<MarkupOptions> drawn;  // the options of every drawing (not measuring) pass
+    mutable std::vector<MarkupOptions> drawn;  // the options of every drawing (not measuring) pass
 
   protected:
-    MarkupResult DrawMarkupText(Canvas&, std::string_view text, MarkupOptions o) override {
+    MarkupResult DrawMarkupText(Canvas&, std::string_view text, MarkupOptions o) const override {
         if (!o.hit_test_only) drawn.push_back(o);
         FakeCanvas c;
         return DrawMarkup(c, BaseFont(), clNone, text, o);
