@@ -234,6 +234,8 @@ class TGrCustomColumn {
     void SetSorted(bool value);
     // A column whose class forbids it (the tree column) is never sorted, by any path.
     bool CanBeSorted() const { return !(GetColumnStyle() & 4); }
+    // A header click or SortColumn sorts the rows by it.
+    bool SortsRows() const { return options_.Has(coCanSort) && CanBeSorted(); }
     TSortKind SortKind() const { return sort_kind_; }
     void SetSortKind(TSortKind value);
     TSortType SortType() const { return sort_type_; }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/screen.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/column_drag.h"
 #include "ui/grid/column_fit.h"
 #include "ui/grid/grid_cells.h"
 #include "ui/grid/progress_column.h"
-#include "platform/gfx/text_layout.h"
 
 namespace kv {
 namespace {
@@ -682,7 +682,8 @@ void TGrCustomGridControl::ColumnChanged(TGrCustomColumn& column, int kind, int 
 // --- sorting
 
 void TGrCustomGridControl::SortColumn(TGrCustomColumn& column, bool ascending) {
-    if (!column.Options().Has(coCanSort)) return;
+    // A tree column keeps its children under their parents, so it never sorts.
+    if (!column.SortsRows()) return;
     EndEditing();
     sorted_column_ = &column;
     if (on_sort_column) on_sort_column(column.GetIndex(), ascending);
