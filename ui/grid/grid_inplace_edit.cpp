@@ -35,9 +35,11 @@ bool CanEditInput(const TGrCustomColumn& column) {
            (HasEditorClass(column) || column.InplaceEdit);
 }
 
-// The editor of a column's class; the plain number column has none of its own.
+// The editor of a column's class; the plain number column has none of its own. A strings
+// column, made directly rather than as the combo box column's base, gets the list of its items
+// as well: its settings are the list's.
 std::unique_ptr<TGrCustomEdit> CreateBuiltInEditor(const TGrCustomColumn& column) {
-    if (dynamic_cast<const TGrComboBoxColumn*>(&column)) return std::make_unique<TGrComboBox>();
+    if (dynamic_cast<const TGrStringsColumn*>(&column)) return std::make_unique<TGrComboBox>();
     if (dynamic_cast<const TGrDateColumn*>(&column)) return std::make_unique<TGrDatePicker>();
     if (dynamic_cast<const TGrNumberColumn*>(&column)) return std::make_unique<TGrSpinEdit>();
     if (dynamic_cast<const TGrCustomNumberColumn*>(&column)) return nullptr;
@@ -82,14 +84,15 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
             };
         }
     }
-    if (auto* date = dynamic_cast<const TGrDateColumn*>(&column)) {
-        auto& picker = dynamic_cast<TGrDatePicker&>(edit);
-        picker.ShowNoneButton = date->ShowNoneButton;
-        picker.StartDay = date->StartDay;
-        picker.NoneCaption = date->NoneCaption;
-        picker.TodayCaption = date->TodayCaption;
-    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column)) {
-        auto& combo = dynamic_cast<TGrComboBox&>(edit);
+    auto* picker = dynamic_cast<TGrDatePicker*>(&edit);
+    auto* list = dynamic_cast<TGrComboBox*>(&edit);
+    if (auto* date = dynamic_cast<const TGrDateColumn*>(&column); date && picker) {
+        picker->ShowNoneButton = date->ShowNoneButton;
+        picker->StartDay = date->StartDay;
+        picker->NoneCaption = date->NoneCaption;
+        picker->TodayCaption = date->TodayCaption;
+    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column); strings && list) {
+        TGrComboBox& combo = *list;
         combo.AutoDropDown = strings->AutoDropDown;
         combo.DropDownCount = strings->DropDownCount;
         combo.Images = strings->Images;
@@ -109,11 +112,12 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
 void EditorTextSet(const TGrCustomColumn& column, TGrCustomEdit& edit) {
     if (auto* number = dynamic_cast<const TGrNumberColumn*>(&column)) {
         if (auto* spin = dynamic_cast<TGrSpinEdit*>(&edit)) spin->SetPrecision(number->Precision);
-    } else if (auto* strings = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
+    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column)) {
         if (auto* combo = dynamic_cast<TGrComboBox*>(&edit)) {
             int index = strings->ItemIndex(combo->Text());
             // A list of fixed items finds the cell's text whatever its letter case.
-            if (index < 0 && strings->Style == cbsDropDownList)
+            const auto* fixed = dynamic_cast<const TGrComboBoxColumn*>(strings);
+            if (index < 0 && fixed && fixed->Style == cbsDropDownList)
                 for (int i = 0; i < static_cast<int>(strings->Items.size()) && index < 0; ++i)
                     if (SameNameIgnoringCase(strings->Items[i], combo->Text())) index = i;
             if (index >= 0) combo->SetItemIndex(index);

@@ -277,6 +277,29 @@ TEST_F(EditGrid, AComboCellChoosesFromItsListByMouseAndKeyboard) {
     EXPECT_EQ(grid.GetCellText(kPosicao, 0), "Volante");  // the item above "Meia"
 }
 
+// A strings column placed directly (the combo box column's base) edits its cells with a list of
+// its items too.
+TEST_F(EditGrid, AStringsColumnEditsWithAListOfItsItems) {
+    auto& pe = Add<TGrStringsColumn>("pe", "Pé", 70);
+    pe.Items = {"Direito", "Esquerdo", "Ambos"};
+    pe.DropDownCount = 2;
+    grid.SetCellText(pe.GetIndex(), 0, "Direito");
+    ClickCell(pe.GetIndex(), 0);
+    ASSERT_TRUE(grid.IsEditing());
+    auto* combo = dynamic_cast<TGrComboBox*>(&editor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Items, pe.Items);
+    EXPECT_EQ(combo->DropDownCount, 2);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    d.Press(VK_DOWN, ssAlt);
+    ASSERT_TRUE(combo->Dropped());
+    d.Press(VK_DOWN);
+    d.Press(VK_RETURN);  // chooses and closes the list
+    d.Press(VK_RETURN);  // stores
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetCellText(pe.GetIndex(), 0), "Esquerdo");
+}
+
 // In the list style a cell takes only the column's items: a key no item begins with opens no
 // editor, a typed letter completes to the first item it begins, and a cell's text in another
 // letter case still finds its item. The drop-down style takes any text.
