@@ -8,6 +8,7 @@
 #include "platform/base/utf8.h"
 #include "platform/gfx/canvas.h"
 #include "ui/grid/draw_helpers.h"
+#include "ui/grid/editors/popup_control.h"
 #include "ui/grid/grid_locale.h"
 
 namespace kv {
@@ -185,6 +186,7 @@ std::string FormatDateMask(double date_time, std::string_view mask, char separat
 TGrCustomNumberColumn::TGrCustomNumberColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckFloat);
     SetSortType(stNumeric);
+    DefaultValue = "0";
 }
 
 void TGrCustomNumberColumn::FormatText(const TCellInfo& info, std::string& text) const {
@@ -206,6 +208,8 @@ TGrNumberColumn::TGrNumberColumn(std::string name) : TGrCustomNumberColumn(std::
 TGrDateColumn::TGrDateColumn(std::string name) : TGrPopupColumn(std::move(name)) {
     SetColumnKind(ckDate);
     SetSortType(stDate);
+    // The day the column was made: a new row's date, and the input line's when none is typed.
+    DefaultValue = GridDateTimeToText(EditorToday());
 }
 
 void TGrDateColumn::FormatText(const TCellInfo& info, std::string& text) const {
@@ -258,6 +262,7 @@ std::unique_ptr<TColumnDisplay> TGrTextColumn::CreateDisplay() {
 TGrImageColumn::TGrImageColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckInteger);
     SetSortType(stNumeric);
+    DefaultValue = "0";
 }
 
 std::unique_ptr<TColumnDisplay> TGrImageColumn::CreateDisplay() {

@@ -12,6 +12,7 @@ namespace kv {
 TGrProgressColumn::TGrProgressColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckFloat);
     SetSortType(stNumeric);
+    DefaultValue = "0";
 }
 
 double TGrProgressColumn::Percent(double value) const {

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "grid_test_helpers.h"
 #include "platform/gfx/canvas.h"
+#include "ui/grid/editors/popup_control.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/grid/grid_locale.h"
 #include "ui/grid/report_grid.h"
@@ -348,25 +350,63 @@ TEST(ComboBoxColumn, ShowsThePictureOfTheTextsPlaceInItems) {
     EXPECT_NE(paint("Zagueiro"), ColorToRGB(clBlue)) << "text only: no picture";
 }
 
-TEST(ColumnClasses, LayoutTablesCreateThemByName) {
+// Each class made by its name, with the kind of its cells, the text a new row's cell gets and
+// how it sorts; a date column's default is the day it was made.
+TEST(ColumnClasses, LayoutTablesCreateThemByNameWithTheirDefaults) {
     RegisterGridControlClasses();
+    ScopedGridLocale locale{BrazilianGridLocale()};
+    SetEditorToday([] { return DateOf(2014, 3, 12); });
     struct Case {
         const char* class_name;
         TColumnKind kind;
+        const char* default_value;
+        TSortType sort_type;
     } cases[] = {
-        {"TGrTextColumn", ckString},     {"TGrNumberColumn", ckFloat},
-        {"TGrImageColumn", ckInteger},   {"TGrGraphicColumn", ckGraphic},
-        {"TGrProgressColumn", ckFloat},  {"TGrDateColumn", ckDate},
-        {"TGrTreeColumn", ckString},     {"TGrIncrementColumn", ckIncrement},
-        {"TGrComboBoxColumn", ckString},
+        {"TGrTextColumn", ckString, "", stAlphabetic},
+        {"TGrNumberColumn", ckFloat, "0", stNumeric},
+        {"TGrImageColumn", ckInteger, "0", stNumeric},
+        {"TGrGraphicColumn", ckGraphic, "", stAlphabetic},
+        {"TGrProgressColumn", ckFloat, "0", stNumeric},
+        {"TGrDateColumn", ckDate, "12/03/2014", stDate},
+        {"TGrTreeColumn", ckString, "", stAlphabetic},
+        {"TGrIncrementColumn", ckIncrement, "", stAlphabetic},
+        {"TGrComboBoxColumn", ckString, "", stAlphabetic},
     };
     for (const Case& c : cases) {
         const auto column = CreateGridColumn(c.class_name, "col");
         ASSERT_NE(column, nullptr) << c.class_name;
         EXPECT_EQ(column->Name(), "col");
         EXPECT_EQ(column->ColumnKind(), c.kind) << c.class_name;
+        EXPECT_EQ(column->DefaultValue, c.default_value) << c.class_name;
+        EXPECT_EQ(column->SortType(), c.sort_type) << c.class_name;
     }
+    EXPECT_EQ(TGrCustomNumberColumn().DefaultValue, "0");
     EXPECT_EQ(CreateGridColumn("TGrNoSuchColumn", "col"), nullptr);
+    SetEditorToday(nullptr);
+}
+
+// With default values on, a new row shows today in a date column and 0 in a number column,
+// whether added by the program or through the input line with nothing typed.
+TEST(ColumnClasses, ANewRowShowsTheDefaultsOfItsColumns) {
+    ScopedGridLocale locale{BrazilianGridLocale()};
+    SetEditorToday([] { return DateOf(2014, 3, 12); });
+    TReportGrid grid;
+    grid.SetOptions(grid.Options().With(goUseDefaultValues));
+    grid.Columns().Add(std::make_unique<TGrTextColumn>("nome"));
+    grid.Columns().Add(std::make_unique<TGrDateColumn>("contrato"));
+    grid.Columns().Add(std::make_unique<TGrNumberColumn>("gols"));
+    SetEditorToday(nullptr);
+    grid.AddRow();
+    grid.Columns().GetItem(0).SetInputValue("Zico");
+    grid.AddInputRow();
+    for (int row : {0, 1}) {
+        std::string date, goals;
+        grid.GetDrawText(1, row, date);
+        grid.GetDrawText(2, row, goals);
+        EXPECT_EQ(date, "12/03/2014") << row;
+        EXPECT_EQ(goals, "0") << row;
+    }
+    EXPECT_EQ(grid.GetCellText(0, 1), "Zico");
 }
 
 }  // namespace
