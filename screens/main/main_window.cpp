@@ -1194,8 +1194,8 @@ void TForm13::RefreshClubPanel() {
     const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
     const bool near_white = r > 230 && g > 230 && b > 230;
     if (auto* energy = dynamic_cast<TGrProgressColumn*>(grid.Columns().ColumnByName("energia"))) {
-        energy->ProgressColor = near_white ? text : back;
-        energy->HighValueColor = near_white ? text : back;
+        energy->SetProgressColor(near_white ? text : back);
+        energy->SetHighValueColor(near_white ? text : back);
     }
     for (const char* name :
          {"lb_infojog", "lb_tec", "lb_infot", "lb_cd", "lb_ct", "lb_infojogn", "lb_infonext",
@@ -1253,11 +1253,11 @@ void TForm13::RefreshClubPanel() {
     // their fill (a white or yellow one) is drawn in black there instead, as on the confidence
     // bars. Both panels carry the same fill.
     const TGDIPFill& panel_fill = ControlNamed<TUiSmoothPanel>(*this, "pinfo_panel").Fill();
-    const auto on_panel = static_cast<TColor>(ReadableTextColour(
-        static_cast<std::uint32_t>(text),
-        {static_cast<std::uint32_t>(panel_fill.Color()),
-         static_cast<std::uint32_t>(panel_fill.ColorTo()),
-         static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
+    const auto on_panel = static_cast<TColor>(
+        ReadableTextColour(static_cast<std::uint32_t>(text),
+                           {static_cast<std::uint32_t>(panel_fill.Color()),
+                            static_cast<std::uint32_t>(panel_fill.ColorTo()),
+                            static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
     for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
                              "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);

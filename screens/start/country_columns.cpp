@@ -45,8 +45,8 @@ ImageList& StateFlagImages() {
 
 TGrCustomColumn& AddFlagColumn(TReportGrid& grid, std::string name) {
     auto column = std::make_unique<TGrGraphicColumn>(std::move(name));
-    column->BorderWidth = 0;
-    column->Margin = 2;
+    column->SetBorderWidth(0);
+    column->SetMargin(2);
     TGrCustomColumn& added = grid.Columns().Add(std::move(column));
     added.SetWidth(28);
     return added;

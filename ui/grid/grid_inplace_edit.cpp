@@ -71,8 +71,8 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
     // The text-like columns leave the arrows and the wheel to the grid.
     edit.InplaceMode = true;
     if (auto* text = dynamic_cast<const TGrTextColumn*>(&column)) {
-        edit.max_length = text->MaxLength;
-        edit.password_char = static_cast<unsigned char>(text->PasswordChar);
+        edit.max_length = text->MaxLength();
+        edit.password_char = static_cast<unsigned char>(text->PasswordChar());
     }
     if (auto* popup_column = dynamic_cast<TGrPopupColumn*>(&column)) {
         if (auto* popup = dynamic_cast<TGrPopupEdit*>(&edit)) {
@@ -99,7 +99,7 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
         combo.Items = strings->Items;
         combo.ListWidth = strings->ListWidth;
         combo.PreviewBorder = false;
-        combo.ShowPreview = strings->DisplayMode != dmTextOnly && strings->Images;
+        combo.ShowPreview = strings->DisplayMode() != dmTextOnly && strings->Images;
         if (auto* combo_column = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
             combo.SetStyle(combo_column->Style == cbsDropDownList ? dsDropDownList : dsDropDown);
             combo.AutoComplete = combo_column->AutoComplete;
@@ -129,7 +129,7 @@ void EditorTextSet(const TGrCustomColumn& column, TGrCustomEdit& edit) {
 void AdjustCellRect(const TGrCustomColumn& column, int level, Rect& rect) {
     if (auto* tree = dynamic_cast<const TGrTreeColumn*>(&column))
         rect.left += level * TGrTreeColumn::kIndent + column.Padding() + 16 +
-                     (tree->Images ? tree->Images->width : 0);
+                     (tree->Images() ? tree->Images()->width : 0);
 }
 
 bool Inside(const Control& root, const Control* c) {
@@ -155,7 +155,8 @@ bool TGrCustomGridControl::ColumnAcceptsKey(const TGrCustomColumn& column, char3
                (key == separator && number->EditOptions.Has(eoAllowFloat));
     }
     if (auto* date = dynamic_cast<const TGrDateColumn*>(&column))
-        return (key >= '0' && key <= '9') || key == static_cast<unsigned char>(date->DateSeparator);
+        return (key >= '0' && key <= '9') ||
+               key == static_cast<unsigned char>(date->DateSeparator());
     if (auto* combo = dynamic_cast<const TGrComboBoxColumn*>(&column))
         return combo->AcceptsKey(key);
     if (dynamic_cast<const TGrTextColumn*>(&column) || dynamic_cast<const TGrTreeColumn*>(&column))

@@ -205,8 +205,8 @@ TEST_F(EditGrid, TheColumnsSettingsReachTheirEditorsAndTheirEventsComeBack) {
     // The date column is a text column too: its texts around the date, its editor's length.
     auto& data = dynamic_cast<TGrDateColumn&>(grid.Columns().GetItem(kData));
     data.StartDay = dwMonday;
-    data.MaxLength = 10;
-    data.TextBefore = "em ";
+    data.SetMaxLength(10);
+    data.SetTextBefore("em ");
     ClickCell(kData, 0);
     auto& picker = dynamic_cast<TGrDatePicker&>(editor());
     EXPECT_EQ(picker.StartDay, dwMonday);
