@@ -60,8 +60,8 @@ void TCustomMarkupButton::DrawBoxPicture(Canvas& canvas, std::string_view family
     canvas.Draw(x, y, p);
 }
 
-void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool radio,
-                                         bool checked, bool inactive) {
+void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool radio, bool checked,
+                                         bool inactive) {
     const int side = box_side_, w = Width(), h = Height();
     DrawClassicButtonBox(canvas, BoxX(0, w - side), BoxY(4, h / 2 - side / 2, h - side - 4), radio,
                          checked, inactive, look == btFlat, side);
@@ -165,8 +165,8 @@ void TCustomMarkupButton::SetPressed(bool down) {
 }
 
 void TCustomMarkupButton::FollowAnchor(const std::string& anchor) {
-    // Addresses go to the browser only when they are web addresses; other schemes are refused.
-    // Anything else is the game's to handle.
+    // What looks like an address goes to the desktop's opener, which takes only real addresses
+    // (never a path or a command). Anything else is the game's to handle.
     if (anchor.find("://") != std::string::npos || anchor.find("mailto:") != std::string::npos) {
         OpenMarkupAnchor(anchor);
     } else if (on_anchor_click) {
