@@ -24,8 +24,8 @@
 #include "screens/club/saved_tactics_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
-#include "screens/match/engine_test_bench_window.h"
 #include "screens/match/shirt_labels.h"
+#include "screens/match/engine_test_bench_window.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
@@ -60,9 +60,9 @@ void RegisterLineupClasses() {
 
 // White captions on a gradient that runs to yellow: ringed in black to read on its light end.
 const std::initializer_list<LayoutProperty> kCaption = {{"Transparent", "True"},
-                                                        {"ShadowRing", "True"},
-                                                        {"ShadowColor", "clBlack"},
-                                                        {"ShadowOffset", "1"}};
+                                                       {"ShadowRing", "True"},
+                                                       {"ShadowColor", "clBlack"},
+                                                       {"ShadowOffset", "1"}};
 
 constexpr LayoutFont kCaptionFont = {"Arial", 8, fsBold, clWhite};
 
@@ -627,7 +627,8 @@ void TForm87::PlaceStarterCaptions() {
         places[shirt - 1] = PlaceUnderShirt(square, text, caption.Top());
     }
     const int panel = ControlNamed<Control>(*this, "Panel1").Width();
-    const std::vector<Rect> placed = PlaceShirtLabels(places, LineupPitchField(panel, kPitchWidth));
+    const std::vector<Rect> placed =
+        PlaceShirtLabels(places, LineupPitchField(panel, kPitchWidth));
     for (int k = 0; k < kStarterShirts; ++k) {
         const Rect& t = placed[k];
         if (t.empty()) continue;

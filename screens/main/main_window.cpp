@@ -1253,11 +1253,11 @@ void TForm13::RefreshClubPanel() {
     // their fill (a white or yellow one) is drawn in black there instead, as on the confidence
     // bars. Both panels carry the same fill.
     const TGDIPFill& panel_fill = ControlNamed<TUiSmoothPanel>(*this, "pinfo_panel").Fill();
-    const auto on_panel = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(text),
-                           {static_cast<std::uint32_t>(panel_fill.Color()),
-                            static_cast<std::uint32_t>(panel_fill.ColorTo()),
-                            static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
+    const auto on_panel = static_cast<TColor>(ReadableTextColour(
+        static_cast<std::uint32_t>(text),
+        {static_cast<std::uint32_t>(panel_fill.Color()),
+         static_cast<std::uint32_t>(panel_fill.ColorTo()),
+         static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
     for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
                              "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);

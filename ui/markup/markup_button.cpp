@@ -60,8 +60,8 @@ void TCustomMarkupButton::DrawBoxPicture(Canvas& canvas, std::string_view family
     canvas.Draw(x, y, p);
 }
 
-void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool radio, bool checked,
-                                         bool inactive) {
+void TCustomMarkupButton::DrawClassicBox(Canvas& canvas, TButtonType look, bool radio,
+                                         bool checked, bool inactive) {
     const int side = box_side_, w = Width(), h = Height();
     DrawClassicButtonBox(canvas, BoxX(0, w - side), BoxY(4, h / 2 - side / 2, h - side - 4), radio,
                          checked, inactive, look == btFlat, side);

@@ -45,8 +45,8 @@
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
 #include "ui/markup/markup_label.h"
-#include "ui/markup/markup_radio_button.h"
 #include "ui/markup/markup_text.h"
+#include "ui/markup/markup_radio_button.h"
 
 namespace kv {
 namespace {
