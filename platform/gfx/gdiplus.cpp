@@ -142,7 +142,7 @@ std::unique_ptr<TGPLinearGradientBrush> TGPLinearGradientBrush::CreateLineBrushF
 
 GpStatus TGPLinearGradientBrush::SetLineGammaCorrection(bool on) {
     if (!brush_) return Keep(GpStatus::InvalidParameter);
-    gamma_ = on;
+    brush_->SetGammaCorrection(on);
     return GpStatus::Ok;
 }
 

@@ -153,13 +153,13 @@ class TGPLinearGradientBrush : public TGPBrush {
                                                                            LinearGradientMode mode);
     static std::unique_ptr<TGPLinearGradientBrush> CreateLineBrushFromRectWithAngle(
         const RectF& r, ARGB c1, ARGB c2, float angle, bool scalable);
+    // On: the colours blend in linear light (GraphicsBrush::SetGammaCorrection).
     GpStatus SetLineGammaCorrection(bool on);
 
   private:
     TGPLinearGradientBrush() = default;
     static std::unique_ptr<TGPLinearGradientBrush> FromRect(
         const RectF& r, const std::function<GraphicsBrush()>& make);
-    bool gamma_ = false;
 };
 
 class TGPGraphicsPath : public TGdiplusBase {

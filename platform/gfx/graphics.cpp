@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/base/cp1252.h"
 #include "platform/base/utf8.h"
@@ -27,6 +29,37 @@ void SetRgba(cairo_pattern_t* p, double offset, ARGB c) {
 void MeshCorner(cairo_pattern_t* p, int corner, ARGB c) {
     cairo_mesh_pattern_set_corner_color_rgba(p, corner, ARGBRed(c) / 255.0, ARGBGreen(c) / 255.0,
                                              ARGBBlue(c) / 255.0, ARGBAlpha(c) / 255.0);
+}
+
+// The colour a fraction t of the way from a to b when the light, not the stored value, is
+// blended: each channel through gamma 2.2 and back; alpha blends as it is.
+ARGB BlendInLinearLight(ARGB a, ARGB b, double t) {
+    auto channel = [t](int x, int y) {
+        const double lx = std::pow(x / 255.0, 2.2), ly = std::pow(y / 255.0, 2.2);
+        return static_cast<int>(std::lround(std::pow(lx + (ly - lx) * t, 1 / 2.2) * 255));
+    };
+    const int alpha =
+        static_cast<int>(std::lround(ARGBAlpha(a) + (ARGBAlpha(b) - ARGBAlpha(a)) * t));
+    return ComposeARGB(alpha, channel(ARGBRed(a), ARGBRed(b)), channel(ARGBGreen(a), ARGBGreen(b)),
+                       channel(ARGBBlue(a), ARGBBlue(b)));
+}
+
+// Stops between every two stops, close enough that the straight blend between them follows
+// the curve of linear light to within a level.
+void AddGammaStops(cairo_pattern_t* p, std::vector<std::pair<float, ARGB>> stops) {
+    constexpr int kSteps = 32;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    SetRgba(p, stops.front().first, stops.front().second);
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const auto [from, a] = stops[i - 1];
+        const auto [to, b] = stops[i];
+        for (int k = 1; k < kSteps && to > from; ++k) {
+            const double t = static_cast<double>(k) / kSteps;
+            SetRgba(p, from + (to - from) * t, BlendInLinearLight(a, b, t));
+        }
+        SetRgba(p, to, b);
+    }
 }
 
 // Whole coordinates name pixel centres, but a picture's texels start on whole
@@ -365,6 +398,7 @@ GraphicsBrush& GraphicsBrush::operator=(const GraphicsBrush& other) {
     hatch_ = other.hatch_;
     texture_ = other.texture_ ? cairo_surface_reference(other.texture_) : nullptr;
     wrap_ = other.wrap_;
+    gamma_ = other.gamma_;
     return *this;
 }
 
@@ -407,7 +441,14 @@ cairo_pattern_t* GraphicsBrush::CreatePattern() const {
                                              ARGBBlue(c1_) / 255.0, ARGBAlpha(c1_) / 255.0);
         case Kind::Linear: {
             cairo_pattern_t* p = cairo_pattern_create_linear(p1_.x, p1_.y, p2_.x, p2_.y);
-            if (blend_colors_.empty()) {
+            if (gamma_) {
+                std::vector<std::pair<float, ARGB>> stops;
+                if (blend_colors_.empty()) stops = {{0.0f, c1_}, {1.0f, c2_}};
+                for (size_t i = 0; i < blend_colors_.size(); ++i)
+                    stops.emplace_back(std::clamp(blend_positions_[i], 0.0f, 1.0f),
+                                       blend_colors_[i]);
+                AddGammaStops(p, std::move(stops));
+            } else if (blend_colors_.empty()) {
                 SetRgba(p, 0, c1_);
                 SetRgba(p, 1, c2_);
             } else {

@@ -78,6 +78,9 @@ class GraphicsBrush {
     static GraphicsBrush Hatch(int hatch_style, ARGB fore, ARGB back);
     static GraphicsBrush Texture(const Picture& picture, WrapMode wrap = WrapMode::Tile);
 
+    // A linear gradient blends its colours in linear light (gamma 2.2) instead of as stored:
+    // the middle of black to white is the grey of half the light, not the half-way value.
+    void SetGammaCorrection(bool on) { gamma_ = on; }
     // Colours at positions 0..1 along the gradient, replacing the two end colours.
     void SetInterpolationColors(const std::vector<ARGB>& colors,
                                 const std::vector<float>& positions);
@@ -113,6 +116,7 @@ class GraphicsBrush {
     int hatch_ = 0;
     cairo_surface_t* texture_ = nullptr;
     WrapMode wrap_ = WrapMode::Tile;
+    bool gamma_ = false;
 };
 
 enum class DashStyle { Solid, Dash, Dot, DashDot, DashDotDot };

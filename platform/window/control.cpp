@@ -281,6 +281,15 @@ void Control::SetFont(const Font& font) {
     ForEachControl(*this, [](Control& c) { c.FontChanged(); });
 }
 
+void Control::SetParentFont(bool value) {
+    if (parent_font_ == value) return;
+    // Turned off, the control keeps the font it shows as its own.
+    if (!value) font_ = font();
+    parent_font_ = value;
+    Invalidate();
+    ForEachControl(*this, [](Control& c) { c.FontChanged(); });
+}
+
 void Control::SetTabOrder(int order) {
     if (!parent_ || !windowed_) return;
     int count = 0;

@@ -153,6 +153,8 @@ public:
     const Font& font() const;
     void SetFont(const Font& font);
     bool ParentFont() const { return parent_font_; }
+    // True: the control shows its parent's font again (a font of its own is set by SetFont).
+    void SetParentFont(bool value);
 
     int tag = 0;
     int cursor = crDefault;

@@ -428,10 +428,10 @@ void TForm87::FillSquadList() {
         } else if (name == "energia") {
             auto bar = std::make_unique<TGrProgressColumn>(c.name);
             // Green while fit, red once a starter would play exhausted.
-            bar->ProgressColor = static_cast<TColor>(0x32A050);
-            bar->LowValueBound = 14;
-            bar->LowValueColor = static_cast<TColor>(0x2828C8);
-            bar->HighValueBound = 101;
+            bar->SetProgressColor(static_cast<TColor>(0x32A050));
+            bar->SetLowValueBound(14);
+            bar->SetLowValueColor(static_cast<TColor>(0x2828C8));
+            bar->SetHighValueBound(101);
             column = std::move(bar);
         }
         TGrCustomColumn& added =

@@ -310,8 +310,8 @@ TGrCustomColumn& AddSquadColumn(TReportGrid& grid, const Column& c) {
         }
         case ColumnKind::kFlag: {
             auto flag = std::make_unique<TGrGraphicColumn>(c.name);
-            flag->BorderWidth = 0;
-            flag->Margin = 2;
+            flag->SetBorderWidth(0);
+            flag->SetMargin(2);
             made = std::move(flag);
             break;
         }

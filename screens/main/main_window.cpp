@@ -1195,8 +1195,8 @@ void TForm13::RefreshClubPanel() {
     const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
     const bool near_white = r > 230 && g > 230 && b > 230;
     if (auto* energy = dynamic_cast<TGrProgressColumn*>(grid.Columns().ColumnByName("energia"))) {
-        energy->ProgressColor = near_white ? text : back;
-        energy->HighValueColor = near_white ? text : back;
+        energy->SetProgressColor(near_white ? text : back);
+        energy->SetHighValueColor(near_white ? text : back);
     }
     for (const char* name :
          {"lb_infojog", "lb_tec", "lb_infot", "lb_cd", "lb_ct", "lb_infojogn", "lb_infonext",

@@ -26,11 +26,11 @@ TGrCustomColumn& AddSquadColumn(TReportGrid& grid, const SquadColumn& c, ImageLi
         }
         case ColumnClass::kProgress: {
             auto bar = std::make_unique<TGrProgressColumn>(c.name);
-            bar->ProgressStyle = TProgressStyle::psGradient;
-            bar->RoundCorners = true;
-            bar->ShowText = true;
-            bar->LowValueColor = clBlack;
-            bar->TextPosition = tpInside;
+            bar->SetProgressStyle(TProgressStyle::psGradient);
+            bar->SetRoundCorners(true);
+            bar->SetShowText(true);
+            bar->SetLowValueColor(clBlack);
+            bar->SetTextPosition(tpInside);
             made = std::move(bar);
             break;
         }

@@ -45,8 +45,8 @@ ImageList& StateFlagImages() {
 
 TGrCustomColumn& AddFlagColumn(TReportGrid& grid, std::string name) {
     auto column = std::make_unique<TGrGraphicColumn>(std::move(name));
-    column->BorderWidth = 0;
-    column->Margin = 2;
+    column->SetBorderWidth(0);
+    column->SetMargin(2);
     TGrCustomColumn& added = grid.Columns().Add(std::move(column));
     added.SetWidth(28);
     return added;
@@ -75,13 +75,8 @@ TGrCustomColumn& AddTickColumn(TReportGrid& grid, std::string name) {
 }
 
 void OnCountryCellClick(TReportGrid& grid, std::function<void(int col, int row)> click) {
-    grid.on_mouse_down = [&grid, click = std::move(click)](MouseButton button, ShiftState, int x,
-                                                           int y) {
-        if (button != mbLeft) return;
-        const int col = grid.ColumnAtX(x);
-        const int row = grid.RowAtY(y);
-        if (col >= 0 && row >= 0) click(col, row);
-    };
+    // The grid's cell click: the left button pressed and released on the same cell.
+    grid.on_cell_click = std::move(click);
 }
 
 }  // namespace kv

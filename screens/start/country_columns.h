@@ -29,8 +29,8 @@ void SetStateFlagCell(TReportGrid& grid, std::string_view column, int row, int s
 // the windows read and write.
 TGrCustomColumn& AddTickColumn(TReportGrid& grid, std::string name);
 
-// A left click with the mouse on a cell of the grid calls `click` with that cell; moving
-// through the list with the keyboard does not.
+// A left click with the mouse on a cell of the grid (pressed and released on that cell) calls
+// `click` with that cell; moving through the list with the keyboard does not.
 void OnCountryCellClick(TReportGrid& grid, std::function<void(int col, int row)> click);
 
 }  // namespace kv

@@ -44,7 +44,10 @@ void TUiCustomGlowButton::Assign(const TUiCustomGlowButton& s) {
     cancel_ = s.cancel_;
     SetCaption(s.Caption());
     default_ = s.default_;
-    if (!s.ParentFont()) SetFont(s.font());
+    if (s.ParentFont())
+        SetParentFont(true);
+    else
+        SetFont(s.font());
     image_index_ = s.image_index_;
     images_ = s.images_;
     disabled_images_ = s.disabled_images_;
@@ -75,6 +78,8 @@ void TUiCustomGlowButton::Assign(const TUiCustomGlowButton& s) {
     trimming_ = s.trimming_;
     word_wrap_ = s.word_wrap_;
     show_hint = s.show_hint;
+    // A button in no tab order yet (no parent) leaves this one's place.
+    if (s.TabOrder() >= 0) SetTabOrder(s.TabOrder());
     tab_stop = s.tab_stop;
     SetVisible(s.Visible());
     Remeasure();

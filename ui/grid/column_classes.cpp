@@ -8,6 +8,7 @@
 #include "platform/base/utf8.h"
 #include "platform/gfx/canvas.h"
 #include "ui/grid/draw_helpers.h"
+#include "ui/grid/editors/popup_control.h"
 #include "ui/grid/grid_locale.h"
 
 namespace kv {
@@ -185,14 +186,28 @@ std::string FormatDateMask(double date_time, std::string_view mask, char separat
 TGrCustomNumberColumn::TGrCustomNumberColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckFloat);
     SetSortType(stNumeric);
+    DefaultValue = "0";
 }
 
 void TGrCustomNumberColumn::FormatText(const TCellInfo& info, std::string& text) const {
-    if (HideWhenEmpty && info.AsFloat == 0) {
-        text = EmptyCaption;
+    if (hide_when_empty_ && info.AsFloat == 0) {
+        text = empty_caption_;
         return;
     }
-    text = TextBefore + FormatNumberMask(info.AsFloat, FormatMask) + TextAfter;
+    text = text_before_ + FormatNumberMask(info.AsFloat, format_mask_) + text_after_;
+}
+
+void TGrCustomNumberColumn::Assign(const TGrCustomColumn& source) {
+    TGrCustomColumn::Assign(source);
+    const auto* number = dynamic_cast<const TGrCustomNumberColumn*>(&source);
+    if (!number || number == this) return;
+    SetEmptyCaption(number->empty_caption_);
+    SetFormatMask(number->format_mask_);
+    SetHideWhenEmpty(number->hide_when_empty_);
+    Max = number->Max;
+    Min = number->Min;
+    SetTextAfter(number->text_after_);
+    SetTextBefore(number->text_before_);
 }
 
 std::unique_ptr<TColumnDisplay> TGrCustomNumberColumn::CreateDisplay() {
@@ -203,17 +218,28 @@ TGrNumberColumn::TGrNumberColumn(std::string name) : TGrCustomNumberColumn(std::
     SetAlignment(taRightJustify);
 }
 
+void TGrNumberColumn::Assign(const TGrCustomColumn& source) {
+    TGrCustomNumberColumn::Assign(source);
+    const auto* number = dynamic_cast<const TGrNumberColumn*>(&source);
+    if (!number || number == this) return;
+    Increment = number->Increment;
+    SpinButtons = number->SpinButtons;
+}
+
 TGrDateColumn::TGrDateColumn(std::string name) : TGrPopupColumn(std::move(name)) {
     SetColumnKind(ckDate);
     SetSortType(stDate);
+    // The day the column was made: a new row's date, and the input line's when none is typed.
+    DefaultValue = GridDateTimeToText(EditorToday());
 }
 
 void TGrDateColumn::FormatText(const TCellInfo& info, std::string& text) const {
-    if (HideWhenEmpty && info.AsDateTime == 0) {
+    if (hide_when_empty_ && info.AsDateTime == 0) {
         text = EmptyCaption;
         return;
     }
-    text = TextBefore + FormatDateMask(info.AsDateTime, FormatMask, DateSeparator) + TextAfter;
+    text =
+        TextBefore() + FormatDateMask(info.AsDateTime, format_mask_, date_separator_) + TextAfter();
 }
 
 std::unique_ptr<TColumnDisplay> TGrDateColumn::CreateDisplay() {
@@ -243,12 +269,23 @@ void TGrTextColumn::SetMultiLine(bool value) {
 }
 
 void TGrTextColumn::FormatText(const TCellInfo& info, std::string& text) const {
-    text = TextBefore + info.AsString + TextAfter;
-    if (!PasswordChar) return;
+    text = text_before_ + info.AsString + text_after_;
+    if (!password_char_) return;
     // One mask character a character, not a byte, so accented names keep their length.
     size_t count = 0;
     for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    text.assign(count, PasswordChar);
+    text.assign(count, password_char_);
+}
+
+void TGrTextColumn::Assign(const TGrCustomColumn& source) {
+    TGrCustomColumn::Assign(source);
+    const auto* text = dynamic_cast<const TGrTextColumn*>(&source);
+    if (!text || text == this) return;
+    SetMaxLength(text->max_length_);
+    SetMultiLine(text->multi_line_);
+    SetPasswordChar(text->password_char_);
+    SetTextAfter(text->text_after_);
+    SetTextBefore(text->text_before_);
 }
 
 std::unique_ptr<TColumnDisplay> TGrTextColumn::CreateDisplay() {
@@ -258,6 +295,12 @@ std::unique_ptr<TColumnDisplay> TGrTextColumn::CreateDisplay() {
 TGrImageColumn::TGrImageColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckInteger);
     SetSortType(stNumeric);
+    DefaultValue = "0";
+}
+
+void TGrImageColumn::Assign(const TGrCustomColumn& source) {
+    TGrCustomColumn::Assign(source);
+    if (const auto* image = dynamic_cast<const TGrImageColumn*>(&source)) Images = image->Images;
 }
 
 std::unique_ptr<TColumnDisplay> TGrImageColumn::CreateDisplay() {
@@ -302,17 +345,17 @@ std::unique_ptr<TColumnDisplay> TGrGraphicColumn::CreateDisplay() {
 void TGraphicColumnDisplay::Paint() {
     const auto* column = dynamic_cast<const TGrGraphicColumn*>(&Column());
     if (!column || !canvas) return;
-    const int m = column->Margin;
+    const int m = column->Margin();
     Rect r = TCalcProvider::AdjustRectEdges(ClientRect, m, m, -m, -m);
     canvas->brush.color = IsSelectedCell ? clHighlightText : clBtnFace;
-    for (int i = 0; i < column->BorderWidth; ++i) {
+    for (int i = 0; i < column->BorderWidth(); ++i) {
         canvas->FrameRect(r);
         r = TCalcProvider::AdjustRectEdges(r, 1, 1, -1, -1);
     }
     const auto* picture = static_cast<const Picture*>(ObjectReference);
     if (!picture || picture->empty() || picture->width() <= 0 || picture->height() <= 0) return;
     if (r.empty()) return;
-    if (!column->Stretch) {
+    if (!column->Stretch()) {
         // Keep the picture's proportions: it grows or shrinks to the nearer side, centred.
         const double wr = static_cast<double>(r.width()) / picture->width();
         const double hr = static_cast<double>(r.height()) / picture->height();
@@ -336,6 +379,22 @@ int TGrStringsColumn::ItemIndex(const std::string& text) const {
     return found == Items.end() ? -1 : static_cast<int>(found - Items.begin());
 }
 
+void TGrStringsColumn::Assign(const TGrCustomColumn& source) {
+    TGrTextColumn::Assign(source);
+    const auto* strings = dynamic_cast<const TGrStringsColumn*>(&source);
+    if (!strings || strings == this) return;
+    DropDownCount = strings->DropDownCount;
+    Items = strings->Items;
+}
+
+void TGrComboBoxColumn::Assign(const TGrCustomColumn& source) {
+    TGrStringsColumn::Assign(source);
+    const auto* combo = dynamic_cast<const TGrComboBoxColumn*>(&source);
+    if (!combo || combo == this) return;
+    DataMode = combo->DataMode;
+    Style = combo->Style;
+}
+
 bool TGrComboBoxColumn::AcceptsKey(char32_t key) const {
     if (key <= ' ' || key == 127) return false;
     if (Style != cbsDropDownList || AutoDropDown) return true;
@@ -355,19 +414,19 @@ std::unique_ptr<TColumnDisplay> TGrStringsColumn::CreateDisplay() {
 void TStringsColumnDisplay::GetContentRect(Rect& rect) const {
     TColumnDisplay::GetContentRect(rect);
     const auto* column = dynamic_cast<const TGrStringsColumn*>(&Column());
-    if (column && column->Images && column->DisplayMode != dmTextOnly)
+    if (column && column->Images && column->DisplayMode() != dmTextOnly)
         rect.left += column->Images->width + 4;
 }
 
 void TStringsColumnDisplay::Paint() {
     const auto* column = dynamic_cast<const TGrStringsColumn*>(&Column());
     if (!column || !canvas) return;
-    if (column->DisplayMode != dmImageOnly) {
+    if (column->DisplayMode() != dmImageOnly) {
         Rect content;
         GetContentRect(content);
         DrawCellText(AsString, content);
     }
-    if (column->DisplayMode == dmTextOnly || !column->Images) return;
+    if (column->DisplayMode() == dmTextOnly || !column->Images) return;
     const int index = column->ItemIndex(AsString);
     const ImageList& images = *column->Images;
     if (index < 0 || index >= images.Count()) return;
@@ -391,7 +450,7 @@ void TTreeColumnDisplay::GetContentRect(Rect& rect) const {
     TColumnDisplay::GetContentRect(rect);
     const auto* column = dynamic_cast<const TGrTreeColumn*>(&Column());
     rect.left += std::max(0, Level) * TGrTreeColumn::kIndent + 16;
-    if (column && column->Images) rect.left += column->Images->width;
+    if (column && column->Images()) rect.left += column->Images()->width;
 }
 
 int TTreeColumnDisplay::GetContentWidth() {
@@ -403,15 +462,16 @@ void TTreeColumnDisplay::Paint() {
     if (!column || !canvas) return;
     const Rect& cell = ClientRect;
     const int indent = std::max(0, Level) * TGrTreeColumn::kIndent;
-    if (column->ShowLines) DrawTreeLines();
-    if (column->Images && ImageIndex >= 0)
-        column->Images->Draw(*canvas, cell.left + indent + 16,
-                             cell.top + cell.height() / 2 - column->Images->height / 2, ImageIndex);
-    if (ChildCount > 0 && column->ShowButtons) {
+    const ImageList* images = column->Images();
+    if (column->ShowLines()) DrawTreeLines();
+    if (images && ImageIndex >= 0)
+        images->Draw(*canvas, cell.left + indent + 16,
+                     cell.top + cell.height() / 2 - images->height / 2, ImageIndex);
+    if (ChildCount > 0 && column->ShowButtons()) {
         const int left = cell.left + indent + 2;
         const int top = cell.top + cell.height() / 2 - 5;
         const Rect button{left, top, left + 9, top + 9};
-        const bool lit = IsSelectedCell && column->HighlightButton;
+        const bool lit = IsSelectedCell && column->HighlightButton();
         canvas->brush.color = lit ? clHighlightText : clGrayText;
         canvas->pen.color = lit ? clHighlightText : clBlack;
         canvas->FrameRect(button);

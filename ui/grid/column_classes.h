@@ -36,19 +36,40 @@ class TGrCustomNumberColumn : public TGrCustomColumn {
     // What the editor takes, and which keys open it: digits always, the decimal separator
     // with eoAllowFloat, '+' and '-' only with eoAllowSigns.
     TGrNumberEditOptions EditOptions{eoAllowFloat};
-    std::string EmptyCaption;
-    std::string FormatMask;
-    bool HideWhenEmpty = false;
     double Max = 0;
     double Min = 0;
-    std::string TextAfter;
-    std::string TextBefore;
+
+    // What the cells show; each setter repaints the cells.
+    const std::string& EmptyCaption() const { return empty_caption_; }
+    void SetEmptyCaption(std::string value) {
+        StoreAndRefresh(empty_caption_, std::move(value), caBody);
+    }
+    const std::string& FormatMask() const { return format_mask_; }
+    void SetFormatMask(std::string value) {
+        StoreAndRefresh(format_mask_, std::move(value), caBody);
+    }
+    bool HideWhenEmpty() const { return hide_when_empty_; }
+    void SetHideWhenEmpty(bool value) { StoreAndRefresh(hide_when_empty_, value, caBody); }
+    const std::string& TextAfter() const { return text_after_; }
+    void SetTextAfter(std::string value) { StoreAndRefresh(text_after_, std::move(value), caBody); }
+    const std::string& TextBefore() const { return text_before_; }
+    void SetTextBefore(std::string value) {
+        StoreAndRefresh(text_before_, std::move(value), caBody);
+    }
 
     int GetColumnStyle() const override { return 42; }
     void FormatText(const TCellInfo& info, std::string& text) const override;
+    void Assign(const TGrCustomColumn& source) override;
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+
+  private:
+    std::string empty_caption_;
+    std::string format_mask_;
+    bool hide_when_empty_ = false;
+    std::string text_after_;
+    std::string text_before_;
 };
 
 class TGrNumberColumn : public TGrCustomNumberColumn {
@@ -62,6 +83,8 @@ class TGrNumberColumn : public TGrCustomNumberColumn {
     bool SpinButtons = true;
     // The editor's push button (ShowButton) was clicked.
     std::function<void(TGrNumberColumn& sender)> OnButtonClick;
+
+    void Assign(const TGrCustomColumn& source) override;
 };
 
 // The row's number, counting from 1, whatever its cell holds.
@@ -82,21 +105,32 @@ class TGrTextColumn : public TGrCustomColumn {
   public:
     explicit TGrTextColumn(std::string name = {});
 
-    int MaxLength = 0;
-    char PasswordChar = 0;
-    std::string TextAfter;
-    std::string TextBefore;
-
+    // The editor's limit; 0 for none.
+    int MaxLength() const { return max_length_; }
+    void SetMaxLength(int value) { StoreAndRefresh(max_length_, value, caBody); }
+    char PasswordChar() const { return password_char_; }
+    void SetPasswordChar(char value) { StoreAndRefresh(password_char_, value, caBody); }
+    const std::string& TextAfter() const { return text_after_; }
+    void SetTextAfter(std::string value) { StoreAndRefresh(text_after_, std::move(value), caBody); }
+    const std::string& TextBefore() const { return text_before_; }
+    void SetTextBefore(std::string value) {
+        StoreAndRefresh(text_before_, std::move(value), caBody);
+    }
     bool MultiLine() const { return multi_line_; }
     void SetMultiLine(bool value);
 
     int GetColumnStyle() const override { return 42; }
     void FormatText(const TCellInfo& info, std::string& text) const override;
+    void Assign(const TGrCustomColumn& source) override;
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
 
   private:
+    int max_length_ = 0;
+    char password_char_ = 0;
+    std::string text_after_;
+    std::string text_before_;
     bool multi_line_ = false;
 };
 
@@ -115,6 +149,7 @@ class TGrImageColumn : public TGrCustomColumn {
     bool Transparent = true;
 
     int GetColumnStyle() const override { return 8; }
+    void Assign(const TGrCustomColumn& source) override;
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
@@ -138,16 +173,27 @@ class TGrTreeColumn : public TGrCustomColumn {
     explicit TGrTreeColumn(std::string name = {});
 
     bool ExpandLock = false;
-    bool HighlightButton = false;
-    ImageList* Images = nullptr;
-    bool ShowButtons = true;
-    bool ShowLines = false;
+    // How the cells look; each setter repaints the column.
+    bool HighlightButton() const { return highlight_button_; }
+    void SetHighlightButton(bool value) { StoreAndRefresh(highlight_button_, value, caWhole); }
+    ImageList* Images() const { return images_; }
+    void SetImages(ImageList* value) { StoreAndRefresh(images_, value, caWhole); }
+    bool ShowButtons() const { return show_buttons_; }
+    void SetShowButtons(bool value) { StoreAndRefresh(show_buttons_, value, caWhole); }
+    bool ShowLines() const { return show_lines_; }
+    void SetShowLines(bool value) { StoreAndRefresh(show_lines_, value, caWhole); }
 
     int GetColumnStyle() const override { return 15; }
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
     std::unique_ptr<TColumnPlay> CreatePlay() override;
+
+  private:
+    bool highlight_button_ = false;
+    ImageList* images_ = nullptr;
+    bool show_buttons_ = true;
+    bool show_lines_ = false;
 };
 
 class TTreeColumnDisplay : public TColumnDisplay {
@@ -177,12 +223,21 @@ class TGrGraphicColumn : public TGrCustomColumn {
   public:
     explicit TGrGraphicColumn(std::string name = {});
 
-    int BorderWidth = 1;
-    int Margin = 4;
-    bool Stretch = false;
+    // How the pictures are framed; each setter repaints the column.
+    int BorderWidth() const { return border_width_; }
+    void SetBorderWidth(int value) { StoreAndRefresh(border_width_, value, caWhole); }
+    int Margin() const { return margin_; }
+    void SetMargin(int value) { StoreAndRefresh(margin_, value, caWhole); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value) { StoreAndRefresh(stretch_, value, caWhole); }
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+
+  private:
+    int border_width_ = 1;
+    int margin_ = 4;
+    bool stretch_ = false;
 };
 
 class TGraphicColumnDisplay : public TColumnDisplay {
@@ -208,19 +263,25 @@ class TGrStringsColumn : public TGrPopupColumn {
 
     // Typing in the editor opens the list.
     bool AutoDropDown = false;
-    TDisplayMode DisplayMode = dmTextOnly;
     // Rows the open list shows before it scrolls.
     int DropDownCount = 8;
     ImageList* Images = nullptr;
     std::vector<std::string> Items;
     // The open list's width; 0 or less: the editor's width.
     int ListWidth = 0;
+    // Text, picture or both in the cells; the setter repaints the column.
+    TDisplayMode DisplayMode() const { return display_mode_; }
+    void SetDisplayMode(TDisplayMode value) { StoreAndRefresh(display_mode_, value, caWhole); }
 
     // The place of a text among Items, -1 when absent.
     int ItemIndex(const std::string& text) const;
+    void Assign(const TGrCustomColumn& source) override;
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+
+  private:
+    TDisplayMode display_mode_ = dmTextOnly;
 };
 
 enum TCompoBoxStyle { cbsDropDown, cbsDropDownList };
@@ -240,6 +301,7 @@ class TGrComboBoxColumn : public TGrStringsColumn {
     // Whether a typed key may start editing a cell: any printable key, but in the
     // drop-down-list style only the first letter of some item (letter case ignored).
     bool AcceptsKey(char32_t key) const;
+    void Assign(const TGrCustomColumn& source) override;
 };
 
 // A date picked from a calendar; the text column's texts around it and its editor settings
@@ -248,10 +310,17 @@ class TGrDateColumn : public TGrPopupColumn {
   public:
     explicit TGrDateColumn(std::string name = {});
 
-    char DateSeparator = '/';
+    // What the cells show; each setter repaints them.
+    char DateSeparator() const { return date_separator_; }
+    void SetDateSeparator(char value) { StoreAndRefresh(date_separator_, value, caWhole); }
+    const std::string& FormatMask() const { return format_mask_; }
+    void SetFormatMask(std::string value) {
+        StoreAndRefresh(format_mask_, std::move(value), caBody);
+    }
+    bool HideWhenEmpty() const { return hide_when_empty_; }
+    void SetHideWhenEmpty(bool value) { StoreAndRefresh(hide_when_empty_, value, caBody); }
+    // Shown for an empty date with HideWhenEmpty.
     std::string EmptyCaption;
-    std::string FormatMask;
-    bool HideWhenEmpty = false;
     std::string NoneCaption = "None";
     bool ShowNoneButton = true;
     // The first day of the calendar's weeks.
@@ -262,6 +331,11 @@ class TGrDateColumn : public TGrPopupColumn {
 
   protected:
     std::unique_ptr<TColumnDisplay> CreateDisplay() override;
+
+  private:
+    char date_separator_ = '/';
+    std::string format_mask_;
+    bool hide_when_empty_ = false;
 };
 
 class TStringsColumnDisplay : public TColumnDisplay {

@@ -323,8 +323,8 @@ std::string LowerAscii(std::string s) {
 }
 
 // Each cell's value read once before a sort. A text that is no number sorts as 0, one that is
-// no date before every date and one that is no address as the empty address: a click on a
-// header must never fail half way through the rows.
+// no date before every date, one that is no boolean as false and one that is no address as the
+// empty address: a click on a header must never fail half way through the rows.
 template <class Key, class Read>
 Key ReadOr(const Read& read, const TCell& cell, const Key& unreadable) {
     try {
@@ -369,9 +369,8 @@ void TCells::Sort(int col, TSortType type, bool descending, bool full_resort) {
     std::function<bool(const TCell&, const TCell&)> at_least;
     switch (type) {
         case stBoolean:
-            at_least = [](const TCell& a, const TCell& b) {
-                return a.GetAsBoolean() >= b.GetAsBoolean();
-            };
+            at_least = AtLeastByKey(ReadSortKeys<double>(
+                cells, [](const TCell& c) { return c.GetAsBoolean() ? 1.0 : 0.0; }, 0.0));
             break;
         case stCaseInsensitive:
             at_least = [](const TCell& a, const TCell& b) {

@@ -25,7 +25,47 @@ void TColumnFooter::Assign(const TColumnFooter& source) {
     Column().NotifyChange(ccLook);
 }
 
+void TColumnHeader::Assign(const TColumnHeader& source) {
+    alignment = source.alignment;
+    DisplayMode = source.DisplayMode;
+    Glyph = source.Glyph;
+    Hint = source.Hint;
+    MultiLine = source.MultiLine;
+    Orientation = source.Orientation;
+    SetCaption(source.Caption());
+    SetColor(source.Color());
+    Column().NotifyChange(ccLook);
+}
+
 TGrCustomColumn::TGrCustomColumn(std::string name) : name_(std::move(name)) {}
+
+void TGrCustomColumn::Assign(const TGrCustomColumn& source) {
+    if (&source == this) return;
+    const int position = source.position_;
+    if (columns_ && position >= 0) columns_->GetPositionItem(position);
+    AutoEdit = source.AutoEdit;
+    Cursor = source.Cursor;
+    DefaultValue = source.DefaultValue;
+    InputCaption = source.InputCaption;
+    SetAlignment(source.alignment_);
+    SetColor(source.color_);
+    SetDrawingOptions(source.drawing_options_);
+    SetFont(source.font_);
+    SetParentFont(source.parent_font_);
+    footer_.Assign(source.footer_);
+    header_.Assign(source.header_);
+    SetInputValue(source.input_value_);
+    SetOptions(source.options_);
+    SetSlideBounds(source.SlideBounds);
+    SetVerticalAlignment(source.vertical_alignment_);
+    SetWrapKind(source.wrap_kind_);
+    SetVisible(source.visible_);
+    SetWidth(source.width_);
+    if (position >= 0) SetPosition(position);
+    SetSortKind(source.sort_kind_);
+    // Last: the rows are sorted once the settings that order them are copied.
+    SetSorted(source.sorted_);
+}
 
 TGrCustomColumn::~TGrCustomColumn() = default;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/gfx/colors.h"
 #include "platform/gfx/fonts.h"
@@ -97,6 +98,9 @@ class TColumnHeader : public TColumnPart {
     bool HideArrow = true;
     // The picture before the caption (shown unless DisplayMode is dmTextOnly).
     std::shared_ptr<Picture> Glyph;
+
+    // Copies what a header shows and how: not HideArrow nor the drawing options.
+    void Assign(const TColumnHeader& source);
 };
 
 class TColumnFooter : public TColumnPart {
@@ -126,6 +130,12 @@ class TGrCustomColumn {
     virtual ~TGrCustomColumn();
     TGrCustomColumn(const TGrCustomColumn&) = delete;
     TGrCustomColumn& operator=(const TGrCustomColumn&) = delete;
+
+    // Copies another column's settings, each through its setter, so a shown grid repaints,
+    // re-lays and re-sorts as it would for each change; a class copies its own settings from a
+    // column of its class. A Position outside this column's collection is refused with
+    // GridError before anything changes; a source with no place (-1) leaves this one's.
+    virtual void Assign(const TGrCustomColumn& source);
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -234,6 +244,8 @@ class TGrCustomColumn {
     void SetSorted(bool value);
     // A column whose class forbids it (the tree column) is never sorted, by any path.
     bool CanBeSorted() const { return !(GetColumnStyle() & 4); }
+    // A header click or SortColumn sorts the rows by it.
+    bool SortsRows() const { return options_.Has(coCanSort) && CanBeSorted(); }
     TSortKind SortKind() const { return sort_kind_; }
     void SetSortKind(TSortKind value);
     TSortType SortType() const { return sort_type_; }
@@ -244,6 +256,13 @@ class TGrCustomColumn {
     void RefreshColumn(TColumnArea area);
 
   protected:
+    // Stores a setting of how the cells look and repaints that strip of a shown grid.
+    template <class T, class V>
+    void StoreAndRefresh(T& field, V&& value, TColumnArea area) {
+        field = std::forward<V>(value);
+        RefreshColumn(area);
+    }
+
     // A concrete class names its painter and its input element.
     virtual std::unique_ptr<TColumnDisplay> CreateDisplay();
     virtual std::unique_ptr<TColumnPlay> CreatePlay() { return nullptr; }

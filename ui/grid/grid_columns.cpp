@@ -42,21 +42,43 @@ void TGrColumns::Attach(TGrCustomColumn& column) {
     if (column.parent_font_ && grid_font) column.font_ = grid_font();
 }
 
-TGrCustomColumn& TGrColumns::Add(std::unique_ptr<TGrCustomColumn> column) {
+void TGrColumns::CheckRoom() const {
     if (Count() >= kMaxGridColumns)
         throw GridError("Column " + std::to_string(Count() + 1) +
                         " refused: a grid holds at most " + std::to_string(kMaxGridColumns) +
                         " columns");
+}
+
+TGrCustomColumn& TGrColumns::Append(std::unique_ptr<TGrCustomColumn> column, int position) {
+    CheckRoom();
     TGrCustomColumn& c = *column;
     Attach(c);
     items_.push_back(std::move(column));
-    position_items_.push_back(&c);
-    c.position_ = Count() - 1;
-    RecalcPositions(false);
+    position_items_.insert(position_items_.begin() + position, &c);
+    RecalcPositions(true);
     ApplyAutoSize(nullptr, false);
     if (on_structure_change) on_structure_change(0, -1, -1);
     if (on_after_structure_change) on_after_structure_change(0, -1, -1);
     return c;
+}
+
+TGrCustomColumn& TGrColumns::Add(std::unique_ptr<TGrCustomColumn> column) {
+    return Append(std::move(column), Count());
+}
+
+TGrCustomColumn& TGrColumns::AddToDisplayOrder(std::unique_ptr<TGrCustomColumn> column) {
+    const std::string& name = column->Name();
+    if (!name.empty()) {
+        for (TGrCustomColumn* listed : position_items_) {
+            if (listed->Name() != name) continue;
+            listed->Assign(*column);
+            return *listed;
+        }
+    }
+    const auto after = std::find_if(
+        position_items_.begin(), position_items_.end(),
+        [&](const TGrCustomColumn* listed) { return listed->Position() > column->Position(); });
+    return Append(std::move(column), static_cast<int>(after - position_items_.begin()));
 }
 
 TGrCustomColumn& TGrColumns::Add(std::string name, TColumnKind kind) {
@@ -69,10 +91,7 @@ TGrCustomColumn& TGrColumns::Add(std::string name, TColumnKind kind) {
 }
 
 TGrCustomColumn& TGrColumns::Insert(int index, std::unique_ptr<TGrCustomColumn> column) {
-    if (Count() >= kMaxGridColumns)
-        throw GridError("Column " + std::to_string(Count() + 1) +
-                        " refused: a grid holds at most " + std::to_string(kMaxGridColumns) +
-                        " columns");
+    CheckRoom();
     if (index < 0 || index > Count())
         throw GridError("Column " + std::to_string(index) + " out of bounds for an insert");
     TGrCustomColumn& c = *column;

@@ -35,6 +35,10 @@ class TGrColumns {
     TGrCustomColumn& Add(std::unique_ptr<TGrCustomColumn> column);
     // A plain column of a kind; one of text also shows a text it cuts in a hint.
     TGrCustomColumn& Add(std::string name, TColumnKind kind = ckString);
+    // Appends a column to the collection and places it in the display order before the first
+    // column whose Position is greater than its own. A column named as one already here is
+    // not added: the column of that name copies its settings (Assign) and is returned.
+    TGrCustomColumn& AddToDisplayOrder(std::unique_ptr<TGrCustomColumn> column);
     // Inserts at a collection index (and at the same display position).
     TGrCustomColumn& Insert(int index, std::unique_ptr<TGrCustomColumn> column);
     void Delete(int index);
@@ -83,6 +87,10 @@ class TGrColumns {
 
   private:
     void Attach(TGrCustomColumn& column);
+    // GridError when the grid has no room for another column.
+    void CheckRoom() const;
+    // Appends to the collection, at a display position.
+    TGrCustomColumn& Append(std::unique_ptr<TGrCustomColumn> column, int position);
 
     std::vector<std::unique_ptr<TGrCustomColumn>> items_;
     std::vector<TGrCustomColumn*> position_items_;

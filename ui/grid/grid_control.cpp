@@ -682,7 +682,8 @@ void TGrCustomGridControl::ColumnChanged(TGrCustomColumn& column, int kind, int 
 // --- sorting
 
 void TGrCustomGridControl::SortColumn(TGrCustomColumn& column, bool ascending) {
-    if (!column.Options().Has(coCanSort)) return;
+    // A tree column keeps its children under their parents, so it never sorts.
+    if (!column.SortsRows()) return;
     EndEditing();
     sorted_column_ = &column;
     if (on_sort_column) on_sort_column(column.GetIndex(), ascending);

@@ -35,9 +35,11 @@ bool CanEditInput(const TGrCustomColumn& column) {
            (HasEditorClass(column) || column.InplaceEdit);
 }
 
-// The editor of a column's class; the plain number column has none of its own.
+// The editor of a column's class; the plain number column has none of its own. A strings
+// column, made directly rather than as the combo box column's base, gets the list of its items
+// as well: its settings are the list's.
 std::unique_ptr<TGrCustomEdit> CreateBuiltInEditor(const TGrCustomColumn& column) {
-    if (dynamic_cast<const TGrComboBoxColumn*>(&column)) return std::make_unique<TGrComboBox>();
+    if (dynamic_cast<const TGrStringsColumn*>(&column)) return std::make_unique<TGrComboBox>();
     if (dynamic_cast<const TGrDateColumn*>(&column)) return std::make_unique<TGrDatePicker>();
     if (dynamic_cast<const TGrNumberColumn*>(&column)) return std::make_unique<TGrSpinEdit>();
     if (dynamic_cast<const TGrCustomNumberColumn*>(&column)) return nullptr;
@@ -69,8 +71,8 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
     // The text-like columns leave the arrows and the wheel to the grid.
     edit.InplaceMode = true;
     if (auto* text = dynamic_cast<const TGrTextColumn*>(&column)) {
-        edit.max_length = text->MaxLength;
-        edit.password_char = static_cast<unsigned char>(text->PasswordChar);
+        edit.max_length = text->MaxLength();
+        edit.password_char = static_cast<unsigned char>(text->PasswordChar());
     }
     if (auto* popup_column = dynamic_cast<TGrPopupColumn*>(&column)) {
         if (auto* popup = dynamic_cast<TGrPopupEdit*>(&edit)) {
@@ -82,21 +84,22 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
             };
         }
     }
-    if (auto* date = dynamic_cast<const TGrDateColumn*>(&column)) {
-        auto& picker = dynamic_cast<TGrDatePicker&>(edit);
-        picker.ShowNoneButton = date->ShowNoneButton;
-        picker.StartDay = date->StartDay;
-        picker.NoneCaption = date->NoneCaption;
-        picker.TodayCaption = date->TodayCaption;
-    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column)) {
-        auto& combo = dynamic_cast<TGrComboBox&>(edit);
+    auto* picker = dynamic_cast<TGrDatePicker*>(&edit);
+    auto* list = dynamic_cast<TGrComboBox*>(&edit);
+    if (auto* date = dynamic_cast<const TGrDateColumn*>(&column); date && picker) {
+        picker->ShowNoneButton = date->ShowNoneButton;
+        picker->StartDay = date->StartDay;
+        picker->NoneCaption = date->NoneCaption;
+        picker->TodayCaption = date->TodayCaption;
+    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column); strings && list) {
+        TGrComboBox& combo = *list;
         combo.AutoDropDown = strings->AutoDropDown;
         combo.DropDownCount = strings->DropDownCount;
         combo.Images = strings->Images;
         combo.Items = strings->Items;
         combo.ListWidth = strings->ListWidth;
         combo.PreviewBorder = false;
-        combo.ShowPreview = strings->DisplayMode != dmTextOnly && strings->Images;
+        combo.ShowPreview = strings->DisplayMode() != dmTextOnly && strings->Images;
         if (auto* combo_column = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
             combo.SetStyle(combo_column->Style == cbsDropDownList ? dsDropDownList : dsDropDown);
             combo.AutoComplete = combo_column->AutoComplete;
@@ -109,11 +112,12 @@ void PrepareColumnEditor(TGrCustomColumn& column, TGrCustomEdit& edit) {
 void EditorTextSet(const TGrCustomColumn& column, TGrCustomEdit& edit) {
     if (auto* number = dynamic_cast<const TGrNumberColumn*>(&column)) {
         if (auto* spin = dynamic_cast<TGrSpinEdit*>(&edit)) spin->SetPrecision(number->Precision);
-    } else if (auto* strings = dynamic_cast<const TGrComboBoxColumn*>(&column)) {
+    } else if (auto* strings = dynamic_cast<const TGrStringsColumn*>(&column)) {
         if (auto* combo = dynamic_cast<TGrComboBox*>(&edit)) {
             int index = strings->ItemIndex(combo->Text());
             // A list of fixed items finds the cell's text whatever its letter case.
-            if (index < 0 && strings->Style == cbsDropDownList)
+            const auto* fixed = dynamic_cast<const TGrComboBoxColumn*>(strings);
+            if (index < 0 && fixed && fixed->Style == cbsDropDownList)
                 for (int i = 0; i < static_cast<int>(strings->Items.size()) && index < 0; ++i)
                     if (SameNameIgnoringCase(strings->Items[i], combo->Text())) index = i;
             if (index >= 0) combo->SetItemIndex(index);
@@ -125,7 +129,7 @@ void EditorTextSet(const TGrCustomColumn& column, TGrCustomEdit& edit) {
 void AdjustCellRect(const TGrCustomColumn& column, int level, Rect& rect) {
     if (auto* tree = dynamic_cast<const TGrTreeColumn*>(&column))
         rect.left += level * TGrTreeColumn::kIndent + column.Padding() + 16 +
-                     (tree->Images ? tree->Images->width : 0);
+                     (tree->Images() ? tree->Images()->width : 0);
 }
 
 bool Inside(const Control& root, const Control* c) {
@@ -151,7 +155,8 @@ bool TGrCustomGridControl::ColumnAcceptsKey(const TGrCustomColumn& column, char3
                (key == separator && number->EditOptions.Has(eoAllowFloat));
     }
     if (auto* date = dynamic_cast<const TGrDateColumn*>(&column))
-        return (key >= '0' && key <= '9') || key == static_cast<unsigned char>(date->DateSeparator);
+        return (key >= '0' && key <= '9') ||
+               key == static_cast<unsigned char>(date->DateSeparator());
     if (auto* combo = dynamic_cast<const TGrComboBoxColumn*>(&column))
         return combo->AcceptsKey(key);
     if (dynamic_cast<const TGrTextColumn*>(&column) || dynamic_cast<const TGrTreeColumn*>(&column))

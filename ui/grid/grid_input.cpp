@@ -76,8 +76,7 @@ void TGrCustomGridControl::SetHotHeaderColumn(TGrCustomColumn* column) {
 }
 
 void TGrCustomGridControl::ClickHeader(TGrCustomColumn& column, bool released_on_it) {
-    // A tree column keeps its children under their parents, so it never sorts.
-    bool sort = released_on_it && column.Options().Has(coCanSort) && column.CanBeSorted();
+    bool sort = released_on_it && column.SortsRows();
     if (on_header_click) on_header_click(column.GetIndex(), sort);
     if (!sort) return;
     // The first click sorts the column in the order it is set to and takes the mark from any

@@ -12,11 +12,25 @@ namespace kv {
 TGrProgressColumn::TGrProgressColumn(std::string name) : TGrCustomColumn(std::move(name)) {
     SetColumnKind(ckFloat);
     SetSortType(stNumeric);
+    DefaultValue = "0";
 }
 
 double TGrProgressColumn::Percent(double value) const {
-    if (Max <= 0) return 0;
-    return TCalcProvider::GetPercent(value, Max);
+    if (max_ <= 0) return 0;
+    return TCalcProvider::GetPercent(value, max_);
+}
+
+void TGrProgressColumn::Assign(const TGrCustomColumn& source) {
+    TGrCustomColumn::Assign(source);
+    const auto* bar = dynamic_cast<const TGrProgressColumn*>(&source);
+    if (!bar || bar == this) return;
+    BorderColor = bar->BorderColor;
+    SetMargin(bar->margin_);
+    SetMax(bar->max_);
+    SetProgressColor(bar->progress_color_);
+    SetProgressStyle(bar->progress_style_);
+    SetTextPosition(bar->text_position_);
+    SetShowText(bar->show_text_);
 }
 
 std::unique_ptr<TColumnDisplay> TGrProgressColumn::CreateDisplay() {
@@ -27,24 +41,24 @@ void TProgressColumnDisplay::Paint() {
     auto* column = dynamic_cast<TGrProgressColumn*>(&Column());
     if (!column || !canvas) return;
     const double value = AsFloat;
-    if (value == 0 && column->HideWhenEmpty) return;
+    if (value == 0 && column->HideWhenEmpty()) return;
     const double percent = column->Percent(value);
-    Rect r = TCalcProvider::AdjustRectEdges(ClientRect, column->Margin, column->Margin,
-                                            -column->Margin, -column->Margin);
-    if (column->ProgressHeight > 0) {
+    Rect r = TCalcProvider::AdjustRectEdges(ClientRect, column->Margin(), column->Margin(),
+                                            -column->Margin(), -column->Margin());
+    if (column->ProgressHeight() > 0) {
         int top = r.top;
-        if (column->VerticalAlignment() == taAlignBottom) top = r.bottom - column->ProgressHeight;
+        if (column->VerticalAlignment() == taAlignBottom) top = r.bottom - column->ProgressHeight();
         if (column->VerticalAlignment() == taVerticalCenter)
-            top = r.top + r.height() / 2 - column->ProgressHeight / 2;
+            top = r.top + r.height() / 2 - column->ProgressHeight() / 2;
         r.top = top;
-        r.bottom = top + column->ProgressHeight;
+        r.bottom = top + column->ProgressHeight();
     }
-    if (column->ShowText && column->TextPosition == tpBeside) r.left += 30;
+    if (column->ShowText() && column->TextPosition() == tpBeside) r.left += 30;
     if (!r.empty()) {
         canvas->pen.color = column->BorderColor;
         canvas->brush.color = column->Color();
-        canvas->brush.style = column->Transparent ? bsClear : bsSolid;
-        if (column->RoundCorners)
+        canvas->brush.style = column->Transparent() ? bsClear : bsSolid;
+        if (column->RoundCorners())
             canvas->RoundRect(r, 4, 4);
         else
             canvas->Rectangle(r);
@@ -55,14 +69,14 @@ void TProgressColumnDisplay::Paint() {
     const double fraction = std::max(0.0, percent) / 100;
     bar.right =
         std::min(bar.left + static_cast<int>(std::lround(bar.width() * fraction)), r.right - 2);
-    TColor color = column->LowValueColor;
-    if (value >= column->HighValueBound)
-        color = column->HighValueColor;
-    else if (value > column->LowValueBound)
-        color = column->ProgressColor;
+    TColor color = column->LowValueColor();
+    if (value >= column->HighValueBound())
+        color = column->HighValueColor();
+    else if (value > column->LowValueBound())
+        color = column->ProgressColor();
     if (!bar.empty()) {
         canvas->brush.color = color;
-        switch (column->ProgressStyle) {
+        switch (column->ProgressStyle()) {
             case TProgressStyle::psSolid:
                 canvas->FillRect(bar);
                 break;
@@ -81,10 +95,10 @@ void TProgressColumnDisplay::Paint() {
                 break;
         }
     }
-    if (column->ShowText) {
+    if (column->ShowText()) {
         char text[48];
-        std::snprintf(text, sizeof text, "%.*f%%", std::clamp(column->Precision, 0, 10), percent);
-        if (column->TextPosition == tpInside) canvas->font.color = column->GetFont().color;
+        std::snprintf(text, sizeof text, "%.*f%%", std::clamp(column->Precision(), 0, 10), percent);
+        if (column->TextPosition() == tpInside) canvas->font.color = column->GetFont().color;
         Rect content;
         GetContentRect(content);
         DrawCellText(text, content);

@@ -496,7 +496,7 @@ void TReportGrid::SetStartRowCount(int value) {
 void TReportGrid::SortColumn(TGrCustomColumn& column, bool ascending) {
     const int col = column.GetIndex();
     if (col < 0) throw GridError("SortColumn: the column is not one of this grid's");
-    if (!column.Options().Has(coCanSort)) return;
+    if (!column.SortsRows()) return;
     TGrCustomGridControl::SortColumn(column, ascending);
     const TRow* selected = IsValidRow(selected_row_) ? &cells_->GetRow(selected_row_) : nullptr;
     cells_->Sort(col, column.SortType(), !ascending, column.Options().Has(coFullResort));

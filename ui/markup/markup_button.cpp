@@ -165,8 +165,8 @@ void TCustomMarkupButton::SetPressed(bool down) {
 }
 
 void TCustomMarkupButton::FollowAnchor(const std::string& anchor) {
-    // Addresses go to the browser only when they are web addresses; other schemes are refused.
-    // Anything else is the game's to handle.
+    // What looks like an address goes to the desktop's opener, which takes only real addresses
+    // (never a path or a command). Anything else is the game's to handle.
     if (anchor.find("://") != std::string::npos || anchor.find("mailto:") != std::string::npos) {
         OpenMarkupAnchor(anchor);
     } else if (on_anchor_click) {

@@ -395,13 +395,22 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
     if (anchor_hint || hint_show_full) hint = HintFor(anchor);
 }
 
+bool TMarkupLabel::PrepareHint(Point mouse, HintInfo& info) {
+    if (!anchor_hint) return true;
+    Rect r;
+    if (AnchorAt(mouse.x, mouse.y, r).empty()) return true;
+    const Point at = ClientToScreen(mouse);
+    info.pos = {at.x + 10, at.y - 10};
+    return true;
+}
+
 void TMarkupLabel::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
     Control::MouseDown(button, shift, x, y);
     Rect r;
     const std::string anchor = AnchorAt(x, y, r);
     if (anchor.empty() || button != mbLeft) return;
     if (on_anchor_click) on_anchor_click(anchor);
-    // Only web addresses reach the browser: a target may hold whatever a database typed.
+    // Only addresses reach the desktop's opener: a target may hold whatever a database typed.
     OpenMarkupAnchor(anchor);
 }
 

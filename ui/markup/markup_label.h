@@ -119,6 +119,8 @@ class TMarkupLabel : public Control {
     bool Accelerator(char32_t ch) override;
     // The text's own font sizes grow with the label, as its font does.
     void ScaleBy(int m, int d) override;
+    // An anchor's hint (AnchorHint) shows 10 pixels right of the mouse and 10 above it.
+    bool PrepareHint(Point mouse, HintInfo& info) override;
 
   protected:
     // Every layout of the text goes through here: word wrapping, the picture cache, the container

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/visual_styles.h"
@@ -120,6 +121,35 @@ TEST(GdiplusRegions, SurroundColoursAndAnIntersectingClipAreUsedWhole) {
     EXPECT_GT(ARGBRed(top_left), 200);
     EXPECT_GT(ARGBGreen(top_right), 200) << "the second point's own colour";
     EXPECT_EQ(outside, 0u) << "inside the triangle's bounds but outside it: untouched";
+}
+
+// A gradient from black to white: blended as stored the middle is half grey; with gamma
+// correction it is blended in linear light, so the middle is brighter, while both ends keep
+// their colours and the brightness still rises all the way.
+TEST(GdiplusGradients, GammaCorrectionBlendsInLinearLight) {
+    struct Case {
+        bool gamma;
+        int middle_low, middle_high;
+    } cases[] = {{false, 122, 133}, {true, 180, 192}};
+    for (const Case& c : cases) {
+        auto bitmap = TGPBitmap::CreateFromScan0(101, 1);
+        auto g = TGPGraphics::CreateFromImage(bitmap.get());
+        auto brush = TGPLinearGradientBrush::CreateLineBrushFromRect(
+            {0, 0, 101, 1}, 0xFF000000, 0xFFFFFFFF, LinearGradientMode::Horizontal);
+        ASSERT_EQ(brush->SetLineGammaCorrection(c.gamma), GpStatus::Ok);
+        ASSERT_EQ(g->FillRectangle(brush.get(), 0, 0, 101, 1), GpStatus::Ok);
+        std::vector<int> red;
+        for (int x = 0; x < 101; ++x) {
+            ARGB pixel = 0;
+            ASSERT_EQ(bitmap->BitmapGetPixel(x, 0, pixel), GpStatus::Ok);
+            red.push_back(ARGBRed(pixel));
+        }
+        EXPECT_LE(red.front(), 3) << c.gamma;
+        EXPECT_GE(red.back(), 252) << c.gamma;
+        EXPECT_GE(red[50], c.middle_low) << c.gamma;
+        EXPECT_LE(red[50], c.middle_high) << c.gamma;
+        for (int x = 1; x < 101; ++x) EXPECT_GE(red[x], red[x - 1]) << c.gamma << " at " << x;
+    }
 }
 
 TEST(GdiplusColours, WindowColoursBecomeArgb) {

@@ -257,14 +257,19 @@ TEST_F(NewGameWindowsTest, ThreeCoachesChooseThreeClubsOneAbroad) {
         if (row != RowOf(kHomeCountry)) abroad_row = row;
     ASSERT_GE(abroad_row, 0) << "the sample database lists a second country";
     const int abroad = std::stoi(Leagues().GetCellTextByVariant(kCountryIndex, abroad_row));
-    // Only the tick column toggles, clicked with the mouse.
-    auto click = [&](int col) {
+    // Only the tick column toggles, clicked with the mouse: pressed and released on the tick.
+    auto centre = [&](int col) {
         const Rect cell = Leagues().GetCellRect(col, abroad_row);
-        driver_->ClickAt(Leagues(), {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        return Point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     };
-    click(2);
+    driver_->ClickAt(Leagues(), centre(2));
     EXPECT_EQ(Leagues().GetCellTextByVariant(kCountryTick, abroad_row), "0");
-    click(1);
+    driver_->MouseDown(Leagues().ClientToScreen(centre(1)));
+    EXPECT_EQ(Leagues().GetCellTextByVariant(kCountryTick, abroad_row), "0");
+    driver_->MouseUp(Leagues().ClientToScreen(centre(2)));
+    EXPECT_EQ(Leagues().GetCellTextByVariant(kCountryTick, abroad_row), "0")
+        << "a press released on another cell is no click";
+    driver_->ClickAt(Leagues(), centre(1));
     EXPECT_EQ(Leagues().GetCellTextByVariant(kCountryTick, abroad_row), "1");
     driver_->Get<ComboBox>("ComboBox2").SetItemIndex(2);
     driver_->Click("SchemeButton2");

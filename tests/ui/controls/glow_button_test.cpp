@@ -293,6 +293,32 @@ TEST_F(GlowFixture, AssignLeavesAppearanceStateAndDropDownAlone) {
     EXPECT_EQ(b.Version(), "2.3.0.2");
 }
 
+// Of the settings the platform has, the font's following of its parent and the place in the
+// tab order are copied too; a button with no place in a tab order leaves the target's.
+TEST_F(GlowFixture, AssignCopiesParentFontAndTabOrder) {
+    auto& a = Add("a", 10, 10);
+    auto& b = Add("b", 120, 10);
+    auto& c = Add("c", 230, 10);
+    Font own = form.font();
+    own.size = 14;
+    b.SetFont(own);
+    c.SetTabOrder(0);
+    ASSERT_TRUE(a.ParentFont());
+    ASSERT_EQ(a.TabOrder(), 1);
+    b.Assign(a);
+    EXPECT_TRUE(b.ParentFont());
+    EXPECT_EQ(b.font(), form.font());
+    EXPECT_EQ(b.TabOrder(), 1);
+    EXPECT_EQ(a.TabOrder(), 2);
+
+    TUiGlowButton loose;
+    loose.SetFont(own);
+    b.Assign(loose);
+    EXPECT_FALSE(b.ParentFont());
+    EXPECT_EQ(b.font().size, 14);
+    EXPECT_EQ(b.TabOrder(), 1);
+}
+
 TEST_F(GlowFixture, LooksOnScreen) {
     TUiCustomGlowButton::fade_interval = 0;  // the colours of each look, unblended
     auto& b = Add("b", 20, 20);

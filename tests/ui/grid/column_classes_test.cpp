@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "grid_test_helpers.h"
 #include "platform/gfx/canvas.h"
+#include "ui/grid/editors/popup_control.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/grid/grid_locale.h"
+#include "ui/grid/progress_column.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -52,7 +57,7 @@ TEST(NumberColumn, FormatsThroughItsMask) {
     };
     TGrNumberColumn column("valor");
     for (const Case& c : cases) {
-        column.FormatMask = c.mask;
+        column.SetFormatMask(c.mask);
         EXPECT_EQ(Shown(column, Number(c.value)), c.expected) << c.mask << " " << c.value;
     }
 }
@@ -62,13 +67,13 @@ TEST(NumberColumn, EmptyCaptionAndSurroundingTexts) {
     TGrNumberColumn column("valor");
     EXPECT_EQ(column.ColumnKind(), ckFloat);
     EXPECT_EQ(column.GetAlignment(), taRightJustify);
-    column.HideWhenEmpty = true;
-    column.EmptyCaption = "-";
-    column.TextBefore = "$";
-    column.TextAfter = "k";
+    column.SetHideWhenEmpty(true);
+    column.SetEmptyCaption("-");
+    column.SetTextBefore("$");
+    column.SetTextAfter("k");
     EXPECT_EQ(Shown(column, Number(0)), "-");
     EXPECT_EQ(Shown(column, Number(12)), "$12k");
-    column.HideWhenEmpty = false;
+    column.SetHideWhenEmpty(false);
     EXPECT_EQ(Shown(column, Number(0)), "$0k");
 }
 
@@ -79,13 +84,13 @@ TEST(DateColumn, ShowsTheDateThroughMaskAndSeparator) {
     TGrDateColumn column("data");
     EXPECT_EQ(column.ColumnKind(), ckDate);
     EXPECT_EQ(Shown(column, Date(date)), "05/03/2014");
-    column.FormatMask = "dd/mm/yyyy";
+    column.SetFormatMask("dd/mm/yyyy");
     EXPECT_EQ(Shown(column, Date(date)), "05/03/2014");
-    column.DateSeparator = '-';
+    column.SetDateSeparator('-');
     EXPECT_EQ(Shown(column, Date(date)), "05-03-2014");
-    column.FormatMask = "d/m/yy 'at' hh:nn";
+    column.SetFormatMask("d/m/yy 'at' hh:nn");
     EXPECT_EQ(Shown(column, Date(date + 0.75)), "5-3-14 at 18:00");
-    column.HideWhenEmpty = true;
+    column.SetHideWhenEmpty(true);
     column.EmptyCaption = "never";
     EXPECT_EQ(Shown(column, Date(0)), "never");
 }
@@ -127,9 +132,9 @@ TEST(TextColumn, SurroundsOrMasksTheText) {
     EXPECT_TRUE(column.DefaultValue.empty());
     TCellInfo info;
     info.AsString = "Tião!";
-    column.TextBefore = "Sr.";
+    column.SetTextBefore("Sr.");
     EXPECT_EQ(Shown(column, info), "Sr.Tião!");
-    column.PasswordChar = '*';
+    column.SetPasswordChar('*');
     EXPECT_EQ(Shown(column, info), "********");
     EXPECT_EQ(column.WrapKind(), wkEllipsis);
     column.SetMultiLine(true);
@@ -197,7 +202,7 @@ TEST(TreeColumn, LinesJoinChildrenToTheirParentAndSiblings) {
     TReportGrid grid;
     grid.SetBounds(0, 0, 200, 120);
     auto tree = std::make_unique<TGrTreeColumn>("arvore");
-    tree->ShowLines = true;
+    tree->SetShowLines(true);
     grid.Columns().Add(std::move(tree)).SetWidth(150);
     const int parent = grid.AddRow();
     const int first = grid.AddChildRow(parent);
@@ -227,7 +232,7 @@ TEST(TreeColumn, LinesJoinChildrenToTheirParentAndSiblings) {
     // The grandchild is an only child: its own level's line ends at its middle.
     EXPECT_NE(pixel(2 * 19 + 6, g.bottom - 2), grey);
     // Without ShowLines nothing is drawn there.
-    dynamic_cast<TGrTreeColumn&>(grid.Columns().GetItem(0)).ShowLines = false;
+    dynamic_cast<TGrTreeColumn&>(grid.Columns().GetItem(0)).SetShowLines(false);
     grid.Paint(canvas);
     EXPECT_NE(pixel(x1, g.top + 1), grey);
 }
@@ -259,8 +264,8 @@ TEST(GraphicColumn, KeepsThePictureProportionsUnlessStretched) {
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 16; ++x) picture.SetPixelARGB(x, y, 0xFFFF0000u);
     TGrGraphicColumn column("escudo");
-    column.Margin = 2;
-    column.BorderWidth = 0;
+    column.SetMargin(2);
+    column.SetBorderWidth(0);
     const auto paint = [&](const Picture* shown, int x) {
         Canvas canvas(44, 22);
         canvas.brush.color = clWhite;
@@ -276,10 +281,10 @@ TEST(GraphicColumn, KeepsThePictureProportionsUnlessStretched) {
     EXPECT_EQ(paint(&picture, 34), ColorToRGB(clRed));
     EXPECT_EQ(paint(&picture, 6), ColorToRGB(clWhite));
     EXPECT_EQ(paint(&picture, 37), ColorToRGB(clWhite));
-    column.Stretch = true;
+    column.SetStretch(true);
     EXPECT_EQ(paint(&picture, 3), ColorToRGB(clRed));
     EXPECT_EQ(paint(nullptr, 20), ColorToRGB(clWhite)) << "no picture";
-    column.BorderWidth = 1;
+    column.SetBorderWidth(1);
     EXPECT_EQ(paint(nullptr, 2), ColorToRGB(clBtnFace)) << "the frame without a picture";
 }
 
@@ -329,7 +334,7 @@ TEST(ComboBoxColumn, ShowsThePictureOfTheTextsPlaceInItems) {
     TGrComboBoxColumn column("posicao");
     column.Items = {"Goleiro", "Zagueiro"};
     column.Images = &images;
-    column.DisplayMode = dmImageOnly;
+    column.SetDisplayMode(dmImageOnly);
     const auto paint = [&](const char* text) {
         Canvas canvas(40, 20);
         canvas.brush.color = clWhite;
@@ -344,29 +349,179 @@ TEST(ComboBoxColumn, ShowsThePictureOfTheTextsPlaceInItems) {
     EXPECT_EQ(paint("Zagueiro"), ColorToRGB(clBlue));
     EXPECT_EQ(paint("Goleiro"), ColorToRGB(clRed));
     EXPECT_EQ(paint("Atacante"), ColorToRGB(clWhite)) << "not among the items";
-    column.DisplayMode = dmTextOnly;
+    column.SetDisplayMode(dmTextOnly);
     EXPECT_NE(paint("Zagueiro"), ColorToRGB(clBlue)) << "text only: no picture";
 }
 
-TEST(ColumnClasses, LayoutTablesCreateThemByName) {
+// Each class made by its name, with the kind of its cells, the text a new row's cell gets and
+// how it sorts; a date column's default is the day it was made.
+TEST(ColumnClasses, LayoutTablesCreateThemByNameWithTheirDefaults) {
     RegisterGridControlClasses();
+    ScopedGridLocale locale{BrazilianGridLocale()};
+    SetEditorToday([] { return DateOf(2014, 3, 12); });
     struct Case {
         const char* class_name;
         TColumnKind kind;
+        const char* default_value;
+        TSortType sort_type;
     } cases[] = {
-        {"TGrTextColumn", ckString},     {"TGrNumberColumn", ckFloat},
-        {"TGrImageColumn", ckInteger},   {"TGrGraphicColumn", ckGraphic},
-        {"TGrProgressColumn", ckFloat},  {"TGrDateColumn", ckDate},
-        {"TGrTreeColumn", ckString},     {"TGrIncrementColumn", ckIncrement},
-        {"TGrComboBoxColumn", ckString},
+        {"TGrTextColumn", ckString, "", stAlphabetic},
+        {"TGrNumberColumn", ckFloat, "0", stNumeric},
+        {"TGrImageColumn", ckInteger, "0", stNumeric},
+        {"TGrGraphicColumn", ckGraphic, "", stAlphabetic},
+        {"TGrProgressColumn", ckFloat, "0", stNumeric},
+        {"TGrDateColumn", ckDate, "12/03/2014", stDate},
+        {"TGrTreeColumn", ckString, "", stAlphabetic},
+        {"TGrIncrementColumn", ckIncrement, "", stAlphabetic},
+        {"TGrComboBoxColumn", ckString, "", stAlphabetic},
     };
     for (const Case& c : cases) {
         const auto column = CreateGridColumn(c.class_name, "col");
         ASSERT_NE(column, nullptr) << c.class_name;
         EXPECT_EQ(column->Name(), "col");
         EXPECT_EQ(column->ColumnKind(), c.kind) << c.class_name;
+        EXPECT_EQ(column->DefaultValue, c.default_value) << c.class_name;
+        EXPECT_EQ(column->SortType(), c.sort_type) << c.class_name;
     }
+    EXPECT_EQ(TGrCustomNumberColumn().DefaultValue, "0");
     EXPECT_EQ(CreateGridColumn("TGrNoSuchColumn", "col"), nullptr);
+    SetEditorToday(nullptr);
+}
+
+// With default values on, a new row shows today in a date column and 0 in a number column,
+// whether added by the program or through the input line with nothing typed.
+TEST(ColumnClasses, ANewRowShowsTheDefaultsOfItsColumns) {
+    ScopedGridLocale locale{BrazilianGridLocale()};
+    SetEditorToday([] { return DateOf(2014, 3, 12); });
+    TReportGrid grid;
+    grid.SetOptions(grid.Options().With(goUseDefaultValues));
+    grid.Columns().Add(std::make_unique<TGrTextColumn>("nome"));
+    grid.Columns().Add(std::make_unique<TGrDateColumn>("contrato"));
+    grid.Columns().Add(std::make_unique<TGrNumberColumn>("gols"));
+    SetEditorToday(nullptr);
+    grid.AddRow();
+    grid.Columns().GetItem(0).SetInputValue("Zico");
+    grid.AddInputRow();
+    for (int row : {0, 1}) {
+        std::string date, goals;
+        grid.GetDrawText(1, row, date);
+        grid.GetDrawText(2, row, goals);
+        EXPECT_EQ(date, "12/03/2014") << row;
+        EXPECT_EQ(goals, "0") << row;
+    }
+    EXPECT_EQ(grid.GetCellText(0, 1), "Zico");
+}
+
+// Each class copies its own listed settings from a column of its class, on top of the base
+// ones.
+TEST(ColumnClasses, AssignCopiesTheSettingsOfItsClass) {
+    ImageList images(16, 16);
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<TGrCustomColumn>(bool set)> make;
+        std::function<std::string(const TGrCustomColumn&)> listed;
+    };
+    auto text_settings = [](const TGrTextColumn& c) {
+        return std::to_string(c.MaxLength()) + "|" + std::to_string(c.MultiLine()) + "|" +
+               c.PasswordChar() + "|" + c.TextAfter() + "|" + c.TextBefore();
+    };
+    auto set_text = [](TGrTextColumn& c) {
+        c.SetMaxLength(12);
+        c.SetMultiLine(true);
+        c.SetPasswordChar('*');
+        c.SetTextAfter(" fim");
+        c.SetTextBefore("início ");
+    };
+    const Case cases[] = {
+        {"text",
+         [&](bool set) {
+             auto c = std::make_unique<TGrTextColumn>("c");
+             if (set) set_text(*c);
+             return c;
+         },
+         [&](const TGrCustomColumn& c) {
+             return text_settings(dynamic_cast<const TGrTextColumn&>(c));
+         }},
+        {"combo box",
+         [&](bool set) {
+             auto c = std::make_unique<TGrComboBoxColumn>("c");
+             if (set) {
+                 set_text(*c);
+                 c->DropDownCount = 3;
+                 c->Items = {"Goleiro", "Zagueiro"};
+                 c->DataMode = dmValueList;
+                 c->Style = cbsDropDownList;
+             }
+             return c;
+         },
+         [&](const TGrCustomColumn& c) {
+             const auto& combo = dynamic_cast<const TGrComboBoxColumn&>(c);
+             std::string items;
+             for (const std::string& item : combo.Items) items += item + ",";
+             return text_settings(combo) + "|" + std::to_string(combo.DropDownCount) + "|" + items +
+                    "|" + std::to_string(combo.DataMode) + "|" + std::to_string(combo.Style);
+         }},
+        {"number",
+         [](bool set) {
+             auto c = std::make_unique<TGrNumberColumn>("c");
+             if (set) {
+                 c->SetEmptyCaption("-");
+                 c->SetFormatMask("#,##0");
+                 c->SetHideWhenEmpty(true);
+                 c->Max = 99;
+                 c->Min = -9;
+                 c->SetTextAfter(" gols");
+                 c->SetTextBefore("+");
+                 c->Increment = 5;
+                 c->SpinButtons = false;
+             }
+             return c;
+         },
+         [](const TGrCustomColumn& c) {
+             const auto& n = dynamic_cast<const TGrNumberColumn&>(c);
+             return n.EmptyCaption() + "|" + n.FormatMask() + "|" +
+                    std::to_string(n.HideWhenEmpty()) + "|" + std::to_string(n.Max) + "|" +
+                    std::to_string(n.Min) + "|" + n.TextAfter() + "|" + n.TextBefore() + "|" +
+                    std::to_string(n.Increment) + "|" + std::to_string(n.SpinButtons);
+         }},
+        {"image",
+         [&](bool set) {
+             auto c = std::make_unique<TGrImageColumn>("c");
+             if (set) c->Images = &images;
+             return c;
+         },
+         [](const TGrCustomColumn& c) {
+             return std::to_string(dynamic_cast<const TGrImageColumn&>(c).Images != nullptr);
+         }},
+        {"progress",
+         [](bool set) {
+             auto c = std::make_unique<TGrProgressColumn>("c");
+             if (set) {
+                 c->BorderColor = clBlack;
+                 c->SetMargin(5);
+                 c->SetMax(40);
+                 c->SetProgressColor(clMaroon);
+                 c->SetProgressStyle(TProgressStyle::psGradient);
+                 c->SetTextPosition(tpInside);
+                 c->SetShowText(true);
+             }
+             return c;
+         },
+         [](const TGrCustomColumn& c) {
+             const auto& p = dynamic_cast<const TGrProgressColumn&>(c);
+             return std::to_string(p.BorderColor) + "|" + std::to_string(p.Margin()) + "|" +
+                    std::to_string(p.Max()) + "|" + std::to_string(p.ProgressColor()) + "|" +
+                    std::to_string(static_cast<int>(p.ProgressStyle())) + "|" +
+                    std::to_string(p.TextPosition()) + "|" + std::to_string(p.ShowText());
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto source = c.make(true);
+        const auto target = c.make(false);
+        ASSERT_NE(c.listed(*target), c.listed(*source)) << c.what;
+        target->Assign(*source);
+        EXPECT_EQ(c.listed(*target), c.listed(*source)) << c.what;
+    }
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST_F(EditGrid, TheColumnsSettingsReachTheirEditorsAndTheirEventsComeBack) {
     // The date column is a text column too: its texts around the date, its editor's length.
     auto& data = dynamic_cast<TGrDateColumn&>(grid.Columns().GetItem(kData));
     data.StartDay = dwMonday;
-    data.MaxLength = 10;
-    data.TextBefore = "em ";
+    data.SetMaxLength(10);
+    data.SetTextBefore("em ");
     ClickCell(kData, 0);
     auto& picker = dynamic_cast<TGrDatePicker&>(editor());
     EXPECT_EQ(picker.StartDay, dwMonday);
@@ -275,6 +275,29 @@ TEST_F(EditGrid, AComboCellChoosesFromItsListByMouseAndKeyboard) {
     d.Press(VK_RETURN);                                   // chooses and closes the list
     d.Press(VK_RETURN);                                   // stores
     EXPECT_EQ(grid.GetCellText(kPosicao, 0), "Volante");  // the item above "Meia"
+}
+
+// A strings column placed directly (the combo box column's base) edits its cells with a list of
+// its items too.
+TEST_F(EditGrid, AStringsColumnEditsWithAListOfItsItems) {
+    auto& pe = Add<TGrStringsColumn>("pe", "Pé", 70);
+    pe.Items = {"Direito", "Esquerdo", "Ambos"};
+    pe.DropDownCount = 2;
+    grid.SetCellText(pe.GetIndex(), 0, "Direito");
+    ClickCell(pe.GetIndex(), 0);
+    ASSERT_TRUE(grid.IsEditing());
+    auto* combo = dynamic_cast<TGrComboBox*>(&editor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Items, pe.Items);
+    EXPECT_EQ(combo->DropDownCount, 2);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    d.Press(VK_DOWN, ssAlt);
+    ASSERT_TRUE(combo->Dropped());
+    d.Press(VK_DOWN);
+    d.Press(VK_RETURN);  // chooses and closes the list
+    d.Press(VK_RETURN);  // stores
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetCellText(pe.GetIndex(), 0), "Esquerdo");
 }
 
 // In the list style a cell takes only the column's items: a key no item begins with opens no

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid_test_helpers.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/form.h"
@@ -677,7 +678,7 @@ TEST(GridScreen, SnapshotOfTheColumnKinds) {
     grid.Columns().Add("valor", ckFloat).Header().SetCaption("Valor");
     grid.Columns().Add("data", ckDate).Header().SetCaption("Contrato");
     auto progress = std::make_unique<TGrProgressColumn>("forma");
-    progress->ShowText = true;
+    progress->SetShowText(true);
     progress->SetWidth(120);
     progress->Header().SetCaption("Forma");
     grid.Columns().Add(std::move(progress));
@@ -710,13 +711,6 @@ namespace kv {
 namespace {
 
 // A little square picture of one colour.
-Picture Square(int size, uint32_t argb) {
-    Picture picture(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) picture.SetPixelARGB(x, y, argb);
-    return picture;
-}
-
 TEST(GridScreen, SnapshotOfEveryColumnClass) {
     ScopedGridLocale locale{BrazilianGridLocale()};
     TestDriver d;
@@ -728,9 +722,9 @@ TEST(GridScreen, SnapshotOfEveryColumnClass) {
     grid.HeaderSize = 16;
     grid.SetRowSize(22);
     ImageList images(16, 16);
-    images.Add(Square(16, 0xFF2E8B57u));
-    images.Add(Square(16, 0xFFB22222u));
-    const Picture crest = Square(30, 0xFF1E3C8Cu);
+    images.Add(FilledPicture(16, 16, 0xFF2E8B57u));
+    images.Add(FilledPicture(16, 16, 0xFFB22222u));
+    const Picture crest = FilledPicture(30, 30, 0xFF1E3C8Cu);
     auto add = [&](std::unique_ptr<TGrCustomColumn> column, const char* caption, int width) {
         column->Header().SetCaption(caption);
         column->SetWidth(width);
@@ -738,14 +732,14 @@ TEST(GridScreen, SnapshotOfEveryColumnClass) {
     };
     add(std::make_unique<TGrIncrementColumn>("n"), "Nº", 30);
     auto tree = std::make_unique<TGrTreeColumn>("arvore");
-    tree->ShowLines = true;
+    tree->SetShowLines(true);
     add(std::move(tree), "Clube / jogador", 170);
     auto text = std::make_unique<TGrTextColumn>("apelido");
-    text->TextBefore = "\"";
-    text->TextAfter = "\"";
+    text->SetTextBefore("\"");
+    text->SetTextAfter("\"");
     add(std::move(text), "Apelido", 90);
     auto number = std::make_unique<TGrNumberColumn>("valor");
-    number->FormatMask = "#,##0.00";
+    number->SetFormatMask("#,##0.00");
     TGrCustomColumn* valor = add(std::move(number), "Valor", 90);
     valor->SetColumnKind(ckFloat);
     valor->Footer().FormulaKind = fkSum;
@@ -763,7 +757,7 @@ TEST(GridScreen, SnapshotOfEveryColumnClass) {
     combo->Images = &images;
     add(std::move(combo), "Posição", 110);
     auto progress = std::make_unique<TGrProgressColumn>("forma");
-    progress->ShowText = true;
+    progress->SetShowText(true);
     add(std::move(progress), "Forma", 110)->SetColumnKind(ckInteger);
     TGrCustomColumn* sorted = add(std::make_unique<TGrTextColumn>("estado"), "UF", 60);
     grid.BeginUpdate();

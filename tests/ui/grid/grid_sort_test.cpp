@@ -88,22 +88,26 @@ TEST(GridSort, DottedAddressesWeighTheLastNumberFirst) {
     EXPECT_EQ(f.Column(0), (Texts{"10.0.0.2", "192.168.0.1", "1..2"}));
 }
 
-// Text cells sorted as numbers or dates: what is no number counts as 0, what is no date comes
-// before every date, in both directions.
+// Text cells sorted as numbers, dates or booleans: what is no number counts as 0, what is no
+// date comes before every date, what is no boolean counts as false, in both directions.
 TEST(GridSort, TextsThatAreNoNumberOrDateNeverFailTheSort) {
     struct Case {
         TSortType type;
         Texts values;
         bool ascending;
         Texts expected;
+        int tied_from = 0, tied_to = 0;  // rows of equal keys, in any order
     } cases[] = {
-        {stNumeric, {"5", "", "-2", "abc"}, true, {"-2", "", "abc", "5"}},
+        {stNumeric, {"5", "", "-2", "abc"}, true, {"-2", "", "abc", "5"}, 1, 3},
         {stNumeric, {"5", "abc", "-2"}, false, {"5", "abc", "-2"}},
         {stDate,
          {"2014-05-01", "ontem", "1899-01-01"},
          true,
          {"ontem", "1899-01-01", "2014-05-01"}},
         {stDate, {"", "2014-05-01"}, false, {"2014-05-01", ""}},
+        {stBoolean, {"true", ""}, true, {"", "true"}},
+        {stBoolean, {"", "1", "talvez"}, false, {"1", "", "talvez"}, 1, 3},
+        {stBoolean, {"sim", "false", "true", "0"}, true, {"0", "false", "sim", "true"}, 0, 3},
     };
     for (const Case& c : cases) {
         GridFixture f;
@@ -112,7 +116,7 @@ TEST(GridSort, TextsThatAreNoNumberOrDateNeverFailTheSort) {
         f.AddNames(c.values);
         f.grid.SortColumn(nome, c.ascending);
         Texts got = f.Column(0);
-        if (c.type == stNumeric && c.ascending) std::sort(got.begin() + 1, got.begin() + 3);
+        std::sort(got.begin() + c.tied_from, got.begin() + c.tied_to);
         EXPECT_EQ(got, c.expected) << c.type << " " << c.ascending;
     }
 }

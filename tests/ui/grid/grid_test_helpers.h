@@ -2,9 +2,11 @@
 // A small grid for the tests: columns "nome" (text), "gols" (integer), "valor" (number) and
 // "data" (date), under the neutral locale.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/picture.h"
 #include "ui/grid/grid_locale.h"
 #include "ui/grid/report_grid.h"
 
@@ -15,6 +17,14 @@ inline double DateOf(int year, int month, int day) {
     double date = 0;
     GridEncodeDate(year, month, day, date);
     return date;
+}
+
+// A picture of one colour.
+inline Picture FilledPicture(int width, int height, uint32_t argb) {
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.SetPixelARGB(x, y, argb);
+    return picture;
 }
 
 // Places the grid so that its client area, inside its border, is width x height.

@@ -22,7 +22,7 @@ TColor PaintAt(TGrProgressColumn& column, double value, Point probe, Rect cell =
 
 TEST(ProgressColumn, FillsItsShareAndNeverOutsideTheBar) {
     TGrProgressColumn column("forma");
-    column.HighValueColor = clRed;
+    column.SetHighValueColor(clRed);
     struct Case {
         int max;
         double value;
@@ -39,22 +39,22 @@ TEST(ProgressColumn, FillsItsShareAndNeverOutsideTheBar) {
         {100, -40, {2, 10}, clGray, "the frame is still drawn"},
     };
     for (const Case& c : cases) {
-        column.Max = c.max;
+        column.SetMax(c.max);
         EXPECT_EQ(PaintAt(column, c.value, c.probe), ColorToRGB(c.expected)) << c.what;
     }
-    column.Max = 0;
+    column.SetMax(0);
     EXPECT_EQ(column.Percent(50), 0);
 }
 
 TEST(ProgressColumn, BoxesAreWholeAndAtLeastAPixelWide) {
     TGrProgressColumn column("forma");
-    column.HighValueColor = clRed;
-    column.ProgressStyle = TProgressStyle::psBoxes;
+    column.SetHighValueColor(clRed);
+    column.SetProgressStyle(TProgressStyle::psBoxes);
     // Bar height 12: blocks of 8 with 2-pixel gaps from x 4.
     EXPECT_EQ(PaintAt(column, 100, {5, 10}), ColorToRGB(clRed));
     EXPECT_EQ(PaintAt(column, 100, {13, 10}), ColorToRGB(clWindow));  // the gap
     // A bar one pixel high still gets blocks.
-    column.ProgressHeight = 5;
+    column.SetProgressHeight(5);
     EXPECT_EQ(PaintAt(column, 100, {4, 10}), ColorToRGB(clRed));
     // An empty cell rectangle draws nothing at all.
     EXPECT_EQ(PaintAt(column, 100, {1, 1}, {0, 0, 3, 3}), ColorToRGB(clWhite));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid_test_helpers.h"
+#include "ui/grid/column_classes.h"
 
 namespace kv {
 namespace {
@@ -358,6 +359,22 @@ TEST(ReportGridTree, DeletingAParentTakesItsDescendants) {
     EXPECT_EQ(t.grid.GetChildCount(0, false), 1);
     EXPECT_EQ(t.grid.GetRow(0).ChildCount, 1);
     EXPECT_EQ(t.grid.GetCellTextByVariant("nome", "Selected"), "P5");
+}
+
+// A tree column keeps children under their parents: sorting by it, however asked for, leaves
+// the rows where they are, as a click on its header does.
+TEST(ReportGridTree, SortingByTheTreeColumnLeavesTheRowsInPlace) {
+    TreeFixture t;
+    TGrCustomColumn& tree = t.grid.Columns().Add(std::make_unique<TGrTreeColumn>("arvore"));
+    tree.SetOptions(tree.Options().With(coCanSort));
+    const char* names[] = {"P0", "C1", "G2", "G3", "C4", "P5"};
+    for (int r = 0; r < 6; ++r) t.grid.SetCellText(tree.GetIndex(), r, names[5 - r]);
+    int sorts = 0;
+    t.grid.on_sort_column = [&](int, bool) { ++sorts; };
+    t.grid.SortColumn(tree, true);
+    EXPECT_EQ(t.Column(0), (Texts{"P0", "C1", "G2", "G3", "C4", "P5"}));
+    EXPECT_EQ(t.grid.SortedColumn(), nullptr);
+    EXPECT_EQ(sorts, 0);
 }
 
 TEST(ReportGridFooter, AggregatesOverTheRowsCounted) {

@@ -15,26 +15,42 @@
 namespace kv {
 namespace {
 
-TEST(MarkupLinks, OnlyWebAddressesReachTheBrowser) {
+// A web or mail address, or any other "scheme://" address, goes to the desktop's opener; a
+// path, a command or a file address never does, nor a "://" after anything but a scheme.
+TEST(MarkupLinks, AddressesReachTheDesktopAndPathsOrCommandsNever) {
     std::vector<std::string> opened;
     MarkupOpenAddressHook() = [&](const std::string& a) { opened.push_back(a); };
     const std::map<std::string, bool> cases = {
         {"http://korvanel.example", true},
         {"HTTPS://x.example/a?b=1", true},
         {"http://", false},
-        {"mailto:tecnico@clube.example", false},
+        {"mailto:tecnico@clube.example", true},
+        {"MailTo:tecnico@clube.example", true},
+        {"mailto:", false},
+        {"ftp://arquivos.example/tabela.txt", true},
+        {"svn+ssh://x.example/repo", true},
         {"file:///etc/passwd", false},
+        {"FILE://localhost/etc/passwd", false},
         {"javascript:alert(1)", false},
         {"teams\\clube.txt", false},
+        {"/usr/bin/xterm", false},
+        {"xterm -e http://x.example", false},
+        {"1http://x.example", false},
+        {"-http://x.example", false},
+        {"://x.example", false},
         {" http://x.example", false},
+        {"http://x.example/a b", false},
+        {"http://x.example/\tb", false},
         {"", false},
     };
-    for (const auto& [target, web] : cases) {
-        EXPECT_EQ(IsWebAddress(target), web) << target;
-        EXPECT_EQ(OpenMarkupAnchor(target), web) << target;
+    for (const auto& [target, link] : cases) {
+        EXPECT_EQ(IsLinkAddress(target), link) << target;
+        EXPECT_EQ(OpenMarkupAnchor(target), link) << target;
     }
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{"HTTPS://x.example/a?b=1", "http://korvanel.example"}));
+    std::vector<std::string> expected;
+    for (const auto& [target, link] : cases)
+        if (link) expected.push_back(target);
+    EXPECT_EQ(opened, expected);
     MarkupOpenAddressHook() = nullptr;
     EXPECT_FALSE(OpenMarkupAnchor("http://korvanel.example"));
 }

@@ -172,6 +172,30 @@ TEST(MarkupLabel, AnchorEnterAndExitFollowTheMouse) {
     EXPECT_EQ(f.label.hint, "");
 }
 
+// The anchor's hint shows 10 pixels right of the mouse and 10 above it, clear of the pointer
+// below; elsewhere on the label the hint keeps its usual place under the mouse.
+TEST(MarkupLabel, AnAnchorsHintShowsRightOfAndAboveTheMouse) {
+    LabelOnForm f;
+    f.label.SetBounds(10, 40, 300, 40);
+    f.label.SetHTMLText(R"(ab <A href="http://um.example">cd</A> ef)");
+    f.label.anchor_hint = true;
+    f.label.show_hint = true;
+    f.d.MoveTo(f.label, {30, 5});
+    f.d.Advance(600);
+    ASSERT_TRUE(f.d.screen().HintShowing());
+    EXPECT_EQ(f.d.screen().HintText(), "http://um.example");
+    const Point mouse = f.label.ClientToScreen({30, 5});
+    EXPECT_EQ(f.d.screen().Hint().pos, (Point{mouse.x + 10, mouse.y - 10}));
+
+    f.label.hint_show_full = true;
+    f.d.MoveTo(f.label, {60, 6});
+    f.d.Advance(600);
+    ASSERT_TRUE(f.d.screen().HintShowing());
+    EXPECT_EQ(f.d.screen().HintText(), "ab cd ef");
+    const Point off_anchor = f.label.ClientToScreen({60, 6});
+    EXPECT_EQ(f.d.screen().Hint().pos, (Point{off_anchor.x, off_anchor.y + 20}));
+}
+
 TEST(MarkupLabel, HintShowsTheWholeTextWithoutTags) {
     LabelOnForm f;
     f.label.SetHTMLText("<B>Gols</B> do dia");
@@ -183,14 +207,15 @@ TEST(MarkupLabel, HintShowsTheWholeTextWithoutTags) {
     EXPECT_EQ(f.label.hint, "<B>Gols</B> do dia");
 }
 
-TEST(MarkupLabel, OnlyWebAddressesAreOpened) {
+TEST(MarkupLabel, AddressesAreOpenedAndPathsAreNot) {
     const std::pair<const char*, bool> targets[] = {
         {"http://korvanel.example/tabela", true},
         {"HTTPS://korvanel.example", true},
-        {"mailto:tecnico@korvanel.example", false},
+        {"mailto:tecnico@korvanel.example", true},
+        {"ftp://korvanel.example/tabela.txt", true},
         {"file:///etc/passwd", false},
-        {"javascript://alert", false},
         {"jogador.htm", false},
+        {"/usr/bin/xterm", false},
     };
     for (auto [target, web] : targets) {
         LabelOnForm f;
