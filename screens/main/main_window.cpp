@@ -517,8 +517,7 @@ TForm13::TForm13() : Form("Form13") {
         t_player& player = Game().players[p];
         player.on_sale = 0;
         player.asking_price = 0;
-        RefreshSquadGrid();
-        SelectPlayerRow(p);
+        PriceChanged(p);
     };
     grid.on_select_cell = [this](int, int) {
         ShowPlayerInfo(SelectedPlayer());
@@ -1082,11 +1081,7 @@ void TForm13::RefreshSquadGrid() {
         set("salario", FormatDigitGroups(wage));
         set("salariot", std::to_string(wage));
         hint("salario", ContractHint(p.contract_end - today));
-        const auto price =
-            static_cast<std::int32_t>(MoneyToUnits(p.on_sale ? p.asking_price : p.value));
-        set("passe", FormatMoneyShort(price));
-        hint("passe", FormatMoneyInWords(price));
-        set("passet", std::to_string(price));
+        WritePriceCells(row, player);
         set("gols", std::to_string(GetPlayerGoals(player)));
         const auto [abilities, abilities_hint] = CharacteristicsCell(data, player);
         set("habilidades", abilities);
@@ -1101,6 +1096,37 @@ void TForm13::RefreshSquadGrid() {
     grid.EndUpdate();
     SetMarkup("lb_total", SquadCountText(grid.GetRowCount()));
     if (grid.GetRowCount() > 0) grid.SelectCell(1, 0);
+}
+
+void TForm13::WritePriceCells(int row, int player) {
+    auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
+    const t_player& p = Game().players[player];
+    const auto price =
+        static_cast<std::int32_t>(MoneyToUnits(p.on_sale ? p.asking_price : p.value));
+    grid.SetCellTextByVariant("passe", row, FormatMoneyShort(price));
+    grid.GetCellByVariant("passe", row).SetHint(FormatMoneyInWords(price));
+    grid.SetCellTextByVariant("passet", row, std::to_string(price));
+}
+
+void TForm13::PriceChanged(int player) {
+    auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (RowPlayer(row) == player) {
+            WritePriceCells(row, player);
+            grid.Invalidate();
+            UpdatePlayerButtons();
+            return;
+        }
+}
+
+void TForm13::SaleWindowClosed(int player) {
+    // Sold, he leaves the list; otherwise only his price may have changed, and his row keeps
+    // its place in whatever order the coach sorted the list.
+    if (InTable(Game().players, player) &&
+        Game().players[player].team == Game().game_state.user_club)
+        PriceChanged(player);
+    else
+        RefreshSquadGrid();
 }
 
 void TForm13::SelectPlayerRow(int player) {
