@@ -103,7 +103,7 @@ TForm16::TForm16(int player) : Form("Form16"), player_(player) {
         column.Header().SetCaption(caption);
     }
     BandRows(*grid_);
-    AddEventIcons(icons_);
+    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));  // grown with the texts
     ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetPictureContainer(&icons_);
     grid_->on_dbl_click = [this] { gridview1DblClick(); };
 

@@ -11,6 +11,7 @@
 #include "core/game_data.h"
 #include "core/money.h"
 #include "core/money_text.h"
+#include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "platform/window/edit.h"
 #include "platform/window/screen.h"
@@ -20,6 +21,7 @@
 #include "screens/main/main_window_texts.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "tests/screens/event_pictures.h"
 #include "tests/screens/sample_game_day.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -394,6 +396,25 @@ TEST_F(TeamViewTest, LinksOpenTheClubsHistoriesAndTheCardTurnsToTheCareer) {
     EXPECT_FALSE(driver_->Get("SchemeButton2").Visible());
     EXPECT_EQ(Html(*driver_, "cardtext"), TeamViewPlayerCard(data, player));
     for (const char* w : windows) MainWindowOpener(w) = nullptr;
+}
+
+// The career page's column titles are pictures, drawn as much larger as their text on a larger
+// screen (the window grows by 133/100 at 1280x800).
+TEST_F(TeamViewTest, CareerTitlePicturesGrowWithTheirText) {
+    const int player = LastPlayerOf(seller_);
+    int card[2] = {};
+    const ScreenSize sizes[] = {{800, 600}, {1280, 800}};
+    for (int k = 0; k < 2; ++k) {
+        SetScreenSize(sizes[k]);
+        Open(seller_, sizes[k].width, sizes[k].height);
+        Select(player);
+        driver_->Click("Image13");
+        driver_->Pump();
+        card[k] = testing::YellowCardRows(driver_->screen(), driver_->Get("cardtext"));
+    }
+    SetScreenSize({800, 600});
+    EXPECT_GT(card[0], 0);
+    EXPECT_GE(card[1] * 100, card[0] * 125);
 }
 
 TEST_F(TeamViewTest, SquadRowsAreBandedAndTheirCellsCarryHints) {
