@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/money_text.h"
+#include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
@@ -11,24 +13,23 @@
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
 #include "platform/base/files.h"
+#include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
+#include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
 #include "platform/window/panel.h"
-#include "platform/window/screen.h"
-#include "screens/start/title_window.h"
-#include "screens/start/window_layout.h"
-#include "core/screen_size.h"
-#include "platform/gfx/canvas.h"
-#include "platform/window/image_list.h"
 #include "platform/window/popup_menu.h"
+#include "platform/window/screen.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
-#include "screens/start/star_points.h"
 #include "screens/start/program_pictures.h"
+#include "screens/start/star_points.h"
+#include "screens/start/title_window.h"
+#include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/scheme_button.h"
 #include "ui/grid/column_classes.h"
@@ -716,7 +717,7 @@ void TForm3::ShowSquadCounts() {
     for (int r = 0; r < grid1_->GetRowCount(); ++r)
         if (grid1_->GetCellTextByVariant("status", r) == "1") ++starters;
     ControlNamed<Label>(*this, "Label13")
-        .SetCaption(std::to_string(grid1_->GetRowCount()) + " jogadores");
+        .SetCaption(CountText(grid1_->GetRowCount(), "jogador", "jogadores"));
     ControlNamed<Label>(*this, "Label14").SetCaption(std::to_string(starters));
 }
 

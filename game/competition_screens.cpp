@@ -551,7 +551,7 @@ void AddHonourRows(const GameData& data, std::vector<ReviewRow>& rows, int count
         if (h < 0 || !InTable(data.teams, data.honours[h].team)) continue;
         const t_honour& e = data.honours[h];
         rows.push_back({placing, e.team,
-                        TeamName(data, e.team) + " - Téc.:" + CoachName(data, e.coach) +
+                        TeamName(data, e.team) + " - Téc.: " + CoachName(data, e.coach) +
                             (placing == 1 ? champion : runner_up)});
     }
 }
@@ -574,7 +574,7 @@ std::vector<ReviewRow> NationalReviewRows(const GameData& data, int config, int 
             if (!InTable(data.teams, team)) continue;
             const int coach = FindPlacingCoach(data, country, placing, season, ckNationalLeague, d);
             rows.push_back({placing, team,
-                            TeamName(data, team) + " - Téc.:" + CoachName(data, coach) + " ($" +
+                            TeamName(data, team) + " - Téc.: " + CoachName(data, coach) + " ($" +
                                 (placing == 1 ? prize.champion : prize.runner_up) + ")"});
         }
         AddTopScorerRow(data, rows, FindCompetitionId(data, ckNationalLeague, country, d, -1, -1),

@@ -236,7 +236,7 @@ TEST_F(CareerWindowsTest, ClubRecordShowsTheChampionsSeasonsAndTitles) {
                 champion_line = grid.GetCellTextByVariant("Colocação", r) == "1º - 1ª divisão";
         EXPECT_TRUE(champion_line);
         EXPECT_EQ(d_.Text("Label1"), "Títulos");
-        EXPECT_NE(d_.Text("Label2").find("Nacional:1;"), std::string::npos);
+        EXPECT_NE(d_.Text("Label2").find("Nacional: 1;"), std::string::npos);
         d_.Press(VK_ESCAPE);
     });
     MainWindowOpener("TForm55")();

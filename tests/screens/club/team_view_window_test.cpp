@@ -439,7 +439,7 @@ TEST_F(TeamViewTest, SquadRowsAreBandedAndTheirCellsCarryHints) {
     ASSERT_GE(row, 0);
     const t_player& p = data.players[player];
     EXPECT_EQ(grid.GetCellTextByVariant("avenda", row), "0");
-    EXPECT_EQ(grid.GetCellByVariant("avenda", row).Hint(), "A venda");
+    EXPECT_EQ(grid.GetCellByVariant("avenda", row).Hint(), "À venda");
     EXPECT_EQ(grid.GetCellTextByVariant("gcemp", row), "2");
     EXPECT_EQ(grid.GetCellByVariant("gcemp", row).Hint(), "Disponível para empréstimo");
     EXPECT_EQ(grid.GetCellByVariant("passe", row).Hint(),
