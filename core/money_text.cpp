@@ -122,6 +122,10 @@ std::string FormatDigitGroups(std::int32_t number) {
     return text;
 }
 
+std::string CountText(int count, std::string_view singular, std::string_view plural) {
+    return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
+}
+
 int TickToMinute(int tick) {
     const int half_ticks = tick <= 92 ? tick : tick - 92;
     // Half a tick-pair rounds to the even minute (3 -> 2, 5 -> 2); the first tick is minute 1.

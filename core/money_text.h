@@ -1,10 +1,11 @@
 #pragma once
-// The fixed text forms in which the screens show money, attendances and match minutes.
+// The fixed text forms in which the screens show money, attendances, counts and match minutes.
 // The money texts take whole money units; records hold ten-thousandths, so callers go through
 // MoneyToWholeUnits first.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -20,6 +21,9 @@ std::string FormatMoneyShort(std::int32_t amount);
 std::string FormatThousands(std::int32_t number);
 // The number laid into "# ### ### ##0": "   5", "  1 234", "1 234 567 890", "-  1 234".
 std::string FormatDigitGroups(std::int32_t number);
+
+// "1 jogador", "3 jogadores": a count with its noun, singular for one.
+std::string CountText(int count, std::string_view singular, std::string_view plural);
 
 // Minute within its half of a half-minute match tick (1..92 first half, 93..190 second).
 int TickToMinute(int tick);

@@ -12,13 +12,13 @@ namespace kv {
 class GameData;
 
 inline constexpr std::string_view kSaveErrorMessage =
-    "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";
+    "Erro ao salvar, verifique se você tem permissão para salvar ou se não existe a pasta sav";
 // A game grown past the largest save the game loads is not written: the file would be refused
 // at the next load, and would have taken the place of the last good one.
 inline constexpr std::string_view kSaveTooLargeMessage =
     "O jogo ficou grande demais para ser salvo e não foi gravado; o último jogo salvo foi "
     "mantido";
-inline constexpr std::string_view kOverwriteQuestion = "O arquivo já existe, sobrescreve-lo?";
+inline constexpr std::string_view kOverwriteQuestion = "O arquivo já existe, sobrescrevê-lo?";
 
 // The questions and messages of a save, answered by the save windows (or a test).
 class SaveGameDialogs {
@@ -27,7 +27,7 @@ class SaveGameDialogs {
     // The first-save window: the name typed (at most 30 characters); empty when no name was
     // given, and nothing is saved then.
     virtual std::string AskSaveName() = 0;
-    // "O arquivo já existe, sobrescreve-lo?": true for "Sim"; "Não" goes back to the name.
+    // "O arquivo já existe, sobrescrevê-lo?": true for "Sim"; "Não" goes back to the name.
     virtual bool ConfirmOverwrite(std::string_view question) = 0;
     // An error message box with an OK button.
     virtual void ShowError(std::string_view message) = 0;

@@ -367,15 +367,17 @@ const std::array<std::string_view, 74> news_bodies = {
     /* 69 */ "O jogador que estava à venda foi vendido por ",
     /* 70 */
     "Há rumores que você será convidado para dirigir alguma seleção que disputará a copa em breve, "
-    "nos da diretoria já estamos recebendo algumas informações. Em breve você deverá receber os "
+    "nós da diretoria já estamos recebendo algumas informações. Em breve você deverá receber os "
     "convites.",
     /* 71 */ "O jogador termina seu contrato em menos de 3 semanas.",
     /* 72 */ "O jogador teve seu contrato encerrado.",
     /* 73 */
     "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados "
     "etc. Não deixe de ler o manual.doc, que está na pasta principal onde o jogo foi instalado. "
-    "Nele você encontrará estratégias financeiras, táticas etc. Também não deixe de visitar o fórum "
-    "oficial no site do jogo, onde você poderá trocar idéias com outros jogadores, saber as últimas "
+    "Nele você encontrará estratégias financeiras, táticas etc. Também não deixe de visitar o "
+    "fórum "
+    "oficial no site do jogo, onde você poderá trocar idéias com outros jogadores, saber as "
+    "últimas "
     "novidades e muito mais!",
     /* 74 */
     "O jogador teve seu contrato de empréstimo encerrado. Mas como você tem o limite de 28 "
@@ -385,7 +387,7 @@ const std::array<std::string_view, 74> news_bodies = {
 // Subject s shows entry s - 1; the blanks at the edges sit between the piece and the names around
 // it.
 const std::array<std::string_view, 19> news_title_pieces = {
-    /* 1 */ "Bem vindo ao ",
+    /* 1 */ "Bem-vindo ao ",
     /* 2 */ " expulso",
     /* 3 */ ":que negócio é esse?",
     /* 4 */ " contundido",

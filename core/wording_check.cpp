@@ -18,11 +18,30 @@ constexpr std::array<std::string_view, 44> kWordsWithoutAccents = {
     "inicio",         "titulo",     "titulos",       "maximo",     "minimo",      "periodo",
     "contusao",       "cartoes"};
 
-// English words that have crept into the interface before. "teams" is not one of them: it is
-// the name of the game's folder of club files, which the notes tell the player to look in.
-constexpr std::array<std::string_view, 15> kEnglishWords = {
-    "transfer", "transfers", "player",   "players", "team",    "save",    "load",
-    "cancel",   "options",   "settings", "error",   "warning", "loading", "match", "matches"};
+// Slips that once reached the player, written in small letters: each is found from the start of
+// a word, whatever the case of the text. A pronoun joined to a verb takes the verb's accent
+// ("vendê-lo"), "bem-vindo" its hyphen, "nós" its accent. "Estadio" stays a Spanish stadium's
+// name; as a field's label it is "Estádio:".
+constexpr std::array<std::u32string_view, 12> kMisspellings = {
+    U"sobrescreve-lo", U"vende-lo", U"adiciona-lo", U"contrata-lo",
+    U"demiti-lo",      U"permisão", U"bem vindo",   U"nos da diretoria",
+    U"do o ",          U"tec:",     U"estadio:",    U"korvanel 2010"};
+
+// A text that is only a heading or a hint "A venda": "à venda", on sale.
+constexpr std::u32string_view kOnSaleWithoutAccent = U"a venda";
+
+// Nouns whose plural after a count of one is a slip ("1 jogadores").
+constexpr std::array<std::u32string_view, 20> kPluralNouns = {
+    U"jogadores", U"times",   U"gols",     U"jogos",   U"clubes", U"países", U"vitórias",
+    U"derrotas",  U"empates", U"pontos",   U"dias",    U"anos",   U"meses",  U"rodadas",
+    U"partidas",  U"cartões", U"técnicos", U"títulos", U"vezes",  U"milhões"};
+
+// English words that have crept into the interface before, with the other system whose settings
+// a window's advice once named (the advice names the desktop's). "teams" is not one of them: it
+// is the name of the game's folder of club files, which the notes tell the player to look in.
+constexpr std::array<std::string_view, 16> kEnglishWords = {
+    "transfer", "transfers", "player", "players", "team",    "save",  "load",    "cancel",
+    "options",  "settings",  "error",  "warning", "loading", "match", "matches", "windows"};
 
 bool IsLetter(char32_t c);
 
@@ -63,7 +82,22 @@ std::string Encode(std::u32string_view s) {
     return out;
 }
 
-// Tags (`<b>`, `</font>`, `<br>`) become one kTag each; "&lt;" and the like one letterless mark.
+// A tag that only changes the look of the letters (`<b>`, `</font>`, `<shad>`): the texts on its
+// two sides are drawn as one ("<b>Téc.:</b>Ruy" reads "Téc.:Ruy").
+bool InlineTag(std::u32string_view tag) {
+    std::size_t i = 1;
+    if (i < tag.size() && tag[i] == U'/') ++i;
+    std::u32string name;
+    for (; i < tag.size() && tag[i] < 0x80 && IsLetter(tag[i]); ++i)
+        name.push_back(tag[i] >= U'a' ? tag[i] - 0x20 : tag[i]);
+    for (const std::u32string_view inline_name :
+         {U"B", U"I", U"U", U"S", U"FONT", U"SHAD", U"SUB", U"SUP", U"A"})
+        if (name == inline_name) return true;
+    return false;
+}
+
+// Tags that break or space the line (`<br>`, `<p>`, `<ind>`, `<img>`) become one kTag each, the
+// tags of the letters' look nothing; "&lt;" and the like one letterless mark.
 std::u32string WithoutMarkup(std::u32string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -72,7 +106,7 @@ std::u32string WithoutMarkup(std::u32string_view s) {
                                (s[i + 1] == U'/' || (s[i + 1] < 0x80 && IsLetter(s[i + 1])));
         const std::size_t close = opens_tag ? s.find(U'>', i) : std::u32string_view::npos;
         if (close != std::u32string_view::npos) {
-            out.push_back(kTag);
+            if (!InlineTag(s.substr(i, close - i))) out.push_back(kTag);
             i = close;
             continue;
         }
@@ -112,6 +146,27 @@ bool PluralInBrackets(std::u32string_view s, std::size_t open) {
     return n >= 1 && n <= 2 && open + 1 + n < s.size() && s[open + 1 + n] == U')';
 }
 
+// The text in small letters (the Latin-1 capitals too), as the slips above are written.
+std::u32string Lowered(std::u32string_view s) {
+    std::u32string out(s);
+    for (char32_t& c : out) c = Lower(c);
+    return out;
+}
+
+// The word after a count "1" standing alone at `at` (no digit, comma or full stop joined to it:
+// "21", "1,5"), tags passed over; empty when there is none.
+std::u32string_view WordAfterOne(std::u32string_view s, std::size_t at) {
+    if (s[at] != U'1') return {};
+    if (at > 0 && (IsDigit(s[at - 1]) || s[at - 1] == U',' || s[at - 1] == U'.')) return {};
+    std::size_t i = at + 1;
+    while (i < s.size() && s[i] == kTag) ++i;
+    if (i >= s.size() || s[i] != U' ') return {};
+    while (i < s.size() && (s[i] == U' ' || s[i] == kTag)) ++i;
+    std::size_t end = i;
+    while (end < s.size() && IsLetter(s[end])) ++end;
+    return s.substr(i, end - i);
+}
+
 std::string Around(std::u32string_view s, std::size_t at) {
     const std::size_t from = at >= 12 ? at - 12 : 0;
     return "\"" + Encode(s.substr(from, 24)) + "\"";
@@ -134,7 +189,9 @@ std::vector<std::string> WordingFaults(std::string_view text) {
             fault("sem espaço entre palavra e número", i);
         if (c == U',' && IsLetter(after)) fault("sem espaço depois da vírgula", i);
         if (c == U'.' && IsLower(before) && IsUpper(after)) fault("sem espaço depois do ponto", i);
-        if (c == U':' && IsLower(before) && IsLetter(after))
+        // After a word or an abbreviation's full stop ("Téc.:"); a time or a score ("20:45")
+        // has a digit before it.
+        if (c == U':' && (IsLower(before) || before == U'.') && (IsLetter(after) || IsDigit(after)))
             fault("sem espaço depois dos dois-pontos", i);
         if (c == U' ' && before == U' ' && i >= 2 && IsLetter(s[i - 2])) {
             std::size_t j = i;
@@ -142,6 +199,24 @@ std::vector<std::string> WordingFaults(std::string_view text) {
             if (j < s.size() && IsLetter(s[j])) fault("espaço duplo", i);
         }
     }
+    const std::u32string lower = Lowered(s);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (i > 0 && IsLetter(lower[i - 1])) continue;
+        for (const std::u32string_view slip : kMisspellings)
+            if (lower.compare(i, slip.size(), slip) == 0) fault("erro de escrita", i);
+        // "à" before a count ("equivale a 1 milhão"); an ordinal takes it ("à 1ª divisão").
+        if (lower[i] == U'à' && i + 2 < lower.size() && lower[i + 1] == U' ' &&
+            IsDigit(lower[i + 2])) {
+            std::size_t end = i + 2;
+            while (end < lower.size() && IsDigit(lower[end])) ++end;
+            if (end == lower.size() || (lower[end] != U'ª' && lower[end] != U'º'))
+                fault("crase antes de número", i);
+        }
+        const std::u32string_view noun = WordAfterOne(lower, i);
+        if (std::find(kPluralNouns.begin(), kPluralNouns.end(), noun) != kPluralNouns.end())
+            fault("plural depois de 1", i);
+    }
+    if (lower == kOnSaleWithoutAccent) fault("erro de escrita", 0);
     for (std::size_t i = 0; i < s.size();) {
         if (!IsLetter(s[i])) {
             ++i;

@@ -1,8 +1,9 @@
 #pragma once
 // Slips of writing in a text shown to the player: a blank missing after a comma, between a word
-// and "(" or a number, or after a sentence's full stop or a colon; two blanks between words; a
-// common word written without its accents; an English word in the Portuguese interface.
-// Mark-up tags are not text and are passed over.
+// and "(" or a number, or after a sentence's full stop or a colon (before a word or a number);
+// two blanks between words; a common word written without its accents; a plural after a count
+// of one; a misspelling that reached the player before; an English word in the Portuguese
+// interface. Mark-up tags are not text and are passed over.
 
 #include <string>
 #include <string_view>

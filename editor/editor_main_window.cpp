@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/money_text.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "editor/add_player_window.h"
@@ -722,7 +723,7 @@ void TForm3::ShowSquadCounts() {
     for (int r = 0; r < grid1_->GetRowCount(); ++r)
         if (grid1_->GetCellTextByVariant("status", r) == "1") ++starters;
     ControlNamed<Label>(*this, "Label13")
-        .SetCaption(std::to_string(grid1_->GetRowCount()) + " jogadores");
+        .SetCaption(CountText(grid1_->GetRowCount(), "jogador", "jogadores"));
     ControlNamed<Label>(*this, "Label14").SetCaption(std::to_string(starters));
 }
 

@@ -48,7 +48,7 @@ const LayoutControl kForm7Controls[] = {
     KV_FIELD("Label1", "Nome Completo:", 36, "Edit1", "25", "0"),
     KV_FIELD("Label2", "Nome Abreviado:", 62, "Edit2", "25", "1"),
     KV_FIELD("Label3", "Técnico:", 88, "Edit3", "25", "2"),
-    KV_FIELD("Label5", "Estadio:", 114, "Edit5", "30", "3"),
+    KV_FIELD("Label5", "Estádio:", 114, "Edit5", "30", "3"),
     KV_FIELD("Label6", "Capacidade:", 140, "Edit6", "6", "4"),
     KV_FIELD("Label4", "Nome do arquivo:", 166, "Edit4", "21", "5"),
     {.name = "Label7",

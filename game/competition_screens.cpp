@@ -411,6 +411,8 @@ std::string MinuteText(int tick, bool blank) {
 constexpr int kPitchDisplayOrder[] = {1,  9,  3,  4,  5,  6,  7,  8,  2,  17, 13, 12, 11,
                                       16, 15, 14, 10, 25, 21, 20, 19, 24, 23, 22, 18};
 const char kOpenSize9[] = "<FONT  size=\"9\"";
+// The ratings' column: "10.0" still ends inside the line-up's panel.
+const char kRatingStop[] = "<IND x=\"160\">";
 
 }  // namespace
 
@@ -446,7 +448,7 @@ std::string LineupMarkup(const GameData& data, int match, int team) {
             std::string body = std::string(Utf8Prefix(PlayerName(data, e->player), 20)) + " ";
             if (e->injuries > 0) body += " <img src=\"i_ct\">";
             if (!chain.empty()) body += MinuteText(chain.back()->tick, true);
-            body += "<IND x=\"165\">" + RatingText(e->rating);
+            body += kRatingStop + RatingText(e->rating);
             if (chain.empty()) {
                 markup += "<FONT  size=\"10\"><b>" + prefix + body + "</b></font><br>";
                 continue;
@@ -457,10 +459,10 @@ std::string LineupMarkup(const GameData& data, int match, int team) {
                 return PlayerName(data, s->player) + (injured ? " <img src=\"i_ct\">" : "");
             };
             std::string block = "<FONT  size=\"10\"><b>" + prefix + name_of(chain[0]) +
-                                "<IND x=\"165\">" + RatingText(chain[0]->rating) + "</b><font><br>";
+                                kRatingStop + RatingText(chain[0]->rating) + "</b><font><br>";
             for (std::size_t k = 1; k < chain.size(); ++k)
                 block = kOpenSize9 + block + "<IMG src=\"i_sub\">" + name_of(chain[k]) + " " +
-                        MinuteText(chain[k - 1]->tick, true) + "<IND x=\"165\">" +
+                        MinuteText(chain[k - 1]->tick, true) + kRatingStop +
                         RatingText(chain[k]->rating) + "</b><font><br>";
             markup += kOpenSize9 + block + "<IMG src=\"i_sub\">" + body + "<font><br>";
         }
@@ -484,11 +486,12 @@ std::string GoalsMarkup(const GameData& data, int match) {
         if (e.kind == mePenaltyGoal) text += "(P)";
         text += "</p>";
     }
+    if (text.empty()) return {};
     return "<FONT size=\"8\" face=\"Arial\">" + text + "</font>";
 }
 
 std::string CardsMarkup(const GameData& data, int match, int team) {
-    std::string text = "<br>";
+    std::string text;
     for (const t_match_event& e : data.match_event_archive) {
         if (e.match != match || e.kind != meCard || e.team != team) continue;
         static constexpr const char* kPictures[] = {"", "<IMG src=\"i_ca\">", "<IMG src=\"i_cv\">",
@@ -548,7 +551,7 @@ void AddHonourRows(const GameData& data, std::vector<ReviewRow>& rows, int count
         if (h < 0 || !InTable(data.teams, data.honours[h].team)) continue;
         const t_honour& e = data.honours[h];
         rows.push_back({placing, e.team,
-                        TeamName(data, e.team) + " - Téc.:" + CoachName(data, e.coach) +
+                        TeamName(data, e.team) + " - Téc.: " + CoachName(data, e.coach) +
                             (placing == 1 ? champion : runner_up)});
     }
 }
@@ -571,7 +574,7 @@ std::vector<ReviewRow> NationalReviewRows(const GameData& data, int config, int 
             if (!InTable(data.teams, team)) continue;
             const int coach = FindPlacingCoach(data, country, placing, season, ckNationalLeague, d);
             rows.push_back({placing, team,
-                            TeamName(data, team) + " - Téc.:" + CoachName(data, coach) + " ($" +
+                            TeamName(data, team) + " - Téc.: " + CoachName(data, coach) + " ($" +
                                 (placing == 1 ? prize.champion : prize.runner_up) + ")"});
         }
         AddTopScorerRow(data, rows, FindCompetitionId(data, ckNationalLeague, country, d, -1, -1),

@@ -113,8 +113,9 @@ int HomePossessionPercent(int home, int away);
 // The side's line-up as mark-up: one block per rated player in pitch display order, with the
 // substitutes that took his place.
 std::string LineupMarkup(const GameData& data, int match, int team);
+// The match's goals, each with the score after it; empty when nobody scored.
 std::string GoalsMarkup(const GameData& data, int match);
-// The cards of one team's players.
+// The cards of one team's players, one to a line; empty when none was shown a card.
 std::string CardsMarkup(const GameData& data, int match, int team);
 
 // ---- season review

@@ -28,7 +28,7 @@ std::string_view HalfOfTick(int tick);
 // half, "Acréscimos" in stoppage time and "Fim de Jogo"; empty before the kick-off.
 std::string MatchClockText(int tick);
 
-// The coach named on a team's "Tec:" line: its own coach, or, for a national team of a
+// The coach named on a team's "Téc.:" line: its own coach, or, for a national team of a
 // national-team tournament's match without one, the coach of its national-team list entry;
 // empty when there is none.
 std::string CoachLineName(int team);

@@ -263,7 +263,7 @@ std::string ClubTitlesLine(const GameData& data, int club) {
         {"Recopa:", t[9]},         {"Estadual:", data.teams[club].state_titles}};
     std::string line;
     for (const auto& [name, count] : parts)
-        if (count > 0) line += name + std::to_string(count) + "; ";
+        if (count > 0) line += name + " " + std::to_string(count) + "; ";
     return line;
 }
 

@@ -42,7 +42,7 @@ std::vector<ClubRecordLine> ClubRecord(const GameData& data, int club);
 // Quartas"...); empty when nothing is recorded.
 std::string ClubPlacingText(const GameData& data, int club, int kind, int season);
 
-// "Nacional:2; Copa:1; Estadual:5; ": the titles the club won, by kind, those above 0.
+// "Nacional: 2; Copa: 1; Estadual: 5; ": the titles the club won, by kind, those above 0.
 std::string ClubTitlesLine(const GameData& data, int club);
 
 }  // namespace kv

@@ -84,7 +84,7 @@ std::string CoachTitlesText(const GameData& data, int coach) {
     const t_game_state& gs = data.game_state;
     std::string text;
     auto line = [&](const std::string& name, int count) {
-        if (count > 0) text += name + std::to_string(count) + "\r\n";
+        if (count > 0) text += name + " " + std::to_string(count) + "\r\n";
     };
     line("Copa do Mundo:", by_kind[7]);
     line("Copa América:", by_kind[8]);
@@ -105,10 +105,15 @@ std::string CoachTitlesText(const GameData& data, int coach) {
         line("Recopa Sul-Americana:", super_cup[1]);
     }
     if (by_kind[1] > 0) {
-        text += "Nacional 1ª divisão:" + std::to_string(by_kind[1]) + " (";
+        // The league titles by country, each country's count after a blank and a comma between.
+        text += "Nacional 1ª divisão: " + std::to_string(by_kind[1]) + " (";
+        bool first = true;
         for (const auto& [country, count] : national_by_country)
-            if (country >= 0 && country < kCountries)
-                text += NationalityAdjective(country) + ":" + std::to_string(count);
+            if (country >= 0 && country < kCountries) {
+                text += (first ? "" : ", ") + NationalityAdjective(country) + ": " +
+                        std::to_string(count);
+                first = false;
+            }
         text += ")\r\n";
     }
     line("Copa:", by_kind[2]);

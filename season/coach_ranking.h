@@ -24,7 +24,7 @@ struct t_coach_rank {
 // titles, then the club index (none first). State titles count only for Brazilian coaches.
 std::vector<t_coach_rank> CoachRanking(const GameData& data, int country);
 
-// His titles from the honours, one line each ("Mundial:1"), ending in CR LF; the continental
+// His titles from the honours, one line each ("Mundial: 1"), ending in CR LF; the continental
 // lines only while those cups are played.
 std::string CoachTitlesText(const GameData& data, int coach);
 

@@ -341,7 +341,8 @@ std::string ChooseHumanClub(NewGameSetup& setup, int club, std::string_view name
     GameData& world = *setup.world;
     t_game_state& gs = world.game_state;
     const int coach = CoachChoosing(setup);
-    if (coach > std::clamp(gs.human_count, 1, kHumanSlots)) return {};
+    if (coach > std::clamp(gs.human_count, 1, kHumanSlots))
+        return std::string(kNoCoachLeftToChoose);
     if (name.empty()) return std::string(kCoachNameMissing);
     if (club < 0 || club >= std::min<int>(gs.league_club_count, world.teams.size()))
         return "Escolha um time";

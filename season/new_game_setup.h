@@ -26,6 +26,8 @@ inline constexpr std::string_view kNoLeagueChosen = "Selecione pelo menos uma li
 inline constexpr std::string_view kClubAlreadyHuman = "Este time já é de um treinador humano";
 inline constexpr std::string_view kCoachNameMissing = "Digite o nome do treinador";
 inline constexpr std::string_view kCoachClubMissing = "Escolha o time de cada treinador";
+inline constexpr std::string_view kNoCoachLeftToChoose =
+    "Todos os treinadores já escolheram seus times";
 inline constexpr std::string_view kTooFewCustomClubs =
     "Selecione países com pelo menos 42 times";
 
@@ -146,7 +148,7 @@ std::vector<ClubChoiceList> ShowLeagueClubs(NewGameSetup& setup, int config);
 int CoachChoosing(const NewGameSetup& setup);
 
 // Confirms the next coach's club, name and nationality. Empty on success, else the message
-// and nothing stored.
+// and nothing stored (also when every coach has chosen already).
 std::string ChooseHumanClub(NewGameSetup& setup, int club, std::string_view name, int nationality);
 
 // The setup a game with no windows makes (the headless runner, tests, benchmarks): every

@@ -126,7 +126,8 @@ void ComboBox::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
 
 void ComboBox::KeyDown(int& key, ShiftState shift) {
     Control::KeyDown(key, shift);
-    if (key == VK_F4 || ((key == VK_DOWN || key == VK_UP) && (shift & ssAlt))) {
+    if ((key == VK_F4 && !(shift & ssAlt)) ||
+        ((key == VK_DOWN || key == VK_UP) && (shift & ssAlt))) {
         DropDown();
         return;
     }

@@ -110,9 +110,9 @@ TForm10::TForm10() : Form("Form10") {
         const SectorSeats ceilings = ExpansionCeilings(data, club);
         const auto& c = t.sector_capacity;
         ControlNamed<Label>(*this, "lbatual")
-            .SetCaption("Capacidade atual: G:" + std::to_string(c[0]) +
-                        " A:" + std::to_string(c[1]) + " C:" + std::to_string(c[2]) +
-                        " Cm:" + std::to_string(c[3]));
+            .SetCaption("Capacidade atual: G: " + std::to_string(c[0]) +
+                        " A: " + std::to_string(c[1]) + " C: " + std::to_string(c[2]) +
+                        " Cm: " + std::to_string(c[3]));
         for (int s = 0; s < kSectorCount; ++s)
             ControlNamed<Label>(*this, Named("max", s))
                 .SetCaption("(máximo + " + FormatDigitGroups(ceilings[s] - c[s]) + ")");
@@ -145,7 +145,7 @@ void TForm10::SchemeButton1Click() {
     }
     budget.SetHTMLText("Custo total da obra, incluindo o custo do projeto inicial: $" +
                        FormatDigitGroups(quote_.cost) +
-                       "<BR>Data prevista para o fim da obra:" + FormatDate(quote_.end_date));
+                       "<BR>Data prevista para o fim da obra: " + FormatDate(quote_.end_date));
     build.SetVisible(true);
 }
 

@@ -299,7 +299,7 @@ void TForm81::bt1Click() {
         return;
     }
     BookFriendly(data, club, opponent, at_home, day);
-    result.SetCaption("amistoso marcado");
+    result.SetCaption("Amistoso marcado");
     RefreshMainWindowSquad();
     ControlNamed<Control>(*this, "bt1").SetEnabled(false);
     opponents.SetItemIndex(-1);

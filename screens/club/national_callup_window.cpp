@@ -219,7 +219,7 @@ TForm77::TForm77(int team) : Form("Form77"), team_(team) {
     }
     ControlNamed<Label>(*this, "Label14")
         .SetCaption(
-            "Busque os jogadores e depois clique em \">>\" para adiciona-lo na seleção. "
+            "Busque os jogadores e depois clique em \">>\" para adicioná-lo na seleção. "
             "Você pode convocar até 20 jogadores de linha e 3 goleiros");
     FillChoices(ControlNamed<ComboBox>(*this, "c1"), kSearchStrengthChoices);
     FillChoices(ControlNamed<ComboBox>(*this, "c2"), position_names);

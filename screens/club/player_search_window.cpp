@@ -259,7 +259,7 @@ TForm27::TForm27() : Form("Form27") {
         column.SetVisible(c.width > 0);
         if (c.number) column.SetSortType(stNumeric);
         if (std::string_view(c.name) == "gchabilidade")
-            AddMarkColumn(grid, "gcavenda", "A venda", 50);
+            AddMarkColumn(grid, "gcavenda", "À venda", 50);
     }
     BandReportRows(grid);
     FitListsToWholeRows(*this);

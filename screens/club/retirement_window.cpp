@@ -45,7 +45,7 @@ const LayoutControl kControls[] = {
      .caption = "<SHAD>Ao aposentar um jogador você ganha a oportunidade de promover um novo "
                 "jogador dos juniores do seu time para substituir o jogador aposentado.<BR><BR>"
                 "Este novo jogador promovido terá entre 17 e 20 anos e sua força será conhecida "
-                "após a promoção.<BR><BR>Escolha um nome e a posição do o novo jogador dos "
+                "após a promoção.<BR><BR>Escolha um nome e a posição do novo jogador dos "
                 "juniores ou se quiser poderá deixar o mesmo nome do jogador que vai se "
                 "aposentar.</SHAD>",
      .font = kText,

@@ -370,13 +370,13 @@ std::string TeamViewPlayerCard(const GameData& data, int player) {
     const std::string ind = "<IND x=\"200\">";
     return "<FONT size=\"10\" face=\"Arial\" color=\"" + std::string(kCardNameColour) +
            "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
-           "</SHAD></FONT><br><br>" + "<SHAD><B>Força:</B>" + std::to_string(p.strength) + ind +
-           "<B>Idade</B>:" + std::to_string(p.age) + "<BR><br>" + "<B>Valor Passe:</B>$" +
-           FormatDigitGroups(MoneyToWholeUnits(p.value)) + ind + "<B>Salário</B>:$" +
-           FormatDigitGroups(MoneyToWholeUnits(p.wage)) + "<BR><br>" + "<B>Jogos:</B>" +
-           std::to_string(p.games) + " <B>Gols:</B>" + std::to_string(p.goals) +
-           " <B>Cartões:</B>" + std::to_string(p.yellow_cards[kind]) + "<BR><br>" +
-           "<B>Características:</B>" + traits + "<BR><br>" + "<B></B>" + sale + "<BR><br>" +
+           "</SHAD></FONT><br><br>" + "<SHAD><B>Força:</B> " + std::to_string(p.strength) + ind +
+           "<B>Idade</B>: " + std::to_string(p.age) + "<BR><br>" + "<B>Valor Passe:</B> $" +
+           FormatDigitGroups(MoneyToWholeUnits(p.value)) + ind + "<B>Salário</B>: $" +
+           FormatDigitGroups(MoneyToWholeUnits(p.wage)) + "<BR><br>" + "<B>Jogos:</B> " +
+           std::to_string(p.games) + " <B>Gols:</B> " + std::to_string(p.goals) +
+           " <B>Cartões:</B> " + std::to_string(p.yellow_cards[kind]) + "<BR><br>" +
+           "<B>Características:</B> " + traits + "<BR><br>" + "<B></B>" + sale + "<BR><br>" +
            "</shad><shad><B>" + status + "</B></SHAD>";
 }
 
@@ -543,7 +543,7 @@ void TForm14::LinkHistories() {
     link({"Image13"}, [this] { SetCardMode(false); });
     link({"Image4"}, [this] { SetCardMode(true); });
     ControlNamed<TUiGlowButton>(*this, "SchemeButton2").on_click = [this] { OpenPlayerHistory(); };
-    AddEventIcons(icons_);
+    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));  // grown with the texts
     ControlNamed<TMarkupLabel>(*this, "cardtext").SetPictureContainer(&icons_);
 }
 
@@ -642,7 +642,7 @@ void TForm14::ShowTeam(int team) {
             hint("habilidadejog",
                  abilities_hint.empty() ? abilities + "/" + abilities : abilities_hint);
             set("avenda", p.on_sale ? "0" : "1");
-            if (p.on_sale) hint("avenda", "A venda");
+            if (p.on_sale) hint("avenda", "À venda");
             set("gcemp", p.loan_status == 1 ? "2" : "1");
             if (p.loan_status == 1) hint("gcemp", "Disponível para empréstimo");
         }

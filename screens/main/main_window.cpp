@@ -306,21 +306,19 @@ struct ToolZone {
     int x0, x1, y0, y1;
     const char* hint;
     const char* window;
-    // Where a menu opens, on the 800-pixel design screen: always there, wherever the click was.
-    Point menu_at = {0, 0};
 };
 constexpr ToolZone kToolZones[] = {
-    {77, 108, 11, 43, "Opções", "PopupMenu2", {4, 5}},
-    {132, 161, 11, 43, "Tabela de jogos", "PopupMenu7", {52, 5}},
-    {181, 218, 11, 40, "Finanças", "PopupMenu6", {96, 5}},
+    {77, 108, 11, 43, "Opções", "PopupMenu2"},
+    {132, 161, 11, 43, "Tabela de jogos", "PopupMenu7"},
+    {181, 218, 11, 40, "Finanças", "PopupMenu6"},
     {240, 272, 8, 40, "Tabela de classificação - F5", "TForm36"},
     {295, 341, 8, 40, "Estádio", "TForm8"},
     {366, 415, 4, 35, "Ver todos os times", "TForm14"},
     {436, 471, 6, 35, "Procurar jogador", "TForm27"},
-    {493, 516, 4, 36, "Ranking de técnicos", "PopupMenu3", {355, 5}},
+    {493, 516, 4, 36, "Ranking de técnicos", "PopupMenu3"},
     {534, 565, 4, 36, "Campeões", "TForm29"},
     {581, 607, 2, 37, "Artilheiros", "TForm20"},
-    {625, 655, 4, 36, "Rankings", "PopupMenu4", {458, 5}},
+    {625, 655, 4, 36, "Rankings", "PopupMenu4"},
 };
 
 TForm13* g_main_window = nullptr;
@@ -518,8 +516,7 @@ TForm13::TForm13() : Form("Form13") {
         t_player& player = Game().players[p];
         player.on_sale = 0;
         player.asking_price = 0;
-        RefreshSquadGrid();
-        SelectPlayerRow(p);
+        PriceChanged(p);
     };
     grid.on_select_cell = [this](int, int) {
         ShowPlayerInfo(SelectedPlayer());
@@ -1083,11 +1080,7 @@ void TForm13::RefreshSquadGrid() {
         set("salario", FormatDigitGroups(wage));
         set("salariot", std::to_string(wage));
         hint("salario", ContractHint(p.contract_end - today));
-        const auto price =
-            static_cast<std::int32_t>(MoneyToUnits(p.on_sale ? p.asking_price : p.value));
-        set("passe", FormatMoneyShort(price));
-        hint("passe", FormatMoneyInWords(price));
-        set("passet", std::to_string(price));
+        WritePriceCells(row, player);
         set("gols", std::to_string(GetPlayerGoals(player)));
         const auto [abilities, abilities_hint] = CharacteristicsCell(data, player);
         set("habilidades", abilities);
@@ -1102,6 +1095,37 @@ void TForm13::RefreshSquadGrid() {
     grid.EndUpdate();
     SetMarkup("lb_total", SquadCountText(grid.GetRowCount()));
     if (grid.GetRowCount() > 0) grid.SelectCell(1, 0);
+}
+
+void TForm13::WritePriceCells(int row, int player) {
+    auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
+    const t_player& p = Game().players[player];
+    const auto price =
+        static_cast<std::int32_t>(MoneyToUnits(p.on_sale ? p.asking_price : p.value));
+    grid.SetCellTextByVariant("passe", row, FormatMoneyShort(price));
+    grid.GetCellByVariant("passe", row).SetHint(FormatMoneyInWords(price));
+    grid.SetCellTextByVariant("passet", row, std::to_string(price));
+}
+
+void TForm13::PriceChanged(int player) {
+    auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (RowPlayer(row) == player) {
+            WritePriceCells(row, player);
+            grid.Invalidate();
+            UpdatePlayerButtons();
+            return;
+        }
+}
+
+void TForm13::SaleWindowClosed(int player) {
+    // Sold, he leaves the list; otherwise only his price may have changed, and his row keeps
+    // its place in whatever order the coach sorted the list.
+    if (InTable(Game().players, player) &&
+        Game().players[player].team == Game().game_state.user_club)
+        PriceChanged(player);
+    else
+        RefreshSquadGrid();
 }
 
 void TForm13::SelectPlayerRow(int player) {
@@ -1417,13 +1441,13 @@ void TForm13::BarraMouseDown(int x, int y) {
 }
 
 Point TForm13::MenuPoint(std::string_view menu) {
-    Screen& screen = Screen::Get();
-    const WindowScale scale = WindowScaleFor({screen.Width(), screen.Height()});
+    // The bar and its icons stretch with the window's width, whatever the window's scale: a
+    // menu opens at the bar's foot under the left edge of its icon, wherever the click was.
+    Control& bar = ControlNamed<Control>(*this, "nova_barra");
+    int x = 0;
     for (const ToolZone& z : kToolZones)
-        if (menu == z.window)
-            return ClientToScreen({MulDiv(z.menu_at.x, scale.numerator, scale.denominator),
-                                   MulDiv(z.menu_at.y, scale.numerator, scale.denominator)});
-    return ClientToScreen({0, 0});
+        if (menu == z.window) x = z.x0 * bar.Width() / kToolBarPictureWidth;
+    return bar.ClientToScreen({x, bar.Height()});
 }
 
 void TForm13::KeyPressed(int& key, ShiftState shift) {

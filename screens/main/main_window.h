@@ -89,6 +89,9 @@ class TForm13 : public Form {
     // After a new contract for the player: the squad again with his row chosen, and neither a
     // sale nor a second contract from the panel until the coach chooses a row again.
     void ContractSigned(int player);
+    // After the sale window closed on the player: his row stays chosen and shows his price,
+    // unless he has left the club.
+    void SaleWindowClosed(int player);
     // After a retirement: the squad again with the successor's row chosen and "aposentar" off.
     void PlayerRetired(int successor);
     // The club panel again (after the club colours changed).
@@ -136,6 +139,10 @@ class TForm13 : public Form {
     void Open(std::string_view window);
     void RefreshMoney();
     void SetupGridColumns();
+    void WritePriceCells(int row, int player);
+    // The player's row shows his price again (listed or taken off the list), and the panel's
+    // buttons follow.
+    void PriceChanged(int player);
     void FitGridColumns();
     void PlacePictures();
     void LinkClicks();

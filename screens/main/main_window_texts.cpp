@@ -27,7 +27,7 @@ std::string UnreadNewsText(int unread) {
 }
 
 std::string CoachText(const std::string& coach_name) {
-    return "<shad><b>Téc:</b><u>" + coach_name + "</u></shad>";
+    return "<shad><b>Téc.:</b> <u>" + coach_name + "</u></shad>";
 }
 
 std::string DivisionLineText(const GameData& data, int club, int kind) {
@@ -311,14 +311,14 @@ std::string PlayerDetailsText(const GameData& data, int player, bool tall, int g
     else
         contract = "Jogador com contrato expirado";
     const auto units = [](Money m) { return static_cast<std::int32_t>(MoneyToUnits(m)); };
-    return "<SHAD><B>Força:</B>" + std::to_string(p.strength) + "<IND x=\"" + x +
-           "\"><B>Idade</B>:" + std::to_string(p.age) + "<BR>" + b + "<B>Valor Passe:</B>$" +
-           FormatDigitGroups(units(p.value)) + "<IND x=\"" + x + "\"><B>Salário</B>:" + "$" +
-           FormatDigitGroups(units(p.wage)) + "<BR>" + b + "<B>Jogos:</B>" + std::to_string(games) +
-           " " + "<B>Gols:</B>" + std::to_string(goals) + " " + "<B>C.A.:</B>" +
-           std::to_string(p.yellow_cards[k]) + "<BR>" + b + "<B>Características:</B>" +
-           characteristics + "<BR>" + b + "<B>Contrato:</B>" + contract + "<BR>" + b +
-           "</shad><shad><B>" + situation + "</B></SHAD>";
+    return "<SHAD><B>Força:</B> " + std::to_string(p.strength) + "<IND x=\"" + x +
+           "\"><B>Idade</B>: " + std::to_string(p.age) + "<BR>" + b + "<B>Valor Passe:</B> $" +
+           FormatDigitGroups(units(p.value)) + "<IND x=\"" + x + "\"><B>Salário</B>: " + "$" +
+           FormatDigitGroups(units(p.wage)) + "<BR>" + b + "<B>Jogos:</B> " +
+           std::to_string(games) + " " + "<B>Gols:</B> " + std::to_string(goals) + " " +
+           "<B>C.A.:</B> " + std::to_string(p.yellow_cards[k]) + "<BR>" + b +
+           "<B>Características:</B> " + characteristics + "<BR>" + b + "<B>Contrato:</B> " +
+           contract + "<BR>" + b + "</shad><shad><B>" + situation + "</B></SHAD>";
 }
 
 }  // namespace kv

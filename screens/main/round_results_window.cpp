@@ -256,10 +256,11 @@ TForm67::TForm67() : Form("Form67") {
     crests_ = std::make_unique<CrestImages>(AddComponent<ImageList>("ImageListCrests"));
     crests_->list().width = 20;
     crests_->list().height = 20;
-    AddEventIcons(icons_);
+    // The pictures grow with the panels' texts.
+    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
     for (const char* name : {"escalacao1", "escalacao2", "l_gols", "card1", "card2"})
         SetUpDetailPanel(ControlNamed<TUiSmoothPanel>(*this, name), icons_);
-    lineup_height_ = ControlNamed<Control>(*this, "escalacao1").Height();
+    goals_width_ = ControlNamed<Control>(*this, "l_gols").Width();
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
     grid_->SetRowSize(ScaledToScreen(22));
@@ -353,6 +354,8 @@ TForm67::TForm67() : Form("Form67") {
     }
     auto& states = ControlNamed<ComboBox>(*this, "combo1");
     if (kind_ == ckStateChampionship) {
+        // A shorter list on these days, under the state selector.
+        grid_->SetHeight(ScaledToScreen(480));
         states.images = &StateFlagImages();
         group_ = FillStateSelector(states, states_);
         states.SetVisible(!states_.empty());
@@ -538,25 +541,46 @@ void TForm67::ShowMatch(int match) {
     auto& away = panel("escalacao2");
     home.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[0])));
     away.Caption().SetHTMLText(ScaledIndents(LineupMarkup(data, match, m.team[1])));
-    // Substitutions add lines to a line-up: the panels grow to show them whole, and the goals
-    // and cards below give up the height (they scroll).
-    const int lineups = std::max({lineup_height_, home.FittingHeight(), away.FittingHeight()});
+    // The line-ups take the height their lines need (more with substitutions) and leave the
+    // rest to the goals and cards below, which scroll only when they outgrow it.
+    const int lineups = std::max(home.FittingHeight(), away.FittingHeight());
     home.SetHeight(lineups);
     away.SetHeight(lineups);
     auto& box = ControlNamed<ScrollBox>(*this, "sbgols");
     const int box_bottom = box.Top() + box.Height();
     box.SetBounds(box.Left(), home.Top() + lineups + ScaledToScreen(2), box.Width(),
                   box_bottom - home.Top() - lineups - ScaledToScreen(2));
+    // A match without goals, or a side without cards, shows no empty box. With cards to show,
+    // the goals take the left half of the box and the cards, the home side's over the away
+    // side's, the right half: both stay in sight where the space under the line-ups holds the
+    // longer of the two.
+    const std::string home_cards = CardsMarkup(data, match, m.team[0]);
+    const std::string away_cards = CardsMarkup(data, match, m.team[1]);
+    const bool cards = !home_cards.empty() || !away_cards.empty();
     auto& goals = panel("l_gols");
+    auto& card1 = panel("card1");
+    auto& card2 = panel("card2");
+    const int half = card1.Width();
+    const int right = goals_width_ - half;
+    goals.SetWidth(cards ? half : goals_width_);
     goals.Caption().SetHTMLText(GoalsMarkup(data, match));
     goals.SetHeight(goals.FittingHeight());
-    for (int s = 0; s < 2; ++s) {
-        auto& cards = panel(s == 0 ? "card1" : "card2");
-        cards.Caption().SetHTMLText(CardsMarkup(data, match, m.team[s]));
-        cards.SetTop(goals.Top() + goals.Height() + ScaledToScreen(2));
-        cards.SetHeight(cards.FittingHeight());
+    goals.SetVisible(goals.Height() > 0);
+    card1.Caption().SetHTMLText(home_cards);
+    card2.Caption().SetHTMLText(away_cards);
+    int top = 0;
+    for (TUiSmoothPanel* card : {&card1, &card2}) {
+        card->SetHeight(card->FittingHeight());
+        card->SetVisible(card->Height() > 0);
+        if (!card->Visible()) continue;
+        if (goals.Visible()) {
+            card->SetBounds(right, top, half, card->Height());
+            top += card->Height() + ScaledToScreen(2);
+        } else {
+            card->SetBounds(card == &card1 ? 0 : right, 0, half, card->Height());
+        }
     }
-    ControlNamed<ScrollBox>(*this, "sbgols").SetScrollPos(0);
+    box.SetScrollPos(0);
 }
 
 namespace {

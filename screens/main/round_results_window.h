@@ -50,7 +50,7 @@ class TForm67 : public Form {
     std::vector<int> states_;
     std::vector<ResultsRow> rows_;
     int shown_match_ = -1;
-    int lineup_height_ = 0;  // the line-ups' height as laid out; they grow past it, never shrink
+    int goals_width_ = 0;  // the goals' panel across the box, as laid out
     TReportGrid* grid_ = nullptr;
     std::unique_ptr<CrestImages> crests_;
     // The event pictures the line-ups, goals and cards show.

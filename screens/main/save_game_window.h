@@ -23,7 +23,7 @@ class TForm40 : public Form {
     std::string chosen_;
 };
 
-// "Confirmação": "O arquivo já existe, sobrescreve-lo?" with "Sim" and "Não".
+// "Confirmação": "O arquivo já existe, sobrescrevê-lo?" with "Sim" and "Não".
 class TForm41 : public Form {
   public:
     TForm41();

@@ -296,7 +296,7 @@ void Tform89::ShowMatchValues(const jogos& m) {
     SetMarkup("MarkupLabel4", "faltas cometidas " + Joined(m.fouls));
     SetMarkup("MarkupLabel5", "passes errados " + Joined(m.wrong_passes));
     SetMarkup("MarkupLabel6", "passes certos " + Joined(m.passes));
-    SetMarkup("MarkupLabel7", "penaltys " + Joined(m.penalties_taken));
+    SetMarkup("MarkupLabel7", "pênaltis " + Joined(m.penalties_taken));
 }
 
 void Tform89::ShowStatistics(BenchMode mode, const BenchResult& result) {

@@ -337,7 +337,7 @@ void TForm88::RefreshTeamTexts() {
             coach_line.SetHTMLText("");
         else
             ShowMarkupFitting(coach_line, coach, 2, [](const std::string& name) {
-                return "<SHAD><FONT color=\"#C1C100\">Tec: " + EscapeMarkupText(name) +
+                return "<SHAD><FONT color=\"#C1C100\">Téc.: " + EscapeMarkupText(name) +
                        "</font></shad>";
             });
         SetMarkup(*this, s == 0 ? "p1" : "p2", "<shad>" + std::to_string(m->goals[s]) + "</shad>");

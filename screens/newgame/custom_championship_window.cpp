@@ -150,7 +150,12 @@ TForm39::TForm39(int human_count) : Form("Form39"), human_count_(human_count) {
         .SetHTMLText(PanelText("Países: " + std::to_string(list1_->GetRowCount())));
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
-    on_close = [](CloseAction& action) { action = caFree; };
+    // Its buttons close the setup window it hid before it goes; closed any other way (Alt+F4,
+    // the desktop) the setup window comes back as the player left it.
+    on_close = [](CloseAction& action) {
+        action = caFree;
+        ShowSetupWindowAgain();
+    };
     FitListsToWholeRows(*this);
     DoCreate();
 }

@@ -54,6 +54,11 @@ void CloseSetupWindow() {
         if (form->Name() == "Form9") CloseForGood(*form);
 }
 
+void ShowSetupWindowAgain() {
+    for (Form* form : Screen::Get().Forms())
+        if (form->Name() == "Form9" && !form->Freed()) form->Show();
+}
+
 void RegisterNewGameWindows() {
     TitleMenu().new_game = []() -> Form& { return Screen::Get().Create<TForm9>(); };
 }

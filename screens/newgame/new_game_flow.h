@@ -34,6 +34,8 @@ class Form;
 void CloseForGood(Form& form);
 // Closes the setup window, kept hidden while the custom championship is set up.
 void CloseSetupWindow();
+// Shows that hidden setup window again, when it is still there.
+void ShowSetupWindowAgain();
 
 // Makes the title window's "Novo jogo" open the new-game setup.
 void RegisterNewGameWindows();

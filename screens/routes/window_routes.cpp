@@ -135,8 +135,9 @@ void ConnectGameWindows() {
     };
     MainWindowOpener("TForm44") = [] {
         if (TForm13* main = MainWindow()) {
-            ShowSaleWindow(main->SelectedPlayer());
-            main->RefreshSquadGrid();
+            const int player = main->SelectedPlayer();
+            ShowSaleWindow(player);
+            main->SaleWindowClosed(player);
         }
     };
     MainWindowOpener("TForm48") = [] {

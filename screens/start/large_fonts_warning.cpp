@@ -12,7 +12,7 @@ const LayoutControl kControls[] = {
     {.name = "Label1",
      .class_name = "TLabel",
      .bounds = {0, 16, 375, 36},
-     .caption = "Korvanel 2010",
+     .caption = "Korvanel 2014",
      .font = {"Tahoma", 20, fsBold, clWhite},
      .properties = {{"AutoSize", "False"}, {"Alignment", "taCenter"}}},
     {.name = "Label2",
@@ -25,8 +25,8 @@ const LayoutControl kControls[] = {
     {.name = "Label3",
      .class_name = "TLabel",
      .bounds = {20, 128, 335, 48},
-     .caption = "Vá em propriedades de vídeo do Windows e mude a fonte para normal 96 DPI, e "
-                "reinicie o computador para jogar.",
+     .caption = "Nas configurações de tela da área de trabalho, mude a fonte para o tamanho "
+                "normal (96 DPI) e reinicie o jogo.",
      .font = kText,
      .properties = {{"AutoSize", "False"}, {"WordWrap", "True"}, {"Alignment", "taCenter"}}},
     {.name = "Button1",

@@ -152,7 +152,7 @@ TEST(TextTables, EntriesSitAtTheIndexesFilesStore) {
         {NewsBody(1).substr(0, 23), "Seja bem vind@ ao nosso"},
         {NewsBody(69), "O jogador que estava à venda foi vendido por "},
         {NewsBody(74).substr(0, 28), "O jogador teve seu contrato "},
-        {NewsTitlePiece(1), "Bem vindo ao "},
+        {NewsTitlePiece(1), "Bem-vindo ao "},
         {NewsTitlePiece(19), " não pode voltar."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);

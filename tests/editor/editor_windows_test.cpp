@@ -537,6 +537,7 @@ TEST_F(EditorWindowsTest, AClubAddedWithACrestAndPlayersReachesTheNewGameSetup) 
     EXPECT_EQ(d_.Text("Label13"), "0 jogadores");
 
     AddPlayer(main, "Goleirão", 0, true);
+    EXPECT_EQ(d_.Text("Label13"), "1 jogador");
     for (int i = 1; i <= 11; ++i) AddPlayer(main, "Jogador " + std::to_string(i), 1 + i % 4);
     EXPECT_EQ(d_.Text("Label13"), "12 jogadores");
     d_.SavePng("editor_main_window_new_club.png");

@@ -43,8 +43,8 @@ TEST(CountTitles, EachKindOnItsOwnCounterAndOnlyTitles) {
     EXPECT_EQ(t, (TitleCounters{1, 1, 0, 1, 0, 0, 1, 0, 0, 2}));
     data.teams[0].state_titles = 5;
     EXPECT_EQ(ClubTitlesLine(data, 0),
-              "Nacional:1; 2ª divisão:1; Copa:1; Libertadores:1; Recopa:2; Estadual:5; ");
-    EXPECT_EQ(ClubTitlesLine(data, 1), "Nacional:1; ");
+              "Nacional: 1; 2ª divisão: 1; Copa: 1; Libertadores: 1; Recopa: 2; Estadual: 5; ");
+    EXPECT_EQ(ClubTitlesLine(data, 1), "Nacional: 1; ");
 }
 
 TEST(ContinentalCupNamesOf, FollowTheContinent) {

@@ -53,8 +53,8 @@ TEST(CoachTitlesText, LinesInTheirOrderWithTheLeagueTitlesByCountry) {
     data.honours = {{1, 1, 0, 1, 2}, {2, 1, 1, 1, 2}, {2, 4, 2, 1, 2}, {3, 2, 0, 1, 2},
                     {3, 3, 0, 1, 2}, {3, 5, 0, 1, 2}, {3, 1, 0, 2, 2}};
     EXPECT_EQ(CoachTitlesText(data, 2),
-              "Copa do Mundo:1\r\nMundial:1\r\nLibertadores:1\r\n"
-              "Nacional 1ª divisão:3 (Brasileiro:2Inglês:1)\r\n");
+              "Copa do Mundo: 1\r\nMundial: 1\r\nLibertadores: 1\r\n"
+              "Nacional 1ª divisão: 3 (Brasileiro: 2, Inglês: 1)\r\n");
     data.game_state.continental_cup_on = 0;
     EXPECT_EQ(CoachTitlesText(data, 2).find("Libertadores"), std::string::npos);
     EXPECT_EQ(CoachTitlesText(data, 0), "");

@@ -292,6 +292,10 @@ TEST_F(ClubChoiceTest, EachCoachTakesAFreeClubWithHisNameAndNationality) {
     const int other = world.league_configs[0].division_clubs[1][0];
     ASSERT_EQ(ChooseHumanClub(setup, other, "Ana", -7), "");
     EXPECT_EQ(CoachChoosing(setup), 3);
+    // Every coach has his club: a further choice is refused and stores nothing.
+    const int third = world.league_configs[0].division_clubs[1][1];
+    EXPECT_EQ(ChooseHumanClub(setup, third, "Caio", 29), kNoCoachLeftToChoose);
+    EXPECT_EQ(world.teams[third].human, 0);
 
     const t_game_state& gs = world.game_state;
     EXPECT_EQ(gs.human_clubs[0], club);

@@ -115,7 +115,7 @@ TEST(News, TitlesSendersAndTexts) {
         const char* sender;
     };
     const Case cases[] = {
-        {neWelcome, 1, 0, "Bem vindo ao Vila Nova", "Diretoria"},
+        {neWelcome, 1, 0, "Bem-vindo ao Vila Nova", "Diretoria"},
         {neSentOff, 3, 0, "Zé expulso", "Diretoria"},
         {neInjury, 3, 0, "Zé contundido", "Dep. Médico"},
         {neRumour, 0, buyer, "Zé vai para o Ferroviário", "Imprensa"},

@@ -170,9 +170,9 @@ while :; do
   last=$now
 done
 
-click 84 25                       # the game menu: it opens at its own place, (4, 5) scaled
+click 84 25                       # the game menu: it opens at the bar's foot (59) under its icon (69)
 wait_top 10 "menu*"
-click 57 77                       # "Sair do jogo"
+click 121 130                     # "Sair do jogo"
 
 deadline=$((SECONDS + 15))
 while alive; do

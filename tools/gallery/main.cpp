@@ -45,11 +45,13 @@
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
+#include "ui/markup/markup_label.h"
 
 namespace kv {
 namespace {
@@ -99,17 +101,38 @@ bool g_only_contrast = false;
 // --wording-only: the slips of writing in every text the window draws are the only faults.
 bool g_only_wording = false;
 
-// Slips of writing (WordingFaults) in the texts drawn inside the window, one line per text. The
-// engine test bench is a developer's window and keeps its own shorthand.
+// The whole texts of the visible mark-up controls: their runs are drawn piece by piece, between
+// the tags, and a slip that joins two pieces ("Téc.:" and a name) shows only in the whole.
+void MarkupTexts(const Control& holder, std::vector<std::string>& texts) {
+    for (const auto& child : holder.Children()) {
+        if (!child->Visible()) continue;
+        if (const auto* label = dynamic_cast<const TMarkupLabel*>(child.get())) {
+            std::string text;
+            for (const std::string& line : label->HTMLLines()) text += line + "\n";
+            texts.push_back(std::move(text));
+        } else if (const auto* panel = dynamic_cast<const TUiSmoothPanel*>(child.get())) {
+            texts.push_back(panel->Caption().HTMLText());
+        }
+        MarkupTexts(*child, texts);
+    }
+}
+
+// Slips of writing (WordingFaults) in the texts drawn inside the window and in its mark-up
+// texts, one line per text. The engine test bench is a developer's window and keeps its own
+// shorthand.
 std::vector<std::string> WordingSlips(const std::vector<DrawnText>& texts, const Form& form) {
     std::vector<std::string> faults;
     if (form.Name() == "form89") return faults;
     const Rect window = form.BoundsRect();
+    std::vector<std::string> checked;
+    for (const DrawnText& t : texts)
+        if (window.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
+            checked.push_back(t.text);
+    MarkupTexts(form, checked);
     std::set<std::string> seen;
-    for (const DrawnText& t : texts) {
-        if (!window.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
-        if (!seen.insert(t.text).second) continue;
-        for (const std::string& f : WordingFaults(t.text)) faults.push_back(f);
+    for (const std::string& text : checked) {
+        if (!seen.insert(text).second) continue;
+        for (const std::string& f : WordingFaults(text)) faults.push_back(f);
     }
     return faults;
 }

@@ -272,6 +272,27 @@ TEST(Combo, ChoosingFromTheDropDownListFiresOnChange) {
     EXPECT_EQ(changes, 3);
 }
 
+// F4 drops a focused combo box's list down; Alt+F4 is the desktop's close of the window and
+// never opens the list.
+TEST(Combo, F4DropsTheListDownAndAltF4ClosesTheWindow) {
+    Fixture f;
+    auto& combo = f.form.Add<ComboBox>("cbPais");
+    combo.SetItems({"Brasil", "Argentina"});
+    f.form.Show();
+    combo.SetFocus();
+    bool dropped = false;
+    f.d.Then([&] {
+        dropped = combo.DroppedDown();
+        f.d.Press(VK_ESCAPE);
+    });
+    f.d.Press(VK_F4);
+    EXPECT_TRUE(dropped);
+    f.d.Press(VK_F4, ssAlt);
+    f.d.Pump();
+    EXPECT_FALSE(combo.DroppedDown());
+    EXPECT_FALSE(f.form.Visible());
+}
+
 TEST(Menus, PopupRunsTheChosenItemAfterClosing) {
     Fixture f;
     auto& menu = f.form.AddComponent<PopupMenu>("menu");

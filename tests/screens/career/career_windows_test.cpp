@@ -33,9 +33,6 @@
 #include "screens/main/main_window.h"
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
-#include "ui/controls/smooth_panel.h"
-#include "ui/markup/markup_label.h"
-#include "ui/markup/picture_container.h"
 #include "season/best_ratings_text.h"
 #include "season/career_texts.h"
 #include "season/club_fixtures.h"
@@ -50,8 +47,12 @@
 #include "season/roll_of_honour.h"
 #include "season/scorer_rankings.h"
 #include "tests/screens/career/career_world.h"
+#include "tests/screens/event_pictures.h"
 #include "tests/screens/test_flags.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/report_grid.h"
+#include "ui/markup/markup_label.h"
+#include "ui/markup/picture_container.h"
 
 namespace kv {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(CareerWindowsTest, ClubRecordShowsTheChampionsSeasonsAndTitles) {
                 champion_line = grid.GetCellTextByVariant("Colocação", r) == "1º - 1ª divisão";
         EXPECT_TRUE(champion_line);
         EXPECT_EQ(d_.Text("Label1"), "Títulos");
-        EXPECT_NE(d_.Text("Label2").find("Nacional:1;"), std::string::npos);
+        EXPECT_NE(d_.Text("Label2").find("Nacional: 1;"), std::string::npos);
         d_.Press(VK_ESCAPE);
     });
     MainWindowOpener("TForm55")();
@@ -370,6 +371,27 @@ TEST_F(CareerWindowsTest, PlayerHistoryClubColumnFitsTheLongestClubOnEveryScreen
         d_.Pump();
     }
     SetScreenSize({800, 600});
+}
+
+// The career's column titles are pictures, drawn as much larger as their text on a larger
+// screen (the window grows by 133/100 at 1280x800).
+TEST_F(CareerWindowsTest, PlayerHistoryTitlePicturesGrowWithTheirText) {
+    const int player = SeasonScorers(Game(), HomeLeagueCompetition(1)).front().player;
+    int card[2] = {};
+    const ScreenSize sizes[] = {{800, 600}, {1280, 800}};
+    for (int k = 0; k < 2; ++k) {
+        SetScreenSize(sizes[k]);
+        TestDriver driver(sizes[k].width, sizes[k].height);
+        auto& form = driver.screen().Create<TForm16>(player);
+        form.Show();
+        driver.Pump();
+        card[k] = testing::YellowCardRows(driver.screen(), driver.Get("lbcarreira"));
+        form.Release();
+        driver.Pump();
+    }
+    SetScreenSize({800, 600});
+    EXPECT_GT(card[0], 0);
+    EXPECT_GE(card[1] * 100, card[0] * 125);
 }
 
 // A long career pages forwards and backwards by the rows a page shows.

@@ -134,6 +134,68 @@ TEST_F(SquadCommandsTest, BuyingALoanedPlayerKeepsHisRowChosen) {
     EXPECT_EQ(main_->SelectedPlayer(), player);
 }
 
+// Whatever the coach does in the sale window, the player he chose stays chosen where he stood in
+// the order the coach sorted the list, his price cell and his panel's buttons as they now stand.
+TEST_F(SquadCommandsTest, SaleWindowLeavesThePlayerChosenInTheSortedList) {
+    enum class Way { kFixedPrice, kUnsoldAuction, kCancel };
+    // The turn's events have come and gone before the coach sells.
+    d_.Advance(1'000);
+    ASSERT_FALSE(main_->RoundEventsPending());
+    for (const Way way : {Way::kFixedPrice, Way::kUnsoldAuction, Way::kCancel}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        main_->HeaderClick("nome");
+        d_.Pump();
+        const int row = Squad().GetRowCount() / 2;
+        const int player = std::stoi(Squad().GetCellTextByVariant("id", row));
+        ASSERT_GT(player, 0);
+        Squad().SelectCell(1, row);
+        d_.Pump();
+        ASSERT_TRUE(Enabled("btvender"));
+        ASSERT_FALSE(ControlNamed<Control>(*main_, "Button4").Visible());
+        d_.Then([this, way] {
+            switch (way) {
+                case Way::kFixedPrice:
+                    d_.Click("ck2");
+                    d_.Get<Edit>("Edit2").SetText("750");
+                    d_.Click("bt1");
+                    break;
+                case Way::kUnsoldAuction:
+                    // Far above his value: nobody buys him.
+                    d_.Get<Edit>("Edit1").SetText("999999");
+                    d_.Then([this] { d_.Advance(3'000); });
+                    d_.Click("bt1");
+                    break;
+                case Way::kCancel:
+                    d_.Click("SchemeButton1");
+                    break;
+            }
+        });
+        d_.Click("btvender");
+        d_.Pump();
+        const t_player& p = Game().players[player];
+        ASSERT_EQ(p.team, club_);
+        EXPECT_EQ(main_->SelectedPlayer(), player);
+        EXPECT_EQ(Squad().SelectedRow(), row);
+        const bool listed = way == Way::kFixedPrice;
+        EXPECT_EQ(p.on_sale != 0, listed);
+        EXPECT_EQ(Squad().GetCellTextByVariant("passe", row),
+                  FormatMoneyShort(listed ? 750'000 : MoneyToWholeUnits(p.value)));
+        EXPECT_EQ(ControlNamed<Control>(*main_, "Button4").Visible(), listed);
+        if (listed) {
+            // "Retirar da lista de venda" takes him off the list and keeps his row.
+            d_.Click(ControlNamed<Control>(*main_, "Button4"));
+            d_.Pump();
+            EXPECT_EQ(p.on_sale, 0);
+            EXPECT_EQ(Squad().SelectedRow(), row);
+            EXPECT_EQ(Squad().GetCellTextByVariant("passe", row),
+                      FormatMoneyShort(MoneyToWholeUnits(p.value)));
+            EXPECT_FALSE(ControlNamed<Control>(*main_, "Button4").Visible());
+        }
+        main_->RefreshSquadGrid();
+        d_.Pump();
+    }
+}
+
 TEST_F(SquadCommandsTest, CancelledContractLeavesTheButtonsAsTheyWere) {
     const int player = ChooseLastPlayer();
     const bool could_sell = Enabled("btvender");

@@ -4,6 +4,7 @@
 #include "core/field_readers.h"
 #include "core/money.h"
 #include "core/money_text.h"
+#include "core/wording_check.h"
 #include "platform/window/edit.h"
 #include "season/stadium_works.h"
 #include "tests/screens/club/club_windows_world.h"
@@ -60,6 +61,13 @@ TEST_F(StadiumWindows, AnExpansionIsQuotedPaidAndShownInProgress) {
             EXPECT_FALSE(d_.Get("btconstruir").Visible()) << "nothing asked, no budget";
             Ask("2000");
             ASSERT_TRUE(d_.Get("btconstruir").Visible());
+            // The budget and the date the work ends, a blank after each colon.
+            std::string budget;
+            for (const std::string& line : d_.Get<TMarkupLabel>("Label2").HTMLLines())
+                budget += line;
+            EXPECT_NE(budget.find("fim da obra: " + FormatDate(today + 5)), std::string::npos)
+                << budget;
+            EXPECT_TRUE(WordingFaults(budget).empty()) << budget;
             d_.SavePng("expansion_window.png");
             // What the boxes hold now does not change the budget already given.
             d_.Get<Edit>("Editg").SetText("10");

@@ -11,6 +11,7 @@
 #include "core/game_data.h"
 #include "core/money.h"
 #include "core/money_text.h"
+#include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "platform/window/edit.h"
 #include "platform/window/screen.h"
@@ -21,6 +22,7 @@
 #include "season/loans.h"
 #include "season/player_economy.h"
 #include "tests/screens/panel_texts.h"
+#include "tests/screens/event_pictures.h"
 #include "tests/screens/sample_game_day.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -420,6 +422,25 @@ TEST_F(TeamViewTest, TheHeaderAndTheCardReadCleanlyOnTheirPanels) {
     }
 }
 
+// The career page's column titles are pictures, drawn as much larger as their text on a larger
+// screen (the window grows by 133/100 at 1280x800).
+TEST_F(TeamViewTest, CareerTitlePicturesGrowWithTheirText) {
+    const int player = LastPlayerOf(seller_);
+    int card[2] = {};
+    const ScreenSize sizes[] = {{800, 600}, {1280, 800}};
+    for (int k = 0; k < 2; ++k) {
+        SetScreenSize(sizes[k]);
+        Open(seller_, sizes[k].width, sizes[k].height);
+        Select(player);
+        driver_->Click("Image13");
+        driver_->Pump();
+        card[k] = testing::YellowCardRows(driver_->screen(), driver_->Get("cardtext"));
+    }
+    SetScreenSize({800, 600});
+    EXPECT_GT(card[0], 0);
+    EXPECT_GE(card[1] * 100, card[0] * 125);
+}
+
 TEST_F(TeamViewTest, SquadRowsAreBandedAndTheirCellsCarryHints) {
     GameData& data = Game();
     const int player = LastPlayerOf(seller_);
@@ -442,7 +463,7 @@ TEST_F(TeamViewTest, SquadRowsAreBandedAndTheirCellsCarryHints) {
     ASSERT_GE(row, 0);
     const t_player& p = data.players[player];
     EXPECT_EQ(grid.GetCellTextByVariant("avenda", row), "0");
-    EXPECT_EQ(grid.GetCellByVariant("avenda", row).Hint(), "A venda");
+    EXPECT_EQ(grid.GetCellByVariant("avenda", row).Hint(), "À venda");
     EXPECT_EQ(grid.GetCellTextByVariant("gcemp", row), "2");
     EXPECT_EQ(grid.GetCellByVariant("gcemp", row).Hint(), "Disponível para empréstimo");
     EXPECT_EQ(grid.GetCellByVariant("passe", row).Hint(),

@@ -14,9 +14,9 @@
 #include "core/screen_size.h"
 #include "core/table_index.h"
 #include "core/text_tables.h"
-#include "platform/base/cp1252.h"
 #include "game/competition_screens.h"
 #include "game/headless_game.h"
+#include "platform/base/cp1252.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
@@ -37,12 +37,13 @@
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/fixture_list.h"
+#include "tests/screens/event_pictures.h"
+#include "tests/screens/flat_combo_look.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/picture_container.h"
-#include "tests/screens/flat_combo_look.h"
 
 namespace kv {
 namespace {
@@ -233,16 +234,20 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
     const struct {
         const char* label;
         int lines;
-    } texts[] = {{"l_gols", 7}, {"card1", 3}, {"card2", 2}};  // the cards after a blank line
+    } texts[] = {{"l_gols", 7}, {"card1", 2}, {"card2", 1}};
     auto& goals = driver_->Get<TUiSmoothPanel>("l_gols");
     for (const auto& t : texts) {
         SCOPED_TRACE(t.label);
         auto& label = driver_->Get<TUiSmoothPanel>(t.label);
         EXPECT_GE(label.Height(), t.lines * kLine);
-        if (&label != &goals) {
-            EXPECT_EQ(label.Parent(), goals.Parent());
-            EXPECT_GE(label.Top(), goals.Top() + goals.Height());
-        }
+        EXPECT_LT(label.Height(), (t.lines + 1) * kLine * 2) << "no blank line";
+        EXPECT_EQ(label.Parent(), goals.Parent());
+        for (const auto& other : texts)
+            if (&other != &t) {
+                EXPECT_TRUE(
+                    label.BoundsRect().intersect(driver_->Get(other.label).BoundsRect()).empty())
+                    << other.label;
+            }
     }
     // Scrolled to its end, the box shows the last lines; it stays above the buttons.
     auto* box = dynamic_cast<ScrollBox*>(goals.Parent());
@@ -262,12 +267,71 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
     EXPECT_EQ(box->ScrollPos(), 0);
 }
 
-// On a state-championship day the heading names the state listed, and follows the selector.
+// A match's detail, measured as drawn at the smallest screen and the commonest wide one: a side
+// with no card has no box of its own, a side's cards stand in sight under the goals without
+// scrolling, and a rating of 10.0 stays on its player's line.
+TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPlayersLine) {
+    GameData& data = Game();
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        SetScreenSize({width, height});
+        TForm67& form = OpenLeagueDayResults(width, height);
+        const int a = form.shown_match();
+        ASSERT_GE(a, 0);
+        const t_archived_match& m = data.match_archive[a];
+        std::vector<int> squad;
+        for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
+            if (data.players[p].team == m.team[0]) squad.push_back(p);
+        ASSERT_GE(squad.size(), 3u);
+        std::erase_if(data.match_event_archive,
+                      [a](const t_match_event& e) { return e.match == a; });
+        // 3x1: four goals, and two cards of the home side alone.
+        for (const int side : {0, 1, 0, 0})
+            data.match_event_archive.push_back(
+                {meGoal, m.team[side], squad[static_cast<std::size_t>(side)], -1, 30, a});
+        for (const int k : {1, 2})
+            data.match_event_archive.push_back(
+                {meCard, m.team[0], squad[static_cast<std::size_t>(k)], 1, 40 * k, a});
+        t_player_rating* rated = nullptr;
+        for (t_player_rating& r : data.player_ratings)
+            if (r.archived_match == a && r.team == m.team[0] && !rated) rated = &r;
+        ASSERT_NE(rated, nullptr);
+        auto& lineup = driver_->Get<TUiSmoothPanel>("escalacao1");
+        rated->rating = 9.0f;
+        form.ShowMatch(a);
+        const int nine = lineup.FittingHeight();
+        rated->rating = 10.0f;
+        form.ShowMatch(a);
+        driver_->Pump();
+        EXPECT_EQ(lineup.FittingHeight(), nine) << "10.0 wrapped onto a line of its own";
+
+        auto& box = driver_->Get<ScrollBox>("sbgols");
+        EXPECT_EQ(box.ScrollPos(), 0);
+        EXPECT_FALSE(driver_->Get("card2").Visible());
+        const Control& cards = driver_->Get("card1");
+        ASSERT_TRUE(cards.Visible());
+        EXPECT_LE(cards.Top() + cards.Height(), box.ClientArea().height())
+            << "the cards lie below the box's sight";
+        Snapshot("round_results_cards_in_sight");
+        // Without goals no empty goals box either: the cards stand at the top.
+        std::erase_if(data.match_event_archive,
+                      [a](const t_match_event& e) { return e.match == a && e.kind == meGoal; });
+        form.ShowMatch(a);
+        EXPECT_FALSE(driver_->Get("l_gols").Visible());
+        EXPECT_EQ(cards.Top(), 0);
+        driver_.reset();
+    }
+}
+
+// On a state-championship day the heading names the state listed, and follows the selector;
+// the list is shorter than on other days.
 TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
     NewGame({29}, true, false);
     ASSERT_TRUE(PlayToResultsOf(ckStateChampionship));
     const GameData& data = Game();
+    // The list is 480 pixels tall on these days, on the smallest screen and a wide one.
     TForm67& form = Open<TForm67>(800, 600);
+    EXPECT_EQ(ControlNamed<Control>(form, "grid1").Height(), 480);
     auto& states = driver_->Get<ComboBox>("combo1");
     ASSERT_GE(states.Count(), 2);
     std::set<std::string> headings;
@@ -280,6 +344,7 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
         headings.insert(heading);
     }
     EXPECT_EQ(headings.size(), static_cast<std::size_t>(states.Count()));
+    EXPECT_EQ(ControlNamed<Control>(Open<TForm67>(1920, 1080), "grid1").Height(), 480);
 }
 
 }  // namespace
@@ -409,12 +474,14 @@ TEST_F(CompetitionWindows, RoundResultsLineupsCutNamesByLetters) {
 }
 
 // Text that sets its own size grows with the window as the text that does not: a goal line is
-// at least 1.3 times as tall at 1280x800 as at 800x600, and as tall as a card line beside it.
+// at least 1.3 times as tall at 1280x800 as at 800x600, and as tall as a card line beside it;
+// the card's picture grows with its line.
 TEST_F(CompetitionWindows, RoundResultsGoalLinesGrowWithTheWindow) {
     GameData& data = Game();
     struct Heights {
         int goal = 0;
         int card = 0;
+        int card_picture = 0;
     };
     auto measure = [&](int width, int height) {
         SetScreenSize({width, height});
@@ -438,10 +505,12 @@ TEST_F(CompetitionWindows, RoundResultsGoalLinesGrowWithTheWindow) {
         data.match_event_archive.push_back({meCard, m.team[0], scorer, 1, 40, a});
         form.ShowMatch(a);
         h.goal = lines_of("l_gols") - one_goal;
-        const int two_cards = lines_of("card1");  // a blank line, then the card
+        const int one_card = lines_of("card1");
         data.match_event_archive.push_back({meCard, m.team[0], scorer, 1, 50, a});
         form.ShowMatch(a);
-        h.card = lines_of("card1") - two_cards;
+        h.card = lines_of("card1") - one_card;
+        driver_->Pump();
+        h.card_picture = testing::YellowCardRows(driver_->screen(), driver_->Get("card1"));
         std::erase_if(data.match_event_archive,
                       [a](const t_match_event& e) { return e.match == a; });
         driver_.reset();
@@ -453,6 +522,9 @@ TEST_F(CompetitionWindows, RoundResultsGoalLinesGrowWithTheWindow) {
     EXPECT_GE(large.goal * 10, small.goal * 13);
     EXPECT_GT(large.card, small.card);
     EXPECT_LE(std::abs(large.goal - large.card), 2);
+    EXPECT_GT(small.card_picture, 0);
+    // The window grows by 133/100 on that screen.
+    EXPECT_GE(large.card_picture * 100, small.card_picture * 125);
 }
 
 // On a state day the selector names each state beside its flag.

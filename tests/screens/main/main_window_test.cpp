@@ -407,11 +407,23 @@ TEST_F(MainWindowTest, PlayerCommandsKeysAndTheResignationOfTheOnlyCoach) {
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
-// The tool bar's menus open at their own places whatever point of the zone was clicked, on the
-// design screen and scaled on a larger one.
-TEST_F(MainWindowTest, ToolBarMenusOpenAtTheirPlaces) {
+// Each tool-bar menu opens at the bar's foot under its own icon, at every screen size (the bar
+// and its icons stretch with the window's width), wherever in the icon the click was.
+TEST_F(MainWindowTest, ToolBarMenusOpenUnderTheirIcons) {
     NewGame(1);
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        int x0, x1;  // the icon's columns in the bar's picture
+    };
+    const Case cases[] = {{"PopupMenu2", "Salvarjogo1", 77, 108},
+                          {"PopupMenu7", "Jogosdoseutime1", 132, 161},
+                          {"PopupMenu6", "FinanasdoTime1", 181, 218},
+                          {"PopupMenu3", "RankingdeTcnicos1", 493, 516},
+                          {"PopupMenu4", "Rankingdeclubes1", 625, 655}};
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1366, 768},
+          std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
         driver_.reset();  // one screen at a time
         Open(width, height);
@@ -419,35 +431,31 @@ TEST_F(MainWindowTest, ToolBarMenusOpenAtTheirPlaces) {
         ASSERT_NE(window, nullptr);
         driver_->Pump();
         Control& bar = driver_->Get("nova_barra");
-        struct Case {
-            const char* menu;
-            const char* item;
-            int x0, x1;
-            Point design;
-        };
-        const Case cases[] = {{"PopupMenu2", "Salvarjogo1", 78, 107, {4, 5}},
-                              {"PopupMenu7", "Jogosdoseutime1", 133, 160, {52, 5}},
-                              {"PopupMenu6", "FinanasdoTime1", 182, 217, {96, 5}},
-                              {"PopupMenu3", "RankingdeTcnicos1", 494, 515, {355, 5}},
-                              {"PopupMenu4", "Rankingdeclubes1", 626, 654, {458, 5}}};
+        const Point bar_at = bar.ClientToScreen({0, 0});
+        const int foot = bar_at.y + bar.Height();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.menu);
-            const Point at = window->MenuPoint(c.menu);
-            if (width == 800) {
-                EXPECT_TRUE(at.x == c.design.x && at.y == c.design.y);
-            }
-            for (const int px : {c.x0 + 3, c.x1 - 3}) {  // inside after the rounding
-                Point shown{-1, -1};
+            const int icon_left = bar_at.x + c.x0 * bar.Width() / 1129;
+            const int icon_right = bar_at.x + (c.x1 + 1) * bar.Width() / 1129;
+            for (const int px : {c.x0 + 3, c.x1 - 3}) {
+                Rect shown{};
                 driver_->Then([&] {
                     Form* menu = driver_->Get(c.item).ParentForm();
-                    shown = {menu->Left(), menu->Top()};
+                    shown = {menu->Left(), menu->Top(), menu->Left() + menu->Width(),
+                             menu->Top() + menu->Height()};
+                    if (&c == &cases[4])
+                        driver_->SavePng("main_window_rankings_menu_" + std::to_string(width) +
+                                         ".png");
                     driver_->Press(VK_ESCAPE);
                 });
                 driver_->ClickAt(bar, {px * bar.Width() / 1129, 20 * bar.Height() / 65});
-                EXPECT_TRUE(shown.x == at.x && shown.y == at.y) << shown.x << "," << shown.y;
+                EXPECT_GE(shown.left, icon_left);
+                EXPECT_LT(shown.left, icon_right);
+                EXPECT_EQ(shown.top, foot);
+                EXPECT_LE(shown.right, width);
+                EXPECT_LE(shown.bottom, height);
             }
         }
-        if (width > 800) driver_->SavePng("main_window_menu_places.png");
         window->Release();
         driver_->Pump();
     }

@@ -19,7 +19,7 @@ TEST(MainWindowTexts, CountsAndLines) {
     EXPECT_EQ(UnreadNewsText(0), "<shad>Sem novas notícias</shad>");
     EXPECT_EQ(UnreadNewsText(1), "<shad>1 notícia não lida</shad>");
     EXPECT_EQ(UnreadNewsText(3), "<shad>3 notícias não lidas</shad>");
-    EXPECT_EQ(CoachText("Zé Lima"), "<shad><b>Téc:</b><u>Zé Lima</u></shad>");
+    EXPECT_EQ(CoachText("Zé Lima"), "<shad><b>Téc.:</b> <u>Zé Lima</u></shad>");
     struct Case {
         double days;
         const char* hint;
@@ -298,11 +298,11 @@ TEST(MainWindowTexts, PlayerPanel) {
     p.shirt_number = 8;
     EXPECT_EQ(PlayerNameLine(data, 1, true).substr(0, 33), "<B><SHAD>8 - Caio Lima<IND x=\"200");
     EXPECT_EQ(PlayerDetailsText(data, 1, false, 9, 3),
-              "<SHAD><B>Força:</B>61<IND x=\"150\"><B>Idade</B>:24<BR><B>Valor Passe:</B>$" +
-                  FormatDigitGroups(1250000) + "<IND x=\"150\"><B>Salário</B>:$" +
+              "<SHAD><B>Força:</B> 61<IND x=\"150\"><B>Idade</B>: 24<BR><B>Valor Passe:</B> $" +
+                  FormatDigitGroups(1250000) + "<IND x=\"150\"><B>Salário</B>: $" +
                   FormatDigitGroups(18500) +
-                  "<BR><B>Jogos:</B>9 <B>Gols:</B>3 <B>C.A.:</B>2<BR><B>Características:</B>" +
-                  name + "<BR><B>Contrato:</B>Contrato até " + FormatDate(today + 100) +
+                  "<BR><B>Jogos:</B> 9 <B>Gols:</B> 3 <B>C.A.:</B> 2<BR><B>Características:</B> " +
+                  name + "<BR><B>Contrato:</B> Contrato até " + FormatDate(today + 100) +
                   "<BR></shad><shad><B></B></SHAD>");
     // The situation line: three yellow cards before a suspension before an injury; the
     // contract line of a loanee and of a player who arrived this round.
@@ -327,7 +327,7 @@ TEST(MainWindowTexts, PlayerPanel) {
         p.loan_status = c.loan;
         p.moved_this_round = static_cast<std::uint8_t>(c.moved);
         const std::string text = PlayerDetailsText(data, 1, true, 0, 0);
-        EXPECT_NE(text.find("<B>Contrato:</B>" + c.contract_text + "<BR><br>"), std::string::npos)
+        EXPECT_NE(text.find("<B>Contrato:</B> " + c.contract_text + "<BR><br>"), std::string::npos)
             << text;
         EXPECT_TRUE(text.ends_with("<shad><B>" + c.situation + "</B></SHAD>")) << text;
     }

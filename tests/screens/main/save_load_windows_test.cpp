@@ -10,6 +10,7 @@
 #include "core/save_game.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
+#include "core/wording_check.h"
 #include "platform/base/files.h"
 #include "platform/window/button.h"
 #include "platform/window/check_box.h"
@@ -103,7 +104,7 @@ TEST_F(SaveLoadWindowsTest, FirstSaveAsksForANameThenOverwritesOnlyAfterYes) {
     Game().game_state.season = 3;
     AnswerSaveName("Carreira");
     d_.Then([this] {
-        EXPECT_EQ(d_.Text("Label1"), "O arquivo já existe, sobrescreve-lo?");
+        EXPECT_EQ(d_.Text("Label1"), "O arquivo já existe, sobrescrevê-lo?");
         d_.SavePng("overwrite_window.png");
         d_.Click("BitBtn2");
     });
@@ -148,6 +149,7 @@ TEST_F(SaveLoadWindowsTest, FailedSaveOntoAFullDiskKeepsTheOldFile) {
         EXPECT_FALSE(ShowSaveGameWindow());
     }
     EXPECT_EQ(d_.Messages().back(), kSaveErrorMessage);
+    EXPECT_TRUE(WordingFaults(d_.Messages().back()).empty()) << d_.Messages().back();
     EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), old);
     EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Carreira.s14"});
 }

@@ -89,6 +89,7 @@ TEST_F(EngineTestBenchWindowTest, PlaysEachBatchOnTheRunningGameAndLeavesItAsItW
                                               std::to_string(alone.last_match.goals[1]));
         EXPECT_EQ(Markup("MarkupLabel2"), "chutes " + std::to_string(alone.last_match.shots[0]) +
                                               "x" + std::to_string(alone.last_match.shots[1]));
+        EXPECT_EQ(Markup("MarkupLabel7").rfind("pênaltis ", 0), 0u) << Markup("MarkupLabel7");
         EXPECT_EQ(Markup("MarkupLabel14"), BenchEventsMarkup(alone.last_events));
         EXPECT_EQ(Markup("MarkupLabel9"), BenchSummaryMarkup(BenchMode::kEngineAlone, alone.tally));
 

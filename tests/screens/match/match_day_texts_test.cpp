@@ -496,8 +496,8 @@ TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
         TForm88& form = d.screen().Create<TForm88>(match, 1);
         form.Show();
         d.Pump();
-        EXPECT_TRUE(Has(Markup(d, "lb_tec1"), "Tec: Seleção Técnico 0")) << Markup(d, "lb_tec1");
-        EXPECT_TRUE(Has(Markup(d, "lb_tec2"), "Tec: Técnico Contratado"));
+        EXPECT_TRUE(Has(Markup(d, "lb_tec1"), "Téc.: Seleção Técnico 0")) << Markup(d, "lb_tec1");
+        EXPECT_TRUE(Has(Markup(d, "lb_tec2"), "Téc.: Técnico Contratado"));
         for (const char* line : {"lb_tec1", "lb_tec2"}) EXPECT_EQ(Misfit(d, line), "") << line;
         // Stoppage time reads as the match day's clock does.
         EXPECT_TRUE(Has(Markup(d, "lb_tempo"), "Acréscimos 2º")) << Markup(d, "lb_tempo");

@@ -688,6 +688,72 @@ TEST_F(NewGameWindowsTest, WindowsAndHeadlessSetupBuildTheSameGame) {
     EXPECT_TRUE(a == b) << a.size() << " against " << b.size();
 }
 
+// The new-game windows run with the title window hidden, the custom championship with the
+// setup window hidden as well: however the player closes one, a window is left on screen (or
+// the program ends), never a process with nothing shown that he can only kill.
+TEST_F(NewGameWindowsTest, ClosingANewGameWindowAnyWayLeavesAWindowShown) {
+    enum class Way { kAltF4, kEscape, kBackButton };
+    const struct {
+        const char* window;  // the window closed
+        Way way;
+        const char* shown;  // the window on screen after it
+    } cases[] = {
+        {"Form9", Way::kAltF4, "Form9"},      {"Form9", Way::kEscape, "Form9"},
+        {"Form9", Way::kBackButton, "Form1"}, {"Form39", Way::kAltF4, "Form9"},
+        {"Form39", Way::kEscape, "Form39"},   {"Form39", Way::kBackButton, "Form1"},
+        {"Form11", Way::kAltF4, "Form11"},    {"Form11", Way::kEscape, "Form11"},
+        {"Form56", Way::kAltF4, "Form56"},    {"Form56", Way::kEscape, "Form56"},
+        {"Form12", Way::kAltF4, "Form12"},    {"Form12", Way::kEscape, "Form12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(static_cast<int>(c.way)));
+        OpenSetup();
+        const std::string window = c.window;
+        if (window == "Form39") driver_->Click("rd2");
+        if (window == "Form56") driver_->Get<ComboBox>("ComboBox1").SetItemIndex(1);
+        if (window != "Form9") {
+            driver_->Click("SchemeButton2");
+            driver_->Pump();
+        }
+        auto close = [&] {
+            ASSERT_EQ(driver_->screen().ActiveForm()->Name(), window);
+            switch (c.way) {
+                case Way::kAltF4:
+                    driver_->Press(VK_F4, ssAlt);
+                    break;
+                case Way::kEscape:
+                    driver_->Press(VK_ESCAPE);
+                    break;
+                case Way::kBackButton:
+                    driver_->Click("SchemeButton1");
+                    break;
+            }
+            driver_->Pump();
+            std::vector<std::string> shown;
+            for (Form* f : driver_->screen().Forms())
+                if (f->Visible() && !f->Freed()) shown.push_back(f->Name());
+            auto on_screen = [&shown](const std::string& name) {
+                return std::find(shown.begin(), shown.end(), name) != shown.end();
+            };
+            EXPECT_FALSE(driver_->screen().Terminated());
+            EXPECT_TRUE(on_screen(c.shown));
+            EXPECT_EQ(on_screen(window), window == c.shown);
+        };
+        if (window == "Form12") {
+            // The builder's window waits a moment before it builds: the close comes then.
+            driver_->Then([&] {
+                close();
+                driver_->Advance(kBuildDelayMs);
+            });
+            ChooseButton(*Shown<TForm11>(), 1, 0, "Ana");
+            EXPECT_EQ(handed_over_.size(), 1u);
+            handed_over_.clear();
+        } else {
+            close();
+        }
+    }
+}
+
 // A chosen club's file gone before the build: the message, nothing built, back to the setup.
 TEST_F(NewGameWindowsTest, AFailedBuildSaysWhyAndReturnsToTheSetup) {
     fs::remove(dir_ / "teams");
