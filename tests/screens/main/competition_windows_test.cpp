@@ -39,6 +39,7 @@
 #include "season/fixture_list.h"
 #include "tests/screens/event_pictures.h"
 #include "tests/screens/flat_combo_look.h"
+#include "tests/screens/list_rows.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
@@ -329,9 +330,16 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
     NewGame({29}, true, false);
     ASSERT_TRUE(PlayToResultsOf(ckStateChampionship));
     const GameData& data = Game();
-    // The list is 480 pixels tall on these days, on the smallest screen and a wide one.
+    // The list is laid out 480 pixels tall on these days, on the smallest screen and a wide one,
+    // then ends on its last whole row as every list does.
+    const auto expect_state_day_height = [](Form& window) {
+        auto& grid = ControlNamed<TGrCustomGridControl>(window, "grid1");
+        EXPECT_LE(grid.Height(), 480);
+        EXPECT_GT(grid.Height(), 480 - grid.RowSize());
+        testing::ExpectWholeRows(window);
+    };
     TForm67& form = Open<TForm67>(800, 600);
-    EXPECT_EQ(ControlNamed<Control>(form, "grid1").Height(), 480);
+    expect_state_day_height(form);
     auto& states = driver_->Get<ComboBox>("combo1");
     ASSERT_GE(states.Count(), 2);
     std::set<std::string> headings;
@@ -344,7 +352,7 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
         headings.insert(heading);
     }
     EXPECT_EQ(headings.size(), static_cast<std::size_t>(states.Count()));
-    EXPECT_EQ(ControlNamed<Control>(Open<TForm67>(1920, 1080), "grid1").Height(), 480);
+    expect_state_day_height(Open<TForm67>(1920, 1080));
 }
 
 }  // namespace
