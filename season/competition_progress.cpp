@@ -219,6 +219,11 @@ std::string CheckTournament(const GameData& g, const SeasonSoFar& so_far) {
     if (std::string fault = CheckArchivedDays(g, so_far, kind, "do torneio de seleções");
         !fault.empty())
         return fault;
+    // The groups play one round of matches: the draw sets the leg their pairings are read with to
+    // 1 and nothing moves it (another leg turns home and away round in what a coach is shown).
+    if (s.tournament_leg != 1)
+        return Says("tournament_leg ", s.tournament_leg,
+                    " num torneio de seleções, cujos grupos jogam um só turno");
     const int played = so_far.passed(kind), days = so_far.scheduled(kind);
     if (s.tournament_round - 1 != played)
         return Says("tournament_round ", s.tournament_round, " não bate com os ", played,

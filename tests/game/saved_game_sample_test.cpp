@@ -195,6 +195,7 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
         {"tournament_round", [](t_game_state& s) { s.tournament_round += 1; }},
         {"tournament_round", [](t_game_state& s) { s.tournament_round = 1; }},
         {"tournament_over", [](t_game_state& s) { s.tournament_over = 1; }},
+        {"tournament_leg", [](t_game_state& s) { s.tournament_leg = 2; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = first_cup_day; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = last_played; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = next_day; }},

@@ -92,6 +92,7 @@ inline void CountTheDaysPassed(GameData& g) {
                                       s.second_cup_leg);
     s.club_world_cup_stage = 1 + passed(ckClubWorldCup);
     s.tournament_round = 1;
+    s.tournament_leg = 1;
     s.tournament_over = 0;
 }
 
