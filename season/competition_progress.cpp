@@ -256,6 +256,20 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
                 return Says("tournament_groups tem a seleção ", TeamName(g, team), " duas vezes");
             seen[team] = true;
         }
+    // The draw writes each team's group and slot into its record (and clears those of the teams
+    // it leaves out): the two must name the same places.
+    for (const t_national_team_entry& entry : g.national_team_list) {
+        if (!InTable(g.teams, entry.team)) continue;
+        const t_team& t = g.teams[entry.team];
+        int group = 0, slot = 0;
+        for (int gr = 0; gr < 8 && group == 0; ++gr)
+            for (int sl = 0; sl < 4; ++sl)
+                if (groups[gr][sl] == entry.team) group = gr + 1, slot = sl + 1;
+        if (t.tournament_group != group || t.group_slot != slot)
+            return Says("tournament_groups põe ", TeamName(g, entry.team), " no grupo ", group,
+                        ", vaga ", slot, ", e o seu registro no grupo ", t.tournament_group,
+                        ", vaga ", t.group_slot, " (tournament_group, group_slot)");
+    }
     constexpr int kGroupDays = 3;
     const std::vector<int>& days = so_far.days(kind);
     for (int r = 1; r <= kGroupDays && r <= static_cast<int>(days.size()); ++r) {

@@ -230,6 +230,7 @@ inline void MakeConsistent(GameData& g, int clubs) {
     // its groups yet.
     s.world_cup_on = s.copa_america_on = s.euro_on = 0;
     for (auto& group : s.tournament_groups) std::fill(std::begin(group), std::end(group), -1);
+    for (t_team& t : g.teams) t.tournament_group = t.group_slot = t.in_tournament = 0;
 
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
