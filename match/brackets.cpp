@@ -193,6 +193,7 @@ void AdvanceWorldCupBracket() {
 }
 
 void AdvanceNationsCupBracket() {
+    // The Americas' and Europe's cups share one layout.
     AdvanceBracket(Bracket::kNational, ckEuropeanNationsCup, Game().game_state.tournament_round);
 }
 
