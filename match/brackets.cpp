@@ -12,6 +12,7 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 #include "match/ratings.h"
+#include "season/bracket_layout.h"
 #include "season/histories.h"
 
 namespace kv {
@@ -101,13 +102,23 @@ bool DecideTies(Bracket b, int base, MatchDecisions* decisions) {
     return gd.pending_shootout_count > 0;
 }
 
-void Pair(Bracket b, int tie, int from_a, int from_b, bool losers) {
-    t_bracket_tie* t = TieAt(b, tie);
-    const t_bracket_tie* a = TieAt(b, from_a);
-    const t_bracket_tie* c = TieAt(b, from_b);
-    if (!t || !a || !c) return;
-    t->team_a = losers ? LoserOf(*a) : a->winner;
-    t->team_b = losers ? LoserOf(*c) : c->winner;
+// The ties the layout fills once `stage` is reached, from the ties of the stage before.
+void AdvanceBracket(Bracket b, int kind, int stage) {
+    for (const BracketFeed& feed : BracketLayoutOf(kind).feeds) {
+        if (feed.stage != stage) continue;
+        t_bracket_tie* t = TieAt(b, feed.tie);
+        const t_bracket_tie* a = TieAt(b, feed.from_a);
+        const t_bracket_tie* c = TieAt(b, feed.from_b);
+        if (!t || !c || (feed.from_a != 0 && !a)) continue;
+        if (a) t->team_a = feed.losers ? LoserOf(*a) : a->winner;
+        t->team_b = feed.losers ? LoserOf(*c) : c->winner;
+    }
+}
+
+// The first tie of the day's stage, less one; 0 outside the knock-out stages.
+int TieBase(int kind, int stage) {
+    const BracketStage* s = FindBracketStage(BracketLayoutOf(kind), stage);
+    return s ? s->first_tie - 1 : 0;
 }
 
 void CloseNationalTournament(int kind, int final_tie, int third_tie) {
@@ -135,8 +146,7 @@ bool FinishWorldCupDay(MatchDecisions* decisions) {
     GameData& gd = Game();
     t_game_state& gs = gd.game_state;
     const int s = gs.tournament_round;
-    static constexpr int kBase[] = {0, 8, 12, 14};
-    const int base = s >= 4 && s <= 7 ? kBase[s - 4] : 0;
+    const int base = TieBase(ckWorldCup, s);
     if (s > 3) WriteScores(Bracket::kNational, base);
     CountUpTo(gs.tournament_round, kLastRound);
     gd.pending_shootout_count = 0;
@@ -152,8 +162,7 @@ bool FinishNationsCupDay(MatchDecisions* decisions) {
     t_game_state& gs = gd.game_state;
     const int kind = gs.match_kind;
     const int s = gs.tournament_round;
-    static constexpr int kBase[] = {0, 4, 6};
-    const int base = s >= 4 && s <= 6 ? kBase[s - 4] : 0;
+    const int base = TieBase(kind, s);
     if (s > 3) WriteScores(Bracket::kNational, base);
     CountUpTo(gs.tournament_round, kLastRound);
     gd.pending_shootout_count = 0;
@@ -170,7 +179,7 @@ bool FinishClubWorldCupDay(MatchDecisions* decisions) {
     t_game_state& gs = gd.game_state;
     gd.day_match_count = std::min(gd.day_match_count, 2);
     const int stage = std::clamp(gs.club_world_cup_stage, 1, 3);
-    const int base = 2 * (stage - 1);
+    const int base = TieBase(ckClubWorldCup, stage);
     WriteScores(Bracket::kClubWorldCup, base);
     gs.club_world_cup_stage = stage + 1;
     const bool shootouts = DecideTies(Bracket::kClubWorldCup, base, decisions);
@@ -180,53 +189,22 @@ bool FinishClubWorldCupDay(MatchDecisions* decisions) {
 }
 
 void AdvanceWorldCupBracket() {
-    const Bracket b = Bracket::kNational;
-    switch (Game().game_state.tournament_round) {
-        case 5:
-            Pair(b, 9, 1, 2, false);
-            Pair(b, 10, 5, 6, false);
-            Pair(b, 11, 3, 4, false);
-            Pair(b, 12, 7, 8, false);
-            break;
-        case 6:
-            Pair(b, 13, 9, 10, false);
-            Pair(b, 14, 11, 12, false);
-            break;
-        case 7:
-            Pair(b, 15, 13, 14, false);
-            Pair(b, 16, 13, 14, true);
-            break;
-        default: break;
-    }
+    AdvanceBracket(Bracket::kNational, ckWorldCup, Game().game_state.tournament_round);
 }
 
 void AdvanceNationsCupBracket() {
-    const Bracket b = Bracket::kNational;
-    switch (Game().game_state.tournament_round) {
-        case 5:
-            Pair(b, 5, 1, 2, false);
-            Pair(b, 6, 3, 4, false);
-            break;
-        case 6:
-            Pair(b, 7, 5, 6, false);
-            Pair(b, 8, 5, 6, true);
-            break;
-        default: break;
-    }
+    // The Americas' and Europe's cups share one layout.
+    AdvanceBracket(Bracket::kNational, ckEuropeanNationsCup, Game().game_state.tournament_round);
 }
 
 void AdvanceClubWorldCupBracket() {
     GameData& gd = Game();
     auto& ties = gd.club_world_cup_bracket;
     const int stage = gd.game_state.club_world_cup_stage;
+    AdvanceBracket(Bracket::kClubWorldCup, ckClubWorldCup, stage);
     if (stage == 2) {
-        ties[2].team_b = ties[0].winner;
-        ties[3].team_b = ties[1].winner;
         RecordCompetitionResult(LoserOf(ties[0]), 10, ckClubWorldCup, -1);
         RecordCompetitionResult(LoserOf(ties[1]), 10, ckClubWorldCup, -1);
-    } else if (stage == 3) {
-        Pair(Bracket::kClubWorldCup, 5, 3, 4, false);
-        Pair(Bracket::kClubWorldCup, 6, 3, 4, true);
     } else if (stage >= 4) {
         RecordCompetitionResult(LoserOf(ties[4]), 2, ckClubWorldCup, -1);
         RecordCompetitionResult(ties[4].winner, 1, ckClubWorldCup, -1);

@@ -4,15 +4,19 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/types.h"
+#include "season/bracket_layout.h"
 #include "season/calendar.h"
 #include "season/fault_text.h"
+#include "season/group_tables.h"
 #include "season/pairing_tables.h"
 
 namespace kv {
@@ -35,41 +39,43 @@ class SeasonSoFar {
         for (int day = 1; day <= kCalendarDays; ++day) {
             const int type = g.calendar[day - 1].day_type;
             if (type < 0 || type >= kCompetitionKindCount) continue;
-            ++scheduled_[type];
+            days_[type].push_back(day);
             if (day < today) ++passed_[type];
-            if (IsNationalTeamTournament(type)) {
-                tournament_ = type;
-                tournament_days_.push_back(day);
-            }
+            if (IsNationalTeamTournament(type)) tournament_ = type;
         }
         for (const t_archived_match& m : g.match_archive) {
             if (m.kind < 0 || m.kind >= kCompetitionKindCount) continue;
             const int day = CalendarDayOf(g, m.date);
             if (day == 0) continue;
             archived_[m.kind].set(day);
-            if (m.kind == tournament_) tournament_matches_.push_back({day, &m});
+            if (m.kind == tournament_ || m.kind == ckClubWorldCup)
+                kept_without_fixtures_[m.kind].push_back({day, &m});
         }
     }
 
-    int scheduled(int kind) const { return scheduled_[kind]; }
+    int scheduled(int kind) const { return static_cast<int>(days_[kind].size()); }
     int passed(int kind) const { return passed_[kind]; }
+    // The days of `kind` in the calendar, in order.
+    const std::vector<int>& days(int kind) const { return days_[kind]; }
     // The days with matches of `kind` in the archive.
     int archived_days(int kind) const { return static_cast<int>(archived_[kind].count()); }
     int tournament() const { return tournament_; }
-    const std::vector<int>& tournament_days() const { return tournament_days_; }
     struct ArchivedOn {
         int day;
         const t_archived_match* match;
     };
-    const std::vector<ArchivedOn>& tournament_matches() const { return tournament_matches_; }
+    // The archived matches of the season's national-team tournament or of the club world cup,
+    // which keep no fixtures.
+    const std::vector<ArchivedOn>& archived_matches(int kind) const {
+        return kept_without_fixtures_[kind];
+    }
 
   private:
-    std::array<int, kCompetitionKindCount> scheduled_{};
+    std::array<std::vector<int>, kCompetitionKindCount> days_;
     std::array<int, kCompetitionKindCount> passed_{};
     std::array<std::bitset<kCalendarDays + 1>, kCompetitionKindCount> archived_{};
     int tournament_ = -1;
-    std::vector<int> tournament_days_;
-    std::vector<ArchivedOn> tournament_matches_;
+    std::array<std::vector<ArchivedOn>, kCompetitionKindCount> kept_without_fixtures_;
 };
 
 // The days on which fixtures of `kind` were played.
@@ -213,6 +219,11 @@ std::string CheckTournament(const GameData& g, const SeasonSoFar& so_far) {
     if (std::string fault = CheckArchivedDays(g, so_far, kind, "do torneio de seleções");
         !fault.empty())
         return fault;
+    // The groups play one round of matches: the draw sets the leg their pairings are read with to
+    // 1 and nothing moves it (another leg turns home and away round in what a coach is shown).
+    if (s.tournament_leg != 1)
+        return Says("tournament_leg ", s.tournament_leg,
+                    " num torneio de seleções, cujos grupos jogam um só turno");
     const int played = so_far.passed(kind), days = so_far.scheduled(kind);
     if (s.tournament_round - 1 != played)
         return Says("tournament_round ", s.tournament_round, " não bate com os ", played,
@@ -222,10 +233,6 @@ std::string CheckTournament(const GameData& g, const SeasonSoFar& so_far) {
         return Says("tournament_over ", int{s.tournament_over}, " com ", played, " dos ", days,
                     " dias do torneio de seleções jogados");
     return {};
-}
-
-std::string TeamName(const GameData& g, int team) {
-    return InTable(g.teams, team) ? g.teams[team].name.str() : Says("time ", team);
 }
 
 // The tournament's groups hold national teams, each once, in the groups its kind plays; the
@@ -249,8 +256,22 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
                 return Says("tournament_groups tem a seleção ", TeamName(g, team), " duas vezes");
             seen[team] = true;
         }
+    // The draw writes each team's group and slot into its record (and clears those of the teams
+    // it leaves out): the two must name the same places.
+    for (const t_national_team_entry& entry : g.national_team_list) {
+        if (!InTable(g.teams, entry.team)) continue;
+        const t_team& t = g.teams[entry.team];
+        int group = 0, slot = 0;
+        for (int gr = 0; gr < 8 && group == 0; ++gr)
+            for (int sl = 0; sl < 4; ++sl)
+                if (groups[gr][sl] == entry.team) group = gr + 1, slot = sl + 1;
+        if (t.tournament_group != group || t.group_slot != slot)
+            return Says("tournament_groups põe ", TeamName(g, entry.team), " no grupo ", group,
+                        ", vaga ", slot, ", e o seu registro no grupo ", t.tournament_group,
+                        ", vaga ", t.group_slot, " (tournament_group, group_slot)");
+    }
     constexpr int kGroupDays = 3;
-    const std::vector<int>& days = so_far.tournament_days();
+    const std::vector<int>& days = so_far.days(kind);
     for (int r = 1; r <= kGroupDays && r <= static_cast<int>(days.size()); ++r) {
         const int day = days[r - 1];
         if (day >= g.game_state.calendar_day) break;
@@ -262,7 +283,7 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
                 const int home = groups[group][p.home - 1], away = groups[group][p.away - 1];
                 if (home >= 0 && away >= 0) pairings.emplace_back(home, away);
             }
-        for (const SeasonSoFar::ArchivedOn& a : so_far.tournament_matches()) {
+        for (const SeasonSoFar::ArchivedOn& a : so_far.archived_matches(kind)) {
             if (a.day != day) continue;
             const auto played = std::make_pair(a.match->team[0], a.match->team[1]);
             const auto it = std::find(pairings.begin(), pairings.end(), played);
@@ -278,6 +299,113 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
                         "º dia do torneio de seleções, e o arquivo não");
     }
     return {};
+}
+
+// A single-match knock-out bracket, which the competition keeps instead of fixtures.
+struct KeptBracket {
+    int kind;
+    const char* field;
+    std::span<const t_bracket_tie> ties;
+    int stage_now;                     // the stage its next day plays
+    std::function<bool(int)> entrant;  // a team that may stand in the bracket
+};
+
+int WinnerOf(const t_archived_match& m) {
+    if (m.goals[0] != m.goals[1]) return m.team[m.goals[0] > m.goals[1] ? 0 : 1];
+    return m.team[m.shootout_goals[0] > m.shootout_goals[1] ? 0 : 1];
+}
+
+int Fed(const t_bracket_tie& from, bool losers) {
+    return losers ? (from.winner == from.team_a ? from.team_b : from.team_a) : from.winner;
+}
+
+// The ties of every stage played are that day's archived matches, with their scores and
+// winners; the ties of the stage to play next hold the teams of the competition, each once, and
+// those the ties before them give it by the layout. The next stage's ties are known only once
+// the competition's first day has passed (its draw comes before it, at no fixed day).
+std::string CheckBracket(const GameData& g, const SeasonSoFar& so_far, const KeptBracket& b) {
+    const BracketLayout& layout = BracketLayoutOf(b.kind);
+    const std::vector<int>& days = so_far.days(b.kind);
+    const auto tie = [&b](int number) -> const t_bracket_tie& { return b.ties[number - 1]; };
+    for (const BracketStage& stage : layout.stages) {
+        if (stage.stage > b.stage_now || stage.stage > static_cast<int>(days.size())) break;
+        const int last = stage.first_tie + stage.ties - 1;
+        if (stage.stage == b.stage_now) {
+            if (b.stage_now == 1) break;
+            std::vector<int> seen;
+            for (int n = stage.first_tie; n <= last; ++n)
+                for (const int team : {tie(n).team_a, tie(n).team_b}) {
+                    if (!b.entrant(team))
+                        return Says(b.field, ": o jogo ", n, " tem ", TeamName(g, team),
+                                    ", que não disputa a competição");
+                    if (std::find(seen.begin(), seen.end(), team) != seen.end())
+                        return Says(b.field, ": ", TeamName(g, team), " está duas vezes nos jogos ",
+                                    stage.first_tie, " a ", last);
+                    seen.push_back(team);
+                }
+            for (const BracketFeed& feed : layout.feeds) {
+                if (feed.stage != stage.stage) continue;
+                const t_bracket_tie& t = tie(feed.tie);
+                const bool a_fed =
+                    feed.from_a == 0 || t.team_a == Fed(tie(feed.from_a), feed.losers);
+                if (a_fed && t.team_b == Fed(tie(feed.from_b), feed.losers)) continue;
+                const std::string teams = TeamName(g, t.team_a) + " x " + TeamName(g, t.team_b);
+                if (feed.from_a == 0)
+                    return Says(b.field, ": o jogo ", feed.tie, " tem ", teams,
+                                ", e o segundo não é o vencedor do jogo ", feed.from_b);
+                return Says(b.field, ": o jogo ", feed.tie, " tem ", teams, ", e não os ",
+                            feed.losers ? "perdedores" : "vencedores", " dos jogos ", feed.from_a,
+                            " e ", feed.from_b);
+            }
+            break;
+        }
+        const int day = days[stage.stage - 1];
+        int archived = 0;
+        for (const SeasonSoFar::ArchivedOn& a : so_far.archived_matches(b.kind))
+            archived += a.day == day;
+        if (archived != stage.ties)
+            return Says(b.field, ": os jogos ", stage.first_tie, " a ", last, " e os ", archived,
+                        " jogos arquivados do seu dia");
+        for (int n = stage.first_tie; n <= last; ++n) {
+            const t_bracket_tie& t = tie(n);
+            const t_archived_match* played = nullptr;
+            for (const SeasonSoFar::ArchivedOn& a : so_far.archived_matches(b.kind))
+                if (a.day == day && a.match->team[0] == t.team_a && a.match->team[1] == t.team_b)
+                    played = a.match;
+            if (!played)
+                return Says(b.field, ": o jogo ", n, " (", TeamName(g, t.team_a), " x ",
+                            TeamName(g, t.team_b),
+                            ") não está entre os jogos arquivados do seu dia");
+            if (t.goals_a != played->goals[0] || t.goals_b != played->goals[1])
+                return Says(b.field, ": o placar do jogo ", n, " não é o do jogo arquivado");
+            if (t.winner != WinnerOf(*played))
+                return Says(b.field, ": o vencedor do jogo ", n, " não é o do jogo arquivado");
+        }
+    }
+    return {};
+}
+
+std::string CheckBrackets(const GameData& g, const SeasonSoFar& so_far) {
+    const t_game_state& s = g.game_state;
+    if (const int kind = so_far.tournament(); kind >= 0) {
+        const auto& groups = s.tournament_groups;
+        const auto drawn = [&groups](int team) {
+            if (team < 0) return false;
+            for (const auto& group : groups)
+                if (std::find(std::begin(group), std::end(group), team) != std::end(group))
+                    return true;
+            return false;
+        };
+        const KeptBracket national{kind, "national_tournament_bracket",
+                                   g.national_tournament_bracket, s.tournament_round, drawn};
+        if (std::string fault = CheckBracket(g, so_far, national); !fault.empty()) return fault;
+    }
+    if (so_far.scheduled(ckClubWorldCup) == 0) return {};
+    const int clubs = ClubLimit(g);
+    const KeptBracket club_world_cup{ckClubWorldCup, "club_world_cup_bracket",
+                                     g.club_world_cup_bracket, s.club_world_cup_stage,
+                                     [clubs](int team) { return team >= 0 && team < clubs; }};
+    return CheckBracket(g, so_far, club_world_cup);
 }
 
 }  // namespace
@@ -320,12 +448,13 @@ std::string CompetitionProgressFault(const GameData& game) {
     for (auto check : {CheckFixtureDays, CheckLeague, CheckStateChampionships})
         if (std::string fault = check(game); !fault.empty()) return fault;
     const SeasonSoFar so_far(game);
-    for (auto check : {CheckNationalCup, CheckClubWorldCup, CheckTournament, CheckTournamentGroups})
+    for (auto check : {CheckNationalCup, CheckClubWorldCup, CheckTournament, CheckTournamentGroups,
+                       CheckBrackets})
         if (std::string fault = check(game, so_far); !fault.empty()) return fault;
     for (const bool second : {false, true})
         if (std::string fault = CheckContinentalCup(game, so_far, second); !fault.empty())
             return fault;
-    return {};
+    return GroupTablesFault(game);
 }
 
 }  // namespace kv

@@ -33,9 +33,11 @@ int SeasonTournament(const GameData& game);
 // phase, leg and stage counters of every competition count the days of it the calendar has
 // passed (play stops on every one of them), and those of the club world cup and the national-team
 // tournament, which keep no fixtures, have their matches in the archive; the tournament's groups
-// hold national teams, each once, that played the group matches archived; and `tournament_over`
-// says whether the tournament's last day is behind. Else what disagrees, naming the field. Needs
-// the season's calendar built.
+// hold national teams, each once, that played the group matches archived; `tournament_over`
+// says whether the tournament's last day is behind; the knock-out brackets of the tournament and
+// the club world cup hold the matches archived and the winners they gave; and the tables the
+// round-robin fixtures were drawn from still hold their teams (GroupTablesFault). Else what
+// disagrees, naming the field. Needs the season's calendar built.
 std::string CompetitionProgressFault(const GameData& game);
 
 }  // namespace kv

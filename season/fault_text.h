@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/game_data.h"
+
 namespace kv {
 
 template <class... Parts>
@@ -11,6 +13,11 @@ std::string Says(const Parts&... parts) {
     std::ostringstream text;
     (text << ... << parts);
     return text.str();
+}
+
+// A team's name as a fault names it: its number when the table has no such team.
+inline std::string TeamName(const GameData& g, int team) {
+    return InTable(g.teams, team) ? g.teams[team].name.str() : Says("time ", team);
 }
 
 }  // namespace kv

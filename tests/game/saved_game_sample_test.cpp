@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,22 +111,27 @@ TEST(SavedSampleGame, EverySetupLoadsBackAtEveryRoundOfTwoSeasons) {
     }
 }
 
+// Two coaches in three leagues of twenty-club divisions, one leading a national team: every
+// competition of the game is played, the regional division too.
+HeadlessSetup EveryCompetitionSetup() {
+    return {.teams_folder = KORVANEL_SAMPLE_TEAMS,
+            .seed = 3,
+            .countries = {kHomeCountry, 3, 11},
+            .league_format = kDivisionsOf20,
+            .state_championships = true,
+            .humans = 2,
+            .coach_countries = {kHomeCountry, 3},
+            .national_team_coach = true};
+}
+
 // A game saved in the middle of the 2018 world cup, its state championships over and both
 // continental cups under way (the first in its knock-out rounds), altered one field at a time:
 // every counter that no longer agrees with the matches played, the day, the season's calendar,
 // the tournament's groups and human teams, and the regional division is refused naming the
 // field, and the running game stays.
 TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
-    HeadlessSetup setup{.teams_folder = KORVANEL_SAMPLE_TEAMS,
-                        .seed = 3,
-                        .countries = {kHomeCountry, 3, 11},
-                        .league_format = kDivisionsOf20,
-                        .state_championships = true,
-                        .humans = 2,
-                        .coach_countries = {kHomeCountry, 3},
-                        .national_team_coach = true};
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
+    ASSERT_EQ(game.StartNewGame(EveryCompetitionSetup()), "");
     // The second continental cups play from the second season: the world cup of 2018 is the
     // first with both.
     constexpr int kSeason2018 = 5;
@@ -189,6 +195,7 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
         {"tournament_round", [](t_game_state& s) { s.tournament_round += 1; }},
         {"tournament_round", [](t_game_state& s) { s.tournament_round = 1; }},
         {"tournament_over", [](t_game_state& s) { s.tournament_over = 1; }},
+        {"tournament_leg", [](t_game_state& s) { s.tournament_leg = 2; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = first_cup_day; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = last_played; }},
         {"calendar_day", [&](t_game_state& s) { s.calendar_day = next_day; }},
@@ -219,6 +226,141 @@ TEST(SavedSampleGame, CountersThatDisagreeWithTheMatchesPlayedAreRefused) {
         EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
         EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
     }
+}
+
+// The tables a competition's standings are sorted over and the brackets of the competitions that
+// keep no fixtures, altered one at a time in a game saved at three points: the 2014 world cup's
+// semi-finals next, the club world cup's final next, and the second season's state finals
+// between their legs with the continental groups under way. A table that no longer holds the
+// teams of its fixtures, or a bracket that no longer holds the matches archived and the winners
+// they gave, would crown another champion: each is refused naming its field, and the running
+// game stays.
+TEST(SavedSampleGame, TablesAndBracketsThatDisagreeWithTheMatchesPlayedAreRefused) {
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(EveryCompetitionSetup()), "");
+    const t_game_state& now = Game().game_state;
+    const auto play_until = [&](const std::function<bool()>& reached) {
+        while (!reached()) {
+            if (now.season > 2) return false;
+            game.PlayRound();
+        }
+        return true;
+    };
+    struct Case {
+        const char* field;
+        std::function<void(GameData&)> change;
+    };
+    const auto expect_refused = [](std::span<const Case> cases) {
+        Game().game_state.save_name.set("tabelas.s14");
+        const std::string good = WriteSavedGame(Game());
+        ASSERT_TRUE(LoadGameFromBytes(good, "tabelas.s14").loaded);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.field);
+            c.change(Game());
+            const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(Game()), "tabelas.s14");
+            EXPECT_FALSE(out.loaded);
+            EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
+            EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
+            EXPECT_TRUE(WriteSavedGame(Game()) != good) << "the running game is the altered one";
+            ASSERT_TRUE(LoadGameFromBytes(good, "tabelas.s14").loaded);
+        }
+    };
+    const auto loser = [](const t_bracket_tie& t) {
+        return t.winner == t.team_a ? t.team_b : t.team_a;
+    };
+
+    // The world cup's last 16 and quarter-finals played (ties 1 to 12), the semi-finals (13, 14)
+    // filled with the quarter-finals' winners.
+    ASSERT_TRUE(
+        play_until([&] { return now.match_kind == ckWorldCup && now.tournament_round == 6; }));
+    constexpr const char* kNational = "national_tournament_bracket";
+    const Case world_cup[] = {
+        {kNational,  // a team the quarter-finals put out
+         [&](GameData& g) {
+             g.national_tournament_bracket[12].team_a = loser(g.national_tournament_bracket[8]);
+         }},
+        {kNational, [](GameData& g) { g.national_tournament_bracket[12].team_b = 0; }},  // a club
+        {kNational,  // a quarter-final won by the side that lost it
+         [&](GameData& g) {
+             t_bracket_tie& t = g.national_tournament_bracket[8];
+             t.winner = loser(t);
+         }},
+        {kNational, [](GameData& g) { g.national_tournament_bracket[2].goals_a += 1; }},
+        {kNational,  // a last-16 tie no one played
+         [](GameData& g) {
+             std::swap(g.national_tournament_bracket[0].team_a,
+                       g.national_tournament_bracket[1].team_a);
+         }},
+    };
+    expect_refused(world_cup);
+
+    // The club world cup's first round and semi-finals played (ties 1 to 4), the final (5) and
+    // the third place (6) filled.
+    ASSERT_TRUE(play_until([&] { return now.club_world_cup_stage == 3; }));
+    constexpr const char* kClubs = "club_world_cup_bracket";
+    const Case club_world_cup[] = {
+        {kClubs,  // a semi-final's loser in the final
+         [&](GameData& g) {
+             g.club_world_cup_bracket[4].team_a = loser(g.club_world_cup_bracket[2]);
+         }},
+        {kClubs,  // a first-round loser in the semi-final he never played
+         [&](GameData& g) {
+             g.club_world_cup_bracket[2].team_b = loser(g.club_world_cup_bracket[0]);
+         }},
+        {kClubs, [](GameData& g) { g.club_world_cup_bracket[3].winner = -1; }},
+    };
+    expect_refused(club_world_cup);
+
+    // The second season between the legs of the state finals: the league's divisions, the state
+    // groups and both continental cups' groups drawn, the first cup's group days under way.
+    ASSERT_TRUE(play_until([&] {
+        return now.season == 2 && now.state_league_phase == 2 && now.state_league_round == 7;
+    }));
+    // A state whose final's first leg is played.
+    int state = -1;
+    for (const t_fixture& f : Game().fixtures)
+        if (f.kind == ckStateChampionship && f.round == 8 && f.leg == 1 && f.played)
+            state = f.owner;
+    ASSERT_GE(state, 0);
+    int other_state = 0;
+    while (other_state < kStateCount &&
+           (other_state == state || !Game().state_leagues[other_state].active))
+        ++other_state;
+    ASSERT_LT(other_state, kStateCount);
+    const Case tables[] = {
+        {"division_clubs",  // a first-division club and a second-division one change places
+         [](GameData& g) {
+             std::swap(g.league_configs[0].division_clubs[0][0],
+                       g.league_configs[0].division_clubs[1][0]);
+         }},
+        {"state_leagues",
+         [&](GameData& g) {
+             std::swap(g.state_leagues[state].groups[0][0],
+                       g.state_leagues[other_state].groups[0][0]);
+         }},
+        {"finalist_a",
+         [&](GameData& g) {
+             t_state_league& s = g.state_leagues[state];
+             s.finalist_a = s.groups[0][0] == s.finalist_a ? s.groups[0][1] : s.groups[0][0];
+         }},
+        {"final_goals", [&](GameData& g) { g.state_leagues[state].final_goals_a1 += 1; }},
+        {"continental_groups_europe",
+         [](GameData& g) {
+             auto& groups = g.game_state.continental_groups_europe;
+             std::swap(groups[0][0], groups[1][0]);
+         }},
+        {"continental_groups_south_america",  // a club of the second division, in no cup
+         [](GameData& g) {
+             g.game_state.continental_groups_south_america[3][2] =
+                 g.league_configs[0].division_clubs[1][5];
+         }},
+        {"second_cup_groups_europe",
+         [](GameData& g) {
+             auto& groups = g.game_state.second_cup_groups_europe;
+             groups[0][0] = groups[1][0];
+         }},
+    };
+    expect_refused(tables);
 }
 
 // The human coaches' national teams stay named in the game state until the next tournament is

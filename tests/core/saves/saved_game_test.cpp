@@ -662,6 +662,18 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
              g.game_state.copa_america_on = 1;
              g.game_state.tournament_groups[0][0] = 4;
          }},
+        // ... with a national team the draw did not place there, and a team placed in none.
+        {"tournament_groups",
+         [](GameData& g) {
+             g.game_state.copa_america_on = 1;
+             g.game_state.tournament_groups[0][0] = g.national_team_list[0].team;
+         }},
+        {"tournament_group",
+         [](GameData& g) {
+             g.game_state.copa_america_on = 1;
+             t_team& team = g.teams[g.national_team_list[0].team];
+             team.tournament_group = team.group_slot = 1;
+         }},
         {"tournament_over", [](GameData& g) { g.game_state.tournament_over = 1; }},
         // A national team run by a human coach that the tournament's list does not name.
         {"tournament_human_teams", [](GameData& g) { g.teams[test::kWorldTeams - 1].human = 1; }},

@@ -92,6 +92,7 @@ inline void CountTheDaysPassed(GameData& g) {
                                       s.second_cup_leg);
     s.club_world_cup_stage = 1 + passed(ckClubWorldCup);
     s.tournament_round = 1;
+    s.tournament_leg = 1;
     s.tournament_over = 0;
 }
 
@@ -189,6 +190,15 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (slot < 20) league.division_clubs[d][slot] = i;
     }
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
+    // Each league match between two clubs of one division, as the schedule draws them.
+    for (std::size_t k = 0; k < g.fixtures.size(); ++k) {
+        t_fixture& f = g.fixtures[k];
+        const int d = static_cast<int>(k) % league.division_count;
+        const int size = std::min(filled[d], 20);
+        if (f.home < 0 || f.away < 0 || size < 2) continue;
+        f.home = league.division_clubs[d][k % size];
+        f.away = league.division_clubs[d][(k + 1) % size];
+    }
     // The clubs the league has no slot for (a world of more than forty) play in none.
     s.background_club_count += clubs - league.club_count;
     s.league_club_count = league.club_count;
@@ -208,10 +218,19 @@ inline void MakeConsistent(GameData& g, int clubs) {
     s.national_cup_name.set("Copa do Brasil");
     for (t_national_team_entry& n : g.national_team_list)
         if (n.coach_name.empty()) n.coach_name.set("Técnico");
+    // The world plays league matches only: its state championships and continental cups have
+    // drawn no group yet.
+    for (t_state_league& state : g.state_leagues)
+        for (auto& group : state.groups) std::fill(std::begin(group), std::end(group), -1);
+    for (auto* cup : {&s.continental_groups_south_america, &s.continental_groups_europe,
+                      &s.second_cup_groups_south_america, &s.second_cup_groups_europe,
+                      &s.continental_groups_africa, &s.continental_groups_asia})
+        for (auto& group : *cup) std::fill(std::begin(group), std::end(group), -1);
     // No national-team tournament but the one a world stands on (StandOnDayOf), and no team in
     // its groups yet.
     s.world_cup_on = s.copa_america_on = s.euro_on = 0;
     for (auto& group : s.tournament_groups) std::fill(std::begin(group), std::end(group), -1);
+    for (t_team& t : g.teams) t.tournament_group = t.group_slot = t.in_tournament = 0;
 
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
