@@ -417,7 +417,8 @@ void TForm67::FillResultsGrid() {
     if (kind_ == ckContinentalCup) {
         static const char* const kCups[] = {"", "Taça Libertadores", "Liga dos Campeões",
                                             "Liga Africana", "Liga Asiática"};
-        heading = std::string(kCups[std::clamp(group_, 1, 4)]) + " " + data.results_round_text;
+        // The round's text begins with its own " - ", as the match day's heading joins them.
+        heading = std::string(kCups[std::clamp(group_, 1, 4)]) + data.results_round_text;
     }
     if (kind_ == ckSecondContinentalCup)
         heading = (group_ == crSouthAmerica ? "Copa Sul-Americana" : "Liga Europa da UEFA") +

@@ -355,6 +355,18 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
     expect_state_day_height(Open<TForm67>(1920, 1080));
 }
 
+// On a continental group day the heading is the cup's name and the round, one blank between
+// them as on every other day ("Taça Libertadores - 1º turno - 1ª rodada").
+TEST_F(CompetitionWindows, RoundResultsHeadingOfAContinentalDay) {
+    NewGame({29});
+    ASSERT_TRUE(PlayToResultsOf(ckContinentalCup));
+    Open<TForm67>(800, 600);
+    const std::string heading = driver_->Text("lcamp");
+    ASSERT_TRUE(Game().results_round_text.starts_with(" - ")) << Game().results_round_text;
+    EXPECT_EQ(heading, "Taça Libertadores" + Game().results_round_text);
+    EXPECT_EQ(heading.find("  "), std::string::npos) << heading;
+}
+
 }  // namespace
 }  // namespace kv
 
