@@ -554,32 +554,40 @@ void TForm67::ShowMatch(int match) {
     // A match without goals, or a side without cards, shows no empty box. With cards to show,
     // the goals take the left half of the box and the cards, the home side's over the away
     // side's, the right half: both stay in sight where the space under the line-ups holds the
-    // longer of the two.
+    // longer of the two. Where it does, they stand edge for edge under the line-ups; where they
+    // scroll, they leave the box's scroll bar its room.
     const std::string home_cards = CardsMarkup(data, match, m.team[0]);
     const std::string away_cards = CardsMarkup(data, match, m.team[1]);
     const bool cards = !home_cards.empty() || !away_cards.empty();
     auto& goals = panel("l_gols");
     auto& card1 = panel("card1");
     auto& card2 = panel("card2");
-    const int half = card1.Width();
-    const int right = goals_width_ - half;
-    goals.SetWidth(cards ? half : goals_width_);
     goals.Caption().SetHTMLText(GoalsMarkup(data, match));
-    goals.SetHeight(goals.FittingHeight());
-    goals.SetVisible(goals.Height() > 0);
     card1.Caption().SetHTMLText(home_cards);
     card2.Caption().SetHTMLText(away_cards);
-    int top = 0;
-    for (TUiSmoothPanel* card : {&card1, &card2}) {
-        card->SetHeight(card->FittingHeight());
-        card->SetVisible(card->Height() > 0);
-        if (!card->Visible()) continue;
-        if (goals.Visible()) {
-            card->SetBounds(right, top, half, card->Height());
-            top += card->Height() + ScaledToScreen(2);
-        } else {
-            card->SetBounds(card == &card1 ? 0 : right, 0, half, card->Height());
+    const int gap = away.Left() - home.Left() - home.Width();
+    // The goals' and cards' boxes across `width` of the box; the foot of the lowest.
+    auto lay_out = [&](int width, int half, int right) {
+        goals.SetBounds(0, 0, cards ? half : width, goals.Height());
+        goals.SetHeight(goals.FittingHeight());
+        goals.SetVisible(goals.Height() > 0);
+        int foot = goals.Visible() ? goals.Height() : 0;
+        int top = 0;
+        for (TUiSmoothPanel* card : {&card1, &card2}) {
+            card->SetBounds(goals.Visible() || card == &card2 ? right : 0,
+                            goals.Visible() ? top : 0, half, card->Height());
+            card->SetHeight(card->FittingHeight());
+            card->SetVisible(card->Height() > 0);
+            if (!card->Visible()) continue;
+            if (goals.Visible()) top += card->Height() + ScaledToScreen(2);
+            foot = std::max(foot, card->Top() + card->Height());
         }
+        return foot;
+    };
+    if (lay_out(away.Left() + away.Width() - home.Left(), home.Width(), away.Left() - home.Left()) >
+        box.ClientArea().height()) {
+        const int half = (goals_width_ - gap) / 2;
+        lay_out(goals_width_, half, goals_width_ - half);
     }
     box.SetScrollPos(0);
 }

@@ -313,6 +313,15 @@ TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPla
         ASSERT_TRUE(cards.Visible());
         EXPECT_LE(cards.Top() + cards.Height(), box.ClientArea().height())
             << "the cards lie below the box's sight";
+        // With room to spare they stand edge for edge under the line-ups, the goals under the
+        // home side's and the cards under the away side's.
+        auto columns = [&](const char* name) {
+            const Control& c = driver_->Get(name);
+            const int left = c.ClientToScreen({0, 0}).x;
+            return std::pair{left, left + c.Width()};
+        };
+        EXPECT_EQ(columns("l_gols"), columns("escalacao1"));
+        EXPECT_EQ(columns("card1"), columns("escalacao2"));
         Snapshot("round_results_cards_in_sight");
         // Without goals no empty goals box either: the cards stand at the top.
         std::erase_if(data.match_event_archive,
