@@ -10,6 +10,7 @@
 #include "core/text_tables.h"
 #include "game/headless_game.h"
 #include "game/round_close.h"
+#include "match/match_view_texts.h"
 #include "platform/window/busy_cursor.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/image.h"
@@ -27,9 +28,9 @@
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "season/fixture_list.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
-#include "ui/controls/smooth_panel.h"
 
 namespace kv {
 namespace {
@@ -506,10 +507,7 @@ void TForm67::ShowMatch(int match) {
     label("Label8").SetVisible(money);
     label("Label26").SetVisible(money);
     label("Label8").SetCaption(FormatDigitGroups(m.attendance) + " pagantes");
-    label("Label8").hint = "(G:" + FormatThousands(m.sector_attendance[0]) +
-                           " A:" + FormatThousands(m.sector_attendance[1]) +
-                           " Cd:" + FormatThousands(m.sector_attendance[2]) +
-                           " Cm:" + FormatThousands(m.sector_attendance[3]) + ")";
+    label("Label8").hint = AttendanceHint(m.sector_attendance);
     label("Label26").SetCaption("$" + FormatThousands(m.gate_income));
     const int p = HomePossessionPercent(m.stats[0][0], m.stats[1][0]);
     label("Label3").SetCaption(std::to_string(p) + "%");
