@@ -278,8 +278,8 @@ std::string FirstLegMarkup(int match, int score_stop) {
 }
 
 std::string AttendanceHint(const std::int32_t (&sectors)[4]) {
-    return "(G:" + FormatThousands(sectors[0]) + " A:" + FormatThousands(sectors[1]) +
-           " Cd:" + FormatThousands(sectors[2]) + " Cm:" + FormatThousands(sectors[3]) + ")";
+    return "(G: " + FormatThousands(sectors[0]) + " A: " + FormatThousands(sectors[1]) +
+           " Cd: " + FormatThousands(sectors[2]) + " Cm: " + FormatThousands(sectors[3]) + ")";
 }
 
 std::string FormationOfCodes(std::span<const std::int32_t> codes) {

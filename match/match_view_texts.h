@@ -79,7 +79,8 @@ std::string StatisticsMarkup(const MatchFigures& figures);
 MatchFigures LiveMatchFigures(const jogos& match, int home_style, int away_style);
 MatchFigures ArchivedMatchFigures(const t_archived_match& match);
 
-// The hint over an attendance: "(G:" geral " A:" arquibancada " Cd:" cadeiras " Cm:" camarotes ")".
+// The hint over an attendance: "(G: " geral " A: " arquibancada " Cd: " cadeiras " Cm: " camarotes
+// ")".
 std::string AttendanceHint(const std::int32_t (&sectors)[4]);
 
 // The first leg of a two-legged tie whose second leg day match `match` is: its home team and

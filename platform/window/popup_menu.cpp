@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/classic_look.h"
 #include "platform/window/screen.h"
@@ -45,6 +46,8 @@ public:
             canvas.FillRect(r);
             f.color = clHighlightText;
         }
+        // A disabled item is greyed on purpose, as a disabled control's caption is: no ring.
+        const TextRings rings(TextRings::On() && item_.enabled);
         if (!item_.enabled) f.color = clGrayText;
         if (item_.checked) DrawCheckMark(canvas, 4, (Height() - 13) / 2, f.color);
         canvas.font = f;

@@ -10,6 +10,7 @@
 #include "core/text_tables.h"
 #include "game/headless_game.h"
 #include "game/round_close.h"
+#include "match/match_view_texts.h"
 #include "platform/window/busy_cursor.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/image.h"
@@ -27,9 +28,9 @@
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "season/fixture_list.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
-#include "ui/controls/smooth_panel.h"
 
 namespace kv {
 namespace {
@@ -417,7 +418,8 @@ void TForm67::FillResultsGrid() {
     if (kind_ == ckContinentalCup) {
         static const char* const kCups[] = {"", "Taça Libertadores", "Liga dos Campeões",
                                             "Liga Africana", "Liga Asiática"};
-        heading = std::string(kCups[std::clamp(group_, 1, 4)]) + " " + data.results_round_text;
+        // The round's text begins with its own " - ", as the match day's heading joins them.
+        heading = std::string(kCups[std::clamp(group_, 1, 4)]) + data.results_round_text;
     }
     if (kind_ == ckSecondContinentalCup)
         heading = (group_ == crSouthAmerica ? "Copa Sul-Americana" : "Liga Europa da UEFA") +
@@ -505,10 +507,7 @@ void TForm67::ShowMatch(int match) {
     label("Label8").SetVisible(money);
     label("Label26").SetVisible(money);
     label("Label8").SetCaption(FormatDigitGroups(m.attendance) + " pagantes");
-    label("Label8").hint = "(G:" + FormatThousands(m.sector_attendance[0]) +
-                           " A:" + FormatThousands(m.sector_attendance[1]) +
-                           " Cd:" + FormatThousands(m.sector_attendance[2]) +
-                           " Cm:" + FormatThousands(m.sector_attendance[3]) + ")";
+    label("Label8").hint = AttendanceHint(m.sector_attendance);
     label("Label26").SetCaption("$" + FormatThousands(m.gate_income));
     const int p = HomePossessionPercent(m.stats[0][0], m.stats[1][0]);
     label("Label3").SetCaption(std::to_string(p) + "%");
@@ -553,32 +552,40 @@ void TForm67::ShowMatch(int match) {
     // A match without goals, or a side without cards, shows no empty box. With cards to show,
     // the goals take the left half of the box and the cards, the home side's over the away
     // side's, the right half: both stay in sight where the space under the line-ups holds the
-    // longer of the two.
+    // longer of the two. Where it does, they stand edge for edge under the line-ups; where they
+    // scroll, they leave the box's scroll bar its room.
     const std::string home_cards = CardsMarkup(data, match, m.team[0]);
     const std::string away_cards = CardsMarkup(data, match, m.team[1]);
     const bool cards = !home_cards.empty() || !away_cards.empty();
     auto& goals = panel("l_gols");
     auto& card1 = panel("card1");
     auto& card2 = panel("card2");
-    const int half = card1.Width();
-    const int right = goals_width_ - half;
-    goals.SetWidth(cards ? half : goals_width_);
     goals.Caption().SetHTMLText(GoalsMarkup(data, match));
-    goals.SetHeight(goals.FittingHeight());
-    goals.SetVisible(goals.Height() > 0);
     card1.Caption().SetHTMLText(home_cards);
     card2.Caption().SetHTMLText(away_cards);
-    int top = 0;
-    for (TUiSmoothPanel* card : {&card1, &card2}) {
-        card->SetHeight(card->FittingHeight());
-        card->SetVisible(card->Height() > 0);
-        if (!card->Visible()) continue;
-        if (goals.Visible()) {
-            card->SetBounds(right, top, half, card->Height());
-            top += card->Height() + ScaledToScreen(2);
-        } else {
-            card->SetBounds(card == &card1 ? 0 : right, 0, half, card->Height());
+    const int gap = away.Left() - home.Left() - home.Width();
+    // The goals' and cards' boxes across `width` of the box; the foot of the lowest.
+    auto lay_out = [&](int width, int half, int right) {
+        goals.SetBounds(0, 0, cards ? half : width, goals.Height());
+        goals.SetHeight(goals.FittingHeight());
+        goals.SetVisible(goals.Height() > 0);
+        int foot = goals.Visible() ? goals.Height() : 0;
+        int top = 0;
+        for (TUiSmoothPanel* card : {&card1, &card2}) {
+            card->SetBounds(goals.Visible() || card == &card2 ? right : 0,
+                            goals.Visible() ? top : 0, half, card->Height());
+            card->SetHeight(card->FittingHeight());
+            card->SetVisible(card->Height() > 0);
+            if (!card->Visible()) continue;
+            if (goals.Visible()) top += card->Height() + ScaledToScreen(2);
+            foot = std::max(foot, card->Top() + card->Height());
         }
+        return foot;
+    };
+    if (lay_out(away.Left() + away.Width() - home.Left(), home.Width(), away.Left() - home.Left()) >
+        box.ClientArea().height()) {
+        const int half = (goals_width_ - gap) / 2;
+        lay_out(goals_width_, half, goals_width_ - half);
     }
     box.SetScrollPos(0);
 }

@@ -163,7 +163,7 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
     label.hint =
         misplaced && p->position >= 0 && p->position < 5
             ? std::string(position_names[p->position].substr(0, 1)) + " improvisado como " + letter
-            : "Energia:" + std::to_string(p->energy) + "% Força:" + std::to_string(p->strength);
+            : "Energia: " + std::to_string(p->energy) + "% Força: " + std::to_string(p->strength);
     label.SetVisible(true);
     text_sizes_[n - 1] = label.TextExtent();
 }

@@ -102,10 +102,12 @@ bool g_only_contrast = false;
 bool g_only_wording = false;
 
 // The whole texts of the visible mark-up controls: their runs are drawn piece by piece, between
-// the tags, and a slip that joins two pieces ("Téc.:" and a name) shows only in the whole.
+// the tags, and a slip that joins two pieces ("Téc.:" and a name) shows only in the whole. And
+// the hints of the visible controls, which the pointer shows.
 void MarkupTexts(const Control& holder, std::vector<std::string>& texts) {
     for (const auto& child : holder.Children()) {
         if (!child->Visible()) continue;
+        if (child->show_hint && !child->hint.empty()) texts.push_back(child->hint);
         if (const auto* label = dynamic_cast<const TMarkupLabel*>(child.get())) {
             std::string text;
             for (const std::string& line : label->HTMLLines()) text += line + "\n";

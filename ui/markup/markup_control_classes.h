@@ -19,7 +19,7 @@ namespace kv {
 inline constexpr TColor kPanelTextColour = clBlack;
 inline constexpr TColor kPanelHeadingColour = 0xB0721C;
 const std::initializer_list<LayoutProperty> kPanelText = {
-    {"Transparent", "True"}, {"ShadowColor", "clBlack"}, {"ShadowOffset", "0"}};
+    {"Transparent", "True"}, {"ShadowColor", "clNone"}, {"ShadowOffset", "0"}};
 
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();

@@ -1,6 +1,8 @@
 // The standard controls driven through the headless screen, as the game's windows use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
 #include "platform/window/check_box.h"
@@ -336,6 +338,33 @@ TEST(Menus, PopupRunsTheChosenItemAfterClosing) {
     chosen = menu.Popup(100, 100);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->name, "mnuEmprestar");
+}
+
+// A disabled item is written in the desktop's grey, plainly out of reach: the ring that rescues
+// an unreadable text would smear it dark. An enabled item beside it is written in black.
+TEST(Menus, ADisabledItemIsGreyWithoutARing) {
+    Fixture f;
+    auto& menu = f.form.AddComponent<PopupMenu>("menu");
+    menu.Add("mnuVer", "Ranking de clubes");
+    menu.Add("mnuVender", "Time da Rodada").enabled = false;
+    f.form.Show();
+    int darkest[2] = {255, 255};
+    f.d.Then([&] {
+        const char* const rows[] = {"mnuVer", "mnuVender"};
+        for (int i = 0; i < 2; ++i) {
+            const Control& row = f.d.Get(rows[i]);
+            for (int y = 0; y < row.Height(); ++y)
+                for (int x = 0; x < row.Width(); ++x) {
+                    const TColor c = f.PixelAt(row, {x, y});
+                    darkest[i] = std::min(
+                        {darkest[i], int(GetRValue(c)), int(GetGValue(c)), int(GetBValue(c))});
+                }
+        }
+        f.d.Press(VK_ESCAPE);
+    });
+    menu.Popup(100, 100);
+    EXPECT_LT(darkest[0], 0x30) << "the enabled item's letters";
+    EXPECT_GE(darkest[1], 0x70) << "the disabled item's letters, grey and nothing darker";
 }
 
 TEST(Labels, AutoSizeFollowsTheCaption) {

@@ -313,6 +313,15 @@ TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPla
         ASSERT_TRUE(cards.Visible());
         EXPECT_LE(cards.Top() + cards.Height(), box.ClientArea().height())
             << "the cards lie below the box's sight";
+        // With room to spare they stand edge for edge under the line-ups, the goals under the
+        // home side's and the cards under the away side's.
+        auto columns = [&](const char* name) {
+            const Control& c = driver_->Get(name);
+            const int left = c.ClientToScreen({0, 0}).x;
+            return std::pair{left, left + c.Width()};
+        };
+        EXPECT_EQ(columns("l_gols"), columns("escalacao1"));
+        EXPECT_EQ(columns("card1"), columns("escalacao2"));
         Snapshot("round_results_cards_in_sight");
         // Without goals no empty goals box either: the cards stand at the top.
         std::erase_if(data.match_event_archive,
@@ -353,6 +362,18 @@ TEST_F(CompetitionWindows, RoundResultsHeadingNamesTheStateListed) {
     }
     EXPECT_EQ(headings.size(), static_cast<std::size_t>(states.Count()));
     expect_state_day_height(Open<TForm67>(1920, 1080));
+}
+
+// On a continental group day the heading is the cup's name and the round, one blank between
+// them as on every other day ("Taça Libertadores - 1º turno - 1ª rodada").
+TEST_F(CompetitionWindows, RoundResultsHeadingOfAContinentalDay) {
+    NewGame({29});
+    ASSERT_TRUE(PlayToResultsOf(ckContinentalCup));
+    Open<TForm67>(800, 600);
+    const std::string heading = driver_->Text("lcamp");
+    ASSERT_TRUE(Game().results_round_text.starts_with(" - ")) << Game().results_round_text;
+    EXPECT_EQ(heading, "Taça Libertadores" + Game().results_round_text);
+    EXPECT_EQ(heading.find("  "), std::string::npos) << heading;
 }
 
 }  // namespace
