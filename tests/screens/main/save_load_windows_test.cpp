@@ -232,8 +232,12 @@ TEST_F(SaveLoadWindowsTest, DamagedFilesAreRefusedWithTheirMessageAndTheGameStay
         d_.Click("BitBtn2");
     });
     ShowLoadGameWindow();
-    EXPECT_EQ(d_.Messages(), (std::vector<std::string>{std::string(kInvalidSaveMessage),
-                                                       std::string(kCorruptSaveMessage)}));
+    // The half file ends inside the players' block: the message says so.
+    EXPECT_EQ(d_.Messages(),
+              (std::vector<std::string>{std::string(kInvalidSaveMessage) +
+                                            ": players: a contagem diz 240 registros, e o resto "
+                                            "do arquivo só tem bytes para 199",
+                                        std::string(kCorruptSaveMessage)}));
     EXPECT_EQ(WriteSavedGame(Game()), running);
     EXPECT_TRUE(continued_.empty());
 }
