@@ -96,7 +96,28 @@ std::string CheckFixtures(const GameData& data) {
     return {};
 }
 
+std::string CheckNationalTeams(const GameData& data) {
+    std::map<int, std::size_t> listed;  // by country, its list entry
+    for (std::size_t i = 0; i < data.national_team_list.size(); ++i) {
+        const t_national_team_entry& entry = data.national_team_list[i];
+        if (!InTable(data.teams, entry.team) || entry.team < ClubLimit(data) ||
+            data.teams[entry.team].country != entry.country ||
+            data.teams[entry.team].state != static_cast<int>(i))
+            return Broken("seleção ", i, " da lista: o time ", entry.team,
+                          " não é a seleção do país ", entry.country);
+        if (const auto [first, fresh] = listed.emplace(entry.country, i); !fresh)
+            return Broken(TeamName(data, entry.team), ": duas seleções do país ", entry.country,
+                          " (", first->second, " e ", i, " da lista)");
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string CheckNewGameInvariants(const GameData& data) {
+    if (std::string broken = CheckRoundInvariants(data); !broken.empty()) return broken;
+    return CheckNationalTeams(data);
+}
 
 std::string CheckRoundInvariants(const GameData& data) {
     for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault})
