@@ -80,7 +80,7 @@ run_one() {
     # A handful of nine-byte changes to the base save at a time.
     fuzz_saved_game_fields) extra=(-timeout=120 -len_control=0 -max_len=45) ;;
   esac
-  LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan_suppressions.txt \
+  LSAN_OPTIONS=suppressions=$root/tests/lsan_suppressions.txt \
     "$build/tests/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=30 -rss_limit_mb=4096 \
     -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
     >"$log" 2>&1
