@@ -4,6 +4,7 @@
 // state), the field and, in an array, the element. A refused save then tells the player which
 // value is wrong instead of only that one is.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ class FieldRangeCheck {
         part_index_ = index;
     }
 
-    // `value` (a number or an array of them, every element) lies in lo..hi.
+    // `value` (a number, or an array of them, every element) lies in lo..hi.
     template <class T>
     void Between(const char* field, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!fault_.empty()) return;
@@ -42,11 +43,35 @@ class FieldRangeCheck {
     const std::string& fault() const { return fault_; }
 
   private:
+    // The arrays a field may be (C arrays and std::array, nested), by their element.
+    template <class T>
+    struct ArrayOf {
+        static constexpr std::size_t size = 0;
+    };
+    template <class E, std::size_t N>
+    struct ArrayOf<E[N]> {
+        using Element = E;
+        static constexpr std::size_t size = N;
+    };
+    template <class E, std::size_t N>
+    struct ArrayOf<std::array<E, N>> {
+        using Element = E;
+        static constexpr std::size_t size = N;
+    };
+    // The numbers a field holds.
+    template <class T>
+    static constexpr std::size_t Numbers() {
+        if constexpr (ArrayOf<T>::size > 0)
+            return ArrayOf<T>::size * Numbers<typename ArrayOf<T>::Element>();
+        else
+            return 1;
+    }
+
     // Walks the elements in memory order, counting those within; false at the first outside.
     template <class T>
     static bool Find(const T& v, std::int64_t lo, std::int64_t hi, std::size_t& element,
                      std::int64_t& found) {
-        if constexpr (std::is_array_v<T>) {
+        if constexpr (ArrayOf<T>::size > 0) {
             for (const auto& e : v)
                 if (!Find(e, lo, hi, element, found)) return false;
             return true;
@@ -64,9 +89,9 @@ class FieldRangeCheck {
     // "[i][j]" of the element at `element` in memory order; empty for a number.
     template <class T>
     static std::string Indexes(std::size_t element) {
-        if constexpr (std::is_array_v<T>) {
-            using Row = std::remove_extent_t<T>;
-            constexpr std::size_t per_row = sizeof(Row) / sizeof(std::remove_all_extents_t<T>);
+        if constexpr (ArrayOf<T>::size > 0) {
+            using Row = typename ArrayOf<T>::Element;
+            constexpr std::size_t per_row = Numbers<Row>();
             return "[" + std::to_string(element / per_row) + "]" + Indexes<Row>(element % per_row);
         } else {
             return {};

@@ -25,12 +25,22 @@ constexpr std::int64_t kLastTally = 1'000'000'000;
 // A player's age comes from a byte of his file and grows by one a season until he retires.
 constexpr std::int64_t kLastAge = 1000;
 
+// A player's strength comes from his file's level and grows with play to about a hundred; far
+// above it his value's arithmetic would overflow.
+constexpr std::int64_t kLastStrength = 1000;
+// The stadium window steps a ticket price within 0..100 (the default prices are within it), and
+// the stadium works never take a sector past 125,000 seats (nor does a club file's capacity): a
+// gate above them would overflow the season's receipts.
+constexpr std::int64_t kLastTicketPrice = 100;
+constexpr std::int64_t kLastSectorSeats = 125'000;
+
 template <class T>
 void Tally(FieldRangeCheck& c, const char* field, const T& value) {
     c.Between(field, value, -kLastTally, kLastTally);
 }
 
-// The tallies play adds to in the teams, players and coaches.
+// The tallies play adds to in the teams, players and coaches, and the values of theirs it
+// multiplies by.
 void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
     EachRecord(c, "teams", game.teams, [&](const t_team& t) {
         Tally(c, "points", t.points);
@@ -43,6 +53,8 @@ void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
         Tally(c, "reputation_points", t.reputation_points);
         Tally(c, "state_titles", t.state_titles);
         Tally(c, "heavy_defeat", t.heavy_defeat);
+        c.Between("ticket_prices", t.ticket_prices, 0, kLastTicketPrice);
+        c.Between("sector_capacity", t.sector_capacity, 0, kLastSectorSeats);
         for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {
             c.AtPart("alltime_record", a);
             Tally(c, "points", t.alltime_record[a].points);
@@ -52,6 +64,7 @@ void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
     });
     EachRecord(c, "players", game.players, [&](const t_player& p) {
         c.Between("age", p.age, 0, kLastAge);
+        c.Between("strength", p.strength, 0, kLastStrength);
         Tally(c, "yellow_cards", p.yellow_cards);
         Tally(c, "suspension", p.suspension);
         Tally(c, "goals", p.goals);
@@ -103,6 +116,7 @@ std::string SavedGameCounterFault(const GameData& game) {
     c.Between("list_colours", s.list_colours, 0, kLastColour);
     c.Between("tournament_callups_done", s.tournament_callups_done, 0, 1);
     c.Between("midseason_revaluation_done", s.midseason_revaluation_done, 0, 1);
+    c.Between("ticket_prices", game.ticket_prices, 0, kLastTicketPrice);
     if (c.ok() && s.league_format != kDivisionsOf10 && s.league_format != kDivisionsOf20)
         return "league_format vale " + std::to_string(s.league_format) + ", nem " +
                std::to_string(kDivisionsOf10) + " nem " + std::to_string(kDivisionsOf20);

@@ -861,6 +861,14 @@ TEST_F(SavedGameTest, TalliesAtTheirTypesLimitAreRefused) {
          [](GameData& g) { g.players[7].yellow_cards[2] = kMax; }},
         {"coaches[3].titles[1] vale 2147483647",
          [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
+        // Values play multiplies by: a value or a gate past the arithmetic's types.
+        {"players[7].strength vale 1001", [](GameData& g) { g.players[7].strength = 1001; }},
+        {"players[7].strength vale -1", [](GameData& g) { g.players[7].strength = -1; }},
+        {"teams[3].ticket_prices[3] vale 101",
+         [](GameData& g) { g.teams[3].ticket_prices[3] = 101; }},
+        {"teams[3].sector_capacity[1] vale 125001",
+         [](GameData& g) { g.teams[3].sector_capacity[1] = 125'001; }},
+        {"ticket_prices[2][1] vale -1", [](GameData& g) { g.ticket_prices[2][1] = -1; }},
     };
     for (const auto& c : cases) {
         GameData world;
@@ -887,6 +895,10 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     world.game_state.calendar_day = 366;
     world.game_state.match_kind = ckFriendly;
     world.honours[0].coach = 50003;
+    world.players[7].strength = 1000;
+    world.teams[3].ticket_prices[3] = 100;
+    world.teams[3].sector_capacity[1] = 125'000;
+    world.ticket_prices[2][1] = 100;
     world.match_archive[1].positions[0][0] = 25;
     world.season_goals[0].competition = static_cast<int>(world.competitions.size()) - 1;
     EXPECT_TRUE(LoadGameFromBytes(WriteSavedGame(world), "x.s14").loaded);
