@@ -6,6 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/money_text.h"
+#include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
 #include "season/saved_game_consistency.h"
@@ -120,7 +121,8 @@ std::string CheckNewGameInvariants(const GameData& data) {
 }
 
 std::string CheckRoundInvariants(const GameData& data) {
-    for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault})
+    for (auto check :
+         {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault, ArchivedMatchesFault})
         if (std::string broken = check(data); !broken.empty()) return broken;
     if (!data.PlayerListsMatchTable())
         return "as listas de jogadores dos times não conferem com a tabela de jogadores";
@@ -149,21 +151,12 @@ std::string CheckArchivedStarters(const GameData& data, std::size_t first_archiv
 }
 
 std::string CheckSeasonEndInvariants(const GameData& data) {
-    std::map<int, int> played_by_kind;
-    for (const t_fixture& f : data.fixtures) {
-        if (f.kind == ckFriendly || f.home < 0 || f.away < 0) continue;
-        if (!f.played)
+    for (const t_fixture& f : data.fixtures)
+        if (f.kind != ckFriendly && f.home >= 0 && f.away >= 0 && !f.played)
             return Broken("fim da temporada: jogo do tipo ", f.kind, ", rodada ", f.round,
                           " não jogado");
-        ++played_by_kind[f.kind];
-    }
-    std::map<int, int> archived_by_kind;
-    for (const t_archived_match& m : data.match_archive)
-        if (m.kind != ckFriendly) ++archived_by_kind[m.kind];
-    for (const auto& [kind, played] : played_by_kind)
-        if (archived_by_kind[kind] != played)
-            return Broken("fim da temporada: ", played, " jogos do tipo ", kind, " e ",
-                          archived_by_kind[kind], " arquivados");
+    if (std::string fault = ArchivedMatchesFault(data); !fault.empty())
+        return "fim da temporada: " + fault;
     return {};
 }
 

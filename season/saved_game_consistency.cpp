@@ -12,6 +12,7 @@
 #include "core/record_domains.h"
 #include "core/records_team.h"
 #include "core/types.h"
+#include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/fault_text.h"
 #include "season/player_economy.h"
@@ -326,7 +327,7 @@ std::string CoachFault(const GameData& game) {
 std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckSquads, CoachFault, CheckTournamentTeams})
+                       CheckSquads, CoachFault, CheckTournamentTeams, ArchivedMatchesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

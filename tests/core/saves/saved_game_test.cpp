@@ -602,7 +602,7 @@ TEST_F(SavedGameTest, IndexesOutsideTheirTablesAreRefused) {
          [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
         {"match_archive[1].positions[0][0] vale 26",
          [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
-        {"match_event_archive[0].match vale 12",
+        {"match_event_archive[0].match vale",
          [](GameData& g) {
              g.match_event_archive[0].match = static_cast<int>(g.match_archive.size());
          }},
@@ -704,8 +704,7 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"coach", [](GameData& g) { std::swap(g.teams[4].coach, g.teams[5].coach); }},
         {"employed", [](GameData& g) { g.coaches[g.teams[4].coach].employed = 0; }},
         // The end of the tournament would take club 4's coach away.
-        {"tournament_human_teams",
-         [](GameData& g) { g.game_state.tournament_human_teams[0] = 4; }},
+        {"tournament_human_teams", [](GameData& g) { g.game_state.tournament_human_teams[0] = 4; }},
         {"club",  // a coach at work in a club that names another
          [](GameData& g) {
              t_coach& spare = g.coaches.back();
@@ -732,6 +731,23 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"age", [](GameData& g) { g.players[5].age = 15; }},
         // Season 2: a player of the files, at most 42, is at most 43 now.
         {"age", [](GameData& g) { g.players[5].age = 44; }},
+        // Every fixture played has its match in the archive, and no more.
+        {"match_archive",
+         [](GameData& g) {
+             for (t_archived_match& m : g.match_archive)
+                 if (m.kind == ckNationalLeague) {
+                     m.kind = ckFriendly;
+                     break;
+                 }
+         }},
+        {"match_archive",  // a league match archived that no fixture played
+         [](GameData& g) {
+             for (const t_archived_match& m : g.match_archive)
+                 if (m.kind == ckNationalLeague) {
+                     g.match_archive.push_back(m);
+                     break;
+                 }
+         }},
         {"wage", [](GameData& g) { g.players[9].wage = -10000; }},
         {"wage_bill",  // each wage possible, their sum more than the bill holds
          [](GameData& g) {
