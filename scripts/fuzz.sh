@@ -69,16 +69,17 @@ run_one() {
   for dir in $(seeds_of "$target"); do
     [ -d "$dir" ] && seeds+=("$dir")
   done
-  local extra=()
+  local extra=() slice=$((minutes * 60))
   case $target in
     fuzz_markup) extra=(-dict="$root/tests/fuzz/markup.dict" -max_len=4096) ;;
     # Each input is a whole file written to disk: without this the fuzzer keeps its inputs
     # short for minutes and never reaches the long lines and the size bound.
     fuzz_options) extra=(-len_control=0 -max_len=70000) ;;
     # The seeds are saves of a small game, up to half a megabyte: inputs may grow to twice that,
-    # no more (every input that reaches new code is written to the corpus). An input the loader
-    # takes plays to its season's end.
-    fuzz_saved_game) extra=(-timeout=120 -max_len=1048576) ;;
+    # no more. Every input that reaches new code is written to the corpus, a hundred megabytes
+    # in the first minutes: the run goes in two-minute slices, the corpus capped after each. An
+    # input the loader takes plays to its season's end.
+    fuzz_saved_game) extra=(-timeout=120 -max_len=1048576) slice=120 ;;
     # The preview reads the lead word and the game state, 5,620 bytes.
     fuzz_save_preview) extra=(-max_len=8192) ;;
     # A byte of choices and up to eight files; each input builds a whole game and plays a day.
@@ -86,17 +87,29 @@ run_one() {
     # A handful of nine-byte changes to the base save at a time.
     fuzz_saved_game_fields) extra=(-timeout=120 -len_control=0 -max_len=45) ;;
   esac
-  LSAN_OPTIONS=suppressions=$root/tests/lsan_suppressions.txt \
-    "$build/tests/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=30 -rss_limit_mb=4096 \
-    -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
-    >"$log" 2>&1
-  local execs secs found
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
-  [ -n "$execs" ] || execs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
-  secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -oE '[0-9]+ second' | grep -oE '[0-9]+')
+  : >"$log"
+  local left=$((minutes * 60)) now
+  while [ "$left" -gt 0 ]; do
+    now=$((left < slice ? left : slice))
+    left=$((left - now))
+    # A finding stops the target: the rest of its time would only find it again.
+    LSAN_OPTIONS=suppressions=$root/tests/lsan_suppressions.txt \
+      "$build/tests/fuzz/$target" -max_total_time="$now" -timeout=30 -rss_limit_mb=4096 \
+      -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
+      >>"$log" 2>&1 || left=0
+    cap_corpus "$corpus"
+  done
+  # Each slice ends with "Done N runs in S second(s)"; one cut short by a finding counts to
+  # its last status line.
+  local execs secs found last
+  execs=$(grep -oE 'Done [0-9]+ runs' "$log" | awk '{ t += $2 } END { print t + 0 }')
+  secs=$(grep -oE 'runs in [0-9]+ second' "$log" | awk '{ t += $3 } END { print t + 0 }')
+  if ! tail -n 5 "$log" | grep -q 'Done [0-9]* runs'; then
+    last=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+    execs=$((execs + ${last:-0}))
+  fi
   found=$(ls "$build/fuzz-findings/$target" | wc -l)
-  cap_corpus "$corpus"
-  echo "$target: ${execs:-?} executions in ${secs:-?} s, corpus $(du -sh "$corpus" | cut -f1)," \
+  echo "$target: ${execs} executions in ${secs} s, corpus $(du -sh "$corpus" | cut -f1)," \
     "$found finding(s) (log: $log)"
 }
 
