@@ -5,6 +5,7 @@
 #include "core/byte_io.h"
 #include "core/club_file.h"
 #include "core/record_domains.h"
+#include "core/text_tables.h"
 #include "platform/base/files.h"
 
 namespace kv {
@@ -145,6 +146,29 @@ std::string NationalTeamFileProblem(const NationalTeamFile& file) {
         if (IsUsableNationalSquadSlot(n, i))
             ++(n.position[i] == 0 ? count.goalkeepers : count.others);
     return SquadProblem(count, kOutfieldPlayersOnPitch);
+}
+
+std::vector<NationalTeamFolderEntry> ReadNationalTeamFolder(std::string_view folder) {
+    std::vector<NationalTeamFolderEntry> entries;
+    // The file each country's national team comes from, once one is played.
+    std::array<std::string, kLastRealCountry + 1> played_from;
+    for (const std::string& name : ListNationalTeamFiles(folder)) {
+        NationalTeamFolderEntry& entry = entries.emplace_back();
+        entry.name = name;
+        entry.file = ReadNationalTeamFile(folder, name, &entry.problem);
+        if (entry.file) entry.problem = NationalTeamFileProblem(*entry.file);
+        if (entry.problem.empty()) {
+            std::string& first = played_from[static_cast<std::size_t>(entry.file->record.country)];
+            if (first.empty())
+                first = entry.file->real_name;
+            else
+                entry.problem =
+                    "seleção repetida: " + std::string(CountryName(entry.file->record.country)) +
+                    " já vem de " + first;
+        }
+        if (!entry.problem.empty()) entry.file.reset();
+    }
+    return entries;
 }
 
 }  // namespace kv

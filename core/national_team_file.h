@@ -84,4 +84,17 @@ bool IsNationalSquadComplete(const t_national_team_file_record& record);
 // The editor's fuller rule is not asked: the game never asked it of national teams.
 std::string NationalTeamFileProblem(const NationalTeamFile& file);
 
+// One file of the national-team folder as a new game takes it: the file, when the game plays
+// with it, else why not.
+struct NationalTeamFolderEntry {
+    std::string name;  // as listed
+    std::optional<NationalTeamFile> file;
+    std::string problem;
+};
+
+// Every national-team file of `folder`, in listing order. A country has one national team: of
+// two usable files of one country (a copy of a file under another name), the first listed is
+// played and the later one skipped, its problem naming the file kept.
+std::vector<NationalTeamFolderEntry> ReadNationalTeamFolder(std::string_view folder);
+
 }  // namespace kv

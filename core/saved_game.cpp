@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -19,43 +20,43 @@ namespace {
 // always holds the table's own number of records (the ticket prices say 4 and carry 5 rows).
 template <class Data, class Blocks>
 void VisitLaterBlocks(Data& g, Blocks& b) {
-    b.Table(g.national_team_list);
-    b.Table(g.coaches);
-    b.Fixed(4, g.ticket_prices);
-    b.Table(g.finances);
-    b.Table(g.result_history);
-    b.Fixed(16, g.national_tournament_bracket);
-    b.Fixed(6, g.club_world_cup_bracket);
-    b.Fixed(27, g.state_leagues);
-    b.Table(g.match_archive);
-    b.Table(g.callups);
-    b.Table(g.inbox);
-    b.Table(g.friendlies);
-    b.Table(g.league_configs);
-    b.Table(g.fixtures);
-    b.Table(g.match_event_archive);
-    b.Table(g.honours);
-    b.Table(g.placing_records);
-    b.Table(g.top_scorers);
-    b.Table(g.club_competition_history);
-    b.Table(g.transfer_log);
-    b.Table(g.coach_appointment_log);
-    b.Table(g.stadium_works);
-    b.Table(g.loans);
-    b.Table(g.regional_division_candidates);
-    b.Table(g.player_ratings);
-    b.Table(g.substitute_ratings);
-    b.Table(g.player_seasons);
-    b.Table(g.season_goals);
-    b.Table(g.season_appearances);
-    b.Table(g.competitions);
-    b.Table(g.coach_seasons);
-    b.Table(g.default_lineups);
-    b.Table(g.state_dismissals);
-    b.Table(g.round_best_elevens);
-    b.Table(g.rating_totals);
-    b.Table(g.season_best_elevens);
-    b.Table(g.saved_tactics);
+    b.Table("national_team_list", g.national_team_list);
+    b.Table("coaches", g.coaches);
+    b.Fixed("ticket_prices", 4, g.ticket_prices);
+    b.Table("finances", g.finances);
+    b.Table("result_history", g.result_history);
+    b.Fixed("national_tournament_bracket", 16, g.national_tournament_bracket);
+    b.Fixed("club_world_cup_bracket", 6, g.club_world_cup_bracket);
+    b.Fixed("state_leagues", 27, g.state_leagues);
+    b.Table("match_archive", g.match_archive);
+    b.Table("callups", g.callups);
+    b.Table("inbox", g.inbox);
+    b.Table("friendlies", g.friendlies);
+    b.Table("league_configs", g.league_configs);
+    b.Table("fixtures", g.fixtures);
+    b.Table("match_event_archive", g.match_event_archive);
+    b.Table("honours", g.honours);
+    b.Table("placing_records", g.placing_records);
+    b.Table("top_scorers", g.top_scorers);
+    b.Table("club_competition_history", g.club_competition_history);
+    b.Table("transfer_log", g.transfer_log);
+    b.Table("coach_appointment_log", g.coach_appointment_log);
+    b.Table("stadium_works", g.stadium_works);
+    b.Table("loans", g.loans);
+    b.Table("regional_division_candidates", g.regional_division_candidates);
+    b.Table("player_ratings", g.player_ratings);
+    b.Table("substitute_ratings", g.substitute_ratings);
+    b.Table("player_seasons", g.player_seasons);
+    b.Table("season_goals", g.season_goals);
+    b.Table("season_appearances", g.season_appearances);
+    b.Table("competitions", g.competitions);
+    b.Table("coach_seasons", g.coach_seasons);
+    b.Table("default_lineups", g.default_lineups);
+    b.Table("state_dismissals", g.state_dismissals);
+    b.Table("round_best_elevens", g.round_best_elevens);
+    b.Table("rating_totals", g.rating_totals);
+    b.Table("season_best_elevens", g.season_best_elevens);
+    b.Table("saved_tactics", g.saved_tactics);
 }
 
 using TicketRow = std::array<std::int32_t, kStadiumSectors>;
@@ -66,11 +67,11 @@ class BlockWriter {
     BlockWriter(std::size_t buffer_size, ByteWriter::Sink sink) : w(buffer_size, std::move(sink)) {}
 
     template <class T>
-    void Table(const std::vector<T>& t) {
+    void Table(const char*, const std::vector<T>& t) {
         WriteTable(w, t);
     }
     template <class T, std::size_t N>
-    void Fixed(std::int32_t written_count, const std::array<T, N>& t) {
+    void Fixed(const char*, std::int32_t written_count, const std::array<T, N>& t) {
         w.I32(written_count);
         for (const T& r : t) Record(r);
     }
@@ -91,11 +92,11 @@ class BlockWriter {
 class BlockSizer {
   public:
     template <class T>
-    void Table(const std::vector<T>& t) {
+    void Table(const char*, const std::vector<T>& t) {
         size += 4 + t.size() * FileRecordSize<T>();
     }
     template <class T, std::size_t N>
-    void Fixed(std::int32_t, const std::array<T, N>&) {
+    void Fixed(const char*, std::int32_t, const std::array<T, N>&) {
         if constexpr (std::is_same_v<T, TicketRow>)
             size += 4 + N * sizeof(TicketRow);
         else
@@ -154,19 +155,21 @@ class BlockReader {
     template <class T>
     requires std::is_arithmetic_v<T>
     void Check(const T& v) {
-        if constexpr (std::is_floating_point_v<T>) {
-            if (!std::isfinite(v)) rd.Fail();
-            if constexpr (std::is_same_v<T, double>) {
-                if (v < kFirstDate || v > kLastDate) rd.Fail();
-            }
+        if constexpr (std::is_same_v<T, double>) {
+            if (!std::isfinite(v) || v < kFirstDate || v > kLastDate) Refuse("data inválida");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(v)) Refuse("número inválido");
         }
     }
     // A name longer than its capacity is damage, not something to cut.
     template <std::size_t N>
     void Check(const PString<N>& s) {
-        if (s.length > N) rd.Fail();
+        if (s.length > N)
+            Refuse("um nome de " + std::to_string(s.length) + " caracteres, onde cabem " +
+                   std::to_string(N));
     }
 
+    // The game state (a record of no table) is read first.
     template <class T>
     bool Record(T& r) {
         FieldVisitor<BlockReader> v{*this};
@@ -175,8 +178,8 @@ class BlockReader {
     }
 
     template <class T>
-    void Table(std::vector<T>& t) {
-        const std::int32_t n = rd.Count(FileRecordSize<T>());
+    void Table(const char* name, std::vector<T>& t) {
+        const std::int32_t n = Count(name, FileRecordSize<T>());
         if (n < 0) return;
         // The large tables are allocated afresh here, with the room the game will reserve for
         // them after the load: growing them then would copy them whole into fresh memory.
@@ -190,8 +193,8 @@ class BlockReader {
             const std::vector<FileRun>& runs = FileRuns<T>();
             if (runs.empty()) {
                 t.assign(static_cast<std::size_t>(n), T{});
-                for (T& r : t)
-                    if (!Record(r)) return;
+                for (record_ = 0; record_ < t.size(); ++record_)
+                    if (!Record(t[record_])) return;
                 return;
             }
             // The fields lie in the file as in memory but for gaps in the file: each record is
@@ -200,6 +203,7 @@ class BlockReader {
             rd.Records(static_cast<std::size_t>(n), file_size, 1,
                        [&](const char* bytes, std::size_t count) {
                            for (std::size_t i = 0; i < count; ++i) {
+                               record_ = t.size();
                                T& r = t.emplace_back();
                                const char* from = bytes + i * file_size;
                                for (const FileRun& run : runs)
@@ -217,20 +221,35 @@ class BlockReader {
                    [&](const char* bytes, std::size_t count) {
                        const std::size_t from = t.size();
                        AppendRecords(t, bytes, count);
-                       for (std::size_t i = from; i < t.size(); ++i) {
-                           RecordFields(t[i], v);
+                       for (record_ = from; record_ < t.size(); ++record_) {
+                           RecordFields(t[record_], v);
                            if (!rd.ok()) return;
                        }
                    });
     }
     template <class T, std::size_t N>
-    void Fixed(std::int32_t, std::array<T, N>& t) {
+    void Fixed(const char* name, std::int32_t, std::array<T, N>& t) {
+        if (!rd.ok()) return;
+        block_ = name;
+        in_records_ = false;
         rd.I32();  // the count written is not the number of records
         if (rd.remaining() < N * sizeof(T)) {
-            rd.Fail();
+            Refuse("o arquivo acaba antes do fim do bloco");
             return;
         }
-        for (T& r : t) Element(r);
+        in_records_ = true;
+        for (record_ = 0; record_ < N && rd.ok(); ++record_) Element(t[record_]);
+    }
+
+    // Why the bytes read were refused, in words naming where: the block (the game state's,
+    // or a table's record); empty while nothing was refused.
+    std::string Fault() {
+        if (rd.ok() && rd.AtEnd()) return {};
+        if (rd.ok()) return "há bytes depois do último bloco (" + std::string(block_) + ")";
+        if (why_.empty()) why_ = "o arquivo acaba antes do fim do bloco";
+        if (!block_) return "game_state: " + why_;
+        return std::string(block_) + (in_records_ ? "[" + std::to_string(record_) + "]" : "") +
+               ": " + why_;
     }
 
     Reader rd;
@@ -240,6 +259,35 @@ class BlockReader {
     std::int32_t season = 0;
 
   private:
+    // Fails the reader, keeping the first reason.
+    void Refuse(std::string why) {
+        if (rd.ok()) why_ = std::move(why);
+        rd.Fail();
+    }
+    // A table's count of records of `size` bytes: -1 when negative or more than the bytes
+    // left hold.
+    std::int32_t Count(const char* name, std::size_t size) {
+        // After a refusal the blocks are passed over: the reason stays with its own block.
+        if (!rd.ok()) return -1;
+        block_ = name;
+        in_records_ = false;
+        const std::int32_t n = rd.I32();
+        if (!rd.ok()) return -1;
+        const std::size_t room = rd.remaining() / size;
+        if (n < 0 || static_cast<std::size_t>(n) > room) {
+            Refuse("a contagem diz " + std::to_string(n) + " registros, e o resto do arquivo " +
+                   "só tem bytes para " + std::to_string(room));
+            return -1;
+        }
+        in_records_ = true;
+        return n;
+    }
+
+    const char* block_ = nullptr;  // the block being read; none while in the game state
+    bool in_records_ = false;      // past the block's count
+    std::size_t record_ = 0;       // the record being read in a block
+    std::string why_;
+
     template <class T>
     std::size_t Room(const std::vector<T>&, std::size_t n) const {
         return n;
@@ -289,8 +337,8 @@ std::size_t saved_game_size_limit = kMaxSavedGameSize;
 void WriteBlocks(const GameData& game, BlockWriter& b) {
     b.w.I32(kSavedGameLeadWord);
     WriteRecord(b.w, game.game_state);
-    b.Table(game.players);
-    b.Table(game.teams);
+    b.Table("players", game.players);
+    b.Table("teams", game.teams);
     VisitLaterBlocks(game, b);
 }
 
@@ -311,8 +359,8 @@ SavedGameSizeLimitForTest::~SavedGameSizeLimitForTest() {
 
 std::size_t SavedGameSize(const GameData& game) {
     BlockSizer sizer;
-    sizer.Table(game.players);
-    sizer.Table(game.teams);
+    sizer.Table("players", game.players);
+    sizer.Table("teams", game.teams);
     VisitLaterBlocks(game, sizer);
     return 4 + FileRecordSize<t_game_state>() + sizer.size;
 }
@@ -347,17 +395,15 @@ bool ReadBlocks(BlockReader<Reader>& b, GameData& into, std::string& message) {
         message = kCorruptSaveMessage;
         return false;
     }
-    if (!state_read) {
-        message = kInvalidSaveMessage;
+    const auto refuse = [&message](const std::string& why) {
+        message = std::string(kInvalidSaveMessage) + ": " + why;
         return false;
-    }
-    b.Table(into.players);
+    };
+    if (!state_read) return refuse(b.Fault());
+    b.Table("players", into.players);
     b.active_players = ActivePlayers(into.players);
-    b.Table(into.teams);
-    if (!b.rd.ok()) {
-        message = kInvalidSaveMessage;
-        return false;
-    }
+    b.Table("teams", into.teams);
+    if (!b.rd.ok()) return refuse(b.Fault());
     if (into.teams.size() < static_cast<std::size_t>(kMinSavedTeams) ||
         into.players.size() < static_cast<std::size_t>(kMinSavedPlayers)) {
         message = kCorruptSaveMessage;
@@ -365,11 +411,9 @@ bool ReadBlocks(BlockReader<Reader>& b, GameData& into, std::string& message) {
     }
     VisitLaterBlocks(into, b);
     // Nothing follows the last block in a saved game.
-    if (!b.rd.ok() || !b.rd.AtEnd() || !SavedGameIndexesInRange(into) ||
-        !SavedGameCountersInRange(into)) {
-        message = kInvalidSaveMessage;
-        return false;
-    }
+    if (std::string fault = b.Fault(); !fault.empty()) return refuse(fault);
+    if (std::string fault = SavedGameIndexFault(into); !fault.empty()) return refuse(fault);
+    if (std::string fault = SavedGameCounterFault(into); !fault.empty()) return refuse(fault);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "core/field_range_check.h"
 #include "core/game_data.h"
 #include "core/saved_game.h"
 #include "core/types.h"
@@ -13,7 +14,7 @@ inline constexpr std::int32_t kNationalCoachBase = 50000;
 
 // Every index field may also be -1, "none"; entry 0 of every table is a real index (the
 // dummy player 0 stands for "no player" in line-ups).
-class RangeCheck {
+class RangeCheck : public FieldRangeCheck {
   public:
     explicit RangeCheck(const GameData& g)
         : teams_(Size(g.teams)),
@@ -22,37 +23,39 @@ class RangeCheck {
           competitions_(Size(g.competitions)),
           national_teams_(Size(g.national_team_list)) {}
 
-    bool ok() const { return ok_; }
-
-    void Between(std::int64_t v, std::int64_t lo, std::int64_t hi) {
-        if (v < lo || v > hi) ok_ = false;
-    }
-
     template <class A>
-    void Team(const A& v) {
-        Each(v, [&](std::int32_t i) { Between(i, -1, teams_ - 1); });
+    void Team(const char* field, const A& v) {
+        Between(field, v, -1, teams_ - 1);
     }
     template <class A>
-    void Player(const A& v) {
-        Each(v, [&](std::int32_t i) { Between(i, -1, players_ - 1); });
+    void Player(const char* field, const A& v) {
+        Between(field, v, -1, players_ - 1);
     }
     template <class A>
-    void Coach(const A& v) {
-        Each(v, [&](std::int32_t i) { Between(i, -1, coaches_ - 1); });
+    void Coach(const char* field, const A& v) {
+        Between(field, v, -1, coaches_ - 1);
     }
-    void CoachOrNationalTeam(std::int32_t v) {
+    void CoachOrNationalTeam(const char* field, std::int32_t v) {
         if (v >= kNationalCoachBase)
-            Between(v - kNationalCoachBase, 0, national_teams_ - 1);
+            Between(field, v, kNationalCoachBase, kNationalCoachBase + national_teams_ - 1);
         else
-            Coach(v);
+            Coach(field, v);
     }
-    void Competition(std::int32_t v) { Between(v, -1, competitions_ - 1); }
-    void Kind(std::int32_t v) { Between(v, 0, kCompetitionKindCount - 1); }
-    void Country(std::int32_t v) { Between(v, -1, kCountryCount - 1); }
+    void Competition(const char* field, std::int32_t v) {
+        Between(field, v, -1, competitions_ - 1);
+    }
+    void Kind(const char* field, std::int32_t v) {
+        Between(field, v, 0, kCompetitionKindCount - 1);
+    }
+    void Country(const char* field, std::int32_t v) { Between(field, v, -1, kCountryCount - 1); }
     // Codes below 1 are empty slots.
     template <class A>
-    void PitchCode(const A& v) {
-        Each(v, [&](std::int32_t c) { Between(c, -1, kLastPitchCode); });
+    void PitchCode(const char* field, const A& v) {
+        Between(field, v, -1, kLastPitchCode);
+    }
+    // An index into a table of `size` entries, or -1.
+    void Index(const char* field, std::int32_t v, std::int64_t size) {
+        Between(field, v, -1, size - 1);
     }
 
   private:
@@ -60,256 +63,253 @@ class RangeCheck {
     static std::int64_t Size(const std::vector<T>& t) {
         return static_cast<std::int64_t>(t.size());
     }
-    template <class F>
-    static void Each(std::int32_t v, F&& f) {
-        f(v);
-    }
-    template <class T, std::size_t N, class F>
-    static void Each(const T (&a)[N], F&& f) {
-        for (const T& e : a) Each(e, f);
-    }
 
     std::int64_t teams_, players_, coaches_, competitions_, national_teams_;
-    bool ok_ = true;
 };
 
 void CheckState(const t_game_state& s, std::int64_t team_count, RangeCheck& c) {
-    c.Between(s.match_kind, 0, kCompetitionKindCount - 1);
-    c.Between(s.calendar_day, 1, kCalendarDays);
-    c.Between(s.season, 1, kLastSeason);
-    c.Between(s.human_count, 0, kHumanSlots);
-    c.Between(s.tournament_human_count, 0, kHumanSlots);
-    c.Between(s.league_club_count, 0, team_count);
-    c.Between(s.background_club_count, 0, team_count);
-    c.Between(std::int64_t{s.league_club_count} + s.background_club_count, 0, team_count);
-    c.Country(s.main_country);
-    for (std::int32_t r : s.round_referees) c.Between(r, -1, kRefereeCount);
-    c.Team(s.user_club);
-    c.Team(s.human_clubs);
-    c.Team(s.national_team);
-    c.Team(s.tournament_human_teams);
-    c.Team(s.continental_groups_south_america);
-    c.Team(s.continental_groups_europe);
-    c.Team(s.second_cup_groups_south_america);
-    c.Team(s.second_cup_groups_europe);
-    c.Team(s.continental_groups_africa);
-    c.Team(s.continental_groups_asia);
-    c.Team(s.tournament_groups);
-    c.Team(s.tournament_ranking);
-    c.Coach(s.current_coach);
-    c.Coach(s.human_coaches);
+    c.AtState();
+    c.Between("match_kind", s.match_kind, 0, kCompetitionKindCount - 1);
+    c.Between("calendar_day", s.calendar_day, 1, kCalendarDays);
+    c.Between("season", s.season, 1, kLastSeason);
+    c.Between("human_count", s.human_count, 0, kHumanSlots);
+    c.Between("tournament_human_count", s.tournament_human_count, 0, kHumanSlots);
+    c.Between("league_club_count", s.league_club_count, 0, team_count);
+    c.Between("background_club_count", s.background_club_count, 0, team_count);
+    c.Between("league_club_count + background_club_count",
+              std::int64_t{s.league_club_count} + s.background_club_count, 0, team_count);
+    c.Country("main_country", s.main_country);
+    c.Between("round_referees", s.round_referees, -1, kRefereeCount);
+    c.Team("user_club", s.user_club);
+    c.Team("human_clubs", s.human_clubs);
+    c.Team("national_team", s.national_team);
+    c.Team("tournament_human_teams", s.tournament_human_teams);
+    c.Team("continental_groups_south_america", s.continental_groups_south_america);
+    c.Team("continental_groups_europe", s.continental_groups_europe);
+    c.Team("second_cup_groups_south_america", s.second_cup_groups_south_america);
+    c.Team("second_cup_groups_europe", s.second_cup_groups_europe);
+    c.Team("continental_groups_africa", s.continental_groups_africa);
+    c.Team("continental_groups_asia", s.continental_groups_asia);
+    c.Team("tournament_groups", s.tournament_groups);
+    c.Team("tournament_ranking", s.tournament_ranking);
+    c.Coach("current_coach", s.current_coach);
+    c.Coach("human_coaches", s.human_coaches);
 }
 
 void CheckPeople(const GameData& g, RangeCheck& c) {
-    for (const t_player& p : g.players) {
-        c.Team(p.team);
-        c.Between(p.position, 0, kPositionCount - 1);
-        c.Between(p.side, 0, 1);
-        c.Country(p.nationality);
-    }
-    for (const t_team& t : g.teams) {
-        c.Coach(t.coach);
-        c.Player(t.captain);
-        c.Player(t.set_piece_taker);
-        c.Country(t.country);
-        c.Between(t.division, 0, kTicketPriceRows - 1);
-    }
-    for (const t_coach& k : g.coaches) {
-        c.Team(k.club);
-        c.Team(k.last_club);
-        c.Country(k.country);
-    }
-    for (const t_national_team_entry& n : g.national_team_list) {
-        c.Team(n.team);
-        c.Country(n.country);
-    }
+    EachRecord(c, "players", g.players, [&](const t_player& p) {
+        c.Team("team", p.team);
+        c.Between("position", p.position, 0, kPositionCount - 1);
+        c.Between("side", p.side, 0, 1);
+        c.Country("nationality", p.nationality);
+    });
+    EachRecord(c, "teams", g.teams, [&](const t_team& t) {
+        c.Coach("coach", t.coach);
+        c.Player("captain", t.captain);
+        c.Player("set_piece_taker", t.set_piece_taker);
+        c.Country("country", t.country);
+        c.Between("division", t.division, 0, kTicketPriceRows - 1);
+    });
+    EachRecord(c, "coaches", g.coaches, [&](const t_coach& k) {
+        c.Team("club", k.club);
+        c.Team("last_club", k.last_club);
+        c.Country("country", k.country);
+    });
+    EachRecord(c, "national_team_list", g.national_team_list, [&](const t_national_team_entry& n) {
+        c.Team("team", n.team);
+        c.Country("country", n.country);
+    });
 }
 
 void CheckSeason(const GameData& g, RangeCheck& c) {
-    for (const t_competition& k : g.competitions) c.Kind(k.kind);
-    for (const t_league_config& l : g.league_configs) {
-        c.Team(l.division_clubs);
-        c.Team(l.standings);
-        c.Country(l.country);
-        c.Between(l.division_count, 0, 4);
-    }
-    for (const t_state_league& s : g.state_leagues) {
-        c.Team(s.groups);
-        c.Team(s.finalist_a);
-        c.Team(s.finalist_b);
-        c.Between(s.group_count, 0, 4);  // group group_count + 1 must still exist
-    }
+    EachRecord(c, "competitions", g.competitions,
+               [&](const t_competition& k) { c.Kind("kind", k.kind); });
+    EachRecord(c, "league_configs", g.league_configs, [&](const t_league_config& l) {
+        c.Team("division_clubs", l.division_clubs);
+        c.Team("standings", l.standings);
+        c.Country("country", l.country);
+        c.Between("division_count", l.division_count, 0, 4);
+    });
+    EachRecord(c, "state_leagues", g.state_leagues, [&](const t_state_league& s) {
+        c.Team("groups", s.groups);
+        c.Team("finalist_a", s.finalist_a);
+        c.Team("finalist_b", s.finalist_b);
+        c.Between("group_count", s.group_count, 0, 4);  // group group_count + 1 must still exist
+    });
     const std::int64_t leagues = static_cast<std::int64_t>(g.league_configs.size());
-    for (const t_fixture& f : g.fixtures) {
-        c.Team(f.home);
-        c.Team(f.away);
-        c.Kind(f.kind);
+    EachRecord(c, "fixtures", g.fixtures, [&](const t_fixture& f) {
+        c.Team("home", f.home);
+        c.Team("away", f.away);
+        c.Kind("kind", f.kind);
         // A league or national-cup fixture belongs to one league; one of no league is never
         // played.
         if (f.kind == ckNationalLeague || f.kind == ckNationalCup)
-            c.Between(f.owner, 0, leagues - 1);
-    }
-    for (const t_friendly& f : g.friendlies) {
-        c.Team(f.home);
-        c.Team(f.away);
-    }
-    for (const t_result_entry& r : g.result_history) {
-        c.Team(r.home);
-        c.Team(r.away);
-        c.Kind(r.kind);
-    }
-    const auto check_ties = [&c](const auto& bracket) {
-        for (const t_bracket_tie& t : bracket) {
-            c.Team(t.team_a);
-            c.Team(t.team_b);
-            c.Team(t.winner);
-        }
+            c.Between("owner", f.owner, 0, leagues - 1);
+    });
+    EachRecord(c, "friendlies", g.friendlies, [&](const t_friendly& f) {
+        c.Team("home", f.home);
+        c.Team("away", f.away);
+    });
+    EachRecord(c, "result_history", g.result_history, [&](const t_result_entry& r) {
+        c.Team("home", r.home);
+        c.Team("away", r.away);
+        c.Kind("kind", r.kind);
+    });
+    const auto check_tie = [&c](const t_bracket_tie& t) {
+        c.Team("team_a", t.team_a);
+        c.Team("team_b", t.team_b);
+        c.Team("winner", t.winner);
     };
-    check_ties(g.national_tournament_bracket);
-    check_ties(g.club_world_cup_bracket);
+    EachRecord(c, "national_tournament_bracket", g.national_tournament_bracket, check_tie);
+    EachRecord(c, "club_world_cup_bracket", g.club_world_cup_bracket, check_tie);
 }
 
 void CheckMatches(const GameData& g, RangeCheck& c) {
     const std::int64_t archived = static_cast<std::int64_t>(g.match_archive.size());
-    for (const t_archived_match& m : g.match_archive) {
-        c.Team(m.team);
-        c.Player(m.lineup);
-        c.PitchCode(m.positions);
-        c.Kind(m.kind);
-    }
-    for (const t_match_event& e : g.match_event_archive) {
-        c.Team(e.team);
-        c.Player(e.player);
-        c.Between(e.match, -1, archived - 1);
-    }
-    for (const t_player_rating& r : g.player_ratings) {
-        c.Between(r.archived_match, -1, archived - 1);
-        c.Player(r.player);
-        c.PitchCode(r.position);
-        c.Team(r.team);
-    }
-    for (const t_substitute_rating& r : g.substitute_ratings) {
-        c.Between(r.archived_match, -1, archived - 1);
-        c.Player(r.player);
-        c.Player(r.replaced);
-        c.Team(r.team);
-    }
-    for (const t_rating_total& r : g.rating_totals) {
-        c.Player(r.player);
-        c.Team(r.team);
-        c.Competition(r.competition);
-    }
-    for (const t_round_best_eleven& b : g.round_best_elevens) {
-        c.Competition(b.competition);
-        c.Player(b.players);
-        c.Team(b.teams);
-    }
-    for (const t_season_best_eleven& b : g.season_best_elevens) {
-        c.Competition(b.competition);
-        c.Player(b.players);
-        c.Team(b.teams);
-        c.Player(b.best_player);
-        c.Team(b.best_player_team);
-    }
+    EachRecord(c, "match_archive", g.match_archive, [&](const t_archived_match& m) {
+        c.Team("team", m.team);
+        c.Player("lineup", m.lineup);
+        c.PitchCode("positions", m.positions);
+        c.Kind("kind", m.kind);
+    });
+    EachRecord(c, "match_event_archive", g.match_event_archive, [&](const t_match_event& e) {
+        c.Team("team", e.team);
+        c.Player("player", e.player);
+        c.Index("match", e.match, archived);
+    });
+    EachRecord(c, "player_ratings", g.player_ratings, [&](const t_player_rating& r) {
+        c.Index("archived_match", r.archived_match, archived);
+        c.Player("player", r.player);
+        c.PitchCode("position", r.position);
+        c.Team("team", r.team);
+    });
+    EachRecord(c, "substitute_ratings", g.substitute_ratings, [&](const t_substitute_rating& r) {
+        c.Index("archived_match", r.archived_match, archived);
+        c.Player("player", r.player);
+        c.Player("replaced", r.replaced);
+        c.Team("team", r.team);
+    });
+    EachRecord(c, "rating_totals", g.rating_totals, [&](const t_rating_total& r) {
+        c.Player("player", r.player);
+        c.Team("team", r.team);
+        c.Competition("competition", r.competition);
+    });
+    EachRecord(c, "round_best_elevens", g.round_best_elevens, [&](const t_round_best_eleven& b) {
+        c.Competition("competition", b.competition);
+        c.Player("players", b.players);
+        c.Team("teams", b.teams);
+    });
+    EachRecord(c, "season_best_elevens", g.season_best_elevens, [&](const t_season_best_eleven& b) {
+        c.Competition("competition", b.competition);
+        c.Player("players", b.players);
+        c.Team("teams", b.teams);
+        c.Player("best_player", b.best_player);
+        c.Team("best_player_team", b.best_player_team);
+    });
 }
 
 void CheckHistories(const GameData& g, RangeCheck& c) {
-    for (const t_honour& h : g.honours) {
-        c.Competition(h.competition);
-        c.Team(h.team);
-        c.CoachOrNationalTeam(h.coach);
-    }
-    for (const t_placing_record& p : g.placing_records) {
-        c.Kind(p.kind);
-        c.Team(p.team);
-        c.CoachOrNationalTeam(p.coach);
-    }
-    for (const t_top_scorer& t : g.top_scorers) {
-        c.Competition(t.competition);
-        c.Team(t.team);
-        c.Player(t.player);
-    }
-    for (const t_coach_season& s : g.coach_seasons) {
-        c.Coach(s.coach);
-        c.Team(s.team);
-    }
-    for (const t_player_season& s : g.player_seasons) {
-        c.Player(s.player);
-        c.Team(s.club);
-    }
-    for (const auto* tallies : {&g.season_goals, &g.season_appearances}) {
-        for (const t_competition_tally& t : *tallies) {
-            c.Player(t.player);
-            c.Competition(t.competition);
-            c.Team(t.club);
-        }
-    }
-    for (const t_club_result& r : g.club_competition_history) {
-        c.Team(r.team);
-        c.Kind(r.kind);
-    }
+    EachRecord(c, "honours", g.honours, [&](const t_honour& h) {
+        c.Competition("competition", h.competition);
+        c.Team("team", h.team);
+        c.CoachOrNationalTeam("coach", h.coach);
+    });
+    EachRecord(c, "placing_records", g.placing_records, [&](const t_placing_record& p) {
+        c.Kind("kind", p.kind);
+        c.Team("team", p.team);
+        c.CoachOrNationalTeam("coach", p.coach);
+    });
+    EachRecord(c, "top_scorers", g.top_scorers, [&](const t_top_scorer& t) {
+        c.Competition("competition", t.competition);
+        c.Team("team", t.team);
+        c.Player("player", t.player);
+    });
+    EachRecord(c, "coach_seasons", g.coach_seasons, [&](const t_coach_season& s) {
+        c.Coach("coach", s.coach);
+        c.Team("team", s.team);
+    });
+    EachRecord(c, "player_seasons", g.player_seasons, [&](const t_player_season& s) {
+        c.Player("player", s.player);
+        c.Team("club", s.club);
+    });
+    const auto check_tallies = [&](const t_competition_tally& t) {
+        c.Player("player", t.player);
+        c.Competition("competition", t.competition);
+        c.Team("club", t.club);
+    };
+    EachRecord(c, "season_goals", g.season_goals, check_tallies);
+    EachRecord(c, "season_appearances", g.season_appearances, check_tallies);
+    EachRecord(c, "club_competition_history", g.club_competition_history,
+               [&](const t_club_result& r) {
+                   c.Team("team", r.team);
+                   c.Kind("kind", r.kind);
+               });
 }
 
 void CheckClubs(const GameData& g, RangeCheck& c) {
-    for (const t_news_item& n : g.inbox) {
-        c.Team(n.club);
-        c.Player(n.player);
-    }
-    for (const t_transfer& t : g.transfer_log) {
-        c.Player(t.player);
-        c.Team(t.from_team);
-        c.Team(t.to_team);
-    }
-    for (const t_loan& l : g.loans) {
-        c.Player(l.player);
-        c.Team(l.owner);
-    }
-    for (const t_stadium_work& w : g.stadium_works) c.Team(w.team);
-    for (const t_coach_appointment& a : g.coach_appointment_log) {
-        c.Coach(a.coach);
-        c.Team(a.team);
-    }
-    for (const t_default_lineup& l : g.default_lineups) {
-        c.Team(l.team);
-        c.PitchCode(l.positions);
-        c.Player(l.players);
-    }
-    for (const t_saved_tactic& t : g.saved_tactics) {
-        c.Team(t.team);
-        c.Coach(t.coach);
-        c.PitchCode(t.positions);
-        c.Player(t.players);
-    }
-    for (const t_callup& k : g.callups) {
-        c.Player(k.player);
-        c.Team(k.return_team);
-    }
-    for (const t_state_dismissal& d : g.state_dismissals) {
-        c.Coach(d.coach);
-        c.Team(d.club);
-    }
-    for (const t_regional_candidate& r : g.regional_division_candidates) {
-        c.Team(r.team);
-        c.Between(r.state, 0, kStateCount - 1);
-    }
+    EachRecord(c, "inbox", g.inbox, [&](const t_news_item& n) {
+        c.Team("club", n.club);
+        c.Player("player", n.player);
+    });
+    EachRecord(c, "transfer_log", g.transfer_log, [&](const t_transfer& t) {
+        c.Player("player", t.player);
+        c.Team("from_team", t.from_team);
+        c.Team("to_team", t.to_team);
+    });
+    EachRecord(c, "loans", g.loans, [&](const t_loan& l) {
+        c.Player("player", l.player);
+        c.Team("owner", l.owner);
+    });
+    EachRecord(c, "stadium_works", g.stadium_works,
+               [&](const t_stadium_work& w) { c.Team("team", w.team); });
+    EachRecord(c, "coach_appointment_log", g.coach_appointment_log,
+               [&](const t_coach_appointment& a) {
+                   c.Coach("coach", a.coach);
+                   c.Team("team", a.team);
+               });
+    EachRecord(c, "default_lineups", g.default_lineups, [&](const t_default_lineup& l) {
+        c.Team("team", l.team);
+        c.PitchCode("positions", l.positions);
+        c.Player("players", l.players);
+    });
+    EachRecord(c, "saved_tactics", g.saved_tactics, [&](const t_saved_tactic& t) {
+        c.Team("team", t.team);
+        c.Coach("coach", t.coach);
+        c.PitchCode("positions", t.positions);
+        c.Player("players", t.players);
+    });
+    EachRecord(c, "callups", g.callups, [&](const t_callup& k) {
+        c.Player("player", k.player);
+        c.Team("return_team", k.return_team);
+    });
+    EachRecord(c, "state_dismissals", g.state_dismissals, [&](const t_state_dismissal& d) {
+        c.Coach("coach", d.coach);
+        c.Team("club", d.club);
+    });
+    EachRecord(c, "regional_division_candidates", g.regional_division_candidates,
+               [&](const t_regional_candidate& r) {
+                   c.Team("team", r.team);
+                   c.Between("state", r.state, 0, kStateCount - 1);
+               });
 }
 
 }  // namespace
 
-bool SavedGameIndexesInRange(const GameData& g) {
+std::string SavedGameIndexFault(const GameData& g) {
     // Player 0 is the dummy every line-up slot may point at: a game without it is broken.
-    if (g.players.empty()) return false;
+    if (g.players.empty()) return "players: falta o jogador 0";
     RangeCheck c(g);
     CheckState(g.game_state, static_cast<std::int64_t>(g.teams.size()), c);
     // Finances are kept per club and reached by team index.
-    c.Between(std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count, 0,
+    c.Between("league_club_count + background_club_count (finances)",
+              std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count, 0,
               static_cast<std::int64_t>(g.finances.size()));
     CheckPeople(g, c);
     CheckSeason(g, c);
     CheckMatches(g, c);
     CheckHistories(g, c);
     CheckClubs(g, c);
-    return c.ok();
+    return c.fault();
 }
 
 }  // namespace kv

@@ -1,7 +1,9 @@
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <iterator>
+#include <string>
 
+#include "core/field_range_check.h"
 #include "core/game_data.h"
 #include "core/saved_game.h"
 #include "core/types.h"
@@ -17,85 +19,109 @@ constexpr std::int32_t kLastColour = 0xFFFFFF;
 // The world cup's hosts: the tournament's venues are kept for eleven of them.
 constexpr std::int32_t kLastHostNumber = 11;
 
-bool Within(std::int64_t v, std::int64_t lo, std::int64_t hi) {
-    return v >= lo && v <= hi;
-}
-
-bool AllWithin(std::initializer_list<std::int32_t> values, std::int64_t lo, std::int64_t hi) {
-    for (const std::int32_t v : values)
-        if (!Within(v, lo, hi)) return false;
-    return true;
-}
-
 // Tallies of goals, points, matches, cards and titles grow by a few a match: a billion is beyond
 // any game, and a season's play on top of it stays far from the type's limit.
 constexpr std::int64_t kLastTally = 1'000'000'000;
 // A player's age comes from a byte of his file and grows by one a season until he retires.
 constexpr std::int64_t kLastAge = 1000;
 
-template <std::size_t N>
-bool TalliesWithin(const std::int32_t (&values)[N]) {
-    for (const std::int32_t v : values)
-        if (!Within(v, -kLastTally, kLastTally)) return false;
-    return true;
+// A player's strength comes from his file's level and grows with play to about a hundred; far
+// above it his value's arithmetic would overflow.
+constexpr std::int64_t kLastStrength = 1000;
+// The stadium window steps a ticket price within 0..100 (the default prices are within it), and
+// the stadium works never take a sector past 125,000 seats (nor does a club file's capacity): a
+// gate above them would overflow the season's receipts.
+constexpr std::int64_t kLastTicketPrice = 100;
+constexpr std::int64_t kLastSectorSeats = 125'000;
+
+template <class T>
+void Tally(FieldRangeCheck& c, const char* field, const T& value) {
+    c.Between(field, value, -kLastTally, kLastTally);
 }
 
-bool TalliesWithin(std::initializer_list<std::int32_t> values) {
-    return AllWithin(values, -kLastTally, kLastTally);
-}
-
-// The tallies play adds to in the teams, players and coaches.
-bool RecordTalliesInRange(const GameData& game) {
-    for (const t_team& t : game.teams) {
-        if (!TalliesWithin(t.points) || !TalliesWithin(t.played) || !TalliesWithin(t.wins) ||
-            !TalliesWithin(t.losses) || !TalliesWithin(t.goals_for) ||
-            !TalliesWithin(t.goals_against) || !TalliesWithin(t.ranking_points) ||
-            !TalliesWithin({t.reputation_points, t.state_titles, t.heavy_defeat}))
-            return false;
-        for (const t_alltime_tally& a : t.alltime_record)
-            if (!TalliesWithin({a.points, a.goals_for, a.goals_against})) return false;
-    }
-    for (const t_player& p : game.players)
-        if (!Within(p.age, 0, kLastAge) || !TalliesWithin(p.yellow_cards) ||
-            !TalliesWithin(p.suspension) ||
-            !TalliesWithin({p.goals, p.cards, p.games, p.match_goals, p.mood_counter}))
-            return false;
-    for (const t_coach& c : game.coaches)
-        if (!TalliesWithin(c.titles) || !TalliesWithin(c.division_titles) ||
-            !TalliesWithin({c.ranking_points, c.world_ranking_points}))
-            return false;
-    return true;
+// The tallies play adds to in the teams, players and coaches, and the values of theirs it
+// multiplies by.
+void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
+    EachRecord(c, "teams", game.teams, [&](const t_team& t) {
+        Tally(c, "points", t.points);
+        Tally(c, "played", t.played);
+        Tally(c, "wins", t.wins);
+        Tally(c, "losses", t.losses);
+        Tally(c, "goals_for", t.goals_for);
+        Tally(c, "goals_against", t.goals_against);
+        Tally(c, "ranking_points", t.ranking_points);
+        Tally(c, "reputation_points", t.reputation_points);
+        Tally(c, "state_titles", t.state_titles);
+        Tally(c, "heavy_defeat", t.heavy_defeat);
+        c.Between("ticket_prices", t.ticket_prices, 0, kLastTicketPrice);
+        c.Between("sector_capacity", t.sector_capacity, 0, kLastSectorSeats);
+        for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {
+            c.AtPart("alltime_record", a);
+            Tally(c, "points", t.alltime_record[a].points);
+            Tally(c, "goals_for", t.alltime_record[a].goals_for);
+            Tally(c, "goals_against", t.alltime_record[a].goals_against);
+        }
+    });
+    EachRecord(c, "players", game.players, [&](const t_player& p) {
+        c.Between("age", p.age, 0, kLastAge);
+        c.Between("strength", p.strength, 0, kLastStrength);
+        Tally(c, "yellow_cards", p.yellow_cards);
+        Tally(c, "suspension", p.suspension);
+        Tally(c, "goals", p.goals);
+        Tally(c, "cards", p.cards);
+        Tally(c, "games", p.games);
+        Tally(c, "match_goals", p.match_goals);
+        Tally(c, "mood_counter", p.mood_counter);
+    });
+    EachRecord(c, "coaches", game.coaches, [&](const t_coach& k) {
+        Tally(c, "titles", k.titles);
+        Tally(c, "division_titles", k.division_titles);
+        Tally(c, "ranking_points", k.ranking_points);
+        Tally(c, "world_ranking_points", k.world_ranking_points);
+    });
 }
 
 }  // namespace
 
-bool SavedGameCountersInRange(const GameData& game) {
+std::string SavedGameCounterFault(const GameData& game) {
     const t_game_state& s = game.game_state;
+    FieldRangeCheck c;
+    c.AtState();
+    c.Between("league_round", s.league_round, 1, kLastRound);
     // Zero where a competition was never played (its counters are set when it starts).
-    const bool rounds = Within(s.league_round, 1, kLastRound) &&
-                        AllWithin({s.national_cup_round, s.national_cup_match_round,
-                                   s.state_league_round, s.continental_cup_round,
-                                   s.second_cup_round, s.club_world_cup_stage, s.tournament_round},
-                                  0, kLastRound);
-    const bool legs =
-        Within(s.league_turn, 1, 2) &&
-        AllWithin({s.national_cup_leg, s.state_league_phase, s.continental_cup_phase,
-                   s.continental_cup_leg, s.second_cup_phase, s.second_cup_leg, s.tournament_leg},
-                  0, 2);
-    const bool seasons =
-        Within(s.season, 1, kLastSeason) &&
-        AllWithin({s.world_cup_edition, s.americas_cup_edition, s.european_cup_edition}, 0,
-                  kLastSeason) &&
-        Within(s.tournament_host_number, 0, kLastHostNumber);
-    const bool options = AllWithin({s.match_delay, s.match_delay_no_humans}, 0, kSlowestTick) &&
-                         Within(s.autosave_mode, -1, kLastAutosaveMode) &&
-                         Within(s.contract_notices, 0, kLastContractNotices) &&
-                         AllWithin({s.list_colours[0], s.list_colours[1], s.list_colours[2],
-                                    s.list_colours[3], s.list_colours[4]},
-                                   0, kLastColour);
-    const bool flags = AllWithin({s.tournament_callups_done, s.midseason_revaluation_done}, 0, 1) &&
-                       (s.league_format == kDivisionsOf10 || s.league_format == kDivisionsOf20);
-    return rounds && legs && seasons && options && flags && RecordTalliesInRange(game);
+    c.Between("national_cup_round", s.national_cup_round, 0, kLastRound);
+    c.Between("national_cup_match_round", s.national_cup_match_round, 0, kLastRound);
+    c.Between("state_league_round", s.state_league_round, 0, kLastRound);
+    c.Between("continental_cup_round", s.continental_cup_round, 0, kLastRound);
+    c.Between("second_cup_round", s.second_cup_round, 0, kLastRound);
+    c.Between("club_world_cup_stage", s.club_world_cup_stage, 0, kLastRound);
+    c.Between("tournament_round", s.tournament_round, 0, kLastRound);
+    c.Between("league_turn", s.league_turn, 1, 2);
+    c.Between("national_cup_leg", s.national_cup_leg, 0, 2);
+    c.Between("state_league_phase", s.state_league_phase, 0, 2);
+    c.Between("continental_cup_phase", s.continental_cup_phase, 0, 2);
+    c.Between("continental_cup_leg", s.continental_cup_leg, 0, 2);
+    c.Between("second_cup_phase", s.second_cup_phase, 0, 2);
+    c.Between("second_cup_leg", s.second_cup_leg, 0, 2);
+    c.Between("tournament_leg", s.tournament_leg, 0, 2);
+    c.Between("season", s.season, 1, kLastSeason);
+    c.Between("world_cup_edition", s.world_cup_edition, 0, kLastSeason);
+    c.Between("americas_cup_edition", s.americas_cup_edition, 0, kLastSeason);
+    c.Between("european_cup_edition", s.european_cup_edition, 0, kLastSeason);
+    c.Between("tournament_host_number", s.tournament_host_number, 0, kLastHostNumber);
+    c.Between("match_delay", s.match_delay, 0, kSlowestTick);
+    c.Between("match_delay_no_humans", s.match_delay_no_humans, 0, kSlowestTick);
+    c.Between("autosave_mode", s.autosave_mode, -1, kLastAutosaveMode);
+    c.Between("contract_notices", s.contract_notices, 0, kLastContractNotices);
+    c.Between("list_colours", s.list_colours, 0, kLastColour);
+    c.Between("tournament_callups_done", s.tournament_callups_done, 0, 1);
+    c.Between("midseason_revaluation_done", s.midseason_revaluation_done, 0, 1);
+    c.Between("ticket_prices", game.ticket_prices, 0, kLastTicketPrice);
+    if (c.ok() && s.league_format != kDivisionsOf10 && s.league_format != kDivisionsOf20)
+        return "league_format vale " + std::to_string(s.league_format) + ", nem " +
+               std::to_string(kDivisionsOf10) + " nem " + std::to_string(kDivisionsOf20);
+    CheckRecordTallies(game, c);
+    return c.fault();
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/money_text.h"
+#include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
 #include "season/saved_game_consistency.h"
@@ -166,10 +167,32 @@ std::string CheckChampions(const GameData& data) {
     return {};
 }
 
+std::string CheckNationalTeams(const GameData& data) {
+    std::map<int, std::size_t> listed;  // by country, its list entry
+    for (std::size_t i = 0; i < data.national_team_list.size(); ++i) {
+        const t_national_team_entry& entry = data.national_team_list[i];
+        if (!InTable(data.teams, entry.team) || entry.team < ClubLimit(data) ||
+            data.teams[entry.team].country != entry.country ||
+            data.teams[entry.team].state != static_cast<int>(i))
+            return Broken("seleção ", i, " da lista: o time ", entry.team,
+                          " não é a seleção do país ", entry.country);
+        if (const auto [first, fresh] = listed.emplace(entry.country, i); !fresh)
+            return Broken(TeamName(data, entry.team), ": duas seleções do país ", entry.country,
+                          " (", first->second, " e ", i, " da lista)");
+    }
+    return {};
+}
+
 }  // namespace
 
+std::string CheckNewGameInvariants(const GameData& data) {
+    if (std::string broken = CheckRoundInvariants(data); !broken.empty()) return broken;
+    return CheckNationalTeams(data);
+}
+
 std::string CheckRoundInvariants(const GameData& data) {
-    for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault})
+    for (auto check :
+         {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault, ArchivedMatchesFault})
         if (std::string broken = check(data); !broken.empty()) return broken;
     if (!data.PlayerListsMatchTable())
         return "as listas de jogadores dos times não conferem com a tabela de jogadores";
@@ -198,21 +221,12 @@ std::string CheckArchivedStarters(const GameData& data, std::size_t first_archiv
 }
 
 std::string CheckSeasonEndInvariants(const GameData& data) {
-    std::map<int, int> played_by_kind;
-    for (const t_fixture& f : data.fixtures) {
-        if (f.kind == ckFriendly || f.home < 0 || f.away < 0) continue;
-        if (!f.played)
+    for (const t_fixture& f : data.fixtures)
+        if (f.kind != ckFriendly && f.home >= 0 && f.away >= 0 && !f.played)
             return Broken("fim da temporada: jogo do tipo ", f.kind, ", rodada ", f.round,
                           " não jogado");
-        ++played_by_kind[f.kind];
-    }
-    std::map<int, int> archived_by_kind;
-    for (const t_archived_match& m : data.match_archive)
-        if (m.kind != ckFriendly) ++archived_by_kind[m.kind];
-    for (const auto& [kind, played] : played_by_kind)
-        if (archived_by_kind[kind] != played)
-            return Broken("fim da temporada: ", played, " jogos do tipo ", kind, " e ",
-                          archived_by_kind[kind], " arquivados");
+    if (std::string fault = ArchivedMatchesFault(data); !fault.empty())
+        return "fim da temporada: " + fault;
     return CheckChampions(data);
 }
 

@@ -15,6 +15,10 @@ class GameData;
 // After a round has been closed.
 std::string CheckRoundInvariants(const GameData& data);
 
+// Right after a new game is built, before its first match day: the round's invariants, and
+// the national teams: one at most for each country, each the team its list entry names.
+std::string CheckNewGameInvariants(const GameData& data);
+
 // Right after a match day, before its round closes: every starter archived from `first_archived`
 // on played for his own side.
 std::string CheckArchivedStarters(const GameData& data, std::size_t first_archived);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/dates.h"
@@ -22,6 +23,14 @@ namespace {
 
 t_finance* FinanceOf(int team) {
     return TableEntry(Game().finances, team);
+}
+
+// A season's total of the finances, an int32 in the saved game: a club that pays or takes in
+// more than it holds (a human coach's contracts can reach it) keeps it at its limit.
+void AddToSeasonTotal(std::int32_t& total, std::int64_t amount) {
+    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{total} + amount, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
 }
 
 void CoachStat(int team, int amount, const char* key) {
@@ -74,14 +83,14 @@ void PayWages(int team, bool sign_test) {
         t->cash += MoneyFromUnits(f->wage_bill);
     else
         t->cash -= MoneyFromUnits(f->wage_bill);
-    f->wages_paid += f->wage_bill;
+    AddToSeasonTotal(f->wages_paid, f->wage_bill);
 }
 
 void ReceiveGate(int team, int amount) {
     t_team* t = TeamAt(team);
     if (!t) return;
     t->cash += MoneyFromUnits(amount);
-    if (t_finance* f = FinanceOf(team)) f->gate_receipts += amount;
+    if (t_finance* f = FinanceOf(team)) AddToSeasonTotal(f->gate_receipts, amount);
 }
 
 void PayLoanInterest(int team) {

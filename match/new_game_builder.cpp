@@ -472,11 +472,10 @@ void LoadNationalTeams(GameData& data, std::string_view teams_folder) {
     gs.european_cup_edition = 0;
     gs.reserved_52 = 0;
     const std::string folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
-    for (const std::string& name : ListNationalTeamFiles(folder)) {
-        const std::optional<NationalTeamFile> file = ReadNationalTeamFile(folder, name);
+    for (const NationalTeamFolderEntry& listed : ReadNationalTeamFolder(folder)) {
         // The setup has told which files it leaves out and why.
-        if (!file || !NationalTeamFileProblem(*file).empty()) continue;
-        const t_national_team_file_record& rec = file->record;
+        if (!listed.file) continue;
+        const t_national_team_file_record& rec = listed.file->record;
         const int team_index = static_cast<int>(data.teams.size());
         const int list_index = static_cast<int>(data.national_team_list.size());
 

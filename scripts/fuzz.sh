@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, in build-fuzz/ or $KORVANEL_FUZZ_DIR) and runs each for
 # the given number of minutes, two at a time, each with its own corpus under
-# <build>/fuzz-corpus/<target>. Prints one line per target: executions, seconds, findings.
+# <build>/fuzz-corpus/<target>, kept under $KORVANEL_FUZZ_CORPUS_MB (64) megabytes. Prints one
+# line per target: executions, seconds, corpus size, findings.
 #   bash scripts/fuzz.sh 10                # every target, ten minutes each
 #   bash scripts/fuzz.sh 2 fuzz_club_file  # one target, two minutes
 # The build makes its own seeds (the sample database, saved games of a small game, pictures of
@@ -39,7 +40,7 @@ cmake --build "$build" --target fuzz_all -j"${KORVANEL_JOBS:-3}" >>"$build_log" 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_saved_game fuzz_saved_game_fields fuzz_save_preview fuzz_club_file
-           fuzz_national_team_file fuzz_options fuzz_sound fuzz_editor_folder
+           fuzz_national_team_file fuzz_options fuzz_sound fuzz_editor_folder fuzz_new_game
            fuzz_picture_png fuzz_picture_jpeg fuzz_picture_gif fuzz_picture_bmp fuzz_markup)
 fi
 
@@ -53,6 +54,7 @@ seeds_of() {
     fuzz_club_file) echo "$made/clubs" ;;
     fuzz_national_team_file) echo "$made/national_teams" ;;
     fuzz_editor_folder) echo "$made/editor_folders" ;;
+    fuzz_new_game) echo "$made/new_game_folders" ;;
     fuzz_options) echo "$made/options" ;;
     fuzz_sound) echo "$build/app/sons" ;;
     fuzz_picture_*) echo "$made/pictures $build/app/img" ;;
@@ -67,29 +69,62 @@ run_one() {
   for dir in $(seeds_of "$target"); do
     [ -d "$dir" ] && seeds+=("$dir")
   done
-  local extra=()
+  local extra=() slice=$((minutes * 60))
   case $target in
     fuzz_markup) extra=(-dict="$root/tests/fuzz/markup.dict" -max_len=4096) ;;
     # Each input is a whole file written to disk: without this the fuzzer keeps its inputs
     # short for minutes and never reaches the long lines and the size bound.
     fuzz_options) extra=(-len_control=0 -max_len=70000) ;;
-    # The seeds are whole saves of several megabytes, which libFuzzer would cut to 1 MB; an
-    # input the loader takes plays to its season's end: seconds, up to half a season.
-    fuzz_saved_game) extra=(-timeout=120 -max_len=8388608) ;;
-    fuzz_save_preview) extra=(-max_len=8388608) ;;
+    # The seeds are saves of a small game, up to half a megabyte: inputs may grow to twice that,
+    # no more. Every input that reaches new code is written to the corpus, a hundred megabytes
+    # in the first minutes: the run goes in two-minute slices, the corpus capped after each. An
+    # input the loader takes plays to its season's end.
+    fuzz_saved_game) extra=(-timeout=120 -max_len=1048576) slice=120 ;;
+    # The preview reads the lead word and the game state, 5,620 bytes.
+    fuzz_save_preview) extra=(-max_len=8192) ;;
+    # A byte of choices and up to eight files; each input builds a whole game and plays a day.
+    fuzz_new_game) extra=(-timeout=120 -max_len=16384) ;;
     # A handful of nine-byte changes to the base save at a time.
     fuzz_saved_game_fields) extra=(-timeout=120 -len_control=0 -max_len=45) ;;
   esac
-  LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan_suppressions.txt \
-    "$build/tests/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=30 -rss_limit_mb=4096 \
-    -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
-    >"$log" 2>&1
-  local execs secs found
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
-  [ -n "$execs" ] || execs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
-  secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -oE '[0-9]+ second' | grep -oE '[0-9]+')
+  : >"$log"
+  local left=$((minutes * 60)) now
+  while [ "$left" -gt 0 ]; do
+    now=$((left < slice ? left : slice))
+    left=$((left - now))
+    # A finding stops the target: the rest of its time would only find it again.
+    LSAN_OPTIONS=suppressions=$root/tests/lsan_suppressions.txt \
+      "$build/tests/fuzz/$target" -max_total_time="$now" -timeout=30 -rss_limit_mb=4096 \
+      -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
+      >>"$log" 2>&1 || left=0
+    cap_corpus "$corpus"
+  done
+  # Each slice ends with "Done N runs in S second(s)"; one cut short by a finding counts to
+  # its last status line.
+  local execs secs found last
+  execs=$(grep -oE 'Done [0-9]+ runs' "$log" | awk '{ t += $2 } END { print t + 0 }')
+  secs=$(grep -oE 'runs in [0-9]+ second' "$log" | awk '{ t += $3 } END { print t + 0 }')
+  if ! tail -n 5 "$log" | grep -q 'Done [0-9]* runs'; then
+    last=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+    execs=$((execs + ${last:-0}))
+  fi
   found=$(ls "$build/fuzz-findings/$target" | wc -l)
-  echo "$target: ${execs:-?} executions in ${secs:-?} s, $found finding(s) (log: $log)"
+  echo "$target: ${execs} executions in ${secs} s, corpus $(du -sh "$corpus" | cut -f1)," \
+    "$found finding(s) (log: $log)"
+}
+
+# A corpus over its cap loses its largest inputs first, until it fits: runs after runs must not
+# fill the disk, and the small inputs that reached new code are the cheap ones to keep.
+cap_corpus() {
+  local corpus=$1 cap=$((${KORVANEL_FUZZ_CORPUS_MB:-64} * 1024 * 1024))
+  local total size file
+  total=$(find "$corpus" -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
+  [ "$total" -le "$cap" ] && return
+  find "$corpus" -type f -printf '%s %p\n' | sort -rn | while read -r size file; do
+    [ "$total" -le "$cap" ] && break
+    rm -f "$file"
+    total=$((total - size))
+  done
 }
 
 running=0

@@ -1,6 +1,7 @@
 #include "season/load_game.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/game_data.h"
@@ -13,6 +14,11 @@
 namespace kv {
 
 namespace {
+
+// A file the system would not let the game read: the message, and the system's cause.
+std::string LoadErrorMessage(FileReadStatus status, int error_number) {
+    return std::string(kLoadOpenErrorMessage) + ": " + FileReadErrorText(status, error_number);
+}
 
 // What follows the read of the saved tables: the checks that span tables, the calendar, the
 // values not saved, and the swap into the running game.
@@ -61,7 +67,7 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
     // pipe or a device named like a saved game would hang the load or fill the memory.
     const FileContents head = ReadRegularFile(path, kSavedGameHeadSize, ReadLimit::kHead);
     if (!head.ok()) {
-        out.message = kLoadOpenErrorMessage;
+        out.message = LoadErrorMessage(head.status, head.error_number);
         return out;
     }
     if (!PreviewSavedGameHead(head.bytes).valid) {
@@ -72,7 +78,7 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
     // megabytes, and a second copy of it would cost as much again in fresh memory.
     RegularFileReader file(path);
     if (!file.ok()) {
-        out.message = kLoadOpenErrorMessage;
+        out.message = LoadErrorMessage(file.status(), file.error_number());
         return out;
     }
     if (file.size() > MaxSavedGameSize()) {
@@ -84,7 +90,7 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
         static_cast<std::size_t>(file.size()),
         [&file](char* into, std::size_t n) { return file.Read(into, n); }, *scratch, out.message);
     if (!file.ok()) {
-        out.message = kLoadOpenErrorMessage;
+        out.message = LoadErrorMessage(file.status(), file.error_number());
         return out;
     }
     if (!read) return out;

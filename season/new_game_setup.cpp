@@ -180,14 +180,10 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
     }
     // The national teams are read by the builder; the setup only tells which it will leave out.
     const std::string national_folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
-    for (const std::string& name : ListNationalTeamFiles(national_folder)) {
-        std::string problem;
-        const std::optional<NationalTeamFile> file =
-            ReadNationalTeamFile(national_folder, name, &problem);
-        if (file) problem = NationalTeamFileProblem(*file);
-        if (!problem.empty())
-            scan.skipped.push_back({JoinPath(national_folder, name), std::move(problem)});
-    }
+    for (NationalTeamFolderEntry& entry : ReadNationalTeamFolder(national_folder))
+        if (!entry.file)
+            scan.skipped.push_back(
+                {JoinPath(national_folder, entry.name), std::move(entry.problem)});
     return scan;
 }
 

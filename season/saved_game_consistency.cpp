@@ -13,6 +13,7 @@
 #include "core/record_domains.h"
 #include "core/records_team.h"
 #include "core/types.h"
+#include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/fault_text.h"
 #include "season/player_economy.h"
@@ -384,7 +385,8 @@ std::string CoachFault(const GameData& game) {
 std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams})
+                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
+                       ArchivedMatchesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

@@ -215,6 +215,22 @@ std::string FileErrorText(int error_number) {
     }
 }
 
+std::string FileReadErrorText(FileReadStatus status, int error_number) {
+    switch (status) {
+        case FileReadStatus::kRead:
+            return {};
+        case FileReadStatus::kMissing:
+            return "o arquivo não existe";
+        case FileReadStatus::kNotAFile:
+            return "não é um arquivo comum";
+        case FileReadStatus::kTooLarge:
+            return "arquivo grande demais";
+        case FileReadStatus::kFailed:
+            break;
+    }
+    return error_number != 0 ? FileErrorText(error_number) : "erro de leitura";
+}
+
 std::string NativePath(std::string_view path) {
     std::string out(path);
     std::replace(out.begin(), out.end(), '\\', '/');
@@ -372,6 +388,7 @@ RegularFileReader::RegularFileReader(std::string_view path) {
     const std::string real = ResolvePath(path);
     struct stat st{};
     if (::stat(real.c_str(), &st) != 0) {
+        error_number_ = errno;
         status_ = errno == ENOENT || errno == ENOTDIR ? FileReadStatus::kMissing
                                                       : FileReadStatus::kFailed;
         return;
@@ -383,6 +400,7 @@ RegularFileReader::RegularFileReader(std::string_view path) {
     // Not blocking: the name may have been swapped for a pipe since the look above.
     fd_ = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) {
+        error_number_ = errno;
         status_ = errno == ENOENT ? FileReadStatus::kMissing : FileReadStatus::kFailed;
         return;
     }
@@ -407,6 +425,7 @@ std::size_t RegularFileReader::Read(void* into, std::size_t n) {
         const ssize_t r = ::read(fd_, out + got, n - got);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
+            error_number_ = errno;
             status_ = FileReadStatus::kFailed;
             break;
         }
@@ -420,6 +439,7 @@ FileContents ReadRegularFile(std::string_view path, std::size_t max_bytes, ReadL
     FileContents out;
     RegularFileReader file(path);
     out.status = file.status();
+    out.error_number = file.error_number();
     const bool whole = limit == ReadLimit::kWholeFile;
     if (out.ok() && whole && file.size() > max_bytes) out.status = FileReadStatus::kTooLarge;
     if (out.ok()) {
@@ -443,6 +463,7 @@ FileContents ReadRegularFile(std::string_view path, std::size_t max_bytes, ReadL
             if (!file.ok() || n == 0 || got < out.bytes.size()) break;
         }
         out.status = file.status();
+        out.error_number = file.error_number();
         out.bytes.resize(got);
         if (out.ok() && whole && got > max_bytes) out.status = FileReadStatus::kTooLarge;
     }

@@ -66,8 +66,13 @@ enum class FileReadStatus {
 struct FileContents {
     FileReadStatus status = FileReadStatus::kMissing;
     std::string bytes;  // empty unless kRead
+    int error_number = 0;  // the system's errno of a failure, 0 when it gave none
     bool ok() const { return status == FileReadStatus::kRead; }
 };
+
+// Why a file could not be read, in words for the player: the status, and for a failure the
+// system's cause (FileErrorText).
+std::string FileReadErrorText(FileReadStatus status, int error_number);
 
 enum class ReadLimit {
     kWholeFile,  // a file longer than the limit is kTooLarge
@@ -93,6 +98,8 @@ class RegularFileReader {
     // kRead while the file is open and every read so far succeeded.
     FileReadStatus status() const { return status_; }
     bool ok() const { return status_ == FileReadStatus::kRead; }
+    // The system's errno of the failure that ended the reading; 0 when it gave none.
+    int error_number() const { return error_number_; }
     // The file's size when it was opened; it may change while it is read.
     std::uintmax_t size() const { return size_; }
     // Reads the next n bytes into `into`; returns how many came, fewer only at the file's end
@@ -103,6 +110,7 @@ class RegularFileReader {
     int fd_ = -1;
     std::uintmax_t size_ = 0;
     FileReadStatus status_ = FileReadStatus::kMissing;
+    int error_number_ = 0;
 };
 
 // Writes `bytes` to a temporary file in the target's folder, flushes it to disk and renames it

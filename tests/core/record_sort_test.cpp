@@ -212,7 +212,9 @@ TEST(RecordSort, VectorsLeaveTiesInTheOrderOfTheByteSort) {
             for (std::int32_t& k : keys) k = static_cast<std::int32_t>(rng() % static_cast<unsigned>(spread));
             Records bytes(sizeof(Line), keys);
             std::vector<Line> lines(keys.size());
-            std::memcpy(lines.data(), bytes.data(), lines.size() * sizeof(Line));
+            // An empty vector has no storage to copy into (its data() may be null).
+            if (!lines.empty())
+                std::memcpy(lines.data(), bytes.data(), lines.size() * sizeof(Line));
             Sort(bytes);
             QuickSortRecords(lines, [](const Line& a, const Line& b) { return ByKey(&a, &b); });
             std::vector<std::int32_t> ids;

@@ -1,27 +1,31 @@
 // Writes the seeds the fuzz targets start from, so that a fresh clone needs nothing else built:
 //   korvanel-fuzz-seeds <out folder> <teams folder of the sample database>
-// saved_games/: saves of games of the sample database (WriteSavedGames); fields_base.s14: the
-//   save fuzz_saved_game_fields changes;
+// saved_games/: saves of a game of a small folder of the sample database (WriteSavedGames);
+//   fields_base.s14: the save fuzz_saved_game_fields changes, of the whole sample database;
 // pictures/: one small picture of every format the game reads, GIF both plain and interlaced
 //   with a transparent colour;
 // options/: the options file the game writes, and one of the same keys padded to just under
 //   the size the reader takes;
-// clubs/, national_teams/, editor_folders/: teams files of the sample database
-//   (WriteTeamsFiles).
+// clubs/, national_teams/, editor_folders/, new_game_folders/: teams files of the sample
+//   database (WriteTeamsFiles).
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/club_file.h"
 #include "core/game_data.h"
 #include "core/options.h"
 #include "core/picture_paths.h"
 #include "core/saved_game.h"
+#include "core/types.h"
 #include "game/headless_game.h"
+#include "season/new_game_setup.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tests/platform/gfx/picture_fixtures.h"
 
@@ -115,39 +119,69 @@ bool Keep(const fs::path& scratch, int round, const fs::path& to) {
     return !error;
 }
 
-// The saved games: a game of the sample database (every competition on) in mid-season and
-// with its season over. A small game (the league alone) gives a seed and the base the field
-// fuzzer changes: three rounds before its season ends, so each input plays to the season's end
-// in a few rounds. Each seed is a game the game itself wrote: one the loader takes must play.
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A teams folder of the sample database's first kClubsToListCountry clubs of the home country
+// and nothing else: the smallest folder a game is set up from.
+fs::path WriteSmallTeamsFolder(const fs::path& teams, const fs::path& to) {
+    fs::create_directories(to / "selecoes");
+    std::vector<fs::path> clubs;
+    for (const auto& entry : fs::directory_iterator(teams))
+        if (entry.path().extension() == ".b14") clubs.push_back(entry.path());
+    std::sort(clubs.begin(), clubs.end());
+    int kept = 0;
+    for (const fs::path& club : clubs) {
+        const std::optional<kv::ClubFile> file =
+            kv::ReadClubFile(teams.string(), club.filename().string());
+        if (!file || file->club.country != kv::kHomeCountry || !kv::ClubFileProblem(*file).empty())
+            continue;
+        Write(to / club.filename(), ReadWhole(club));
+        if (++kept == kv::kClubsToListCountry) break;
+    }
+    return to;
+}
+
+// The saved games. The loader's target takes whole files and keeps on disk every one that
+// reaches new code: its seeds are games of the small folder above, the league and the state
+// championships of two coaches (a fifth of a megabyte to half of one, where a game of the
+// whole sample database takes five), new, in mid-season and with the season over. The field
+// fuzzer's base is a game of the whole sample database with every competition on, three rounds
+// before its season ends: each input changes a few bytes of it and plays the season out in a
+// few rounds. Each is a game the game itself wrote: one the loader takes must play.
 bool WriteSavedGames(const fs::path& out, const fs::path& base, const std::string& teams) {
     bool ok = true;
     fs::create_directories(out);
     fs::create_directories(base.parent_path());
     const fs::path scratch = kv::fuzz::ScratchFolder();
     kv::HeadlessSetup setup;
-    setup.teams_folder = teams;
-    const int rounds = PlaySeason(setup, scratch / "full");
-    ok &= rounds > 0 && Keep(scratch / "full", rounds / 2, out / "game_mid_season.s14") &&
-          Keep(scratch / "full", rounds, out / "game_season_over.s14");
+    setup.teams_folder = WriteSmallTeamsFolder(teams, scratch / "small_teams").string();
     setup.cups = false;
     setup.tournaments = false;
+    setup.state_championships = true;
+    setup.humans = 2;
     const int small = PlaySeason(setup, scratch / "small");
-    ok &= small > 3 && Keep(scratch / "small", small - 3, out / "small_game_near_the_end.s14") &&
-          Keep(scratch / "small", small - 3, base);
+    ok &= small > 3 && Keep(scratch / "small", 0, out / "small_game_new.s14") &&
+          Keep(scratch / "small", small / 2, out / "small_game_mid_season.s14") &&
+          Keep(scratch / "small", small, out / "small_game_season_over.s14");
+    kv::HeadlessSetup whole;
+    whole.teams_folder = teams;
+    const int rounds = PlaySeason(whole, scratch / "full");
+    ok &= rounds > 3 && Keep(scratch / "full", rounds - 3, base);
     fs::remove_all(scratch / "full");
     fs::remove_all(scratch / "small");
+    fs::remove_all(scratch / "small_teams");
     return ok;
-}
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 // The teams files alone (the teams folder also holds thousands of pictures, which the fuzzer
 // would read as seeds too): clubs/ and national_teams/ hold a share of the sample database's
 // files; editor_folders/ folders of a few of them each, in the editor target's input format
-// (a kind byte, even for a club, odd for a national team, two bytes of length, the bytes).
+// (a kind byte, even for a club, odd for a national team, two bytes of length, the bytes);
+// new_game_folders/ the new-game target's inputs (a byte of setup choices, then files in the
+// same format, each replacing a file of the sample database or added beside them).
 bool WriteTeamsFiles(const fs::path& out, const fs::path& teams) {
     std::vector<fs::path> clubs;
     std::vector<fs::path> nationals;
@@ -163,19 +197,38 @@ bool WriteTeamsFiles(const fs::path& out, const fs::path& teams) {
         ok &= Write(out / "clubs" / clubs[i].filename(), ReadWhole(clubs[i]));
     for (std::size_t i = 0; i < nationals.size(); i += 2)
         ok &= Write(out / "national_teams" / nationals[i].filename(), ReadWhole(nationals[i]));
+    const auto add = [](std::string& input, const fs::path& path, int kind) {
+        const std::string bytes = ReadWhole(path);
+        input += static_cast<char>(kind);
+        input += static_cast<char>(bytes.size() & 0xFF);
+        input += static_cast<char>(bytes.size() >> 8);
+        input += bytes;
+    };
     for (std::size_t f = 0; f < 6; ++f) {
         std::string folder;
-        const auto add = [&](const fs::path& path, char kind) {
-            const std::string bytes = ReadWhole(path);
-            folder += kind;
-            folder += static_cast<char>(bytes.size() & 0xFF);
-            folder += static_cast<char>(bytes.size() >> 8);
-            folder += bytes;
-        };
-        add(clubs[(f * 37) % clubs.size()], 0);
-        add(clubs[(f * 37 + 11) % clubs.size()], 0);
-        add(nationals[f % nationals.size()], 1);
+        add(folder, clubs[(f * 37) % clubs.size()], 0);
+        add(folder, clubs[(f * 37 + 11) % clubs.size()], 0);
+        add(folder, nationals[f % nationals.size()], 1);
         ok &= Write(out / "editor_folders" / ("folder" + std::to_string(f)), folder);
+    }
+    // The setup choices' bits: state championships, divisions of 20, no cups, no tournaments,
+    // two coaches, coaches who take national teams. A kind of 96 or above (shifted left one)
+    // adds a file; below, it replaces one.
+    const struct {
+        const char* name;
+        int choices;
+        std::vector<std::pair<const fs::path*, int>> files;
+    } games[] = {
+        {"sample", 0, {}},
+        {"national_team_twice", 0, {{&nationals[0], 100 << 1 | 1}}},
+        {"club_twice_state_20", 1 | 2, {{&clubs[0], 100 << 1}}},
+        {"two_coaches_national_teams", 16 | 32, {{&nationals[1], 0 << 1 | 1}, {&clubs[5], 3 << 1}}},
+        {"no_cups_no_tournaments", 4 | 8, {{&clubs[1], 40 << 1}}},
+    };
+    for (const auto& game : games) {
+        std::string input(1, static_cast<char>(game.choices));
+        for (const auto& [path, kind] : game.files) add(input, *path, kind);
+        ok &= Write(out / "new_game_folders" / game.name, input);
     }
     return ok;
 }

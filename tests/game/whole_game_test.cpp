@@ -142,6 +142,37 @@ TEST(WholeGame, ASeasonEndsWithOneChampionOfEachCompetitionPlayed) {
     data.honours = honours;
 }
 
+// A new game keeps the round's invariants before its first day, and one national team for
+// each country; a second of a country, or an entry that names a club, is named.
+TEST(WholeGame, ANewGameHasOneNationalTeamForEachCountry) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    const GameData built = Game();
+    ASSERT_GE(built.national_team_list.size(), 2u);
+    EXPECT_EQ(CheckNewGameInvariants(Game()), "");
+    const struct {
+        const char* said;
+        void (*change)(GameData&);
+    } cases[] = {
+        {"duas seleções do país",
+         [](GameData& g) {
+             t_national_team_entry& second = g.national_team_list[1];
+             second.country = g.national_team_list[0].country;
+             g.teams[second.team].country = second.country;
+         }},
+        {"seleção 1 da lista: o time 0 não é a seleção",
+         [](GameData& g) { g.national_team_list[1].team = 0; }},
+    };
+    for (const auto& c : cases) {
+        Game() = built;
+        c.change(Game());
+        EXPECT_NE(CheckNewGameInvariants(Game()).find(c.said), std::string::npos)
+            << c.said << ": " << CheckNewGameInvariants(Game());
+    }
+}
+
 TEST(WholeGame, ADayReplayedFromItsSaveGivesTheSameRatings) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/dates.h"
 #include "match_world.h"
 
@@ -144,6 +147,34 @@ TEST(Booking, MoneyGoesWhereTheKindSays) {
         EXPECT_EQ(gd.teams[m.away].cash, MoneyFromUnits(10000 + c.away_change)) << c.name;
         EXPECT_EQ(gd.result_history.size(), c.history) << c.name;
     }
+}
+
+// The season's wages and gate receipts are int32 totals: a club that pays or takes in more
+// keeps them at their limit, and its cash moves by the whole amount.
+TEST(Booking, SeasonTotalsStopAtTheirLimit) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    Money cash[2];
+    for (const bool near_the_limit : {false, true}) {
+        const Match m = SetUpResult(ckNationalLeague, kSunday, 1, 0);
+        GameData& gd = Game();
+        gd.game_state.calendar_day = 20;
+        gd.calendar[19].date = kSunday;
+        t_finance& f = gd.finances[m.home];
+        if (near_the_limit) {
+            f.wages_paid = kMax - 50;  // the wage bill is 100, the gate 1001
+            f.gate_receipts = kMax - 500;
+        }
+        BookGroupMatches();
+        cash[near_the_limit] = gd.teams[m.home].cash;
+        if (near_the_limit) {
+            EXPECT_EQ(f.wages_paid, kMax);
+            EXPECT_EQ(f.gate_receipts, kMax);
+        } else {
+            EXPECT_EQ(f.wages_paid, 100);
+            EXPECT_EQ(f.gate_receipts, 1001);
+        }
+    }
+    EXPECT_EQ(cash[1], cash[0]);
 }
 
 TEST(Booking, TalliesByKind) {

@@ -385,6 +385,42 @@ TEST_F(SmallGame, NationalTeamFilesAreReadOnlyForATournament) {
     }
 }
 
+// A country has one national team: a copy of its file under another name is skipped, the
+// notice naming the copy and the file played, and the game plays the first file listed. A copy
+// of a file the game cannot use takes nothing away from a good file of the country.
+TEST_F(SmallGame, ASecondFileOfACountryIsSkippedAndNamed) {
+    folder.AddClubs(3, 22);
+    const std::string first = folder.AddNationalTeam(3, 14);
+    const std::filesystem::path selecoes = std::filesystem::path(folder.teams()) / "selecoes";
+    std::filesystem::copy_file(std::filesystem::path(folder.teams()) / first,
+                               selecoes / "zz_copia.s11");
+    // Listed before 11.s11, of the same country, without a coach: skipped for that alone.
+    folder.AddNationalTeam(11, 12, 18,
+                           [](t_national_team_file_record& r) { r.coach_name.clear(); });
+    std::filesystem::rename(selecoes / "11.s11", selecoes / "0_sem_tecnico.s11");
+    folder.AddNationalTeam(11, 20);
+    Prepare(true);
+
+    const std::string notice = SkippedFilesNotice(setup.scan);
+    EXPECT_NE(notice.find("selecoes/zz_copia.s11: seleção repetida: " +
+                          std::string(CountryName(3)) + " já vem de 3.s11"),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("selecoes/0_sem_tecnico.s11: seleção sem técnico"), std::string::npos)
+        << notice;
+    EXPECT_EQ(setup.scan.skipped.size(), 2u) << notice;
+
+    const NewGameOutcome outcome = BuildNewGame(setup, folder.teams());
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const GameData& game = Game();
+    test::ExpectNewGameInvariants(game);
+    ASSERT_EQ(game.national_team_list.size(), 2u);
+    EXPECT_EQ(game.national_team_list[0].country, 11);
+    EXPECT_EQ(game.national_team_list[0].level, 20);
+    EXPECT_EQ(game.national_team_list[1].country, 3);
+    EXPECT_EQ(game.national_team_list[1].level, 14);
+}
+
 // A name of nothing but blanks once its control bytes are cleaned is no name: a club so named
 // is skipped by the setup (the notice names its file), and a player slot so named, in a club
 // or a national team, is an empty slot. What the game keeps of a name (its first twenty

@@ -15,6 +15,10 @@ set -euo pipefail
 
 build=${1:-build}
 game="$build/app/korvanel"
+# In a sanitizer build the game's exit is checked for leaks: those inside the desktop's own
+# libraries the real window goes through (D-Bus, fonts) are not the game's.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan_suppressions.txt:print_suppressions=0}
 [ -x "$game" ] || { echo "smoke: $game não existe (compile o alvo korvanel)"; exit 2; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "smoke: ignorado, falta $tool (bash scripts/setup.sh)"; exit 77; }

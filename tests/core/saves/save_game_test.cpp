@@ -282,15 +282,28 @@ TEST_F(SaveGameTest, ALoadedFileWhoseNameDoesNotFitAsksForANameAtItsFirstSave) {
 }
 
 // Whatever stands in a saved game's place in the folder, the preview and the load answer at
-// once, and nothing is read past what a saved game can hold.
+// once, nothing is read past what a saved game can hold, and the load says why it could not
+// read: the system's cause, in words (a read the system fails, from /proc/self/mem, whose
+// first page is never mapped).
 TEST_F(SaveGameTest, APipeOrADeviceNamedLikeASaveIsNotRead) {
     ASSERT_EQ(::mkfifo(folder_.sav("cano.s14").c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", folder_.sav("zeros.s14"));
-    for (const char* name : {"cano.s14", "zeros.s14"}) {
-        EXPECT_FALSE(ReadSavedGamePreview(name).readable) << name;
-        const LoadOutcome out = LoadSelectedGame(name);
-        EXPECT_FALSE(out.loaded) << name;
-        EXPECT_EQ(out.message, kLoadOpenErrorMessage) << name;
+    fs::create_symlink("/proc/self/mem", folder_.sav("memoria.s14"));
+    fs::create_directory(folder_.sav("pasta.s14"));
+    const struct {
+        const char* name;
+        const char* cause;
+    } cases[] = {
+        {"cano.s14", "não é um arquivo comum"},
+        {"zeros.s14", "não é um arquivo comum"},
+        {"pasta.s14", "não é um arquivo comum"},
+        {"memoria.s14", "erro de leitura ou gravação no disco"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ReadSavedGamePreview(c.name).readable) << c.name;
+        const LoadOutcome out = LoadSelectedGame(c.name);
+        EXPECT_FALSE(out.loaded) << c.name;
+        EXPECT_EQ(out.message, std::string(kLoadOpenErrorMessage) + ": " + c.cause) << c.name;
     }
 }
 
@@ -329,7 +342,8 @@ TEST_F(SaveGameTest, SavedGamesLoadBackFromTheFolder) {
     Game().Reset();
 
     EXPECT_EQ(LoadSelectedGame("").message, "") << "nothing selected, nothing happens";
-    EXPECT_EQ(LoadSelectedGame("nenhum.s14").message, kLoadOpenErrorMessage);
+    EXPECT_EQ(LoadSelectedGame("nenhum.s14").message,
+              std::string(kLoadOpenErrorMessage) + ": o arquivo não existe");
     const LoadOutcome out = LoadSelectedGame("ida.s14");
     ASSERT_TRUE(out.loaded) << out.message;
     ASSERT_TRUE(SaveGameToFile(folder_.sav("volta.s14")));

@@ -27,14 +27,48 @@ struct BlockShape {
     int number;
     int record_size;
     int fixed_records;  // 0: as many as the count says
+    const char* name;   // as a refusal names it
 };
 constexpr BlockShape kBlocks[] = {
-    {3, 288, 0},  {4, 752, 0}, {5, 48, 0},    {6, 128, 0},  {7, 16, 5},  {8, 56, 0},   {9, 24, 0},
-    {10, 48, 16}, {11, 48, 6}, {12, 152, 27}, {13, 600, 0}, {14, 8, 0},  {15, 48, 0},  {16, 24, 0},
-    {17, 660, 0}, {18, 72, 0}, {19, 24, 0},   {20, 20, 0},  {21, 28, 0}, {22, 28, 0},  {23, 20, 0},
-    {24, 32, 0},  {25, 12, 0}, {26, 40, 0},   {27, 24, 0},  {28, 28, 0}, {29, 32, 0},  {30, 32, 0},
-    {31, 32, 0},  {32, 16, 0}, {33, 16, 0},   {34, 12, 0},  {35, 32, 0}, {36, 120, 0}, {37, 8, 0},
-    {38, 100, 0}, {39, 24, 0}, {40, 104, 0},  {41, 156, 0},
+    {3, 288, 0, "players"},
+    {4, 752, 0, "teams"},
+    {5, 48, 0, "national_team_list"},
+    {6, 128, 0, "coaches"},
+    {7, 16, 5, "ticket_prices"},
+    {8, 56, 0, "finances"},
+    {9, 24, 0, "result_history"},
+    {10, 48, 16, "national_tournament_bracket"},
+    {11, 48, 6, "club_world_cup_bracket"},
+    {12, 152, 27, "state_leagues"},
+    {13, 600, 0, "match_archive"},
+    {14, 8, 0, "callups"},
+    {15, 48, 0, "inbox"},
+    {16, 24, 0, "friendlies"},
+    {17, 660, 0, "league_configs"},
+    {18, 72, 0, "fixtures"},
+    {19, 24, 0, "match_event_archive"},
+    {20, 20, 0, "honours"},
+    {21, 28, 0, "placing_records"},
+    {22, 28, 0, "top_scorers"},
+    {23, 20, 0, "club_competition_history"},
+    {24, 32, 0, "transfer_log"},
+    {25, 12, 0, "coach_appointment_log"},
+    {26, 40, 0, "stadium_works"},
+    {27, 24, 0, "loans"},
+    {28, 28, 0, "regional_division_candidates"},
+    {29, 32, 0, "player_ratings"},
+    {30, 32, 0, "substitute_ratings"},
+    {31, 32, 0, "player_seasons"},
+    {32, 16, 0, "season_goals"},
+    {33, 16, 0, "season_appearances"},
+    {34, 12, 0, "competitions"},
+    {35, 32, 0, "coach_seasons"},
+    {36, 120, 0, "default_lineups"},
+    {37, 8, 0, "state_dismissals"},
+    {38, 100, 0, "round_best_elevens"},
+    {39, 24, 0, "rating_totals"},
+    {40, 104, 0, "season_best_elevens"},
+    {41, 156, 0, "saved_tactics"},
 };
 constexpr std::size_t kStateOffset = 4;
 constexpr std::size_t kFirstBlockOffset = 4 + 5616;
@@ -44,6 +78,7 @@ struct BlockAt {
     std::size_t offset;  // of its count
     std::int32_t count;
     bool fixed;
+    const char* name;
 };
 
 // Walks a well-formed file block by block.
@@ -54,7 +89,7 @@ std::vector<BlockAt> WalkBlocks(const std::string& bytes, std::size_t* end = nul
     for (const BlockShape& b : kBlocks) {
         const std::size_t at = rd.position();
         const std::int32_t count = rd.I32();
-        blocks.push_back({b.number, at, count, b.fixed_records != 0});
+        blocks.push_back({b.number, at, count, b.fixed_records != 0, b.name});
         rd.Skip(static_cast<std::size_t>(b.fixed_records ? b.fixed_records : count) *
                 static_cast<std::size_t>(b.record_size));
     }
@@ -148,6 +183,16 @@ class SavedGameTest : public ::testing::Test {
         const LoadOutcome out = LoadGameFromBytes(bytes, "x.s14");
         EXPECT_FALSE(out.loaded) << why;
         EXPECT_EQ(out.message, message) << why;
+        EXPECT_TRUE(RunningGame() == running_) << "the running game changed: " << why;
+    }
+    // Refused as damaged with a message that says where: `said` is part of it.
+    void ExpectRefusedSaying(const std::string& bytes, std::string_view said,
+                             const std::string& why) {
+        const LoadOutcome out = LoadGameFromBytes(bytes, "x.s14");
+        EXPECT_FALSE(out.loaded) << why;
+        EXPECT_TRUE(out.message.starts_with(std::string(kInvalidSaveMessage) + ": "))
+            << out.message;
+        EXPECT_NE(out.message.find(said), std::string::npos) << why << ": " << out.message;
         EXPECT_TRUE(RunningGame() == running_) << "the running game changed: " << why;
     }
 
@@ -308,7 +353,9 @@ TEST_F(SavedGameTest, ArchivedMatchesAreReadAroundTheirGapsWithEveryCheck) {
             if (c.read) {
                 EXPECT_TRUE(WriteSavedGame(read) == saved) << c.what;
             } else {
-                EXPECT_EQ(message, kInvalidSaveMessage) << c.what;
+                EXPECT_EQ(message,
+                          std::string(kInvalidSaveMessage) + ": match_archive[1]: data inválida")
+                    << c.what;
             }
         }
     }
@@ -429,25 +476,36 @@ TEST_F(SavedGameTest, FilesThatAreNoGameGiveTheCorruptFileMessage) {
     ExpectRefused(std::string(100, '\0'), kCorruptSaveMessage, "shorter than a game state");
 }
 
+// Each refused with the block it broke off in: a cut, a count the bytes left cannot hold.
 TEST_F(SavedGameTest, EveryCutAndEveryImpossibleCountIsRefused) {
     GameData world;
     FillWorld(world, true);
     const std::string saved = WriteSavedGame(world);
-    ExpectRefused(saved.substr(0, kFirstBlockOffset), kInvalidSaveMessage, "cut after the state");
-    ExpectRefused(saved + '\0', kInvalidSaveMessage, "a byte after the last block");
+    ExpectRefusedSaying(saved.substr(0, kFirstBlockOffset),
+                        "players: o arquivo acaba antes do fim do bloco", "cut after the state");
+    ExpectRefusedSaying(saved + '\0', "há bytes depois do último bloco (saved_tactics)",
+                        "a byte after the last block");
     for (const BlockAt& b : WalkBlocks(saved)) {
         const std::string at = " at block " + std::to_string(b.number);
-        ExpectRefused(saved.substr(0, b.offset), kInvalidSaveMessage, "cut before the count" + at);
-        ExpectRefused(saved.substr(0, b.offset + 2), kInvalidSaveMessage, "cut in the count" + at);
-        if (b.fixed || b.count > 0)
-            ExpectRefused(saved.substr(0, b.offset + 5), kInvalidSaveMessage,
-                          "cut in a record" + at);
+        const std::string cut = std::string(b.name) + ": o arquivo acaba antes do fim do bloco";
+        ExpectRefusedSaying(saved.substr(0, b.offset), cut, "cut before the count" + at);
+        ExpectRefusedSaying(saved.substr(0, b.offset + 2), cut, "cut in the count" + at);
+        if (b.fixed)
+            ExpectRefusedSaying(saved.substr(0, b.offset + 5), cut, "cut in a record" + at);
+        else if (b.count > 0)
+            ExpectRefusedSaying(saved.substr(0, b.offset + 5),
+                                std::string(b.name) + ": a contagem diz " +
+                                    std::to_string(b.count) +
+                                    " registros, e o resto do arquivo só tem bytes para 0",
+                                "cut in a record" + at);
         if (b.fixed) continue;  // their count is written but never read
         for (const std::int32_t count : {-1, std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max(), 0x10000000}) {
             std::string bad = saved;
             PutI32(bad, b.offset, count);
-            ExpectRefused(bad, kInvalidSaveMessage, "count " + std::to_string(count) + at);
+            ExpectRefusedSaying(bad,
+                                std::string(b.name) + ": a contagem diz " + std::to_string(count),
+                                "count " + std::to_string(count) + at);
         }
     }
 }
@@ -467,100 +525,112 @@ TEST_F(SavedGameTest, ANameLongerThanItsCapacityIsRefused) {
     const std::string saved = WriteSavedGame(world);
     const std::vector<BlockAt> blocks = WalkBlocks(saved);
     struct Case {
-        const char* why;
+        const char* said;
         std::size_t length_byte;
         std::uint8_t length;
     };
     const Case cases[] = {
-        {"save name", kStateOffset + offsetof(t_game_state, save_name), 51},
-        {"player name", blocks[0].offset + 4 + 288 + offsetof(t_player, name), 21},
-        {"team stadium", blocks[1].offset + 4 + offsetof(t_team, stadium), 31},
-        {"tactic formation", blocks.back().offset + 4 + offsetof(t_saved_tactic, formation), 11},
-        {"length 255", blocks[1].offset + 4, 255},
+        {"game_state: um nome de 51 caracteres, onde cabem 50",
+         kStateOffset + offsetof(t_game_state, save_name), 51},
+        {"players[1]: um nome de 21 caracteres, onde cabem 20",
+         blocks[0].offset + 4 + 288 + offsetof(t_player, name), 21},
+        {"teams[0]: um nome de 31 caracteres, onde cabem 30",
+         blocks[1].offset + 4 + offsetof(t_team, stadium), 31},
+        {"saved_tactics[0]: um nome de 11 caracteres, onde cabem 10",
+         blocks.back().offset + 4 + offsetof(t_saved_tactic, formation), 11},
+        {"teams[0]: um nome de 255 caracteres, onde cabem 25", blocks[1].offset + 4, 255},
     };
     for (const Case& c : cases) {
         std::string bad = saved;
         bad[c.length_byte] = static_cast<char>(c.length);
-        ExpectRefused(bad, kInvalidSaveMessage, c.why);
+        ExpectRefusedSaying(bad, c.said, c.said);
     }
 }
 
 TEST_F(SavedGameTest, IndexesOutsideTheirTablesAreRefused) {
     struct Case {
-        const char* why;
+        const char* said;  // where the message says the damage is, and what it found
         std::function<void(GameData&)> change;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"player of a team past the end",
-         [](GameData& g) { g.players[5].team = test::kWorldTeams; }},
-        {"player team below -1", [](GameData& g) { g.players[5].team = -2; }},
-        {"position code 5", [](GameData& g) { g.players[9].position = 5; }},
-        {"side 2", [](GameData& g) { g.players[9].side = 2; }},
-        {"team coach past the end",
+        {"players[5].team vale 28", [](GameData& g) { g.players[5].team = test::kWorldTeams; }},
+        {"players[5].team vale -2", [](GameData& g) { g.players[5].team = -2; }},
+        {"players[9].position vale 5", [](GameData& g) { g.players[9].position = 5; }},
+        {"players[9].side vale 2", [](GameData& g) { g.players[9].side = 2; }},
+        {"teams[2].coach vale 34",
          [](GameData& g) { g.teams[2].coach = static_cast<int>(g.coaches.size()); }},
-        {"team captain past the end",
+        {"teams[2].captain vale 240",
          [](GameData& g) { g.teams[2].captain = test::kWorldPlayers; }},
-        {"division 5", [](GameData& g) { g.teams[2].division = 5; }},
-        {"coach club", [](GameData& g) { g.coaches[1].club = 1000; }},
-        {"user club", [](GameData& g) { g.game_state.user_club = test::kWorldTeams; }},
-        {"human coach", [](GameData& g) { g.game_state.human_coaches[5] = -7; }},
-        {"group slot", [](GameData& g) { g.game_state.tournament_groups[7][3] = 500; }},
-        {"match kind 11", [](GameData& g) { g.game_state.match_kind = 11; }},
-        {"calendar day 0", [](GameData& g) { g.game_state.calendar_day = 0; }},
-        {"calendar day 367", [](GameData& g) { g.game_state.calendar_day = 367; }},
-        {"season 0", [](GameData& g) { g.game_state.season = 0; }},
-        {"more clubs than finances", [](GameData& g) { g.finances.resize(g.finances.size() - 1); }},
-        {"fixture team", [](GameData& g) { g.fixtures[3].away = test::kWorldTeams; }},
-        {"fixture kind", [](GameData& g) { g.fixtures[3].kind = -1; }},
-        {"league fixture of no league",
+        {"teams[2].division vale 5", [](GameData& g) { g.teams[2].division = 5; }},
+        {"coaches[1].club vale 1000", [](GameData& g) { g.coaches[1].club = 1000; }},
+        {"user_club vale 28", [](GameData& g) { g.game_state.user_club = test::kWorldTeams; }},
+        {"human_coaches[5] vale -7", [](GameData& g) { g.game_state.human_coaches[5] = -7; }},
+        {"tournament_groups[7][3] vale 500",
+         [](GameData& g) { g.game_state.tournament_groups[7][3] = 500; }},
+        {"match_kind vale 11", [](GameData& g) { g.game_state.match_kind = 11; }},
+        {"calendar_day vale 0", [](GameData& g) { g.game_state.calendar_day = 0; }},
+        {"calendar_day vale 367", [](GameData& g) { g.game_state.calendar_day = 367; }},
+        {"season vale 0", [](GameData& g) { g.game_state.season = 0; }},
+        {"league_club_count + background_club_count (finances) vale 24",
+         [](GameData& g) { g.finances.resize(g.finances.size() - 1); }},
+        {"fixtures[3].away vale 28", [](GameData& g) { g.fixtures[3].away = test::kWorldTeams; }},
+        {"fixtures[3].kind vale -1", [](GameData& g) { g.fixtures[3].kind = -1; }},
+        {"fixtures[3].owner vale -1",
          [](GameData& g) {
              g.fixtures[3].kind = ckNationalLeague;
              g.fixtures[3].owner = -1;
          }},
-        {"cup fixture of a league past the end",
+        {"fixtures[3].owner vale 1",
          [](GameData& g) {
              g.fixtures[3].kind = ckNationalCup;
              g.fixtures[3].owner = static_cast<int>(g.league_configs.size());
          }},
-        {"fixture date NaN", [nan](GameData& g) { g.fixtures[3].date = nan; }},
-        {"contract end past year 9999", [](GameData& g) { g.players[3].contract_end = 1e12; }},
-        {"rating infinite",
+        {"fixtures[3]: data inválida", [nan](GameData& g) { g.fixtures[3].date = nan; }},
+        {"players[3]: data inválida", [](GameData& g) { g.players[3].contract_end = 1e12; }},
+        {"rating_totals[0]: número inválido",
          [](GameData& g) {
              g.rating_totals[0].rating_sum = std::numeric_limits<float>::infinity();
          }},
-        {"league club", [](GameData& g) { g.league_configs[0].standings[3][19] = 99; }},
-        {"state group count 5", [](GameData& g) { g.state_leagues[26].group_count = 5; }},
-        {"bracket winner", [](GameData& g) { g.club_world_cup_bracket[5].winner = 99; }},
-        {"archived line-up", [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
-        {"archived pitch code 26", [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
-        {"event of a match not archived",
+        {"league_configs[0].standings[3][19] vale 99",
+         [](GameData& g) { g.league_configs[0].standings[3][19] = 99; }},
+        {"state_leagues[26].group_count vale 5",
+         [](GameData& g) { g.state_leagues[26].group_count = 5; }},
+        {"club_world_cup_bracket[5].winner vale 99",
+         [](GameData& g) { g.club_world_cup_bracket[5].winner = 99; }},
+        {"match_archive[1].lineup[1][10] vale 9999",
+         [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
+        {"match_archive[1].positions[0][0] vale 26",
+         [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
+        {"match_event_archive[0].match vale",
          [](GameData& g) {
              g.match_event_archive[0].match = static_cast<int>(g.match_archive.size());
          }},
-        {"honour competition",
+        {"honours[0].competition vale 8",
          [](GameData& g) { g.honours[0].competition = static_cast<int>(g.competitions.size()); }},
-        {"honour coach of a national team not listed",
-         [](GameData& g) { g.honours[0].coach = 50004; }},
-        {"competition kind", [](GameData& g) { g.competitions[2].kind = 12; }},
-        {"top scorer", [](GameData& g) { g.top_scorers[1].player = -5; }},
-        {"season goals competition", [](GameData& g) { g.season_goals[0].competition = 8; }},
-        {"inbox club", [](GameData& g) { g.inbox[4].club = 28; }},
-        {"transfer", [](GameData& g) { g.transfer_log[0].to_team = 28; }},
-        {"loan owner", [](GameData& g) { g.loans[0].owner = 28; }},
-        {"default line-up code", [](GameData& g) { g.default_lineups[0].positions[4] = 40; }},
-        {"saved tactic coach",
+        {"honours[0].coach vale 50004", [](GameData& g) { g.honours[0].coach = 50004; }},
+        {"competitions[2].kind vale 12", [](GameData& g) { g.competitions[2].kind = 12; }},
+        {"top_scorers[1].player vale -5", [](GameData& g) { g.top_scorers[1].player = -5; }},
+        {"season_goals[0].competition vale 8",
+         [](GameData& g) { g.season_goals[0].competition = 8; }},
+        {"inbox[4].club vale 28", [](GameData& g) { g.inbox[4].club = 28; }},
+        {"transfer_log[0].to_team vale 28", [](GameData& g) { g.transfer_log[0].to_team = 28; }},
+        {"loans[0].owner vale 28", [](GameData& g) { g.loans[0].owner = 28; }},
+        {"default_lineups[0].positions[4] vale 40",
+         [](GameData& g) { g.default_lineups[0].positions[4] = 40; }},
+        {"saved_tactics[1].coach vale 34",
          [](GameData& g) { g.saved_tactics[1].coach = static_cast<int>(g.coaches.size()); }},
-        {"call-up", [](GameData& g) { g.callups[0].return_team = 28; }},
-        {"regional candidate state",
+        {"callups[0].return_team vale 28", [](GameData& g) { g.callups[0].return_team = 28; }},
+        {"regional_division_candidates[0].state vale 27",
          [](GameData& g) { g.regional_division_candidates[0].state = 27; }},
-        {"best eleven player", [](GameData& g) { g.season_best_elevens[0].players[10] = 240; }},
+        {"season_best_elevens[0].players[10] vale 240",
+         [](GameData& g) { g.season_best_elevens[0].players[10] = 240; }},
     };
     for (const Case& c : cases) {
         GameData world;
         FillWorld(world, true);
         c.change(world);
-        ExpectRefused(WriteSavedGame(world), kInvalidSaveMessage, c.why);
+        ExpectRefusedSaying(WriteSavedGame(world), c.said, c.said);
     }
 }
 
@@ -704,6 +774,23 @@ TEST_F(SavedGameTest, SavesThatContradictThemselvesAreRefusedNamingTheField) {
         {"age", [](GameData& g) { g.players[5].age = 15; }},
         // Season 2: a player of the files, at most 42, is at most 43 now.
         {"age", [](GameData& g) { g.players[5].age = 44; }},
+        // Every fixture played has its match in the archive, and no more.
+        {"match_archive",
+         [](GameData& g) {
+             for (t_archived_match& m : g.match_archive)
+                 if (m.kind == ckNationalLeague) {
+                     m.kind = ckFriendly;
+                     break;
+                 }
+         }},
+        {"match_archive",  // a league match archived that no fixture played
+         [](GameData& g) {
+             for (const t_archived_match& m : g.match_archive)
+                 if (m.kind == ckNationalLeague) {
+                     g.match_archive.push_back(m);
+                     break;
+                 }
+         }},
         {"wage", [](GameData& g) { g.players[9].wage = -10000; }},
         {"wage_bill",  // each wage possible, their sum more than the bill holds
          [](GameData& g) {
@@ -791,6 +878,13 @@ TEST_F(SavedGameTest, CountersOutsideTheRangePlayReachesAreRefused) {
         {"autosave_mode", &S::autosave_mode, 3, 4},
         {"contract_notices", &S::contract_notices, 3, kMax},
         {"league_format", &S::league_format, kDivisionsOf20, 3},
+        // One high byte of a counter changed.
+        {"national_cup_leg", &S::national_cup_leg, 2, 1 << 16},
+        {"second_cup_phase", &S::second_cup_phase, 2, 1 << 24},
+        {"continental_cup_leg", &S::continental_cup_leg, 2, 2 + (1 << 8)},
+        {"tournament_leg", &S::tournament_leg, 2, 1 << 8},
+        {"second_cup_leg", &S::second_cup_leg, 2, -(1 << 24)},
+        {"tournament_callups_done", &S::tournament_callups_done, 1, 1 << 8},
     };
     for (const Case& c : cases) {
         GameData world;
@@ -806,27 +900,40 @@ TEST_F(SavedGameTest, CountersOutsideTheRangePlayReachesAreRefused) {
         EXPECT_TRUE(ReadSavedGame(WriteSavedGame(world), scratch, message)) << c.field;
         StartRunningGame();
         world.game_state.*c.counter = c.refused;
-        ExpectRefused(WriteSavedGame(world), kInvalidSaveMessage, c.field);
+        ExpectRefusedSaying(WriteSavedGame(world),
+                            std::string(c.field) + " vale " + std::to_string(c.refused), c.field);
     }
 }
 
 TEST_F(SavedGameTest, TalliesAtTheirTypesLimitAreRefused) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const struct {
-        const char* why;
+        const char* said;
         std::function<void(GameData&)> change;
     } cases[] = {
-        {"league points", [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
-        {"all-time goals", [](GameData& g) { g.teams[0].alltime_record[0].goals_for = kMax; }},
-        {"player age", [](GameData& g) { g.players[7].age = kMax; }},
-        {"yellow cards", [](GameData& g) { g.players[7].yellow_cards[2] = kMax; }},
-        {"coach titles", [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
+        {"teams[4].points[1] vale 2147483647",
+         [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
+        {"teams[0].alltime_record[0].goals_for vale 2147483647",
+         [](GameData& g) { g.teams[0].alltime_record[0].goals_for = kMax; }},
+        {"players[7].age vale 2147483647", [](GameData& g) { g.players[7].age = kMax; }},
+        {"players[7].yellow_cards[2] vale 2147483647",
+         [](GameData& g) { g.players[7].yellow_cards[2] = kMax; }},
+        {"coaches[3].titles[1] vale 2147483647",
+         [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
+        // Values play multiplies by: a value or a gate past the arithmetic's types.
+        {"players[7].strength vale 1001", [](GameData& g) { g.players[7].strength = 1001; }},
+        {"players[7].strength vale -1", [](GameData& g) { g.players[7].strength = -1; }},
+        {"teams[3].ticket_prices[3] vale 101",
+         [](GameData& g) { g.teams[3].ticket_prices[3] = 101; }},
+        {"teams[3].sector_capacity[1] vale 125001",
+         [](GameData& g) { g.teams[3].sector_capacity[1] = 125'001; }},
+        {"ticket_prices[2][1] vale -1", [](GameData& g) { g.ticket_prices[2][1] = -1; }},
     };
     for (const auto& c : cases) {
         GameData world;
         FillWorld(world, true);
         c.change(world);
-        ExpectRefused(WriteSavedGame(world), kInvalidSaveMessage, c.why);
+        ExpectRefusedSaying(WriteSavedGame(world), c.said, c.said);
     }
 }
 
@@ -849,6 +956,10 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     world.game_state.continental_cup_on = 0;  // no club world cup, whose matches it would archive
     test::CountTheDaysPassed(world);
     world.honours[0].coach = 50003;
+    world.players[7].strength = 1000;
+    world.teams[3].ticket_prices[3] = 100;
+    world.teams[3].sector_capacity[1] = 125'000;
+    world.ticket_prices[2][1] = 100;
     world.match_archive[1].positions[0][0] = 25;
     world.season_goals[0].competition = static_cast<int>(world.competitions.size()) - 1;
     const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");

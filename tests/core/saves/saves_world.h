@@ -116,6 +116,22 @@ inline void AgreeWithTheDay(GameData& g) {
         std::size_t& next = f.played ? next_before : next_after;
         f.date = g.calendar[days[next++ % days.size()] - 1].date;
     }
+    // The archive holds a match for each league fixture played, its own records first; the
+    // records left over are friendlies of the season's first day.
+    std::size_t archived = 0;
+    for (const t_fixture& f : g.fixtures) {
+        if (!f.played || f.home < 0 || f.away < 0) continue;
+        if (archived == g.match_archive.size()) g.match_archive.emplace_back();
+        t_archived_match& m = g.match_archive[archived++];
+        m.kind = ckNationalLeague;
+        m.team[0] = f.home;
+        m.team[1] = f.away;
+        m.date = f.date;
+    }
+    for (std::size_t m = archived; m < g.match_archive.size(); ++m) {
+        g.match_archive[m].kind = ckFriendly;
+        g.match_archive[m].date = g.calendar[0].date;
+    }
     const int per_half = s.league_format == kDivisionsOf10 ? 9 : 19;
     const int played = static_cast<int>(std::min(next_before, before.size()));
     s.league_turn = played < per_half ? 1 : 2;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -216,7 +217,12 @@ TEST_F(SaveLoadWindowsTest, DamagedFilesAreRefusedWithTheirMessageAndTheGameStay
     const std::string good = Bytes(folder_.sav("Bom.s14"));
     std::string other_version = good;
     other_version[4 + 4] = 13;  // the game state's version, after the lead word
-    std::ofstream(folder_.sav("Cortado.s14"), std::ios::binary) << good.substr(0, good.size() / 2);
+    // Cut after the tenth player.
+    constexpr std::size_t kPlayersCount = 4 + 5616;
+    std::ofstream(folder_.sav("Cortado.s14"), std::ios::binary)
+        << good.substr(0, kPlayersCount + 4 + 10 * 288);
+    std::int32_t players = 0;
+    std::memcpy(&players, good.data() + kPlayersCount, 4);
     std::ofstream(folder_.sav("Versao.s14"), std::ios::binary) << other_version;
     test::FillWorld(Game(), false, 99);
     const std::string running = WriteSavedGame(Game());
@@ -234,8 +240,12 @@ TEST_F(SaveLoadWindowsTest, DamagedFilesAreRefusedWithTheirMessageAndTheGameStay
         d_.Click("BitBtn2");
     });
     ShowLoadGameWindow();
-    EXPECT_EQ(d_.Messages(), (std::vector<std::string>{std::string(kInvalidSaveMessage),
-                                                       std::string(kCorruptSaveMessage)}));
+    // The message says where the cut file ends.
+    EXPECT_EQ(d_.Messages(),
+              (std::vector<std::string>{std::string(kInvalidSaveMessage) +
+                                            ": players: a contagem diz " + std::to_string(players) +
+                                            " registros, e o resto do arquivo só tem bytes para 10",
+                                        std::string(kCorruptSaveMessage)}));
     EXPECT_EQ(WriteSavedGame(Game()), running);
     EXPECT_TRUE(continued_.empty());
 }
