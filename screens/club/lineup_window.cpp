@@ -24,8 +24,8 @@
 #include "screens/club/saved_tactics_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
-#include "screens/match/shirt_labels.h"
 #include "screens/match/engine_test_bench_window.h"
+#include "screens/match/pitch_names.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
@@ -46,6 +46,12 @@ namespace {
 
 // The cursors the drags show, by the numbers they are registered under.
 constexpr int kKitCursor = 1, kKeeperCursor = 2, kBenchCursor = 3, kPlainCursor = 4;
+
+// A caption's top below its shirt's top, on the design pitch.
+constexpr int kBenchCaptionBelow = 42;
+constexpr int StarterCaptionBelow(int shirt) {
+    return shirt == 1 ? 42 : 48;
+}
 
 const char kElevenMessage[] =
     "<BR><FONT size=\"10\"><FONT face=\"Arial Black\"><FONT color=\"#FFFFFF\"><SHAD><P "
@@ -600,43 +606,44 @@ void TForm87::RefreshShirt(int shirt) {
     // An empty shirt says so rather than standing bare.
     caption.SetHTMLText(at.empty() ? std::string("--") : text.markup);
     caption.hint = text.hint;
-    // Where the shirt stands on the pitch picture, scaled with the window.
+    // Where the shirt stands on the pitch picture, scaled with the window; the starters'
+    // captions then go where they are clear of each other and of the other shirts.
     const double s = Scale();
-    int x = kBenchX, y = BenchY(shirt), caption_dx = -18, caption_dy = 42;
+    int x = kBenchX, y = BenchY(shirt), caption_dy = kBenchCaptionBelow;
     if (shirt <= kStarterShirts) {
         const PitchPosition& p = PitchPositionInfo(at.position);
         x = p.x;
         y = p.y;
-        // The goalkeeper's caption stays inside the window's bottom edge.
-        caption_dy = shirt == 1 ? 36 : 48;
+        caption_dy = StarterCaptionBelow(shirt);
     }
     auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
     image.SetBounds(px(x), px(y), image.Width(), image.Height());
-    caption.SetBounds(px(x + caption_dx), px(y + caption_dy), caption.Width(), caption.Height());
+    caption.SetBounds(px(x - 18), px(y + caption_dy), caption.Width(), caption.Height());
 }
 
 void TForm87::PlaceStarterCaptions() {
-    std::vector<ShirtLabelPlace> places(kStarterShirts);
-    std::vector<TMarkupLabel*> captions(kStarterShirts);
+    const double s = Scale();
+    std::vector<ShirtName> names;
     for (int shirt = 1; shirt <= kStarterShirts; ++shirt) {
-        const auto& image = ControlNamed<Image>(*this, "camisa" + std::to_string(shirt));
-        auto& caption = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt));
-        captions[shirt - 1] = &caption;
-        const Rect square{image.Left(), image.Top(), image.Left() + image.Width(),
-                          image.Top() + image.Height()};
-        const Point text = caption.GetDisplayText().empty() ? Point{} : caption.TextExtent();
-        places[shirt - 1] = PlaceUnderShirt(square, text, caption.Top());
+        const int y = PitchPositionInfo(lineup_->shirt(shirt).position).y;
+        names.push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+                         &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt)),
+                         static_cast<int>(std::lround((y + StarterCaptionBelow(shirt)) * s))});
     }
     const int panel = ControlNamed<Control>(*this, "Panel1").Width();
-    const std::vector<Rect> placed =
-        PlaceShirtLabels(places, LineupPitchField(panel, kPitchWidth));
-    for (int k = 0; k < kStarterShirts; ++k) {
-        const Rect& t = placed[k];
-        if (t.empty()) continue;
-        TMarkupLabel& caption = *captions[k];
-        const int width = std::max(caption.Width(), t.width() + 2);
-        caption.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, caption.Height());
-    }
+    PlaceShirtNames(names, LineupPitchField(panel, kPitchWidth));
+}
+
+PitchNamesShown TForm87::PitchNames() {
+    PitchNamesShown pitch;
+    for (int shirt = 1; shirt <= kStarterShirts; ++shirt)
+        pitch.shown.push_back(
+            {&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+             &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt))});
+    const Control& panel = ControlNamed<Control>(*this, "Panel1");
+    const Point origin = panel.ClientToScreen({0, 0});
+    pitch.field = LineupPitchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
+    return pitch;
 }
 
 void TForm87::RefreshLineup() {

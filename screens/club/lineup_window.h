@@ -11,6 +11,7 @@
 #include "platform/gfx/picture.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/match/pitch_names.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ extern const WindowLayout kForm87Layout;
 class ImageList;
 class TReportGrid;
 
-class TForm87 : public Form {
+class TForm87 : public Form, public PitchNamesWindow {
   public:
     // `national`: opened from the national-team hub; `opponent`: today's opponent, -1 none.
     TForm87(bool national, int opponent);
@@ -38,6 +39,8 @@ class TForm87 : public Form {
     void UiGlowButton1Click();  // the saved tactics
     // Shirts, captions and list rows again from the line-up (after a load).
     void RefreshLineup();
+
+    PitchNamesShown PitchNames() override;
 
   private:
     void FillSquadList();

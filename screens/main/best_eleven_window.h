@@ -5,6 +5,7 @@
 #include "platform/gfx/geometry.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/match/pitch_names.h"
 
 namespace kv {
 
@@ -14,7 +15,7 @@ extern const WindowLayout kForm70Layout;
 // shirts' labels stay on it.
 Rect BestElevenField(int width, int height);
 
-class TForm70 : public Form {
+class TForm70 : public Form, public PitchNamesWindow {
   public:
     // mode 0 the eleven of a round, 1 of a season, 2 of a season from the season review.
     explicit TForm70(int mode);
@@ -27,6 +28,8 @@ class TForm70 : public Form {
     int ball_slot() const { return ball_slot_; }
 
     void ShowBestEleven();
+
+    PitchNamesShown PitchNames() override;
 
   private:
     void PlaceLabels();
