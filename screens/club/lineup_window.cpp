@@ -47,10 +47,15 @@ namespace {
 // The cursors the drags show, by the numbers they are registered under.
 constexpr int kKitCursor = 1, kKeeperCursor = 2, kBenchCursor = 3, kPlainCursor = 4;
 
-// A caption's top below its shirt's top, on the design pitch.
-constexpr int kBenchCaptionBelow = 42;
-constexpr int StarterCaptionBelow(int shirt) {
-    return shirt == 1 ? 42 : 48;
+// Where a shirt stands on the design pitch (its picture's top-left), and its caption's top below
+// that where nothing is in the caption's way.
+struct ShirtSpot {
+    int x, y, caption_below;
+};
+ShirtSpot SpotOf(const HumanLineup& lineup, int shirt) {
+    if (shirt > kStarterShirts) return {kBenchX, BenchY(shirt), 42};
+    const PitchPosition& p = PitchPositionInfo(lineup.shirt(shirt).position);
+    return {p.x, p.y, shirt == 1 ? 42 : 48};
 }
 
 const char kElevenMessage[] =
@@ -532,7 +537,7 @@ void TForm87::CreateShirts() {
     const double s = Scale();
     Font font;
     font.name = "Arial";
-    font.size = static_cast<int>(std::lround(8 * s));
+    font.size = CaptionPoints();
     font.style = fsBold;
     font.color = clWhite;
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
@@ -606,49 +611,53 @@ void TForm87::RefreshShirt(int shirt) {
     // An empty shirt says so rather than standing bare.
     caption.SetHTMLText(at.empty() ? std::string("--") : text.markup);
     caption.hint = text.hint;
-    // Where the shirt stands on the pitch picture, scaled with the window; the starters'
-    // captions then go where they are clear of each other and of the other shirts.
+    // Where the shirt stands on the pitch picture, scaled with the window; the captions then go
+    // where they are clear of each other and of the other shirts.
     const double s = Scale();
-    int x = kBenchX, y = BenchY(shirt), caption_dy = kBenchCaptionBelow;
-    if (shirt <= kStarterShirts) {
-        const PitchPosition& p = PitchPositionInfo(at.position);
-        x = p.x;
-        y = p.y;
-        caption_dy = StarterCaptionBelow(shirt);
-    }
+    const ShirtSpot spot = SpotOf(*lineup_, shirt);
     auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
-    image.SetBounds(px(x), px(y), image.Width(), image.Height());
-    caption.SetBounds(px(x - 18), px(y + caption_dy), caption.Width(), caption.Height());
+    image.SetBounds(px(spot.x), px(spot.y), image.Width(), image.Height());
+    caption.SetBounds(px(spot.x - 18), px(spot.y + spot.caption_below), caption.Width(),
+                      caption.Height());
 }
 
-void TForm87::PlaceStarterCaptions() {
+int TForm87::CaptionPoints() {
+    return static_cast<int>(std::lround(8 * Scale()));
+}
+
+void TForm87::PlaceCaptions() {
     const double s = Scale();
-    std::vector<ShirtName> names;
-    for (int shirt = 1; shirt <= kStarterShirts; ++shirt) {
-        const int y = PitchPositionInfo(lineup_->shirt(shirt).position).y;
-        names.push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
-                         &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt)),
-                         static_cast<int>(std::lround((y + StarterCaptionBelow(shirt)) * s))});
+    std::vector<ShirtName> pitch, bench;
+    for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
+        const ShirtSpot spot = SpotOf(*lineup_, shirt);
+        (shirt <= kStarterShirts ? pitch : bench)
+            .push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+                        &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt)),
+                        static_cast<int>(std::lround((spot.y + spot.caption_below) * s)),
+                        CaptionPoints()});
     }
     const int panel = ControlNamed<Control>(*this, "Panel1").Width();
-    PlaceShirtNames(names, LineupPitchField(panel, kPitchWidth));
+    PlaceShirtNames(pitch, LineupPitchField(panel, kPitchWidth));
+    PlaceShirtNames(bench, LineupBenchField(panel, kPitchWidth));
 }
 
-PitchNamesShown TForm87::PitchNames() {
-    PitchNamesShown pitch;
-    for (int shirt = 1; shirt <= kStarterShirts; ++shirt)
-        pitch.shown.push_back(
-            {&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
-             &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt))});
+std::vector<PitchNamesShown> TForm87::PitchNames() {
     const Control& panel = ControlNamed<Control>(*this, "Panel1");
     const Point origin = panel.ClientToScreen({0, 0});
+    PitchNamesShown pitch, bench;
     pitch.field = LineupPitchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
-    return pitch;
+    bench.field = LineupBenchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
+    for (int shirt = 1; shirt <= kShirtCount; ++shirt)
+        (shirt <= kStarterShirts ? pitch : bench)
+            .shown.push_back(
+                {&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+                 &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt))});
+    return {pitch, bench};
 }
 
 void TForm87::RefreshLineup() {
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
     RefreshRows();
 }
 
@@ -666,7 +675,7 @@ void TForm87::ShirtDropOnPitch(int shirt, int x, int y) {
     const int position = PitchPositionAt(x, y);
     if (position == 0 || !lineup_->MoveShirt(shirt, position)) return;
     RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
 }
 
 void TForm87::FillCombos() {
@@ -766,7 +775,7 @@ void TForm87::ChooseKit(int kit) {
     kit_ = std::move(picture);
     Game().teams[club].kit = kit;
     for (int shirt = 2; shirt <= kStarterShirts; ++shirt) RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
 }
 
 void TForm87::CombtatClick() {

@@ -40,7 +40,7 @@ class TForm87 : public Form, public PitchNamesWindow {
     // Shirts, captions and list rows again from the line-up (after a load).
     void RefreshLineup();
 
-    PitchNamesShown PitchNames() override;
+    std::vector<PitchNamesShown> PitchNames() override;
 
   private:
     void FillSquadList();
@@ -48,9 +48,10 @@ class TForm87 : public Form, public PitchNamesWindow {
     void ShowOpponentAndKits(int opponent);
     void CreateShirts();
     void RefreshShirt(int shirt);
-    // Moves the starters' captions where none covers another shirt or caption or leaves the
-    // grass: call once their shirts are shown.
-    void PlaceStarterCaptions();
+    // Moves the captions where none covers another shirt or caption or leaves the grass (the
+    // bench, for the substitutes): call once their shirts are shown.
+    void PlaceCaptions();
+    int CaptionPoints();  // the captions' size where they have room
     void RefreshRows();
     void ChooseKit(int kit);
     int SelectedPlayer();

@@ -154,6 +154,7 @@ const WindowLayout kForm70Layout = {
 
 TForm70::TForm70(int mode) : Form("Form70") {
     BuildWindowLayout(*this, kForm70Layout);
+    label_points_ = ControlNamed<TMarkupLabel>(*this, "labescal1").font().size;
     TileGameBackground(*this);
     CloseOnEscape(*this);
     const GameData& data = Game();
@@ -282,14 +283,14 @@ void TForm70::PlaceLabels() {
     for (int k = 1; k <= 11; ++k) {
         const auto& shirt = ControlNamed<Image>(*this, "camisa" + std::to_string(k));
         names.push_back({&shirt, &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k)),
-                         shirt.Top() + MulDiv(kLabelBelow, shirt.Height(), 55)});
+                         shirt.Top() + MulDiv(kLabelBelow, shirt.Height(), 55), label_points_});
     }
     const Control& pitch = ControlNamed<Control>(*this, "Image1");
     PlaceShirtNames(
         names, BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top()));
 }
 
-PitchNamesShown TForm70::PitchNames() {
+std::vector<PitchNamesShown> TForm70::PitchNames() {
     PitchNamesShown pitch;
     for (int k = 1; k <= 11; ++k)
         pitch.shown.push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(k)),
@@ -297,7 +298,7 @@ PitchNamesShown TForm70::PitchNames() {
     const Control& image = ControlNamed<Control>(*this, "Image1");
     const Point origin = image.ClientToScreen({0, 0});
     pitch.field = BestElevenField(image.Width(), image.Height()).offset(origin.x, origin.y);
-    return pitch;
+    return {pitch};
 }
 
 Rect BestElevenField(int width, int height) {

@@ -29,7 +29,7 @@ class TForm70 : public Form, public PitchNamesWindow {
 
     void ShowBestEleven();
 
-    PitchNamesShown PitchNames() override;
+    std::vector<PitchNamesShown> PitchNames() override;
 
   private:
     void PlaceLabels();
@@ -40,6 +40,7 @@ class TForm70 : public Form, public PitchNamesWindow {
     int competition_ = 0;
     int slot_players_[11] = {};
     int ball_slot_ = 0;
+    int label_points_ = 0;  // the names' size where they have room
 };
 
 void ShowBestElevenWindow(int mode);

@@ -33,7 +33,7 @@ class TForm88 : public Form, public PitchNamesWindow {
     // Both clubs' names in their colours, the heading and the first leg, as they are now.
     void RefreshTeamTexts();
 
-    PitchNamesShown PitchNames() override { return pitch_.Shown(); }
+    std::vector<PitchNamesShown> PitchNames() override { return {pitch_.Shown()}; }
 
   private:
     bool HumanShown() const;

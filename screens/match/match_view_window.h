@@ -23,7 +23,7 @@ class TForm52 : public Form, public PitchNamesWindow {
     // Draws both clubs' names in their colours, as they are now.
     void ShowTeamNames();
 
-    PitchNamesShown PitchNames() override { return pitch_.Shown(); }
+    std::vector<PitchNamesShown> PitchNames() override { return {pitch_.Shown()}; }
 
   private:
     void ShowEleven(int side);

@@ -178,7 +178,8 @@ void PitchLineup::PlaceLabels() {
     std::vector<ShirtName> names;
     for (int n = 1; n <= 11; ++n)
         names.push_back({shirts_[n - 1], labels_[n - 1],
-                         Scaled(PitchPlaceOf(codes_[n - 1]).top + kLabelBelow)});
+                         Scaled(PitchPlaceOf(codes_[n - 1]).top + kLabelBelow),
+                         std::max(1, Scaled(LabelFont().size))});
     PlaceShirtNames(names, PitchField(numerator_, denominator_));
 }
 

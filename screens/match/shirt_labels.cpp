@@ -1,6 +1,7 @@
 #include "screens/match/shirt_labels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <numeric>
 
@@ -85,13 +86,21 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
     return texts;
 }
 
+bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
+                     const Rect& area, std::size_t i) {
+    if (!texts[i].empty() && !Inside(texts[i], area)) return false;
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        if (i == j) continue;
+        if (Touches(texts[i], places[j].shirt)) return false;
+        if (j < texts.size() && Touches(texts[i], texts[j])) return false;
+    }
+    return true;
+}
+
 bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts) {
+    const Rect anywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = 0; j < places.size(); ++j) {
-            if (i == j) continue;
-            if (Touches(texts[i], places[j].shirt)) return true;
-            if (j < texts.size() && Touches(texts[i], texts[j])) return true;
-        }
+        if (!ShirtLabelClear(places, texts, anywhere, i)) return true;
     return false;
 }
 

@@ -24,5 +24,8 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
 // Whether a text box touches a shirt other than its own or another text box (less than three
 // pixels apart counts as touching); the check the placement passes, for tests.
 bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts);
+// Whether text box i lies inside `area` and touches no shirt but its own and no other text box.
+bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
+                     const Rect& area, std::size_t i);
 
 }  // namespace kv

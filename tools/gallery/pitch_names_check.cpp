@@ -62,8 +62,11 @@ std::vector<std::string> PitchNameFaults(const PitchNamesShown& pitch) {
 }
 
 std::vector<std::string> PitchNameFaults(Control& window) {
-    auto* pitch = dynamic_cast<PitchNamesWindow*>(&window);
-    return pitch ? PitchNameFaults(pitch->PitchNames()) : std::vector<std::string>{};
+    std::vector<std::string> faults;
+    if (auto* pitch = dynamic_cast<PitchNamesWindow*>(&window))
+        for (const PitchNamesShown& shown : pitch->PitchNames())
+            for (std::string& fault : PitchNameFaults(shown)) faults.push_back(std::move(fault));
+    return faults;
 }
 
 }  // namespace kv

@@ -19,7 +19,8 @@ inline constexpr int kPitchNameClearance = 3;
 // One line for each shown name that comes nearer than kPitchNameClearance pixels to a shirt
 // other than its own or to another name, or whose letters leave the grass.
 std::vector<std::string> PitchNameFaults(const PitchNamesShown& pitch);
-// The same for a window that writes names on a pitch (PitchNamesWindow); none for another.
+// The same for every pitch (and bench) of a window that writes names on one (PitchNamesWindow);
+// none for another window.
 std::vector<std::string> PitchNameFaults(Control& window);
 
 }  // namespace kv

@@ -136,8 +136,9 @@ TEST_F(LineupWindowTest, DragsFromTheListAndBetweenShirtsAndOntoThePitch) {
 }
 
 // With the widest names of the sample database and two-digit shirt numbers on the whole squad,
-// in every automatic formation and at every screen size, no starter's caption comes near
-// another shirt or caption or crosses the side and end lines, measured where they are drawn.
+// in every automatic formation and at every screen size, no caption comes near another shirt or
+// caption, a starter's crosses no side or end line and a substitute's stays on the bench,
+// measured where they are drawn.
 TEST_F(LineupWindowTest, WidestCaptionsStayOffOtherShirtsCaptionsAndLinesInEveryFormation) {
     NewGame(1);
     GameData& data = Game();
