@@ -556,22 +556,7 @@ void Canvas::SetOrigin(int x, int y) {
 }
 
 Rect InkBox(const Canvas& canvas) {
-    cairo_surface_t* surface = canvas.surface();
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    Rect box{canvas.width(), canvas.height(), 0, 0};
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < canvas.width(); ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x + 1);
-            box.top = std::min(box.top, y);
-            box.bottom = y + 1;
-        }
-    }
-    return box.empty() ? Rect{} : box;
+    return OpaqueBox(canvas.surface());
 }
 
 bool Canvas::SaveToPng(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -425,6 +426,29 @@ cairo_surface_t* Picture::DrawSurface() const {
     }
     cairo_surface_mark_dirty(keyed_);
     return keyed_;
+}
+
+Rect OpaqueBox(cairo_surface_t* surface) {
+    if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return {};
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    Rect box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = Row(surface, y);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x + 1);
+            box.top = std::min(box.top, y);
+            box.bottom = y + 1;
+        }
+    }
+    return box.empty() ? Rect{} : box;
+}
+
+Rect Picture::OpaqueBox() const {
+    return kv::OpaqueBox(DrawSurface());
 }
 
 cairo_surface_t* Picture::ScaledSurface(int width, int height) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gfx/colors.h"
+#include "platform/gfx/geometry.h"
 
 namespace kv {
 
@@ -78,6 +79,9 @@ class Picture {
     // The surface with the transparent colour keyed out when `transparent` is set,
     // else surface(). Owned by the picture.
     cairo_surface_t* DrawSurface() const;
+    // The box of the pixels that are drawn (not wholly transparent once the transparent colour
+    // is keyed out), in the picture's pixels; empty when none is.
+    Rect OpaqueBox() const;
 
     // DrawSurface() scaled to width x height with the smoothing filter, the edges padded: what a
     // stretched draw puts on the canvas, made once and kept for the next paint at that size.
@@ -114,6 +118,10 @@ class Picture {
 
 // True when width and height are positive and within the limits above.
 bool PictureSizeAllowed(int64_t width, int64_t height);
+
+// The box of an ARGB32 surface's pixels that are not wholly transparent; empty when none is (or
+// for another format).
+Rect OpaqueBox(cairo_surface_t* surface);
 
 // Turns the straight-alpha pixels a decoder wrote into the premultiplied ones
 // Cairo draws with.

@@ -55,6 +55,24 @@ Rect Image::DestRect() const {
     return RectOfSize(x, y, dw, dh);
 }
 
+Rect Image::PictureInk() const {
+    const Rect opaque = picture_.OpaqueBox();
+    if (opaque.empty()) return {};
+    const Rect d = DestRect();
+    const int w = picture_.width(), h = picture_.height();
+    // A stretched picture's pixels cover parts of the pixels they land on: round outwards.
+    const auto lo = [](int v, int to, int from) {
+        return static_cast<int>(int64_t{v} * to / from);
+    };
+    const auto hi = [](int v, int to, int from) {
+        return static_cast<int>((int64_t{v} * to + from - 1) / from);
+    };
+    const Rect drawn{d.left + lo(opaque.left, d.width(), w), d.top + lo(opaque.top, d.height(), h),
+                     d.left + hi(opaque.right, d.width(), w),
+                     d.top + hi(opaque.bottom, d.height(), h)};
+    return drawn.intersect({0, 0, Width(), Height()});
+}
+
 void Image::Paint(Canvas& canvas) {
     if (!picture_.empty()) {
         const Rect d = DestRect();

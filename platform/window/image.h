@@ -23,6 +23,9 @@ public:
 
     // Where the picture lands inside the control.
     Rect DestRect() const;
+    // Where the picture's drawn pixels land inside the control, its transparent margins left
+    // out; empty when nothing of it shows.
+    Rect PictureInk() const;
     void Paint(Canvas& canvas) override;
 
 private:

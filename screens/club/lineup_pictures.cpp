@@ -31,6 +31,8 @@ void UseCaptionFont(Canvas& canvas, int size, TColor color = clWhite) {
 
 // The field's playing area: our goal at the bottom, where the goalkeeper's shirt stands.
 constexpr double kFieldLeft = 10, kFieldTop = 14, kFieldRight = 370, kFieldBottom = 592;
+// The bench beside it, a rounded panel.
+constexpr int kBenchLeft = 378, kBenchTop = 30, kBenchWidth = 82, kBenchHeight = 490;
 
 Picture Pitch() {
     Picture picture(kPitchWidth, kPitchHeight);
@@ -78,7 +80,7 @@ Picture Pitch() {
     cairo_pattern_t* bench = cairo_pattern_create_linear(378, 0, 460, 0);
     cairo_pattern_add_color_stop_rgba(bench, 0, 0.12, 0.16, 0.2, 0.92);
     cairo_pattern_add_color_stop_rgba(bench, 1, 0.05, 0.07, 0.09, 0.92);
-    RoundedRect(cr, 378, 30, 82, 490, 8);
+    RoundedRect(cr, kBenchLeft, kBenchTop, kBenchWidth, kBenchHeight, 8);
     cairo_set_source(cr, bench);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(bench);
@@ -264,6 +266,12 @@ Rect LineupPitchField(int numerator, int denominator) {
     };
     return {scaled(kFieldLeft + 1), scaled(kFieldTop + 1), scaled(kFieldRight - 1),
             scaled(kFieldBottom - 1)};
+}
+
+Rect LineupBenchField(int numerator, int denominator) {
+    const auto scaled = [&](int v) { return MulDiv(v, numerator, denominator); };
+    return {scaled(kBenchLeft), scaled(kBenchTop), scaled(kBenchLeft + kBenchWidth),
+            scaled(kBenchTop + kBenchHeight)};
 }
 
 Picture LineupPicture(std::string_view name) {

@@ -29,6 +29,8 @@ Picture LineupPicture(std::string_view name);
 // The grass inside the pitch's lines at the scale numerator / denominator of the picture: the
 // shirts' captions stay on it.
 Rect LineupPitchField(int numerator, int denominator);
+// The bench panel, likewise: the substitutes' captions stay on it.
+Rect LineupBenchField(int numerator, int denominator);
 // Status icon 0..88 of the squad list.
 Picture LineupStatusIcon(int icon);
 

@@ -24,8 +24,8 @@
 #include "screens/club/saved_tactics_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
-#include "screens/match/shirt_labels.h"
 #include "screens/match/engine_test_bench_window.h"
+#include "screens/match/pitch_names.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
@@ -46,6 +46,17 @@ namespace {
 
 // The cursors the drags show, by the numbers they are registered under.
 constexpr int kKitCursor = 1, kKeeperCursor = 2, kBenchCursor = 3, kPlainCursor = 4;
+
+// Where a shirt stands on the design pitch (its picture's top-left), and its caption's top below
+// that where nothing is in the caption's way.
+struct ShirtSpot {
+    int x, y, caption_below;
+};
+ShirtSpot SpotOf(const HumanLineup& lineup, int shirt) {
+    if (shirt > kStarterShirts) return {kBenchX, BenchY(shirt), 42};
+    const PitchPosition& p = PitchPositionInfo(lineup.shirt(shirt).position);
+    return {p.x, p.y, shirt == 1 ? 42 : 48};
+}
 
 const char kElevenMessage[] =
     "<BR><FONT size=\"10\"><FONT face=\"Arial Black\"><FONT color=\"#FFFFFF\"><SHAD><P "
@@ -526,7 +537,7 @@ void TForm87::CreateShirts() {
     const double s = Scale();
     Font font;
     font.name = "Arial";
-    font.size = static_cast<int>(std::lround(8 * s));
+    font.size = CaptionPoints();
     font.style = fsBold;
     font.color = clWhite;
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
@@ -600,48 +611,53 @@ void TForm87::RefreshShirt(int shirt) {
     // An empty shirt says so rather than standing bare.
     caption.SetHTMLText(at.empty() ? std::string("--") : text.markup);
     caption.hint = text.hint;
-    // Where the shirt stands on the pitch picture, scaled with the window.
+    // Where the shirt stands on the pitch picture, scaled with the window; the captions then go
+    // where they are clear of each other and of the other shirts.
     const double s = Scale();
-    int x = kBenchX, y = BenchY(shirt), caption_dx = -18, caption_dy = 42;
-    if (shirt <= kStarterShirts) {
-        const PitchPosition& p = PitchPositionInfo(at.position);
-        x = p.x;
-        y = p.y;
-        // The goalkeeper's caption stays inside the window's bottom edge.
-        caption_dy = shirt == 1 ? 36 : 48;
-    }
+    const ShirtSpot spot = SpotOf(*lineup_, shirt);
     auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
-    image.SetBounds(px(x), px(y), image.Width(), image.Height());
-    caption.SetBounds(px(x + caption_dx), px(y + caption_dy), caption.Width(), caption.Height());
+    image.SetBounds(px(spot.x), px(spot.y), image.Width(), image.Height());
+    caption.SetBounds(px(spot.x - 18), px(spot.y + spot.caption_below), caption.Width(),
+                      caption.Height());
 }
 
-void TForm87::PlaceStarterCaptions() {
-    std::vector<ShirtLabelPlace> places(kStarterShirts);
-    std::vector<TMarkupLabel*> captions(kStarterShirts);
-    for (int shirt = 1; shirt <= kStarterShirts; ++shirt) {
-        const auto& image = ControlNamed<Image>(*this, "camisa" + std::to_string(shirt));
-        auto& caption = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt));
-        captions[shirt - 1] = &caption;
-        const Rect square{image.Left(), image.Top(), image.Left() + image.Width(),
-                          image.Top() + image.Height()};
-        const Point text = caption.GetDisplayText().empty() ? Point{} : caption.TextExtent();
-        places[shirt - 1] = PlaceUnderShirt(square, text, caption.Top());
+int TForm87::CaptionPoints() {
+    return static_cast<int>(std::lround(8 * Scale()));
+}
+
+void TForm87::PlaceCaptions() {
+    const double s = Scale();
+    std::vector<ShirtName> pitch, bench;
+    for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
+        const ShirtSpot spot = SpotOf(*lineup_, shirt);
+        (shirt <= kStarterShirts ? pitch : bench)
+            .push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+                        &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt)),
+                        static_cast<int>(std::lround((spot.y + spot.caption_below) * s)),
+                        CaptionPoints()});
     }
     const int panel = ControlNamed<Control>(*this, "Panel1").Width();
-    const std::vector<Rect> placed =
-        PlaceShirtLabels(places, LineupPitchField(panel, kPitchWidth));
-    for (int k = 0; k < kStarterShirts; ++k) {
-        const Rect& t = placed[k];
-        if (t.empty()) continue;
-        TMarkupLabel& caption = *captions[k];
-        const int width = std::max(caption.Width(), t.width() + 2);
-        caption.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, caption.Height());
-    }
+    PlaceShirtNames(pitch, LineupPitchField(panel, kPitchWidth));
+    PlaceShirtNames(bench, LineupBenchField(panel, kPitchWidth));
+}
+
+std::vector<PitchNamesShown> TForm87::PitchNames() {
+    const Control& panel = ControlNamed<Control>(*this, "Panel1");
+    const Point origin = panel.ClientToScreen({0, 0});
+    PitchNamesShown pitch, bench;
+    pitch.field = LineupPitchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
+    bench.field = LineupBenchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
+    for (int shirt = 1; shirt <= kShirtCount; ++shirt)
+        (shirt <= kStarterShirts ? pitch : bench)
+            .shown.push_back(
+                {&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
+                 &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt))});
+    return {pitch, bench};
 }
 
 void TForm87::RefreshLineup() {
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
     RefreshRows();
 }
 
@@ -659,7 +675,7 @@ void TForm87::ShirtDropOnPitch(int shirt, int x, int y) {
     const int position = PitchPositionAt(x, y);
     if (position == 0 || !lineup_->MoveShirt(shirt, position)) return;
     RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
 }
 
 void TForm87::FillCombos() {
@@ -759,7 +775,7 @@ void TForm87::ChooseKit(int kit) {
     kit_ = std::move(picture);
     Game().teams[club].kit = kit;
     for (int shirt = 2; shirt <= kStarterShirts; ++shirt) RefreshShirt(shirt);
-    PlaceStarterCaptions();
+    PlaceCaptions();
 }
 
 void TForm87::CombtatClick() {

@@ -11,6 +11,7 @@
 #include "platform/gfx/picture.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/match/pitch_names.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ extern const WindowLayout kForm87Layout;
 class ImageList;
 class TReportGrid;
 
-class TForm87 : public Form {
+class TForm87 : public Form, public PitchNamesWindow {
   public:
     // `national`: opened from the national-team hub; `opponent`: today's opponent, -1 none.
     TForm87(bool national, int opponent);
@@ -39,15 +40,18 @@ class TForm87 : public Form {
     // Shirts, captions and list rows again from the line-up (after a load).
     void RefreshLineup();
 
+    std::vector<PitchNamesShown> PitchNames() override;
+
   private:
     void FillSquadList();
     void FillCombos();
     void ShowOpponentAndKits(int opponent);
     void CreateShirts();
     void RefreshShirt(int shirt);
-    // Moves the starters' captions where none covers another shirt or caption or leaves the
-    // grass: call once their shirts are shown.
-    void PlaceStarterCaptions();
+    // Moves the captions where none covers another shirt or caption or leaves the grass (the
+    // bench, for the substitutes): call once their shirts are shown.
+    void PlaceCaptions();
+    int CaptionPoints();  // the captions' size where they have room
     void RefreshRows();
     void ChooseKit(int kit);
     int SelectedPlayer();

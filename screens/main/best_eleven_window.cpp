@@ -13,7 +13,6 @@
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/main/competition_window_parts.h"
-#include "screens/match/shirt_labels.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -155,6 +154,7 @@ const WindowLayout kForm70Layout = {
 
 TForm70::TForm70(int mode) : Form("Form70") {
     BuildWindowLayout(*this, kForm70Layout);
+    label_points_ = ControlNamed<TMarkupLabel>(*this, "labescal1").font().size;
     TileGameBackground(*this);
     CloseOnEscape(*this);
     const GameData& data = Game();
@@ -279,30 +279,26 @@ void TForm70::ShowBestEleven() {
 void TForm70::PlaceLabels() {
     // Each label's text stands centred under its shirt where nothing is in its way, and moves
     // off any other shirt or label.
-    std::vector<ShirtLabelPlace> places(11);
-    std::vector<TMarkupLabel*> labels(11);
+    std::vector<ShirtName> names;
+    for (int k = 1; k <= 11; ++k) {
+        const auto& shirt = ControlNamed<Image>(*this, "camisa" + std::to_string(k));
+        names.push_back({&shirt, &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k)),
+                         shirt.Top() + MulDiv(kLabelBelow, shirt.Height(), 55), label_points_});
+    }
     const Control& pitch = ControlNamed<Control>(*this, "Image1");
-    for (int k = 0; k < 11; ++k) {
-        const auto& shirt = ControlNamed<Image>(*this, "camisa" + std::to_string(k + 1));
-        auto& label = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k + 1));
-        labels[k] = &label;
-        const Rect square{shirt.Left(), shirt.Top(), shirt.Left() + shirt.Width(),
-                          shirt.Top() + shirt.Height()};
-        const Point text = label.GetDisplayText().empty() ? Point{} : label.TextExtent();
-        places[k] =
-            PlaceUnderShirt(square, text, square.top + MulDiv(kLabelBelow, shirt.Height(), 55));
-    }
-    const Rect area =
-        BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top());
-    const std::vector<Rect> placed = PlaceShirtLabels(places, area);
-    for (int k = 0; k < 11; ++k) {
-        const Rect& t = placed[k];
-        if (t.empty()) continue;
-        // Narrower than its design where a wider label would reach past the window's left.
-        const int centre = (t.left + t.right) / 2;
-        const int width = std::max(std::min(labels[k]->Width(), 2 * centre), t.width() + 2);
-        labels[k]->SetBounds(centre - width / 2, t.top, width, labels[k]->Height());
-    }
+    PlaceShirtNames(
+        names, BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top()));
+}
+
+std::vector<PitchNamesShown> TForm70::PitchNames() {
+    PitchNamesShown pitch;
+    for (int k = 1; k <= 11; ++k)
+        pitch.shown.push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(k)),
+                               &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k))});
+    const Control& image = ControlNamed<Control>(*this, "Image1");
+    const Point origin = image.ClientToScreen({0, 0});
+    pitch.field = BestElevenField(image.Width(), image.Height()).offset(origin.x, origin.y);
+    return {pitch};
 }
 
 Rect BestElevenField(int width, int height) {

@@ -5,6 +5,7 @@
 #include "platform/gfx/geometry.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/match/pitch_names.h"
 
 namespace kv {
 
@@ -14,7 +15,7 @@ extern const WindowLayout kForm70Layout;
 // shirts' labels stay on it.
 Rect BestElevenField(int width, int height);
 
-class TForm70 : public Form {
+class TForm70 : public Form, public PitchNamesWindow {
   public:
     // mode 0 the eleven of a round, 1 of a season, 2 of a season from the season review.
     explicit TForm70(int mode);
@@ -28,6 +29,8 @@ class TForm70 : public Form {
 
     void ShowBestEleven();
 
+    std::vector<PitchNamesShown> PitchNames() override;
+
   private:
     void PlaceLabels();
     void FillDivisions(bool regional_extra);
@@ -37,6 +40,7 @@ class TForm70 : public Form {
     int competition_ = 0;
     int slot_players_[11] = {};
     int ball_slot_ = 0;
+    int label_points_ = 0;  // the names' size where they have room
 };
 
 void ShowBestElevenWindow(int mode);

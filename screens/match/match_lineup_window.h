@@ -15,7 +15,7 @@ namespace kv {
 
 extern const WindowLayout kForm88Layout;
 
-class TForm88 : public Form {
+class TForm88 : public Form, public PitchNamesWindow {
   public:
     // On day match `match`, showing side `side` (1 home, 2 away) first.
     TForm88(int match, int side);
@@ -32,6 +32,8 @@ class TForm88 : public Form {
     void ShowEvents();
     // Both clubs' names in their colours, the heading and the first leg, as they are now.
     void RefreshTeamTexts();
+
+    std::vector<PitchNamesShown> PitchNames() override { return {pitch_.Shown()}; }
 
   private:
     bool HumanShown() const;

@@ -12,7 +12,7 @@ namespace kv {
 
 extern const WindowLayout kForm52Layout;
 
-class TForm52 : public Form {
+class TForm52 : public Form, public PitchNamesWindow {
   public:
     // The match at index `archived_match` of the archive, side `side` (1 or 2) drawn first.
     TForm52(int archived_match, int side);
@@ -22,6 +22,8 @@ class TForm52 : public Form {
     void ShowSide(int side);
     // Draws both clubs' names in their colours, as they are now.
     void ShowTeamNames();
+
+    std::vector<PitchNamesShown> PitchNames() override { return {pitch_.Shown()}; }
 
   private:
     void ShowEleven(int side);

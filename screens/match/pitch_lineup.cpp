@@ -10,14 +10,13 @@
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "screens/match/match_pictures.h"
-#include "screens/match/shirt_labels.h"
 #include "ui/markup/markup_label.h"
 
 namespace kv {
 namespace {
 
 constexpr PitchPlace kPlaces[26] = {
-    {0, 0},     {165, 528}, {25, 392},  {98, 470},  {165, 470}, {237, 470}, {98, 400},
+    {0, 0},     {165, 533}, {25, 392},  {98, 470},  {165, 470}, {237, 470}, {98, 400},
     {165, 400}, {237, 400}, {305, 392}, {25, 265},  {98, 300},  {165, 300}, {237, 300},
     {98, 220},  {165, 220}, {237, 220}, {305, 265}, {25, 100},  {98, 140},  {165, 140},
     {237, 140}, {98, 60},   {165, 60},  {237, 60},  {305, 100},
@@ -82,6 +81,7 @@ std::vector<std::string> PlayerRowCells(int player) {
 
 void PitchLineup::Create(Control& pitch, Control& bench, int numerator, int denominator) {
     if (numerator > 0 && denominator > 0) numerator_ = numerator, denominator_ = denominator;
+    pitch_ = &pitch;
     for (int n = 1; n <= kPlaces; ++n) {
         Control& parent = n <= 11 ? pitch : bench;
         auto& shirt = parent.Add<Image>("camisa" + std::to_string(n));
@@ -141,7 +141,6 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
         image.SetPicture(MatchPicture("camisa0"));
         label.SetHTMLText("");
         label.SetVisible(false);
-        text_sizes_[n - 1] = {};
         return;
     }
     image.SetPicture(shirt);
@@ -165,7 +164,6 @@ void PitchLineup::ShowPlace(int n, int player, int code, const Picture& shirt, b
             ? std::string(position_names[p->position].substr(0, 1)) + " improvisado como " + letter
             : "Energia: " + std::to_string(p->energy) + "% Força: " + std::to_string(p->strength);
     label.SetVisible(true);
-    text_sizes_[n - 1] = label.TextExtent();
 }
 
 Rect PitchField(int numerator, int denominator) {
@@ -176,42 +174,25 @@ Rect PitchField(int numerator, int denominator) {
             MulDiv(kPitchHeight - edge, numerator, denominator)};
 }
 
-std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
-                                              std::span<const Point> texts, int numerator,
-                                              int denominator) {
-    const auto scaled = [&](int v) { return MulDiv(v, numerator, denominator); };
-    std::vector<ShirtLabelPlace> places(codes.size());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] < 1 || codes[i] > 25) continue;
-        const PitchPlace p = PitchPlaceOf(codes[i]);
-        const Rect square{scaled(p.left), scaled(p.top), scaled(p.left + kShirtSide),
-                          scaled(p.top + kShirtSide)};
-        const Point text = i < texts.size() ? texts[i] : Point{};
-        places[i] = PlaceUnderShirt(square, text, scaled(p.top + kLabelBelow));
-    }
-    return places;
+void PitchLineup::PlaceLabels() {
+    std::vector<ShirtName> names;
+    for (int n = 1; n <= 11; ++n)
+        names.push_back({shirts_[n - 1], labels_[n - 1],
+                         Scaled(PitchPlaceOf(codes_[n - 1]).top + kLabelBelow),
+                         std::max(1, Scaled(LabelFont().size))});
+    PlaceShirtNames(names, PitchField(numerator_, denominator_));
 }
 
-void PitchLineup::PlaceLabels() {
-    std::array<int, 11> codes{};
-    std::array<Point, 11> texts{};
-    for (int n = 1; n <= 11; ++n) {
-        if (!shirts_[n - 1]->Visible()) continue;
-        codes[n - 1] = codes_[n - 1];
-        if (labels_[n - 1]->Visible()) texts[n - 1] = text_sizes_[n - 1];
+PitchNamesShown PitchLineup::Shown() const {
+    PitchNamesShown shown;
+    for (int n = 1; n <= 11; ++n)
+        if (shirts_[n - 1] && shirts_[n - 1]->Visible())
+            shown.shown.push_back({shirts_[n - 1], labels_[n - 1]});
+    if (pitch_) {
+        const Point origin = pitch_->ClientToScreen({0, 0});
+        shown.field = PitchField(numerator_, denominator_).offset(origin.x, origin.y);
     }
-    const std::vector<ShirtLabelPlace> places =
-        PitchLabelPlaces(codes, texts, numerator_, denominator_);
-    const std::vector<Rect> placed = PlaceShirtLabels(places, PitchField(numerator_, denominator_));
-    for (int n = 1; n <= 11; ++n) {
-        const Rect& t = placed[n - 1];
-        if (t.empty()) continue;
-        TMarkupLabel& label = *labels_[n - 1];
-        const int width = std::max(Scaled(kLabelWidth), t.width() + 2);
-        // As high as its text, which then stands exactly where the placement put it: a taller
-        // label would draw its text lower, over the shirt below it.
-        label.SetBounds((t.left + t.right) / 2 - width / 2, t.top, width, t.height());
-    }
+    return shown;
 }
 
 void PitchLineup::PackBench() {

@@ -5,13 +5,12 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/picture.h"
-#include "screens/match/shirt_labels.h"
+#include "screens/match/pitch_names.h"
 
 namespace kv {
 
@@ -43,12 +42,6 @@ std::vector<std::string> PlayerRowCells(int player);
 // the shirts' labels stay on it.
 Rect PitchField(int numerator, int denominator);
 
-// The shirts of pitch position codes (0 for none) and where their labels' texts of the given
-// sizes stand with nothing in the way, at the scale numerator / denominator.
-std::vector<ShirtLabelPlace> PitchLabelPlaces(std::span<const int> codes,
-                                              std::span<const Point> texts, int numerator,
-                                              int denominator);
-
 class PitchLineup {
   public:
     static constexpr int kPlaces = 18;  // 1..11 the eleven, 12..18 the bench
@@ -68,15 +61,17 @@ class PitchLineup {
     // Moves the eleven's name labels where none covers another shirt or another label: call
     // once the eleven is shown.
     void PlaceLabels();
+    // The eleven's shirts on the pitch and their names, as drawn now.
+    PitchNamesShown Shown() const;
 
     Image& shirt(int n) { return *shirts_[n - 1]; }
     TMarkupLabel& label(int n) { return *labels_[n - 1]; }
 
   private:
+    Control* pitch_ = nullptr;
     std::array<Image*, kPlaces> shirts_{};
     std::array<TMarkupLabel*, kPlaces> labels_{};
     std::array<int, kPlaces> codes_{};
-    std::array<Point, kPlaces> text_sizes_{};  // measured when the label's text is set
     int numerator_ = 1;
     int denominator_ = 1;
     int Scaled(int v) const;

@@ -1,6 +1,7 @@
 #include "screens/match/shirt_labels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <numeric>
 
@@ -25,43 +26,32 @@ struct Move {
 };
 
 // The moves a label may make, cheapest first: up over its own shirt's lower half, sideways by
-// up to half a shirt, then both; then above the shirt; then further down.
+// up to half a shirt, or both; then further down by up to a line of names and the clearance
+// under it, sideways too; then above its shirt.
 std::vector<Move> MovesFor(const ShirtLabelPlace& p) {
     const int up = std::max(0, p.preferred.top - (p.shirt.top + p.shirt.height() / 2));
     const int side = p.shirt.width() / 2;
-    std::vector<Move> moves;
-    for (int dy = 0; dy <= up; ++dy)
-        for (int dx = -side; dx <= side; ++dx) moves.push_back({dx, -dy});
-    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+    const auto cheaper = [](const Move& a, const Move& b) {
         return std::abs(a.dx) + 2 * std::abs(a.dy) < std::abs(b.dx) + 2 * std::abs(b.dy);
-    });
-    const int above = p.shirt.top - 1 - p.preferred.bottom;
+    };
+    std::vector<Move> moves;
+    const auto add_rows = [&](int from_dy, int to_dy) {
+        const std::size_t first = moves.size();
+        for (int dy = from_dy; dy <= to_dy; ++dy)
+            for (int dx = -side; dx <= side; ++dx) moves.push_back({dx, dy});
+        std::stable_sort(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(), cheaper);
+    };
+    add_rows(-up, 0);
+    add_rows(1, p.preferred.height() + kClearance);
+    const int above = p.shirt.top - kClearance - p.preferred.bottom;
     for (int dx = 0; dx <= side; ++dx) {
         moves.push_back({dx, above});
         if (dx) moves.push_back({-dx, above});
     }
-    for (int dy = 1; dy <= p.preferred.height(); ++dy) moves.push_back({0, dy});
     return moves;
 }
 
 }  // namespace
-
-Rect ShirtBody(const Rect& square) {
-    // The shirts fill x 5..50 and y 6..49 of their 55-pixel square.
-    const int w = square.width();
-    const int h = square.height();
-    return {square.left + w * 5 / 55, square.top + h * 6 / 55, square.left + w * 50 / 55,
-            square.top + h * 49 / 55};
-}
-
-ShirtLabelPlace PlaceUnderShirt(const Rect& square, Point text, int label_top) {
-    ShirtLabelPlace place;
-    place.shirt = ShirtBody(square);
-    if (text.x <= 0 || text.y <= 0) return place;
-    const int left = (square.left + square.right) / 2 - text.x / 2;
-    place.preferred = {left, label_top, left + text.x, label_top + text.y};
-    return place;
-}
 
 std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area) {
     std::vector<Rect> texts(places.size());
@@ -96,13 +86,21 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
     return texts;
 }
 
+bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
+                     const Rect& area, std::size_t i) {
+    if (!texts[i].empty() && !Inside(texts[i], area)) return false;
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        if (i == j) continue;
+        if (Touches(texts[i], places[j].shirt)) return false;
+        if (j < texts.size() && Touches(texts[i], texts[j])) return false;
+    }
+    return true;
+}
+
 bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts) {
+    const Rect anywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = 0; j < places.size(); ++j) {
-            if (i == j) continue;
-            if (Touches(texts[i], places[j].shirt)) return true;
-            if (j < texts.size() && Touches(texts[i], texts[j])) return true;
-        }
+        if (!ShirtLabelClear(places, texts, anywhere, i)) return true;
     return false;
 }
 

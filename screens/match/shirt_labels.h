@@ -1,7 +1,8 @@
 #pragma once
-// Where the name labels of shirts standing on a pitch go. A label's text stands centred under
-// its shirt; where it would cover another shirt or another label's text there, it moves by the
-// least it can: up over the lower part of its own shirt, sideways, above its shirt, or lower.
+// Where the name labels of shirts standing on a pitch go, as boxes. A label's text stands
+// centred under its shirt; where it would cover another shirt or another label's text there, it
+// moves by the least it can: up over the lower part of its own shirt, sideways, lower, or above
+// its shirt.
 
 #include <span>
 #include <vector>
@@ -10,17 +11,10 @@
 
 namespace kv {
 
-// The part of a 55 x 55 shirt square the shirt pictures draw on, scaled with the square.
-Rect ShirtBody(const Rect& square);
-
 struct ShirtLabelPlace {
     Rect shirt;      // the drawn part of the shirt
     Rect preferred;  // the label's text where it would stand with nothing in the way
 };
-
-// A shirt drawn in `square` with its label's text of size `text` standing centred under it from
-// `label_top` down; no preferred place for an empty text.
-ShirtLabelPlace PlaceUnderShirt(const Rect& square, Point text, int label_top);
 
 // The text box of each label, in the order given; a label with an empty text box stays where
 // it prefers. No text box covers another label's shirt or text or leaves `area` where a place
@@ -30,5 +24,8 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
 // Whether a text box touches a shirt other than its own or another text box (less than three
 // pixels apart counts as touching); the check the placement passes, for tests.
 bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts);
+// Whether text box i lies inside `area` and touches no shirt but its own and no other text box.
+bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
+                     const Rect& area, std::size_t i);
 
 }  // namespace kv

@@ -43,6 +43,7 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "ui/controls/smooth_panel.h"
@@ -307,6 +308,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     CutCells(form, faults);
     WideLists(form, faults);
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
+    for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     return faults;
 }
 

@@ -273,15 +273,16 @@ Rect TMarkupLabel::TextRoom() const {
     return r;
 }
 
-Rect TMarkupLabel::TextInk() const {
+Rect TMarkupLabel::TextInk(bool with_shadows) const {
     const std::string text = GetDisplayText();
     if (text.empty()) return {};
     // Shadows are drawn right under their letters: a shadow cut at the label's edge leaves every
     // letter whole.
     MarkupOptions o;
     o.bounds = TextRoom();
-    o.shadow_offset = 0;
-    o.shadow_ring = false;
+    o.shadow_offset = with_shadows ? shadow_offset_ : 0;
+    o.shadow_ring = with_shadows && shadow_ring_;
+    o.shadow_color = shadow_color_;
     o.url_color = url_color_;
     o.blink_on = false;
     Canvas measure(1, 1);

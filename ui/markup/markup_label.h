@@ -52,10 +52,10 @@ class TMarkupLabel : public Control {
     Point TextExtentIn(const Rect& room) const;
     // The box the text's letters and their backgrounds cover in client pixels, as Paint draws
     // them but with every line drawn however far below the label it reaches; empty when nothing
-    // is drawn. Shadows are left out: one cut at the label's edge leaves its letters whole. Line
-    // boxes hold leading below the letters: a text can need more height than the label has and
-    // still show whole.
-    Rect TextInk() const;
+    // is drawn. Shadows are left out unless asked for: one cut at the label's edge leaves its
+    // letters whole, but they darken what lies under them all the same. Line boxes hold leading
+    // below the letters: a text can need more height than the label has and still show whole.
+    Rect TextInk(bool with_shadows = false) const;
     // The label's scale over its design, which the sizes of the text's <FONT> tags grow by.
     double FontScale() const { return font_scale_; }
 

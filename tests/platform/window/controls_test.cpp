@@ -488,28 +488,44 @@ TEST(Forms, ScaleByScalesChildrenAndFonts) {
     for (const auto& r : rounding) EXPECT_EQ(MulDiv(r.value, r.m, r.d), r.expect);
 }
 
+// Where the picture lands, and where its drawn pixels land inside the control (a picture drawn
+// only at x 20..60, y 10..30): a stretched picture's rounded outwards, cut at the control.
 TEST(Pictures, ImagePlacement) {
     Fixture f;
     auto& image = f.form.Add<Image>("img");
     image.SetBounds(0, 0, 100, 50);
-    image.SetPicture(Picture(200, 50));
+    EXPECT_TRUE(image.PictureInk().empty());
+    Picture picture(200, 50);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 60; ++x) picture.SetPixelARGB(x, y, 0xFF00A000);
+    image.SetPicture(picture);
     struct Case {
         bool stretch, proportional, center;
-        Rect expect;
+        Rect expect, ink;
     };
     const Case cases[] = {
-        {false, false, false, RectOfSize(0, 0, 200, 50)},
-        {true, false, false, RectOfSize(0, 0, 100, 50)},
-        {false, true, false, RectOfSize(0, 0, 100, 25)},
-        {false, true, true, RectOfSize(0, 12, 100, 25)},
-        {false, false, true, RectOfSize(-50, 0, 200, 50)},
+        {false, false, false, RectOfSize(0, 0, 200, 50), {20, 10, 60, 30}},
+        {true, false, false, RectOfSize(0, 0, 100, 50), {10, 10, 30, 30}},
+        {false, true, false, RectOfSize(0, 0, 100, 25), {10, 5, 30, 15}},
+        {false, true, true, RectOfSize(0, 12, 100, 25), {10, 17, 30, 27}},
+        {false, false, true, RectOfSize(-50, 0, 200, 50), {0, 10, 10, 30}},
     };
     for (const auto& c : cases) {
         image.stretch = c.stretch;
         image.proportional = c.proportional;
         image.center = c.center;
         EXPECT_EQ(image.DestRect(), c.expect);
+        EXPECT_EQ(image.PictureInk(), c.ink);
     }
+    // A picture's transparent colour is not drawn: an opaque background of that colour neither.
+    image.stretch = image.proportional = image.center = false;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 20 || x >= 60 || y < 10 || y >= 30) picture.SetPixelARGB(x, y, 0xFFFFFFFF);
+    image.SetPicture(picture);
+    EXPECT_EQ(image.PictureInk(), (Rect{0, 0, 100, 50}));
+    image.SetTransparent(true);
+    EXPECT_EQ(image.PictureInk(), (Rect{20, 10, 60, 30}));
 }
 
 TEST(Pictures, ImageListsStretchEachPictureIntoACell) {

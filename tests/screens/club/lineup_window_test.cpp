@@ -11,8 +11,8 @@
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
-#include "platform/gfx/text_layout.h"
 #include "match/lineup_strength.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/check_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/screen.h"
@@ -20,15 +20,17 @@
 #include "screens/club/club_window_parts.h"
 #include "screens/club/lineup_pictures.h"
 #include "screens/main/main_window.h"
-#include "screens/match/shirt_labels.h"
+#include "screens/match/pitch_lineup.h"
 #include "screens/routes/window_routes.h"
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/sample_game_day.h"
-#include "ui/grid/column_classes.h"
 #include "tests/screens/test_flags.h"
+#include "tests/screens/widest_sample_names.h"
+#include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/ui_combo_box.h"
+#include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/markup_radio_button.h"
@@ -133,44 +135,44 @@ TEST_F(LineupWindowTest, DragsFromTheListAndBetweenShirtsAndOntoThePitch) {
     driver_->SavePng("lineup_window_800x600.png");
 }
 
-// In every automatic formation, at the small and the wide screen, the starters' captions stay
-// on the grass and off each other and the other shirts; the goalkeeper's above the end line.
-TEST_F(LineupWindowTest, StartersCaptionsStayOnTheGrassAndOffOtherShirtsInEveryFormation) {
+// With the widest names of the sample database and two-digit shirt numbers on the whole squad,
+// in every automatic formation and at every screen size, no caption comes near another shirt or
+// caption, a starter's crosses no side or end line and a substitute's stays on the bench,
+// measured where they are drawn.
+TEST_F(LineupWindowTest, WidestCaptionsStayOffOtherShirtsCaptionsAndLinesInEveryFormation) {
     NewGame(1);
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+    GameData& data = Game();
+    std::vector<int> squad;
+    for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
+        if (data.players[p].team == data.game_state.user_club) squad.push_back(p);
+    const std::vector<std::string> names = test::WidestSampleNames(
+        static_cast<int>(squad.size()), Font{"Arial", 8, fsBold, clWhite},
+        [](const std::string& name) { return ShortShirtName(name, kShirtSide); });
+    ASSERT_EQ(names.size(), squad.size());
+    for (std::size_t k = 0; k < squad.size(); ++k) {
+        data.players[squad[k]].name.set(names[k]);
+        data.players[squad[k]].shirt_number = 10 + static_cast<int>(k % 19);
+    }
+    for (const auto& [width, height] : test::kPitchScreenSizes) {
+        SetScreenSize({width, height});
         driver_.reset();
-        OpenWindow(width, height);
+        TForm87& form = OpenWindow(width, height);
         const int formations =
             static_cast<int>(driver_->Get<TUiComboBox>("combtat").Items().size());
-        ASSERT_GT(formations, 0);
-        const Rect field = LineupPitchField(driver_->Get("Panel1").Width(), kPitchWidth);
+        ASSERT_EQ(formations, kFormationCount);
         for (int formation = 1; formation <= formations; ++formation) {
-            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(formation));
+            SCOPED_TRACE(::testing::Message()
+                         << width << "x" << height << " " << FormationName(formation));
             ChooseFormation(formation);
-            std::vector<ShirtLabelPlace> places;
-            std::vector<Rect> texts;
-            for (int shirt = 1; shirt <= 11; ++shirt) {
-                const Control& image = Shirt(shirt);
-                auto& caption = driver_->Get<TMarkupLabel>("labescal" + std::to_string(shirt));
-                if (caption.GetDisplayText().empty()) continue;
-                const Point text = caption.TextExtent();
-                const int centre = caption.Left() + caption.Width() / 2;
-                const Rect box{centre - text.x / 2, caption.Top(), centre - text.x / 2 + text.x,
-                               caption.Top() + text.y};
-                places.push_back(
-                    {ShirtBody({image.Left(), image.Top(), image.Left() + image.Width(),
-                                image.Top() + image.Height()}),
-                     box});
-                texts.push_back(box);
-                EXPECT_GE(box.left, field.left - 1) << shirt;
-                EXPECT_LE(box.right, field.right + 1) << shirt;
-                EXPECT_GE(box.top, field.top) << shirt;
-                EXPECT_LE(box.bottom, field.bottom) << shirt;
-            }
-            EXPECT_EQ(places.size(), 11u);
-            EXPECT_FALSE(ShirtLabelsClash(places, texts));
+            ASSERT_EQ(form.lineup().StarterCount(), 11);
+            std::string faults;
+            for (const std::string& fault : PitchNameFaults(form)) faults += fault + "\n";
+            EXPECT_EQ(faults, "");
         }
+        driver_->SavePng("lineup_window_widest_names_" + std::to_string(width) + "x" +
+                         std::to_string(height) + ".png");
     }
+    SetScreenSize({800, 600});
 }
 
 // At 1280x800 the squad list shows whole names and characteristics, and the opponent's name

@@ -31,7 +31,6 @@
 #include "screens/main/round_results_window.h"
 #include "screens/main/season_review_window.h"
 #include "screens/main/second_phase_window.h"
-#include "tests/screens/main/team_colours.h"
 #include "screens/main/tables_window.h"
 #include "screens/match/match_day_window.h"
 #include "screens/start/game_pictures.h"
@@ -40,6 +39,9 @@
 #include "tests/screens/event_pictures.h"
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/list_rows.h"
+#include "tests/screens/main/team_colours.h"
+#include "tests/screens/widest_sample_names.h"
+#include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
@@ -863,24 +865,29 @@ TEST_F(CompetitionWindows, BestElevenOfTheLastRound) {
         EXPECT_EQ(form.SlotPlayer(slot), std::max(0, eleven->players[slot - 1])) << slot;
     Snapshot("best_eleven");
 
-    // Every name stays on the grass inside the lines, the goalkeeper's beside the end line too.
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+    // With the widest player names of the sample database and its widest club names, at every
+    // screen size, no name comes near another shirt or name or crosses the side and end lines,
+    // the goalkeeper's beside the end line neither, measured where they are drawn.
+    GameData& game = Game();
+    const std::vector<std::string> names = test::WidestSampleNames(
+        11, Font{"Arial", 7, fsBold, clWhite}, [](const std::string& name) { return name; });
+    std::vector<std::pair<int, std::string>> clubs;
+    for (const t_team& team : game.teams)
+        clubs.emplace_back(MeasureTextWidth(Font{"Arial", 7, fsBold, clWhite}, team.name.str()),
+                           team.name.str());
+    std::sort(clubs.rbegin(), clubs.rend());
+    for (int slot = 1; slot <= 11; ++slot) {
+        game.players[eleven->players[slot - 1]].name.set(names[slot - 1]);
+        game.teams[eleven->teams[slot - 1]].name.set(clubs[slot - 1].second);
+    }
+    for (const auto& [width, height] : testing::kScreenSizes) {
+        SetScreenSize({width, height});
         driver_.reset();
         TForm70& sized = Open<TForm70>(width, height, 0);
-        const Control& pitch = ControlNamed<Control>(sized, "Image1");
-        const Rect field =
-            BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top());
-        for (int slot = 1; slot <= 11; ++slot) {
-            auto& label = ControlNamed<TMarkupLabel>(sized, "labescal" + std::to_string(slot));
-            if (!label.Visible() || label.GetDisplayText().empty()) continue;
-            const Point text = label.TextExtent();
-            const int centre = label.Left() + label.Width() / 2;
-            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(slot));
-            EXPECT_GE(centre - text.x / 2, field.left);
-            EXPECT_LE(centre + text.x / 2, field.right);
-            EXPECT_GE(label.Top(), field.top);
-            EXPECT_LE(label.Top() + text.y, field.bottom);
-        }
+        std::string faults;
+        for (const std::string& fault : PitchNameFaults(sized)) faults += fault + "\n";
+        EXPECT_EQ(faults, "") << width << "x" << height;
+        Snapshot("best_eleven_widest_names");
     }
 }
 

@@ -38,11 +38,11 @@
 #include "screens/match/match_view_window.h"
 #include "screens/match/penalty_faced_window.h"
 #include "screens/match/penalty_window.h"
-#include "screens/match/shirt_labels.h"
 #include "screens/match/shootout_order_window.h"
 #include "screens/match/shootout_window.h"
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
+#include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/markup/encoded_picture.h"
@@ -506,9 +506,11 @@ TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
             EXPECT_LE(MeasureTextWidth(label.font(), label.Caption().Text()), label.Width())
                 << name << " " << label.Caption().Text();
         }
-        // No name is covered by the goalkeeper's shirt, and names are drawn over shirts.
+        // No name comes near the goalkeeper's shirt as drawn, and names are drawn over shirts.
+        std::string faults;
+        for (const std::string& fault : PitchNameFaults(form)) faults += fault + "\n";
+        EXPECT_EQ(faults, "");
         Control& keeper = d.Get("camisa11");
-        const Rect body = ShirtBody(keeper.BoundsRect());
         const auto& drawn = keeper.Parent()->Children();
         auto order = [&](const Control& c) {
             for (std::size_t i = 0; i < drawn.size(); ++i)
@@ -518,7 +520,6 @@ TEST(MatchLineupNationalTeams, TheCoachLineNamesTheNationalTeamsCoach) {
         for (int n = 1; n <= 10; ++n) {
             Control& label = d.Get("labescal" + std::to_string(n));
             if (!label.Visible()) continue;
-            EXPECT_TRUE(label.BoundsRect().intersect(body).empty()) << n;
             EXPECT_GT(order(label), order(keeper)) << n;
         }
         d.SavePng("match_lineup_world_cup_" + std::to_string(w) + ".png");

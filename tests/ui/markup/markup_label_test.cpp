@@ -89,6 +89,29 @@ TEST(MarkupLabel, SingleBorderShowsOnTheLabelsEdge) {
     }
 }
 
+// The box of the letters, with their shadow or without it, is where Paint puts pixels.
+TEST(MarkupLabel, TextInkIsWherePaintDrawsTheLettersAndTheirShadow) {
+    for (const bool ring : {false, true}) {
+        TMarkupLabel label;
+        label.SetBounds(0, 0, 120, 40);
+        label.SetTransparent(true);
+        label.SetFont(Font{"Arial", 10, fsBold, clWhite});
+        label.SetShadowColor(clBlack);
+        label.SetShadowOffset(2);
+        label.SetShadowRing(ring);
+        label.SetHTMLText(
+            "<P align=\"center\"><shad>Leandro B.</shad><BR><shad>Z (62%)</shad></P>");
+        Canvas canvas(120, 40, Canvas::Unpainted{});
+        label.Paint(canvas);
+        EXPECT_EQ(label.TextInk(true), InkBox(canvas)) << ring;
+        const Rect letters = label.TextInk();
+        const Rect shadowed =
+            ring ? letters.inflate(2, 2)
+                 : Rect{letters.left, letters.top, letters.right + 2, letters.bottom + 2};
+        EXPECT_EQ(label.TextInk(true), shadowed) << ring;
+    }
+}
+
 TEST(MarkupLabel, NewSizeFiresOnlyWhenTheSizeChanged) {
     FakeMeasuredLabel label;
     std::vector<std::pair<int, int>> sizes;
