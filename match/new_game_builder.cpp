@@ -182,6 +182,9 @@ void SetFirstSeasonGroupsAndDraws(GameData& data, std::span<const ClubFile> team
         DrawAfricanCup(data, true);
         DrawAsianCup(data, true);
     }
+    // A teams folder too small for every region's cup gives a game without them; the calendar,
+    // the fixtures and the registry follow the switch.
+    SwitchOffUndrawnContinentalCups(data.game_state);
 }
 
 void FlagHumanStateGroups(GameData& data) {
