@@ -477,7 +477,7 @@ void LoadNationalTeams(GameData& data, std::string_view teams_folder) {
     const std::string folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
     for (const NationalTeamFolderEntry& listed : ReadNationalTeamFolder(folder)) {
         // The setup has told which files it leaves out and why.
-        if (!listed.file) continue;
+        if (!listed.played()) continue;
         const t_national_team_file_record& rec = listed.file->record;
         const int team_index = static_cast<int>(data.teams.size());
         const int list_index = static_cast<int>(data.national_team_list.size());
