@@ -166,7 +166,6 @@ std::vector<NationalTeamFolderEntry> ReadNationalTeamFolder(std::string_view fol
                     "seleção repetida: " + std::string(CountryName(entry.file->record.country)) +
                     " já vem de " + first;
         }
-        if (!entry.problem.empty()) entry.file.reset();
     }
     return entries;
 }

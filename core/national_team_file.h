@@ -84,17 +84,19 @@ bool IsNationalSquadComplete(const t_national_team_file_record& record);
 // The editor's fuller rule is not asked: the game never asked it of national teams.
 std::string NationalTeamFileProblem(const NationalTeamFile& file);
 
-// One file of the national-team folder as a new game takes it: the file, when the game plays
-// with it, else why not.
+// One file of the national-team folder as a new game takes it: the file as read (none when it
+// cannot be read) and, when the game does not play with it, why not.
 struct NationalTeamFolderEntry {
     std::string name;  // as listed
     std::optional<NationalTeamFile> file;
     std::string problem;
+    bool played() const { return file && problem.empty(); }
 };
 
 // Every national-team file of `folder`, in listing order. A country has one national team: of
 // two usable files of one country (a copy of a file under another name), the first listed is
-// played and the later one skipped, its problem naming the file kept.
+// played and the later one skipped, its problem naming the file kept. The game and the editor
+// both take a country's national team from here, so the editor edits the file the game plays.
 std::vector<NationalTeamFolderEntry> ReadNationalTeamFolder(std::string_view folder);
 
 }  // namespace kv

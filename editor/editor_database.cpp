@@ -154,26 +154,35 @@ std::vector<std::string> EditorDatabase::Load(std::string_view teams_folder,
         club.club.file_name.set(DisplayFileName(file->real_name));
         clubs_.push_back(std::move(club));
     }
+    // A country's national team is edited in the file the game plays. A country the game plays
+    // no file of is edited in its first file read, so that it can be put right here; any other
+    // file of the country is left alone and named with the reason the game's setup gives.
     const std::string national_folder = JoinPath(folder, kNationalTeamsFolder);
-    for (const std::string& name : ListNationalTeamFiles(national_folder)) {
-        const std::string shown = FilePrefix("teams\\selecoes", name);
-        std::string problem;
-        std::optional<NationalTeamFile> file =
-            ReadNationalTeamFile(national_folder, name, &problem);
-        if (!file) {
-            problems.push_back(shown + ": " + problem);
+    const std::vector<NationalTeamFolderEntry> entries = ReadNationalTeamFolder(national_folder);
+    std::array<bool, kEditorNationalTeams> played{};
+    for (const NationalTeamFolderEntry& entry : entries)
+        if (entry.played()) played[entry.file->record.country] = true;
+    for (const NationalTeamFolderEntry& entry : entries) {
+        const std::string shown = FilePrefix("teams\\selecoes", entry.name);
+        if (!entry.file) {
+            problems.push_back(shown + ": " + entry.problem);
             continue;
         }
-        const int country = file->record.country;
+        const NationalTeamFile& file = *entry.file;
+        const int country = file.record.country;
         if (country < 0 || country > kLastRealCountry) {
             problems.push_back(shown + ": país desconhecido (" + std::to_string(country) + ")");
             continue;
         }
-        if (file->size < kNationalTeamFileSize)
-            problems.push_back(shown + ": arquivo incompleto (" + std::to_string(file->size) +
+        if (!entry.played() && (played[country] || !national_paths_[country].empty())) {
+            problems.push_back(shown + ": " + entry.problem);
+            continue;
+        }
+        if (file.size < kNationalTeamFileSize)
+            problems.push_back(shown + ": arquivo incompleto (" + std::to_string(file.size) +
                                " de " + std::to_string(kNationalTeamFileSize) + " bytes)");
-        national_teams_[country] = file->record;
-        national_paths_[country] = JoinPath(national_folder, file->real_name);
+        national_teams_[country] = file.record;
+        national_paths_[country] = JoinPath(national_folder, file.real_name);
     }
     return problems;
 }

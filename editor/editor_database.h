@@ -95,8 +95,10 @@ struct PlayerFields {
 class EditorDatabase {
   public:
     // Reads every club file and national-team file of `teams_folder`, replacing what the tables
-    // held. Returns one line per file that was skipped (unreadable, a national team of no
-    // country) or read only in part, for the loading window to show; the others are loaded.
+    // held; a country's national team is read from the file the game plays. Returns one line
+    // per file that was skipped (unreadable, a national team of no country, another file of a
+    // country, with the game's reason) or read only in part, for the loading window to show;
+    // the others are loaded.
     // `progress`, when given, is told the number of club files read after each one.
     std::vector<std::string> Load(std::string_view teams_folder,
                                   const std::function<void(int)>& progress = {});

@@ -76,25 +76,40 @@ std::string CheckFixtures(const GameData& data) {
             return Broken("jogo do tipo ", f.kind, ", rodada ", f.round, " sem um dos times");
     }
     const t_game_state& gs = data.game_state;
-    auto empty_slot = [](const std::int32_t(&groups)[8][4], int count,
-                         const char* what) -> std::string {
+    // A competition is played with every place of its groups filled; a club cup that could not
+    // be drawn this season has them all empty and plays nothing.
+    auto empty_slot = [](const GroupTable& groups, int count, const char* what,
+                         bool may_be_undrawn) -> std::string {
+        if (may_be_undrawn && !GroupsDrawn(groups)) return {};
         for (int g = 0; g < count; ++g)
             for (const int team : groups[g])
                 if (team < 0) return Broken(what, ": grupo ", g + 1, " com vaga vazia");
         return {};
     };
-    std::string broken;
-    if (gs.continental_cup_on && (gs.season > 1 || gs.continental_cup_first_season)) {
-        if (!(broken = empty_slot(gs.continental_groups_south_america, 8, "Libertadores")).empty())
-            return broken;
-        if (!(broken = empty_slot(gs.continental_groups_europe, 8, "Liga dos Campeões")).empty())
-            return broken;
-    }
+    struct Cup {
+        const GroupTable& groups;
+        const char* what;
+        bool on;
+    };
+    const bool first = gs.continental_cup_on && (gs.season > 1 || gs.continental_cup_first_season);
+    const bool second = gs.second_continental_cup_on && gs.season > 1;
+    const Cup cups[] = {{gs.continental_groups_south_america, "Libertadores", first},
+                        {gs.continental_groups_europe, "Liga dos Campeões", first},
+                        {gs.continental_groups_africa, "Liga Africana", first},
+                        {gs.continental_groups_asia, "Liga Asiática", first},
+                        {gs.second_cup_groups_south_america, "Sul-Americana", second},
+                        {gs.second_cup_groups_europe, "Liga Europa da UEFA", second}};
+    for (const Cup& cup : cups)
+        if (cup.on)
+            if (std::string broken = empty_slot(cup.groups, 8, cup.what, true); !broken.empty())
+                return broken;
     if (IsNationalTeamTournament(gs.match_kind)) {
         const int groups = gs.match_kind == ckWorldCup             ? 8
                            : gs.match_kind == ckAmericasNationsCup ? 3
                                                                    : 4;
-        if (!(broken = empty_slot(gs.tournament_groups, groups, "torneio de seleções")).empty())
+        if (std::string broken =
+                empty_slot(gs.tournament_groups, groups, "torneio de seleções", false);
+            !broken.empty())
             return broken;
     }
     return {};

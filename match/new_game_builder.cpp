@@ -182,6 +182,9 @@ void SetFirstSeasonGroupsAndDraws(GameData& data, std::span<const ClubFile> team
         DrawAfricanCup(data, true);
         DrawAsianCup(data, true);
     }
+    // A teams folder too small for every region's cup gives a game without them; the calendar,
+    // the fixtures and the registry follow the switch.
+    SwitchOffUndrawnContinentalCups(data.game_state);
 }
 
 void FlagHumanStateGroups(GameData& data) {
@@ -474,7 +477,7 @@ void LoadNationalTeams(GameData& data, std::string_view teams_folder) {
     const std::string folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
     for (const NationalTeamFolderEntry& listed : ReadNationalTeamFolder(folder)) {
         // The setup has told which files it leaves out and why.
-        if (!listed.file) continue;
+        if (!listed.played()) continue;
         const t_national_team_file_record& rec = listed.file->record;
         const int team_index = static_cast<int>(data.teams.size());
         const int list_index = static_cast<int>(data.national_team_list.size());

@@ -126,6 +126,21 @@ void FillEmptyPlaces(const DrawLists& lists, std::initializer_list<Places*> part
         }
 }
 
+// The places of a continent with two cups. When its clubs are too few for both, the first
+// cup takes them: the second gives up the clubs its own places held and is not started.
+void FillBothCups(const DrawLists& lists, Places& seeds1, Places& others1, Places& seeds2,
+                  Places& others2) {
+    FillEmptyPlaces(lists, {&seeds1, &others1, &seeds2, &others2});
+    const auto filled = [](const Places& places) {
+        return std::all_of(places.begin(), places.end(),
+                           [](const Place& p) { return p.team >= 0; });
+    };
+    if (filled(seeds1) && filled(others1)) return;
+    for (Places* part : {&seeds2, &others2})
+        for (Place& p : *part) p.team = -1;
+    FillEmptyPlaces(lists, {&seeds1, &others1});
+}
+
 template <std::size_t N>
 std::array<std::int32_t, N> Teams(const Places& places) {
     std::array<std::int32_t, N> teams;
@@ -134,12 +149,17 @@ std::array<std::int32_t, N> Teams(const Places& places) {
     return teams;
 }
 
-// Group g: seed g in slot 1 and others 3g - 2 .. 3g in slots 2 to 4.
+// Group g: seed g in slot 1 and others 3g - 2 .. 3g in slots 2 to 4. A cup is played only
+// with every place filled: one the draw could not fill is not started this season, and its
+// groups stay empty, so none of its clubs is flagged and none of its matches is played.
 void WriteGroups(GroupTable& groups, const std::array<std::int32_t, 8>& seeds,
                  const std::array<std::int32_t, 24>& others) {
+    const auto empty = [](std::int32_t team) { return team < 0; };
+    const bool filled = std::none_of(seeds.begin(), seeds.end(), empty) &&
+                        std::none_of(others.begin(), others.end(), empty);
     for (int g = 0; g < 8; ++g) {
-        groups[g][0] = seeds[g];
-        for (int s = 1; s < 4; ++s) groups[g][s] = others[3 * g + s - 1];
+        groups[g][0] = filled ? seeds[g] : -1;
+        for (int s = 1; s < 4; ++s) groups[g][s] = filled ? others[3 * g + s - 1] : -1;
     }
 }
 
@@ -192,9 +212,10 @@ void ApplyHumanLeagueRule(GameData& data, int continent, GroupTable& first_cup, 
 }
 
 // A continent with one cup: its eight seeds and twenty-four others shuffled into eight groups.
+// The cup's switch says whether it could be drawn this season.
 void DrawSingleCupGroups(GameData& data, int continent, GroupTable& groups,
-                         std::int32_t t_team::*group_field, const Places& seeds,
-                         const Places& others, int wild_card) {
+                         std::int32_t t_team::*group_field, std::uint8_t t_game_state::*cup_on,
+                         const Places& seeds, const Places& others, int wild_card) {
     for (t_team& team : data.teams) team.*group_field = 0;
     auto seed_teams = Teams<8>(seeds);
     auto other_teams = Teams<24>(others);
@@ -203,6 +224,7 @@ void DrawSingleCupGroups(GameData& data, int continent, GroupTable& groups,
     WriteGroups(groups, seed_teams, other_teams);
     ApplyHumanLeagueRule(data, continent, groups, wild_card, nullptr);
     FlagGroups(data, groups, group_field, &t_team::in_continental_cup);
+    data.game_state.*cup_on = GroupsDrawn(groups) ? 1 : 0;
 }
 
 void ClearContinentalEntries(GameData& data) {
@@ -311,7 +333,7 @@ void DrawSouthAmericanCups(GameData& data, bool at_new_game) {
             Take(others2, lists, Equador, 4, 6);
         for (const int list : {Peru, Bolivia, Venezuela}) Take(others2, lists, list, 3, 4);
     }
-    FillEmptyPlaces(lists, {&seeds1, &others1, &seeds2, &others2});
+    FillBothCups(lists, seeds1, others1, seeds2, others2);
 
     auto first_seeds = Teams<8>(seeds1);
     auto second_seeds = Teams<8>(seeds2);
@@ -371,7 +393,7 @@ void DrawEuropeanCups(GameData& data, bool at_new_game) {
         Take(others2, lists, Italia, 7, 7);
         Take(others2, lists, Turquia, 3, 3);
     }
-    FillEmptyPlaces(lists, {&seeds1, &others1, &seeds2, &others2});
+    FillBothCups(lists, seeds1, others1, seeds2, others2);
     const int wild_card = others1[wild_card_place].team;
 
     auto first_seeds = Teams<8>(seeds1);
@@ -415,7 +437,8 @@ void DrawAfricanCup(GameData& data, bool at_new_game) {
     const int wild_card = others.back().team;
 
     DrawSingleCupGroups(data, ctAfrica, data.game_state.continental_groups_africa,
-                        &t_team::african_group, seeds, others, wild_card);
+                        &t_team::african_group, &t_game_state::african_cup_on, seeds, others,
+                        wild_card);
 }
 
 void DrawAsianCup(GameData& data, bool at_new_game) {
@@ -435,8 +458,28 @@ void DrawAsianCup(GameData& data, bool at_new_game) {
     FillEmptyPlaces(lists, {&seeds, &others});
     const int wild_card = others[wild_card_place].team;
 
-    DrawSingleCupGroups(data, ctAsia, data.game_state.continental_groups_asia,
-                        &t_team::asian_group, seeds, others, wild_card);
+    DrawSingleCupGroups(data, ctAsia, data.game_state.continental_groups_asia, &t_team::asian_group,
+                        &t_game_state::asian_cup_on, seeds, others, wild_card);
+}
+
+bool SwitchOffUndrawnContinentalCups(t_game_state& gs) {
+    if (!gs.continental_cup_on) return false;
+    for (const GroupTable* groups :
+         {&gs.continental_groups_south_america, &gs.continental_groups_europe,
+          &gs.continental_groups_africa, &gs.continental_groups_asia})
+        if (GroupsDrawn(*groups)) return false;
+    gs.continental_cup_on = 0;
+    gs.second_continental_cup_on = 0;
+    gs.continental_cup_first_season = 0;
+    return true;
+}
+
+bool SwitchOffUndrawnSecondCup(t_game_state& gs) {
+    if (!gs.second_continental_cup_on || GroupsDrawn(gs.second_cup_groups_south_america) ||
+        GroupsDrawn(gs.second_cup_groups_europe))
+        return false;
+    gs.second_continental_cup_on = 0;
+    return true;
 }
 
 bool SetFirstSeasonContinentalGroups(GameData& data, std::span<const std::int32_t> club_ids) {

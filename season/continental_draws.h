@@ -3,7 +3,8 @@
 // eight seeds and 24 others into 8 groups of 4, the entrants flagged in their team
 // records; and the club world cup, the four continental champions and four more clubs
 // from weighted country lists. A slot the lists cannot fill takes the best club of the
-// draw's countries still free; only when none is left does it stay empty (-1).
+// draw's countries still free. A cup whose places cannot all be filled that way is not
+// started that season: its groups stay empty (-1) and none of its clubs is flagged.
 
 #include <cstdint>
 #include <span>
@@ -13,6 +14,7 @@ namespace kv {
 
 class GameData;
 class GameMessages;
+struct t_game_state;
 
 // The shown text when the club world cup cannot find its six clubs.
 inline constexpr std::string_view kClubWorldCupDrawError = "Erro no jogo, reinstale os times";
@@ -24,6 +26,14 @@ void DrawSouthAmericanCups(GameData& data, bool at_new_game);
 void DrawEuropeanCups(GameData& data, bool at_new_game);
 void DrawAfricanCup(GameData& data, bool at_new_game);
 void DrawAsianCup(GameData& data, bool at_new_game);
+
+// A game whose first continental cups could not be drawn in any region plays none: the cups
+// are switched off, the second with them, as when the setup leaves them out. True when they
+// were switched off.
+bool SwitchOffUndrawnContinentalCups(t_game_state& gs);
+// The same for the second continental cup (drawn from the second season on): off when neither
+// region's could be drawn.
+bool SwitchOffUndrawnSecondCup(t_game_state& gs);
 
 // The first season's fixed South American and European groups, by club id
 // (`club_ids[team]` is the club id of the file each team was built from, -1 for none).

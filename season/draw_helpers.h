@@ -38,6 +38,14 @@ inline bool InGroups(const GroupTable& groups, int team) {
     return false;
 }
 
+// A cup's groups hold its clubs only when it could be drawn: every place filled, else none.
+inline bool GroupsDrawn(const GroupTable& groups) {
+    for (const auto& group : groups)
+        for (const std::int32_t team : group)
+            if (team >= 0) return true;
+    return false;
+}
+
 // A club or team being ranked: its key (usually its level) and a random tie-break.
 struct RankedEntry {
     std::int32_t team;

@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/random.h"
+#include "season/calendar.h"
 #include "season/continental_draws.h"
 #include "season/draw_helpers.h"
 #include "season/histories.h"
@@ -191,6 +192,10 @@ void PrepareContinentalCups(GameData& data, int season, int draw) {
     DrawEuropeanCups(data, false);
     DrawAfricanCup(data, false);
     DrawAsianCup(data, false);
+    // Cups no region could draw are switched off; their days, laid out already, are skipped.
+    const bool first_off = SwitchOffUndrawnContinentalCups(data.game_state);
+    if (first_off || SwitchOffUndrawnSecondCup(data.game_state)) BuildSeasonCalendar(data);
+    if (first_off) return;
     if (season >= 2 && gs.second_continental_cup_on) BuildSuperCupFixtures(data);
     BuildCompetitionFixtures(data, ckContinentalCup, -1);
     if (gs.second_continental_cup_on) BuildCompetitionFixtures(data, ckSecondContinentalCup, -1);

@@ -111,20 +111,26 @@ void SetFixedGroups(GameData& data, std::span<const std::array<int, 4>> groups) 
     FillEmptyPlaces(data, gs.tournament_groups, places, static_cast<int>(groups.size()));
 }
 
-bool AnyEmptySlot(const GroupTable& groups) {
-    for (const auto& group : groups)
-        for (const int team : group)
-            if (team < 0) return true;
-    return false;
+// A tournament is played only with every place of its groups filled. One that cannot be is
+// switched off, as when the setup leaves it out: nothing stays drawn and no team is flagged.
+void FinishDraw(GameData& data, int groups_used, std::uint8_t t_game_state::*tournament_on) {
+    t_game_state& gs = data.game_state;
+    for (int g = 0; g < groups_used; ++g)
+        if (!std::all_of(std::begin(gs.tournament_groups[g]), std::end(gs.tournament_groups[g]),
+                         [](std::int32_t team) { return team >= 0; })) {
+            gs.*tournament_on = 0;
+            for (auto& group : gs.tournament_groups)
+                std::fill(std::begin(group), std::end(group), -1);
+            return;
+        }
+    FlagAndRank(data, groups_used);
 }
 
-// The world cup is played only with all 32 places filled.
-void FinishWorldCupDraw(GameData& data) {
-    if (AnyEmptySlot(data.game_state.tournament_groups)) {
-        data.game_state.world_cup_on = 0;
-        return;
-    }
-    FlagAndRank(data, 8);
+// The world cup's places that its continents leave empty go to the best teams left anywhere.
+void FillFromAnyContinent(const GameData& data, GroupTable& groups) {
+    for (auto& group : groups)
+        for (std::int32_t& team : group)
+            if (team < 0) team = BestFreeTeam(data, groups, {});
 }
 
 // One continent's teams for the drawn world cup: ranked by level, then mixed the game's
@@ -222,11 +228,8 @@ void DrawWorldCup(GameData& data) {
         for (const Place& p : blocks[k]) places.push_back(p);
         for (int s = 0; s < 4; ++s) gs.tournament_groups[g][s] = places[4 * g + s].team;
     }
-    // A continent short of teams gives its places to the best teams left anywhere.
     FillEmptyPlaces(data, gs.tournament_groups, places, 8);
-    for (auto& group : gs.tournament_groups)
-        for (std::int32_t& team : group)
-            if (team < 0) team = BestFreeTeam(data, gs.tournament_groups, {});
+    FillFromAnyContinent(data, gs.tournament_groups);
 }
 
 void SetRealWorldCupGroups(GameData& data) {
@@ -235,6 +238,7 @@ void SetRealWorldCupGroups(GameData& data) {
         {180, 60, 72, 86}, {11, 27, 98, 141}, {3, 154, 75, 68},  {21, 10, 162, 49},
     };
     SetFixedGroups(data, kGroups);
+    FillFromAnyContinent(data, data.game_state.tournament_groups);
     data.game_state.real_world_cup_groups = 0;
     // The real groups are those of the cup Brazil hosted: its venues and flag, not none.
     data.game_state.tournament_host_number = 1;
@@ -246,7 +250,7 @@ void StartWorldCup(GameData& data) {
         SetRealWorldCupGroups(data);
     else
         DrawWorldCup(data);
-    FinishWorldCupDraw(data);
+    FinishDraw(data, 8, &t_game_state::world_cup_on);
 }
 
 void StartAmericasNationsCup(GameData& data) {
@@ -259,7 +263,7 @@ void StartAmericasNationsCup(GameData& data) {
     };
     ResetTournament(data);
     SetFixedGroups(data, kLayouts[RandInt(5)]);
-    FlagAndRank(data, 3);
+    FinishDraw(data, 3, &t_game_state::copa_america_on);
     const int edition = std::max(data.game_state.americas_cup_edition, 0);
     data.game_state.tournament_host_number = edition >= 56 ? 1 : edition % 7 + 1;
 }
@@ -287,7 +291,7 @@ void StartEuropeanNationsCup(GameData& data) {
         {p1[3], p1[7], p2[3], p3[1]},
     };
     SetFixedGroups(data, groups);
-    FlagAndRank(data, 4);
+    FinishDraw(data, 4, &t_game_state::euro_on);
     const int edition = std::max(data.game_state.european_cup_edition, 0);
     data.game_state.tournament_host_number = edition % 7 + 1;
 }

@@ -3,7 +3,8 @@
 // around the host, or the real 2014 groups once when asked for), the nations cup of the
 // Americas (one of five fixed layouts) and Europe's (three fixed pots). Each draw writes
 // tournament_groups, flags its teams and ranks them in tournament_ranking. A place whose
-// country has no national team goes to the best free team of the same continent.
+// country has no national team goes to the best free team of the same continent (of any
+// continent in the world cup).
 
 namespace kv {
 
@@ -13,8 +14,9 @@ struct t_player;
 // The team index of the country's national team, -1 when it has none.
 int FindNationalTeam(const GameData& data, int country);
 
-// Each starts the tournament's counters afresh, then draws. The world cup is switched
-// off (world_cup_on cleared, no team flagged) when its 32 places cannot be filled.
+// Each starts the tournament's counters afresh, then draws. A tournament whose places cannot
+// all be filled is switched off (world_cup_on, copa_america_on or euro_on cleared, its groups
+// left empty, no team flagged), and the calendar laid out after it skips its days.
 void StartWorldCup(GameData& data);
 void StartAmericasNationsCup(GameData& data);
 void StartEuropeanNationsCup(GameData& data);

@@ -181,7 +181,7 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
     // The national teams are read by the builder; the setup only tells which it will leave out.
     const std::string national_folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
     for (NationalTeamFolderEntry& entry : ReadNationalTeamFolder(national_folder))
-        if (!entry.file)
+        if (!entry.played())
             scan.skipped.push_back(
                 {JoinPath(national_folder, entry.name), std::move(entry.problem)});
     return scan;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/text_tables.h"
 #include "game/headless_game.h"
 #include "platform/base/files.h"
 #include "season/new_game_setup.h"
@@ -216,6 +217,64 @@ TEST(EditorLoad, AShortFileIsReportedAndReadIntoAZeroedEntry) {
     db.Load(folder.teams());
     EXPECT_FALSE(db.IsListedNationalTeam(10));
     EXPECT_EQ(db.national_team(10).coach_name.str(), "");
+}
+
+// Of several files of one country the editor opens the one the game plays (the first it can
+// play, else the first read, to be put right) and names the others as the game's setup does;
+// an edit goes to the file opened and to no other.
+TEST(EditorLoad, ACountrysNationalTeamIsEditedInTheFileTheGamePlays) {
+    struct File {
+        const char* name;
+        int level;
+        int players;
+        bool coach;
+    };
+    struct Case {
+        const char* what;
+        std::vector<File> files;  // of country 1, in listing order
+        const char* opened;
+        std::string skipped;  // the line naming the file left alone
+    };
+    const std::string country(CountryName(1));
+    const Case cases[] = {
+        {"a copy under a later name",
+         {{"1.s11", 20, 20, true}, {"zz_copia.s11", 12, 20, true}},
+         "1.s11",
+         "teams\\selecoes\\zz_copia.s11: seleção repetida: " + country + " já vem de 1.s11"},
+        {"a file without a coach listed first",
+         {{"0_sem_tecnico.s11", 12, 20, false}, {"1.s11", 20, 20, true}},
+         "1.s11",
+         "teams\\selecoes\\0_sem_tecnico.s11: seleção sem técnico"},
+        {"no file the game can play",
+         {{"1.s11", 20, 5, true}, {"zz_copia.s11", 12, 5, true}},
+         "1.s11",
+         "teams\\selecoes\\zz_copia.s11: o elenco não forma um time (1 goleiro(s) e 4 jogador(es) "
+         "de linha; são precisos 1 e 10)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFolder folder;
+        for (const File& f : c.files) {
+            t_national_team_file_record n = EditorFolder::MakeNationalTeam(1, f.players);
+            n.level = static_cast<std::uint8_t>(f.level);
+            if (!f.coach) n.coach_name.clear();
+            folder.WriteNationalTeam(f.name, n);
+        }
+        EditorDatabase db;
+        EXPECT_EQ(db.Load(folder.teams()), std::vector<std::string>{c.skipped});
+        EXPECT_EQ(db.national_team(1).level, 20);
+        NationalTeamFields edit;
+        edit.coach_name = "Técnico Editado";
+        edit.level = 22;
+        ASSERT_EQ(db.EditNationalTeam(1, edit), "");
+        for (const File& f : c.files) {
+            const auto read = ReadNationalTeamFile(folder.Path("selecoes"), f.name);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->record.coach_name.str() == "Técnico Editado",
+                      std::string(f.name) == c.opened)
+                << f.name;
+        }
+    }
 }
 
 TEST(EditorLoad, IndexesOutsideTheirTablesShowAsQuestionMarks) {

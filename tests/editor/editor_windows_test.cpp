@@ -16,6 +16,7 @@
 #include "editor/national_team_window.h"
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
+#include "game/headless_game.h"
 #include "platform/base/files.h"
 #include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
@@ -78,13 +79,15 @@ class EditorWindowsTest : public ::testing::Test {
         Editor() = EditorSession{};
     }
 
-    // The title window as the program opens it, then its "Editor de times".
-    TForm3& OpenEditor() {
+    // The title window as the program opens it, then its "Editor de times"; with
+    // `files_named`, the message naming the files the loading left alone is answered.
+    TForm3& OpenEditor(bool files_named = false) {
         TForm1& title = d_.screen().Create<TForm1>();
         title.Show();
         d_.Pump();
-        d_.Then([this] {
+        d_.Then([this, files_named] {
             d_.SavePng("editor_loading_window.png");
+            if (files_named) d_.AnswerModal(mrOk);
             d_.Advance(150);
         });
         d_.Click("botoes3");
@@ -749,6 +752,41 @@ TEST_F(EditorWindowsTest, ANationalTeamIsAddedWithItsSymbolAndEdited) {
     reloaded.Load(folder_.teams());
     EXPECT_EQ(reloaded.national_team(30).level, 22);
     EXPECT_EQ(reloaded.national_team(30).coach_name.str(), "Outro");
+}
+
+// Two files of Brazil's national team (a copy under a later name): the editor opens the one the
+// game plays, names the copy as the game's setup does, and a new game plays the edit.
+TEST_F(EditorWindowsTest, ANationalTeamIsEditedInTheFileTheGamePlaysAndTheCopyIsNamed) {
+    for (int i = 1; i <= 20; ++i) folder_.WriteClub("clube" + std::to_string(i) + ".b14", "Clube");
+    std::filesystem::copy_file(folder_.Path("selecoes/29.s11"),
+                               folder_.Path("selecoes/zz_copia.s11"));
+    TForm3& main = OpenEditor(true);
+    ASSERT_FALSE(d_.Messages().empty());
+    EXPECT_EQ(d_.Messages().back(),
+              "Arquivos com problemas:\nteams\\selecoes\\zz_copia.s11: seleção repetida: Brasil "
+              "já vem de 29.s11");
+    d_.Click(d_.Get(main, "xbt2"));
+    ASSERT_EQ(main.NationalTeamList().GetRowCount(), 1);
+    d_.Then([this] {
+        d_.Get<Edit>("Edit3").SetText("Técnico Editado");
+        d_.Get<ComboBox>("ComboBox1").SetItemIndex(21);
+        d_.Click("BitBtn1");
+    });
+    d_.Click(d_.Get(main, "UiGlowButton1"));
+    const auto copy = ReadNationalTeamFile(folder_.Path("selecoes"), "zz_copia.s11");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->record.coach_name.str(), "Técnico 29") << "the copy is left as it was";
+
+    HeadlessSetup setup;
+    setup.teams_folder = folder_.teams();
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    const auto& list = Game().national_team_list;
+    const auto brazil = std::find_if(
+        list.begin(), list.end(), [](const auto& entry) { return entry.country == kHomeCountry; });
+    ASSERT_NE(brazil, list.end());
+    EXPECT_EQ(brazil->coach_name.str(), "Técnico Editado");
+    EXPECT_EQ(brazil->level, 22);
 }
 
 TEST_F(EditorWindowsTest, TheCountryHeaderSortsByCountryAndLevelAndLeavesNoClubChosen) {

@@ -173,6 +173,18 @@ TEST(WholeGame, ANewGameHasOneNationalTeamForEachCountry) {
     }
 }
 
+// A club cup's groups are drawn whole or, when the teams folder could not fill them, not at
+// all: a cup with some of its places empty is named.
+TEST(WholeGame, AContinentalCupWithAnEmptyPlaceIsNamed) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    ASSERT_EQ(CheckRoundInvariants(Game()), "");
+    Game().game_state.continental_groups_africa[5][2] = -1;
+    EXPECT_EQ(CheckRoundInvariants(Game()), "Liga Africana: grupo 6 com vaga vazia");
+}
+
 TEST(WholeGame, ADayReplayedFromItsSaveGivesTheSameRatings) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;

@@ -8,6 +8,7 @@
 
 #include "core/lookups.h"
 #include "core/random.h"
+#include "season/calendar.h"
 #include "season/game_messages.h"
 #include "season/league_entrants.h"
 #include "season/schedule_generator.h"
@@ -191,13 +192,30 @@ TEST(ContinentalDraws, CountriesShortOfClubsLendTheirPlacesToOthersOfTheDraw) {
     EXPECT_EQ(CountriesOf(*data, gs.second_cup_groups_south_america)[150], 1);
     EXPECT_EQ(CountriesOf(*data, gs.continental_groups_south_america)[198], 1);
 
-    // A region with too few clubs for its 32 places leaves the rest empty.
+    // A region with too few clubs for its 32 places is not started: no club is drawn or
+    // flagged, and its switch says so.
     auto sparse = NewSeason(2);
     AddClubs(*sparse, 57, 6, 15);
     AddClubs(*sparse, 190, 4, 15);
+    sparse->game_state.african_cup_on = 1;
     DrawAfricanCup(*sparse, true);
-    EXPECT_EQ(TeamsIn(sparse->game_state.continental_groups_africa).size(), 10u);
-    EXPECT_EQ(EmptySlots(sparse->game_state.continental_groups_africa), 22);
+    EXPECT_EQ(EmptySlots(sparse->game_state.continental_groups_africa), 32);
+    EXPECT_EQ(sparse->game_state.african_cup_on, 0);
+    for (const t_team& t : sparse->teams) EXPECT_FALSE(t.in_continental_cup || t.african_group);
+}
+
+TEST(ContinentalDraws, ClubsForOneCupOnlyGoToTheFirst) {
+    SeedRandom(17);
+    // 40 South American clubs: the second cup's own places would leave both cups short.
+    auto data = NewSeason(2);
+    test::SwitchEverythingOn(*data);
+    for (const int country : {29, 11, 195, 150}) AddClubs(*data, country, 10, 15);
+    DrawSouthAmericanCups(*data, true);
+    const t_game_state& gs = data->game_state;
+    EXPECT_EQ(EmptySlots(gs.continental_groups_south_america), 0);
+    EXPECT_EQ(EmptySlots(gs.second_cup_groups_south_america), 32);
+    for (const int team : data->second_cup_prelim_teams) EXPECT_EQ(team, -1);
+    for (const t_team& t : data->teams) EXPECT_FALSE(t.in_second_continental_cup);
 }
 
 // A human coach's club in a European league (Malta's is outside every draw list).
@@ -459,6 +477,43 @@ TEST(ContinentalDraws, SeasonChangeDrawsEveryCupFromTheLeagueTablesAndBuildsItsF
     EXPECT_EQ(fixtures_by_kind[ckContinentalCup], 4 * 8 * 12 + 4 * 30)
         << "group matches and open knock-out ties";
     EXPECT_GT(fixtures_by_kind[ckSecondContinentalCup], 0);
+}
+
+// A season change whose draws cannot fill a cup in any region switches it off; its days, laid
+// out before the draws, are skipped and it gets no fixtures.
+TEST(ContinentalDraws, SeasonChangeSwitchesOffTheCupsNoRegionCouldFill) {
+    struct Case {
+        const char* what;
+        std::map<int, int> clubs;  // country: clubs
+        bool first_on, second_on;
+    };
+    const Case cases[] = {
+        {"home clubs only", {{29, 22}}, false, false},
+        {"clubs for one cup", {{29, 10}, {11, 10}, {195, 10}, {150, 10}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(18);
+        auto data = NewSeason(2, 3);
+        test::SwitchEverythingOn(*data);
+        for (const auto& [country, count] : c.clubs) AddClubs(*data, country, count, 15);
+        BuildSeasonCalendar(*data);
+        PrepareContinentalCups(*data, 2, 1);
+        const t_game_state& gs = data->game_state;
+        EXPECT_EQ(gs.continental_cup_on != 0, c.first_on);
+        EXPECT_EQ(gs.second_continental_cup_on != 0, c.second_on);
+        std::map<int, int> fixtures_by_kind;
+        for (const t_fixture& f : data->fixtures) ++fixtures_by_kind[f.kind];
+        for (const int kind :
+             {ckContinentalCup, ckClubWorldCup, ckSecondContinentalCup, ckSuperCup}) {
+            const bool on =
+                kind == ckContinentalCup || kind == ckClubWorldCup ? c.first_on : c.second_on;
+            EXPECT_EQ(test::DatesOfType(*data, kind).empty(), !on) << "days of kind " << kind;
+            if (kind != ckClubWorldCup) {
+                EXPECT_EQ(fixtures_by_kind[kind] > 0, on) << "fixtures of kind " << kind;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -108,6 +108,18 @@ TEST(NationalTournaments, MissingRealGroupCountryGivesItsPlaceToItsContinent) {
     EXPECT_EQ(data->game_state.tournament_groups[4][3], panama) << "the best free North American";
     ExpectFlagsAndRanking(*data, 8);
 
+    // A continent with nobody left gives the place to the best team of any other.
+    auto no_north = NationsWorld({0, 0, 0, 0, 0, 0});
+    for (const auto& group : kRealGroups)
+        for (const int country : group)
+            if (country != 86) AddCountries(*no_north, {country});
+    AddNationalTeam(*no_north, 2, ctEurope, 20);
+    const int china = AddNationalTeam(*no_north, 43, ctAsia, 22);
+    no_north->game_state.real_world_cup_groups = 1;
+    StartWorldCup(*no_north);
+    EXPECT_EQ(no_north->game_state.tournament_groups[4][3], china);
+    ExpectFlagsAndRanking(*no_north, 8);
+
     // With nobody left to take the place, the world cup is not played.
     auto bare = NationsWorld({0, 0, 0, 0, 0, 0});
     for (const auto& group : kRealGroups)
@@ -238,6 +250,36 @@ TEST(NationalTournaments, EuropeanCupGroupsComeFromThreePots) {
         EXPECT_TRUE((g <= 2 ? pot2 : pot3).count(CountryAt(*data, g, 4)));
     }
     EXPECT_EQ(data->game_state.tournament_host_number, 2);
+}
+
+// A nations cup whose continent cannot fill its places is switched off, as the world cup is:
+// nothing drawn, no team flagged, and the calendar laid out after it skips its days.
+TEST(NationalTournaments, NationsCupsShortOfTeamsAreSwitchedOff) {
+    struct Case {
+        const char* what;
+        void (*start)(GameData&);
+        std::uint8_t t_game_state::*on;
+        int kind, season;
+    };
+    const Case cases[] = {
+        {"Americas", StartAmericasNationsCup, &t_game_state::copa_america_on, ckAmericasNationsCup,
+         2},
+        {"Europe", StartEuropeanNationsCup, &t_game_state::euro_on, ckEuropeanNationsCup, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(11);
+        auto data = NationsWorld({10, 5, 5, 5, 3, 1});  // 10 in Europe, 8 in the Americas
+        data->game_state.season = c.season;
+        data->game_state.*c.on = 1;
+        data->teams[0].in_tournament = 1;
+        c.start(*data);
+        EXPECT_EQ(data->game_state.*c.on, 0);
+        EXPECT_EQ(test::EmptySlots(data->game_state.tournament_groups), 32);
+        for (const t_team& team : data->teams) EXPECT_FALSE(team.in_tournament);
+        BuildSeasonCalendar(*data);
+        EXPECT_TRUE(test::DatesOfType(*data, c.kind).empty());
+    }
 }
 
 TEST(NationalTournaments, GeneratedStrengthByLevelSeasonRoleAndStar) {
