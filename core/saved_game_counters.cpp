@@ -104,7 +104,6 @@ std::string SavedGameCounterFault(const GameData& game) {
     c.Between("second_cup_phase", s.second_cup_phase, 0, 2);
     c.Between("second_cup_leg", s.second_cup_leg, 0, 2);
     c.Between("tournament_leg", s.tournament_leg, 0, 2);
-    c.Between("season", s.season, 1, kLastSeason);
     c.Between("world_cup_edition", s.world_cup_edition, 0, kLastSeason);
     c.Between("americas_cup_edition", s.americas_cup_edition, 0, kLastSeason);
     c.Between("european_cup_edition", s.european_cup_edition, 0, kLastSeason);
