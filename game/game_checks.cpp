@@ -12,6 +12,7 @@
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
+#include "season/national_tournaments.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv {
@@ -104,11 +105,9 @@ std::string CheckFixtures(const GameData& data) {
             if (std::string broken = empty_slot(cup.groups, 8, cup.what, true); !broken.empty())
                 return broken;
     if (IsNationalTeamTournament(gs.match_kind)) {
-        const int groups = gs.match_kind == ckWorldCup             ? 8
-                           : gs.match_kind == ckAmericasNationsCup ? 3
-                                                                   : 4;
         if (std::string broken =
-                empty_slot(gs.tournament_groups, groups, "torneio de seleções", false);
+                empty_slot(gs.tournament_groups, TournamentGroupCount(gs.match_kind),
+                           "torneio de seleções", false);
             !broken.empty())
             return broken;
     }

@@ -193,8 +193,8 @@ void AdvanceWorldCupBracket() {
 }
 
 void AdvanceNationsCupBracket() {
-    // The Americas' and Europe's cups share one layout.
-    AdvanceBracket(Bracket::kNational, ckEuropeanNationsCup, Game().game_state.tournament_round);
+    const t_game_state& gs = Game().game_state;
+    AdvanceBracket(Bracket::kNational, gs.match_kind, gs.tournament_round);
 }
 
 void AdvanceClubWorldCupBracket() {

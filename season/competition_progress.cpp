@@ -17,6 +17,7 @@
 #include "season/calendar.h"
 #include "season/fault_text.h"
 #include "season/group_tables.h"
+#include "season/national_tournaments.h"
 #include "season/pairing_tables.h"
 
 namespace kv {
@@ -241,7 +242,7 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
     const int kind = so_far.tournament();
     if (kind < 0) return {};
     const auto& groups = g.game_state.tournament_groups;
-    const int used = kind == ckWorldCup ? 8 : kind == ckAmericasNationsCup ? 3 : 4;
+    const int used = TournamentGroupCount(kind);
     std::vector<bool> seen(g.teams.size(), false);
     for (int group = 0; group < 8; ++group)
         for (const std::int32_t team : groups[group]) {
