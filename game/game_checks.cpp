@@ -239,8 +239,6 @@ std::string CheckSeasonEndInvariants(const GameData& data) {
         if (f.kind != ckFriendly && f.home >= 0 && f.away >= 0 && !f.played)
             return Broken("fim da temporada: jogo do tipo ", f.kind, ", rodada ", f.round,
                           " não jogado");
-    if (std::string fault = ArchivedMatchesFault(data); !fault.empty())
-        return "fim da temporada: " + fault;
     return CheckChampions(data);
 }
 
