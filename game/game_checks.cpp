@@ -114,22 +114,6 @@ std::string CheckFixtures(const GameData& data) {
     return {};
 }
 
-// The country that stands for a continental cup's region where the competition is looked up.
-int RegionCountry(int region) {
-    switch (region) {
-        case crSouthAmerica:
-            return kSouthAmericaCountry;
-        case crEurope:
-            return kEuropeCountry;
-        case crAfrica:
-            return kAfricaCountry;
-        case crAsia:
-            return kAsiaCountry;
-        default:
-            return -1;
-    }
-}
-
 // The competition a fixture played counts for, as the honours name it (a state's title is its
 // first group's); 0 when none is registered.
 int FixtureCompetition(const GameData& data, const t_fixture& f) {
@@ -147,7 +131,7 @@ int FixtureCompetition(const GameData& data, const t_fixture& f) {
             return FindCompetitionId(data, f.kind, -1, -1, f.owner, 1);
         case ckContinentalCup:
         case ckSecondContinentalCup:
-            return FindCompetitionId(data, f.kind, RegionCountry(f.owner), -1, -1, -1);
+            return FindCompetitionId(data, f.kind, CupRegionCountry(f.owner), -1, -1, -1);
         case ckSuperCup:
             return FindCompetitionId(data, f.kind, f.owner, -1, -1, -1);
         default:
