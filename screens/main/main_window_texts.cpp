@@ -17,7 +17,7 @@
 namespace kv {
 
 std::string SquadCountText(int players) {
-    return "<shad>" + std::to_string(players) + " jogadores</shad>";
+    return "<shad>" + CountText(players, "jogador", "jogadores") + "</shad>";
 }
 
 std::string UnreadNewsText(int unread) {
