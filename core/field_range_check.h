@@ -33,9 +33,9 @@ class FieldRangeCheck {
     template <class T>
     void Between(const char* field, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!fault_.empty()) return;
-        std::size_t element = 0;
+        std::string element;
         std::int64_t found = 0;
-        if (!Find(value, lo, hi, element, found)) Fail(field, Indexes<T>(element), found, lo, hi);
+        if (!Find(value, lo, hi, element, found)) Fail(field, element, found, lo, hi);
     }
 
     bool ok() const { return fault_.empty(); }
@@ -43,37 +43,26 @@ class FieldRangeCheck {
     const std::string& fault() const { return fault_; }
 
   private:
-    // The arrays a field may be (C arrays and std::array, nested), by their element.
+    // The arrays a field may be: C arrays and std::array, nested.
     template <class T>
-    struct ArrayOf {
-        static constexpr std::size_t size = 0;
-    };
+    struct IsArray : std::is_array<T> {};
     template <class E, std::size_t N>
-    struct ArrayOf<E[N]> {
-        using Element = E;
-        static constexpr std::size_t size = N;
-    };
-    template <class E, std::size_t N>
-    struct ArrayOf<std::array<E, N>> {
-        using Element = E;
-        static constexpr std::size_t size = N;
-    };
-    // The numbers a field holds.
-    template <class T>
-    static constexpr std::size_t Numbers() {
-        if constexpr (ArrayOf<T>::size > 0)
-            return ArrayOf<T>::size * Numbers<typename ArrayOf<T>::Element>();
-        else
-            return 1;
-    }
+    struct IsArray<std::array<E, N>> : std::true_type {};
 
-    // Walks the elements in memory order, counting those within; false at the first outside.
+    // Walks the elements in memory order; false at the first outside, with its value and, as
+    // the walk unwinds, its "[i][j]" (empty for a number).
     template <class T>
-    static bool Find(const T& v, std::int64_t lo, std::int64_t hi, std::size_t& element,
+    static bool Find(const T& v, std::int64_t lo, std::int64_t hi, std::string& element,
                      std::int64_t& found) {
-        if constexpr (ArrayOf<T>::size > 0) {
-            for (const auto& e : v)
-                if (!Find(e, lo, hi, element, found)) return false;
+        if constexpr (IsArray<T>::value) {
+            std::size_t i = 0;
+            for (const auto& e : v) {
+                if (!Find(e, lo, hi, element, found)) {
+                    element = "[" + std::to_string(i) + "]" + element;
+                    return false;
+                }
+                ++i;
+            }
             return true;
         } else {
             static_assert(std::is_arithmetic_v<T>);
@@ -82,19 +71,7 @@ class FieldRangeCheck {
                 found = x;
                 return false;
             }
-            ++element;
             return true;
-        }
-    }
-    // "[i][j]" of the element at `element` in memory order; empty for a number.
-    template <class T>
-    static std::string Indexes(std::size_t element) {
-        if constexpr (ArrayOf<T>::size > 0) {
-            using Row = typename ArrayOf<T>::Element;
-            constexpr std::size_t per_row = Numbers<Row>();
-            return "[" + std::to_string(element / per_row) + "]" + Indexes<Row>(element % per_row);
-        } else {
-            return {};
         }
     }
     void Fail(const char* field, const std::string& element, std::int64_t found, std::int64_t lo,

@@ -128,6 +128,9 @@ void AppendRecords(std::vector<T>& t, const char* bytes, std::size_t count) {
 constexpr double kFirstDate = -693593;
 constexpr double kLastDate = 2958466;
 
+// Why a file that stops inside a block is refused, wherever the reading finds it.
+constexpr const char* kEndsInsideBlock = "o arquivo acaba antes do fim do bloco";
+
 // Reads the blocks through a ByteReader over the whole file image or a StreamByteReader over
 // the file read in pieces: the same checks either way.
 template <class Reader>
@@ -234,7 +237,7 @@ class BlockReader {
         in_records_ = false;
         rd.I32();  // the count written is not the number of records
         if (rd.remaining() < N * sizeof(T)) {
-            Refuse("o arquivo acaba antes do fim do bloco");
+            Refuse(kEndsInsideBlock);
             return;
         }
         in_records_ = true;
@@ -246,7 +249,7 @@ class BlockReader {
     std::string Fault() {
         if (rd.ok() && rd.AtEnd()) return {};
         if (rd.ok()) return "há bytes depois do último bloco (" + std::string(block_) + ")";
-        if (why_.empty()) why_ = "o arquivo acaba antes do fim do bloco";
+        if (why_.empty()) why_ = kEndsInsideBlock;
         if (!block_) return "game_state: " + why_;
         return std::string(block_) + (in_records_ ? "[" + std::to_string(record_) + "]" : "") +
                ": " + why_;

@@ -86,6 +86,22 @@ inline constexpr int kEuropeCountry = 3;
 inline constexpr int kAfricaCountry = 1;
 inline constexpr int kAsiaCountry = 49;
 
+// The country that stands for a cup region, -1 for anything else.
+inline constexpr int CupRegionCountry(int region) {
+    switch (region) {
+        case crSouthAmerica:
+            return kSouthAmericaCountry;
+        case crEurope:
+            return kEuropeCountry;
+        case crAfrica:
+            return kAfricaCountry;
+        case crAsia:
+            return kAsiaCountry;
+        default:
+            return -1;
+    }
+}
+
 inline constexpr int kCountryCount = 203;  // 0..201 real countries, 202 the custom championship
 inline constexpr int kCustomChampionship = 202;
 inline constexpr int kHomeCountry = 29;  // the only country with state championships

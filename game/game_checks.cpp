@@ -12,6 +12,7 @@
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
+#include "season/national_tournaments.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv {
@@ -104,31 +105,13 @@ std::string CheckFixtures(const GameData& data) {
             if (std::string broken = empty_slot(cup.groups, 8, cup.what, true); !broken.empty())
                 return broken;
     if (IsNationalTeamTournament(gs.match_kind)) {
-        const int groups = gs.match_kind == ckWorldCup             ? 8
-                           : gs.match_kind == ckAmericasNationsCup ? 3
-                                                                   : 4;
         if (std::string broken =
-                empty_slot(gs.tournament_groups, groups, "torneio de seleções", false);
+                empty_slot(gs.tournament_groups, TournamentGroupCount(gs.match_kind),
+                           "torneio de seleções", false);
             !broken.empty())
             return broken;
     }
     return {};
-}
-
-// The country that stands for a continental cup's region where the competition is looked up.
-int RegionCountry(int region) {
-    switch (region) {
-        case crSouthAmerica:
-            return kSouthAmericaCountry;
-        case crEurope:
-            return kEuropeCountry;
-        case crAfrica:
-            return kAfricaCountry;
-        case crAsia:
-            return kAsiaCountry;
-        default:
-            return -1;
-    }
 }
 
 // The competition a fixture played counts for, as the honours name it (a state's title is its
@@ -148,7 +131,7 @@ int FixtureCompetition(const GameData& data, const t_fixture& f) {
             return FindCompetitionId(data, f.kind, -1, -1, f.owner, 1);
         case ckContinentalCup:
         case ckSecondContinentalCup:
-            return FindCompetitionId(data, f.kind, RegionCountry(f.owner), -1, -1, -1);
+            return FindCompetitionId(data, f.kind, CupRegionCountry(f.owner), -1, -1, -1);
         case ckSuperCup:
             return FindCompetitionId(data, f.kind, f.owner, -1, -1, -1);
         default:
@@ -240,8 +223,6 @@ std::string CheckSeasonEndInvariants(const GameData& data) {
         if (f.kind != ckFriendly && f.home >= 0 && f.away >= 0 && !f.played)
             return Broken("fim da temporada: jogo do tipo ", f.kind, ", rodada ", f.round,
                           " não jogado");
-    if (std::string fault = ArchivedMatchesFault(data); !fault.empty())
-        return "fim da temporada: " + fault;
     return CheckChampions(data);
 }
 

@@ -23,8 +23,9 @@ std::string CheckNewGameInvariants(const GameData& data);
 // on played for his own side.
 std::string CheckArchivedStarters(const GameData& data, std::size_t first_archived);
 
-// After the last round of a season, before its change: every fixture played and archived, and
-// every competition played crowned by exactly one champion in the honours, none other.
+// After the last round of a season, before its change, and after CheckRoundInvariants on the same
+// state (which holds the archive to the fixtures played): every fixture played, and every
+// competition played crowned by exactly one champion in the honours, none other.
 std::string CheckSeasonEndInvariants(const GameData& data);
 
 // What the season change must leave behind, taken just before it.

@@ -35,19 +35,6 @@ void FindScore(const GameData& data, int round, int team, BoardMatch& match) {
 
 }  // namespace
 
-int TournamentGroupCount(int kind) {
-    switch (kind) {
-        case ckWorldCup:
-            return 8;
-        case ckAmericasNationsCup:
-            return 3;
-        case ckEuropeanNationsCup:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 int TournamentHost(const GameData& data) {
     return TournamentHostCountry(data.game_state.match_kind,
                                  data.game_state.tournament_host_number);

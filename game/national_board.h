@@ -14,8 +14,6 @@ namespace kv {
 
 class GameData;
 
-// The groups of the tournament: 8 for the world cup, 3 for the Americas' cup, 4 for Europe's.
-int TournamentGroupCount(int kind);
 // The host country of the tournament being played, -1 when unknown.
 int TournamentHost(const GameData& data);
 // "Grupo C - 2ª rodada", "Oitavas de Final", ..., "Final" for the two finalists and

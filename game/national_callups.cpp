@@ -9,11 +9,11 @@
 #include "core/game_data.h"
 #include "core/record_sort.h"
 #include "game/callup_selection.h"
-#include "game/national_board.h"
 #include "game/table_order.h"
 #include "match/match_day_helpers.h"
 #include "season/draw_helpers.h"
 #include "season/loans.h"
+#include "season/national_tournaments.h"
 
 namespace kv {
 

@@ -16,6 +16,7 @@
 #include "season/calendar_advance.h"
 #include "season/fixture_list.h"
 #include "season/histories.h"
+#include "season/national_tournaments.h"
 #include "season/prize_money.h"
 
 namespace kv {
@@ -244,10 +245,7 @@ void CloseContinentalGroups(GameData& data, int kind) {
 void CloseNationalTeamGroups(GameData& data, int kind) {
     t_game_state& gs = data.game_state;
     if (gs.tournament_round >= 5) return;
-    const int group_count = kind == ckWorldCup             ? 8
-                            : kind == ckAmericasNationsCup ? 3
-                            : kind == ckEuropeanNationsCup ? 4
-                                                           : 0;
+    const int group_count = TournamentGroupCount(kind);
     const bool stage_over = gs.tournament_round == 4;
     Qualifiers q;
     std::vector<TableRow> thirds;

@@ -27,8 +27,6 @@ t_bracket_tie* TieAt(Bracket b, int tie) {
     return tie >= 1 && tie <= kClubWorldCupTies ? &gd.club_world_cup_bracket[tie - 1] : nullptr;
 }
 
-int LoserOf(const t_bracket_tie& t) { return t.winner == t.team_a ? t.team_b : t.team_a; }
-
 void SetWinner(Bracket b, int tie, int side, int last_stage_with_exit, int stage) {
     t_bracket_tie* t = TieAt(b, tie);
     if (!t) return;
@@ -110,8 +108,8 @@ void AdvanceBracket(Bracket b, int kind, int stage) {
         const t_bracket_tie* a = TieAt(b, feed.from_a);
         const t_bracket_tie* c = TieAt(b, feed.from_b);
         if (!t || !c || (feed.from_a != 0 && !a)) continue;
-        if (a) t->team_a = feed.losers ? LoserOf(*a) : a->winner;
-        t->team_b = feed.losers ? LoserOf(*c) : c->winner;
+        if (a) t->team_a = FedTeam(*a, feed.losers);
+        t->team_b = FedTeam(*c, feed.losers);
     }
 }
 
@@ -193,8 +191,8 @@ void AdvanceWorldCupBracket() {
 }
 
 void AdvanceNationsCupBracket() {
-    // The Americas' and Europe's cups share one layout.
-    AdvanceBracket(Bracket::kNational, ckEuropeanNationsCup, Game().game_state.tournament_round);
+    const t_game_state& gs = Game().game_state;
+    AdvanceBracket(Bracket::kNational, gs.match_kind, gs.tournament_round);
 }
 
 void AdvanceClubWorldCupBracket() {

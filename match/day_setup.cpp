@@ -10,7 +10,9 @@
 #include "match/attendance.h"
 #include "match/lineup_strength.h"
 #include "match/match_tables.h"
+#include "season/bracket_layout.h"
 #include "season/fixture_list.h"
+#include "season/national_tournaments.h"
 #include "season/pairing_tables.h"
 
 namespace kv {
@@ -76,11 +78,11 @@ int TournamentGroupOf(int team) {
 }
 
 // Group-stage rows of a national-team tournament: two matches per group.
-void SetUpTournamentGroups(int kind, int groups) {
+void SetUpTournamentGroups(int kind) {
     GameData& gd = Game();
     const int stage = gd.game_state.tournament_round;
     int row = 0;
-    for (int g = 1; g <= groups; ++g)
+    for (int g = 1; g <= TournamentGroupCount(kind); ++g)
         for (int m = 1; m <= 2; ++m) {
             const SlotPairing p = Pairing4Teams(stage, 1, m);
             if (!p.valid()) continue;
@@ -107,6 +109,17 @@ void SetUpBracketTies(int kind, int base, int count) {
         if (SetUpNeutralRow(row + 1, kind, tie.team_a, tie.team_b, venue)) ++row;
     }
     gd.day_match_count = row;
+}
+
+// A national-team tournament's day: the group matches on its first three, then the ties of the
+// knock-out stage it stands on (of the last stage on any day after it).
+void SetUpNationalTournament(int kind) {
+    const int s = Game().game_state.tournament_round;
+    if (s <= 3) return SetUpTournamentGroups(kind);
+    const BracketLayout& layout = BracketLayoutOf(kind);
+    if (layout.stages.empty()) return;
+    const BracketStage& stage = *FindBracketStage(layout, std::min(s, layout.stages.back().stage));
+    SetUpBracketTies(kind, stage.first_tie - 1, stage.ties);
 }
 
 std::string Num(int n) {
@@ -262,21 +275,11 @@ void SetUpClubWorldCup() {
 }
 
 void SetUpWorldCup() {
-    const int s = Game().game_state.tournament_round;
-    if (s <= 3) return SetUpTournamentGroups(ckWorldCup, 8);
-    static constexpr int kBase[] = {0, 8, 12, 14};
-    static constexpr int kCount[] = {8, 4, 2, 2};
-    const int i = std::min(s, 7) - 4;
-    SetUpBracketTies(ckWorldCup, kBase[i], kCount[i]);
+    SetUpNationalTournament(ckWorldCup);
 }
 
 void SetUpNationsCup(int kind) {
-    const int s = Game().game_state.tournament_round;
-    if (s <= 3) return SetUpTournamentGroups(kind, kind == ckAmericasNationsCup ? 3 : 4);
-    static constexpr int kBase[] = {0, 4, 6};
-    static constexpr int kCount[] = {4, 2, 2};
-    const int i = std::min(s, 6) - 4;
-    SetUpBracketTies(kind, kBase[i], kCount[i]);
+    SetUpNationalTournament(kind);
 }
 
 void SetUpGroupOfKind(int kind) {

@@ -1,5 +1,6 @@
 #include "season/bracket_layout.h"
 
+#include "core/records_match.h"
 #include "core/types.h"
 
 namespace kv {
@@ -53,6 +54,14 @@ const BracketStage* FindBracketStage(const BracketLayout& layout, int stage) {
     for (const BracketStage& s : layout.stages)
         if (s.stage == stage) return &s;
     return nullptr;
+}
+
+int LoserOf(const t_bracket_tie& tie) {
+    return tie.winner == tie.team_a ? tie.team_b : tie.team_a;
+}
+
+int FedTeam(const t_bracket_tie& from, bool losers) {
+    return losers ? LoserOf(from) : from.winner;
 }
 
 }  // namespace kv

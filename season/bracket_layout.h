@@ -8,6 +8,8 @@
 
 namespace kv {
 
+struct t_bracket_tie;
+
 struct BracketStage {
     int stage;      // tournament_round or club_world_cup_stage on the day it is played
     int first_tie;  // 1-based
@@ -34,5 +36,10 @@ const BracketLayout& BracketLayoutOf(int kind);
 
 // The stage `stage` of a layout; null when the layout plays no knock-out match at that stage.
 const BracketStage* FindBracketStage(const BracketLayout& layout, int stage);
+
+// The loser of a played tie.
+int LoserOf(const t_bracket_tie& tie);
+// The team a played tie feeds into the next stage's: its winner, or its loser for a third place.
+int FedTeam(const t_bracket_tie& from, bool losers);
 
 }  // namespace kv

@@ -15,8 +15,10 @@
 #include "core/types.h"
 #include "season/bracket_layout.h"
 #include "season/calendar.h"
+#include "season/draw_helpers.h"
 #include "season/fault_text.h"
 #include "season/group_tables.h"
+#include "season/national_tournaments.h"
 #include "season/pairing_tables.h"
 
 namespace kv {
@@ -34,14 +36,13 @@ int CalendarDayOf(const GameData& g, double date) {
 // stands on are the days of it played.
 class SeasonSoFar {
   public:
-    explicit SeasonSoFar(const GameData& g) {
+    explicit SeasonSoFar(const GameData& g) : tournament_(SeasonTournament(g)) {
         const int today = g.game_state.calendar_day;
         for (int day = 1; day <= kCalendarDays; ++day) {
             const int type = g.calendar[day - 1].day_type;
             if (type < 0 || type >= kCompetitionKindCount) continue;
             days_[type].push_back(day);
             if (day < today) ++passed_[type];
-            if (IsNationalTeamTournament(type)) tournament_ = type;
         }
         for (const t_archived_match& m : g.match_archive) {
             if (m.kind < 0 || m.kind >= kCompetitionKindCount) continue;
@@ -74,7 +75,7 @@ class SeasonSoFar {
     std::array<std::vector<int>, kCompetitionKindCount> days_;
     std::array<int, kCompetitionKindCount> passed_{};
     std::array<std::bitset<kCalendarDays + 1>, kCompetitionKindCount> archived_{};
-    int tournament_ = -1;
+    int tournament_;
     std::array<std::vector<ArchivedOn>, kCompetitionKindCount> kept_without_fixtures_;
 };
 
@@ -241,7 +242,7 @@ std::string CheckTournamentGroups(const GameData& g, const SeasonSoFar& so_far) 
     const int kind = so_far.tournament();
     if (kind < 0) return {};
     const auto& groups = g.game_state.tournament_groups;
-    const int used = kind == ckWorldCup ? 8 : kind == ckAmericasNationsCup ? 3 : 4;
+    const int used = TournamentGroupCount(kind);
     std::vector<bool> seen(g.teams.size(), false);
     for (int group = 0; group < 8; ++group)
         for (const std::int32_t team : groups[group]) {
@@ -315,10 +316,6 @@ int WinnerOf(const t_archived_match& m) {
     return m.team[m.shootout_goals[0] > m.shootout_goals[1] ? 0 : 1];
 }
 
-int Fed(const t_bracket_tie& from, bool losers) {
-    return losers ? (from.winner == from.team_a ? from.team_b : from.team_a) : from.winner;
-}
-
 // The ties of every stage played are that day's archived matches, with their scores and
 // winners; the ties of the stage to play next hold the teams of the competition, each once, and
 // those the ties before them give it by the layout. The next stage's ties are known only once
@@ -347,8 +344,8 @@ std::string CheckBracket(const GameData& g, const SeasonSoFar& so_far, const Kep
                 if (feed.stage != stage.stage) continue;
                 const t_bracket_tie& t = tie(feed.tie);
                 const bool a_fed =
-                    feed.from_a == 0 || t.team_a == Fed(tie(feed.from_a), feed.losers);
-                if (a_fed && t.team_b == Fed(tie(feed.from_b), feed.losers)) continue;
+                    feed.from_a == 0 || t.team_a == FedTeam(tie(feed.from_a), feed.losers);
+                if (a_fed && t.team_b == FedTeam(tie(feed.from_b), feed.losers)) continue;
                 const std::string teams = TeamName(g, t.team_a) + " x " + TeamName(g, t.team_b);
                 if (feed.from_a == 0)
                     return Says(b.field, ": o jogo ", feed.tie, " tem ", teams,
@@ -388,14 +385,7 @@ std::string CheckBracket(const GameData& g, const SeasonSoFar& so_far, const Kep
 std::string CheckBrackets(const GameData& g, const SeasonSoFar& so_far) {
     const t_game_state& s = g.game_state;
     if (const int kind = so_far.tournament(); kind >= 0) {
-        const auto& groups = s.tournament_groups;
-        const auto drawn = [&groups](int team) {
-            if (team < 0) return false;
-            for (const auto& group : groups)
-                if (std::find(std::begin(group), std::end(group), team) != std::end(group))
-                    return true;
-            return false;
-        };
+        const auto drawn = [&s](int team) { return InGroups(s.tournament_groups, team); };
         const KeptBracket national{kind, "national_tournament_bracket",
                                    g.national_tournament_bracket, s.tournament_round, drawn};
         if (std::string fault = CheckBracket(g, so_far, national); !fault.empty()) return fault;

@@ -9,6 +9,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/random.h"
+#include "core/types.h"
 #include "season/draw_helpers.h"
 
 namespace kv {
@@ -113,8 +114,9 @@ void SetFixedGroups(GameData& data, std::span<const std::array<int, 4>> groups) 
 
 // A tournament is played only with every place of its groups filled. One that cannot be is
 // switched off, as when the setup leaves it out: nothing stays drawn and no team is flagged.
-void FinishDraw(GameData& data, int groups_used, std::uint8_t t_game_state::*tournament_on) {
+void FinishDraw(GameData& data, int kind, std::uint8_t t_game_state::*tournament_on) {
     t_game_state& gs = data.game_state;
+    const int groups_used = TournamentGroupCount(kind);
     for (int g = 0; g < groups_used; ++g)
         if (!std::all_of(std::begin(gs.tournament_groups[g]), std::end(gs.tournament_groups[g]),
                          [](std::int32_t team) { return team >= 0; })) {
@@ -244,13 +246,26 @@ void SetRealWorldCupGroups(GameData& data) {
     data.game_state.tournament_host_number = 1;
 }
 
+int TournamentGroupCount(int kind) {
+    switch (kind) {
+        case ckWorldCup:
+            return 8;
+        case ckAmericasNationsCup:
+            return 3;
+        case ckEuropeanNationsCup:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
 void StartWorldCup(GameData& data) {
     ResetTournament(data);
     if (data.game_state.real_world_cup_groups)
         SetRealWorldCupGroups(data);
     else
         DrawWorldCup(data);
-    FinishDraw(data, 8, &t_game_state::world_cup_on);
+    FinishDraw(data, ckWorldCup, &t_game_state::world_cup_on);
 }
 
 void StartAmericasNationsCup(GameData& data) {
@@ -263,7 +278,7 @@ void StartAmericasNationsCup(GameData& data) {
     };
     ResetTournament(data);
     SetFixedGroups(data, kLayouts[RandInt(5)]);
-    FinishDraw(data, 3, &t_game_state::copa_america_on);
+    FinishDraw(data, ckAmericasNationsCup, &t_game_state::copa_america_on);
     const int edition = std::max(data.game_state.americas_cup_edition, 0);
     data.game_state.tournament_host_number = edition >= 56 ? 1 : edition % 7 + 1;
 }
@@ -291,7 +306,7 @@ void StartEuropeanNationsCup(GameData& data) {
         {p1[3], p1[7], p2[3], p3[1]},
     };
     SetFixedGroups(data, groups);
-    FinishDraw(data, 4, &t_game_state::euro_on);
+    FinishDraw(data, ckEuropeanNationsCup, &t_game_state::euro_on);
     const int edition = std::max(data.game_state.european_cup_edition, 0);
     data.game_state.tournament_host_number = edition % 7 + 1;
 }

@@ -21,6 +21,10 @@ void StartWorldCup(GameData& data);
 void StartAmericasNationsCup(GameData& data);
 void StartEuropeanNationsCup(GameData& data);
 
+// The groups a tournament of that kind plays: 8 for the world cup, 3 for the Americas' cup, 4 for
+// Europe's; 0 for any other kind.
+int TournamentGroupCount(int kind);
+
 // The host country of a tournament of that kind (7, 8 or 9) by its 1-based host slot; -1 for
 // a slot or kind with none.
 int TournamentHostCountry(int kind, int slot);

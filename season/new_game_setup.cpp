@@ -5,6 +5,7 @@
 #include "core/display_names.h"
 #include "core/field_readers.h"
 #include "core/lookups.h"
+#include "core/money_text.h"
 #include "core/national_team_file.h"
 #include "core/options.h"
 #include "core/record_sort.h"
@@ -190,9 +191,9 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
 std::string SkippedFilesNotice(const ClubFileScan& scan) {
     if (scan.skipped.empty()) return {};
     const std::size_t count = scan.skipped.size();
-    std::string text = std::to_string(count) +
-                       (count == 1 ? " arquivo ignorado" : " arquivos ignorados") +
-                       " da pasta de times:";
+    std::string text =
+        CountText(static_cast<int>(count), "arquivo ignorado", "arquivos ignorados") +
+        " da pasta de times:";
     // A folder of thousands of bad files must not make a notice taller than the screen.
     const std::size_t shown = std::min(count, kSkippedFilesShown);
     for (std::size_t i = 0; i < shown; ++i)

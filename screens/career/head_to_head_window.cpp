@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/money_text.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
@@ -193,8 +194,7 @@ void TForm15::ShowMeetings(int a, int b) {
     }
     grid_->EndUpdate();
     const int count = static_cast<int>(meetings.size());
-    ControlNamed<Label>(*this, "Label4")
-        .SetCaption(std::to_string(count) + (count == 1 ? " jogo" : " jogos"));
+    ControlNamed<Label>(*this, "Label4").SetCaption(CountText(count, "jogo", "jogos"));
     if (count == 0) {
         ControlNamed<Label>(*this, "Label5").SetCaption("");
         ControlNamed<Label>(*this, "Label6").SetCaption("");

@@ -17,12 +17,12 @@
 namespace kv {
 
 std::string SquadCountText(int players) {
-    return "<shad>" + std::to_string(players) + " jogadores</shad>";
+    return "<shad>" + CountText(players, "jogador", "jogadores") + "</shad>";
 }
 
 std::string UnreadNewsText(int unread) {
-    if (unread == 1) return "<shad>1 notícia não lida</shad>";
-    if (unread >= 2) return "<shad>" + std::to_string(unread) + " notícias não lidas</shad>";
+    if (unread >= 1)
+        return "<shad>" + CountText(unread, "notícia não lida", "notícias não lidas") + "</shad>";
     return "<shad>Sem novas notícias</shad>";
 }
 
@@ -247,9 +247,8 @@ HeadToHeadTexts HeadToHeadPanelTexts(const GameData& data, int club, int opponen
     HeadToHeadTexts t;
     t.club = "<shad><u>" + ours + "</u></shad>";
     t.opponent = "<shad><u>" + theirs + "</u></shad>";
-    t.title = "<shad>Histórico de Confrontos  " + std::to_string(h.matches) +
-              (h.matches == 1 ? " jogo" : " jogos") + " (" + std::to_string(h.draws) +
-              (h.draws == 1 ? " empate)" : " empates)") + "</shad>";
+    t.title = "<shad>Histórico de Confrontos  " + CountText(h.matches, "jogo", "jogos") + " (" +
+              CountText(h.draws, "empate", "empates") + ")</shad>";
     auto line = [](const std::string& name, int wins, int losses, int scored, int conceded) {
         return "<shad>" + name + "<IND x=\"150\">" + std::to_string(wins) + "V" +
                "<IND x=\"180\">" + std::to_string(losses) + "D" + "<IND x=\"210\">" +

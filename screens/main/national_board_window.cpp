@@ -18,6 +18,7 @@
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
+#include "season/national_tournaments.h"
 
 namespace kv {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/screen_size.h"
 #include "core/table_index.h"
+#include "core/types.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/image_list.h"
 #include "platform/window/label.h"
@@ -124,10 +125,9 @@ BracketTie TForm69::Slot(int slot) const {
 void TForm69::FillBracket(int kind, int region) {
     const GameData& data = Game();
     ties_ = WalkBracket(data, FindFixture(data, region, kind, 4), 15);
-    static constexpr int kRegionCountry[] = {0, kSouthAmericaCountry, kEuropeCountry,
-                                             kAfricaCountry, kAsiaCountry};
-    champion_ = FindChampion(data, kind, kRegionCountry[region >= 1 && region <= 4 ? region : 1],
-                             data.game_state.season);
+    const int country =
+        CupRegionCountry(region >= crSouthAmerica && region <= crAsia ? region : crSouthAmerica);
+    champion_ = FindChampion(data, kind, country, data.game_state.season);
     ControlNamed<Control>(*this, "chave").Invalidate();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/dates.h"
 #include "core/display_names.h"
 #include "core/field_readers.h"
@@ -30,6 +32,14 @@ TEST(MainWindowTexts, CountsAndLines) {
                  {20, "Contrato expira em menos de 3 semanas"},
                  {21, ""}};
     for (const Case& c : cases) EXPECT_EQ(ContractHint(c.days), c.hint) << c.days;
+}
+
+// A squad of one reads in the singular.
+TEST(MainWindowTexts, SquadCountAgreesWithTheNumber) {
+    const std::pair<int, const char*> cases[] = {{0, "<shad>0 jogadores</shad>"},
+                                                 {1, "<shad>1 jogador</shad>"},
+                                                 {2, "<shad>2 jogadores</shad>"}};
+    for (const auto& [players, text] : cases) EXPECT_EQ(SquadCountText(players), text) << players;
 }
 
 TEST(MainWindowTexts, DivisionLineAndOldNewsReadAfterTwoWeeks) {
