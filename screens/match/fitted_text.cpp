@@ -51,10 +51,13 @@ int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offse
     return DrawMarkup(canvas, markup, o).extent_y + std::max(0, shadow_offset);
 }
 
-bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
-    while (font.size > kSmallestTextSize && MarkupLineHeight(markup, font, shadow_offset) > height)
+int FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
+    int high = MarkupLineHeight(markup, font, shadow_offset);
+    while (font.size > kSmallestTextSize && high > height) {
         --font.size;
-    return MarkupLineHeight(markup, font, shadow_offset) <= height;
+        high = MarkupLineHeight(markup, font, shadow_offset);
+    }
+    return high;
 }
 
 void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
