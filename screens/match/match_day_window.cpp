@@ -182,10 +182,10 @@ void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home
     const std::string line = markup("Ág");
     const int high = FitSizeToHeight(line, f, label.ShadowOffset(), pitch);
     label.SetBounds(label.Left(), label.Top() + label.Height() / 2 - high / 2, label.Width(), high);
-    const Rect room{0, 0, label.Width(), label.Height()};
+    const Rect room = label.TextRoom();
     const std::string whole = EventSubject(event);
     const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset()).empty();
+        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset(), label.FontScale()).empty();
     };
     ShrinkToFit(f, 2, whole, fits);
     std::string subject = whole;
