@@ -868,9 +868,9 @@ void TForm3::AddPlayerClick() {
     EditorSession& editor = Editor();
     if (!national_mode_ && editor.current_club < 0) return;
     if (national_mode_ && editor.current_national_team < 0) return;
-    const int listed = national_mode_ ? editor.db.NationalPlayerCount(editor.current_national_team)
-                                      : editor.db.ClubPlayerCount(editor.current_club);
-    if (listed >= kSquadListLimit) {
+    const bool room = national_mode_ ? editor.db.CanAddNationalPlayer(editor.current_national_team)
+                                     : editor.db.CanAddClubPlayer(editor.current_club);
+    if (!room) {
         MessageDlg(std::string(kSquadListFull), mtError, mbOK);
         return;
     }
