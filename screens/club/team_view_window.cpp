@@ -543,7 +543,7 @@ void TForm14::LinkHistories() {
     link({"Image13"}, [this] { SetCardMode(false); });
     link({"Image4"}, [this] { SetCardMode(true); });
     ControlNamed<TUiGlowButton>(*this, "SchemeButton2").on_click = [this] { OpenPlayerHistory(); };
-    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));  // grown with the texts
+    AddEventIcons(icons_);
     ControlNamed<TMarkupLabel>(*this, "cardtext").SetPictureContainer(&icons_);
 }
 
