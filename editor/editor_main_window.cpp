@@ -616,8 +616,7 @@ Picture FlagPicture(int country) {
 // black or white where that does not read on the back colour.
 void ShowInTeamColours(Panel& panel, std::int32_t back, std::int32_t text) {
     panel.SetColor(static_cast<TColor>(back));
-    const auto colour = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(text), {static_cast<std::uint32_t>(back)}));
+    const TColor colour = ReadableTextColour(text, {back});
     for (const auto& child : panel.Children()) {
         auto* label = dynamic_cast<Label*>(child.get());
         if (!label) continue;

@@ -466,10 +466,7 @@ void TForm46::FillRow(int r) {
         name.SetCaption(name.hint);
         Font f = name.font();
         // A club whose colours barely differ gets its name in black or white, so it reads.
-        f.color = t ? static_cast<TColor>(
-                          ReadableTextColour(static_cast<std::uint32_t>(t->text_colour),
-                                             {static_cast<std::uint32_t>(t->back_colour)}))
-                    : clWhite;
+        f.color = t ? ReadableTextColour(t->text_colour, {t->back_colour}) : clWhite;
         name.SetFont(f);
         Shape& back = *row.team_back[s];
         back.brush.color = back.pen.color = t ? t->back_colour : clWhite;
