@@ -289,8 +289,8 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
 void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events, int home_team,
                    int most, bool latest) {
     // Long names wrap onto a second line: the lines that fit are measured, not counted. The
-    // whole list is written a point smaller rather than leave an event out; a list that leaves
-    // some out anyway keeps its size.
+    // whole list is written at the smallest size texts have rather than leave an event out; a
+    // list that leaves some out anyway keeps its size.
     TUiSmoothPanelCaption& caption = panel.Caption();
     const int all = std::clamp(most, 0, static_cast<int>(events.size()));
     auto fits = [&](int listed, int size) {
