@@ -448,13 +448,23 @@ std::string EditorDatabase::SetNationalTeamPicture(int country, std::string_view
     });
 }
 
+bool EditorDatabase::CanAddClubPlayer(int club) const {
+    // A slot left with no name counts as free as well as the editor's marker.
+    return ValidClub(club) && FirstFreeSlot(clubs_[club].squad.player_names) != 0;
+}
+
+bool EditorDatabase::CanAddNationalPlayer(int country) const {
+    // Fewer players than the limit leave free slots among the 28.
+    static_assert(kSquadListLimit < kNationalSquadSlots);
+    return IsListedNationalTeam(country) && NationalPlayerCount(country) < kSquadListLimit;
+}
+
 std::string EditorDatabase::AddClubPlayer(int club, const PlayerFields& fields, int* slot) {
     if (!ValidClub(club)) return {};
     if (TrimmedCopy(fields.name).empty()) return "Nome do jogador em Branco";
     if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
-    // A slot left with no name counts as free as well as the editor's marker.
+    if (!CanAddClubPlayer(club)) return std::string(kSquadListFull);
     const int t = FirstFreeSlot(clubs_[club].squad.player_names);
-    if (t == 0) return std::string(kSquadListFull);
     const PlayerFields f = Sanitised(fields);
     std::string error = ChangeClub(club, [&](EditorClub& e) -> std::string {
         PutClubSlot(e.squad, t - 1, f);
@@ -471,9 +481,8 @@ std::string EditorDatabase::AddNationalPlayer(int country, const PlayerFields& f
     if (!IsListedNationalTeam(country)) return {};
     if (TrimmedCopy(fields.name).empty()) return "Nome do jogador em Branco";
     if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
+    if (!CanAddNationalPlayer(country)) return std::string(kSquadListFull);
     const int t = FirstFreeSlot(national_teams_[country].player_names);
-    if (t == 0 || NationalPlayerCount(country) >= kSquadListLimit)
-        return std::string(kSquadListFull);
     std::string error = ChangeNationalTeam(country, [&](t_national_team_file_record& n) {
         PutNationalSlot(n, t - 1, Sanitised(fields));
         n.starter[t - 1] = 0;

@@ -144,6 +144,9 @@ class EditorDatabase {
     std::string SetNationalTeamPicture(int country, std::string_view name);
 
     // Players of clubs (slots 1..25) and national teams (slots 1..28, 25 players added at most).
+    // Whether the club or national team takes one more player.
+    bool CanAddClubPlayer(int club) const;
+    bool CanAddNationalPlayer(int country) const;
     std::string AddClubPlayer(int club, const PlayerFields& fields, int* slot = nullptr);
     std::string AddNationalPlayer(int country, const PlayerFields& fields, int* slot = nullptr);
     std::string EditClubPlayer(int club, int slot, const PlayerFields& fields);

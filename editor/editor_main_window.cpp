@@ -616,8 +616,7 @@ Picture FlagPicture(int country) {
 // black or white where that does not read on the back colour.
 void ShowInTeamColours(Panel& panel, std::int32_t back, std::int32_t text) {
     panel.SetColor(static_cast<TColor>(back));
-    const auto colour = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(text), {static_cast<std::uint32_t>(back)}));
+    const TColor colour = ReadableTextColour(text, {back});
     for (const auto& child : panel.Children()) {
         auto* label = dynamic_cast<Label*>(child.get());
         if (!label) continue;
@@ -868,9 +867,9 @@ void TForm3::AddPlayerClick() {
     EditorSession& editor = Editor();
     if (!national_mode_ && editor.current_club < 0) return;
     if (national_mode_ && editor.current_national_team < 0) return;
-    const int listed = national_mode_ ? editor.db.NationalPlayerCount(editor.current_national_team)
-                                      : editor.db.ClubPlayerCount(editor.current_club);
-    if (listed >= kSquadListLimit) {
+    const bool room = national_mode_ ? editor.db.CanAddNationalPlayer(editor.current_national_team)
+                                     : editor.db.CanAddClubPlayer(editor.current_club);
+    if (!room) {
         MessageDlg(std::string(kSquadListFull), mtError, mbOK);
         return;
     }

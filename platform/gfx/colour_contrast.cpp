@@ -25,10 +25,21 @@ double Luminance(std::uint32_t bgr) {
     return 0.2126 * Linear(bgr) + 0.7152 * Linear(bgr >> 8) + 0.0722 * Linear(bgr >> 16);
 }
 
-double WorstContrast(std::uint32_t colour, std::initializer_list<std::uint32_t> under) {
+template <class Colour>
+double WorstContrast(std::uint32_t colour, std::initializer_list<Colour> under) {
     double worst = 21.0;
-    for (std::uint32_t u : under) worst = std::min(worst, ContrastRatio(colour, u));
+    for (Colour u : under)
+        worst = std::min(worst, ContrastRatio(colour, static_cast<std::uint32_t>(u)));
     return worst;
+}
+
+template <class Colour>
+Colour Readable(Colour preferred, std::initializer_list<Colour> under) {
+    if (WorstContrast(static_cast<std::uint32_t>(preferred), under) >= kReadableContrast)
+        return preferred;
+    constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+    return static_cast<Colour>(
+        WorstContrast(kBlack, under) >= WorstContrast(kWhite, under) ? kBlack : kWhite);
 }
 
 }  // namespace
@@ -40,9 +51,11 @@ double ContrastRatio(std::uint32_t colour, std::uint32_t other) {
 
 std::uint32_t ReadableTextColour(std::uint32_t preferred,
                                  std::initializer_list<std::uint32_t> under) {
-    if (WorstContrast(preferred, under) >= kReadableContrast) return preferred;
-    constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
-    return WorstContrast(kBlack, under) >= WorstContrast(kWhite, under) ? kBlack : kWhite;
+    return Readable(preferred, under);
+}
+
+TColor ReadableTextColour(TColor preferred, std::initializer_list<TColor> under) {
+    return Readable(preferred, under);
 }
 
 }  // namespace kv

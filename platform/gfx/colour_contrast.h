@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/gfx/colors.h"
+
 namespace kv {
 
 // Colours as the game stores them: 0x00BBGGRR.
@@ -16,5 +18,6 @@ inline constexpr double kReadableContrast = 3.0;
 // `preferred` when it reads on every colour of `under`; otherwise black or white, whichever
 // reads better on the worst of them.
 std::uint32_t ReadableTextColour(std::uint32_t preferred, std::initializer_list<std::uint32_t> under);
+TColor ReadableTextColour(TColor preferred, std::initializer_list<TColor> under);
 
 }  // namespace kv

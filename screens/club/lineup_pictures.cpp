@@ -77,7 +77,8 @@ Picture Pitch() {
         cairo_stroke(cr);
     }
     // The bench beside the field.
-    cairo_pattern_t* bench = cairo_pattern_create_linear(378, 0, 460, 0);
+    cairo_pattern_t* bench =
+        cairo_pattern_create_linear(kBenchLeft, 0, kBenchLeft + kBenchWidth, 0);
     cairo_pattern_add_color_stop_rgba(bench, 0, 0.12, 0.16, 0.2, 0.92);
     cairo_pattern_add_color_stop_rgba(bench, 1, 0.05, 0.07, 0.09, 0.92);
     RoundedRect(cr, kBenchLeft, kBenchTop, kBenchWidth, kBenchHeight, 8);
@@ -88,7 +89,7 @@ Picture Pitch() {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     UseCaptionFont(canvas, 8);
-    Rect title{378, 36, 460, 52};
+    Rect title{kBenchLeft, kBenchTop + 6, kBenchLeft + kBenchWidth, kBenchTop + 22};
     canvas.DrawText("Reservas", title, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     return picture;
 }

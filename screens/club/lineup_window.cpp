@@ -627,12 +627,13 @@ int TForm87::CaptionPoints() {
 
 void TForm87::PlaceCaptions() {
     const double s = Scale();
+    const std::vector<ShirtAndName> shirts = NumberedShirtNames(*this, kShirtCount);
     std::vector<ShirtName> pitch, bench;
     for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
         const ShirtSpot spot = SpotOf(*lineup_, shirt);
+        const ShirtAndName& at = shirts[static_cast<std::size_t>(shirt - 1)];
         (shirt <= kStarterShirts ? pitch : bench)
-            .push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
-                        &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt)),
+            .push_back({at.shirt, at.name,
                         static_cast<int>(std::lround((spot.y + spot.caption_below) * s)),
                         CaptionPoints()});
     }
@@ -647,11 +648,11 @@ std::vector<PitchNamesShown> TForm87::PitchNames() {
     PitchNamesShown pitch, bench;
     pitch.field = LineupPitchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
     bench.field = LineupBenchField(panel.Width(), kPitchWidth).offset(origin.x, origin.y);
-    for (int shirt = 1; shirt <= kShirtCount; ++shirt)
-        (shirt <= kStarterShirts ? pitch : bench)
-            .shown.push_back(
-                {&ControlNamed<Image>(*this, "camisa" + std::to_string(shirt)),
-                 &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(shirt))});
+    const std::vector<ShirtAndName> shirts = NumberedShirtNames(*this, kShirtCount);
+    for (int shirt = 1; shirt <= kShirtCount; ++shirt) {
+        const ShirtAndName& at = shirts[static_cast<std::size_t>(shirt - 1)];
+        (shirt <= kStarterShirts ? pitch : bench).shown.push_back({at.shirt, at.name});
+    }
     return {pitch, bench};
 }
 

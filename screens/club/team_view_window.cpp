@@ -1,6 +1,7 @@
 #include "screens/club/team_view_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -345,11 +346,22 @@ std::string PositionLetter(int position) {
     return std::string(name.substr(0, 1));
 }
 
-}  // namespace
+// A colour as mark-up writes it: "#RRGGBB".
+std::string MarkupColour(TColor c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return text;
+}
 
-// The player's name heads the card in the blue of the panels' captions: the card stands on the
-// light fill of the game's panels, where a yellow name would not read.
-constexpr std::string_view kCardNameColour = "#1C72B0";
+// The player's name heads the card and the history in the blue of the panels' captions: both
+// stand on the light fill of the game's panels, where a yellow name would not read.
+std::string CardHeading(const t_player& p) {
+    return "<FONT size=\"10\" face=\"Arial\" color=\"" + MarkupColour(kPanelHeadingColour) +
+           "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
+           "</SHAD></FONT><br><br>";
+}
+
+}  // namespace
 
 std::string TeamViewPlayerCard(const GameData& data, int player) {
     const t_player& p = data.players[player];
@@ -368,9 +380,7 @@ std::string TeamViewPlayerCard(const GameData& data, int player) {
     else if (p.injured_until > TodayDate(data))
         status = "Jogador contundido até " + FormatDate(p.injured_until);
     const std::string ind = "<IND x=\"200\">";
-    return "<FONT size=\"10\" face=\"Arial\" color=\"" + std::string(kCardNameColour) +
-           "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
-           "</SHAD></FONT><br><br>" + "<SHAD><B>Força:</B> " + std::to_string(p.strength) + ind +
+    return CardHeading(p) + "<SHAD><B>Força:</B> " + std::to_string(p.strength) + ind +
            "<B>Idade</B>: " + std::to_string(p.age) + "<BR><br>" + "<B>Valor Passe:</B> $" +
            FormatDigitGroups(MoneyToWholeUnits(p.value)) + ind + "<B>Salário</B>: $" +
            FormatDigitGroups(MoneyToWholeUnits(p.wage)) + "<BR><br>" + "<B>Jogos:</B> " +
@@ -382,9 +392,7 @@ std::string TeamViewPlayerCard(const GameData& data, int player) {
 
 std::string TeamViewPlayerHistory(GameData& data, int player) {
     const t_player& p = data.players[player];
-    return "<FONT size=\"10\" face=\"Arial\" color=\"" + std::string(kCardNameColour) +
-           "\"><SHAD>" + PositionLetter(p.position) + " - " + p.name.str() +
-           "</SHAD></FONT><br><br>" + PlayerCareerPage(data, player, -1).text;
+    return CardHeading(p) + PlayerCareerPage(data, player, -1).text;
 }
 
 const WindowLayout kForm14Layout = {
@@ -543,7 +551,7 @@ void TForm14::LinkHistories() {
     link({"Image13"}, [this] { SetCardMode(false); });
     link({"Image4"}, [this] { SetCardMode(true); });
     ControlNamed<TUiGlowButton>(*this, "SchemeButton2").on_click = [this] { OpenPlayerHistory(); };
-    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));  // grown with the texts
+    AddEventIcons(icons_);
     ControlNamed<TMarkupLabel>(*this, "cardtext").SetPictureContainer(&icons_);
 }
 

@@ -280,11 +280,10 @@ void TForm70::PlaceLabels() {
     // Each label's text stands centred under its shirt where nothing is in its way, and moves
     // off any other shirt or label.
     std::vector<ShirtName> names;
-    for (int k = 1; k <= 11; ++k) {
-        const auto& shirt = ControlNamed<Image>(*this, "camisa" + std::to_string(k));
-        names.push_back({&shirt, &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k)),
-                         shirt.Top() + MulDiv(kLabelBelow, shirt.Height(), 55), label_points_});
-    }
+    for (const ShirtAndName& at : NumberedShirtNames(*this, 11))
+        names.push_back({at.shirt, at.name,
+                         at.shirt->Top() + MulDiv(kLabelBelow, at.shirt->Height(), 55),
+                         label_points_});
     const Control& pitch = ControlNamed<Control>(*this, "Image1");
     PlaceShirtNames(
         names, BestElevenField(pitch.Width(), pitch.Height()).offset(pitch.Left(), pitch.Top()));
@@ -292,9 +291,8 @@ void TForm70::PlaceLabels() {
 
 std::vector<PitchNamesShown> TForm70::PitchNames() {
     PitchNamesShown pitch;
-    for (int k = 1; k <= 11; ++k)
-        pitch.shown.push_back({&ControlNamed<Image>(*this, "camisa" + std::to_string(k)),
-                               &ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(k))});
+    for (const ShirtAndName& at : NumberedShirtNames(*this, 11))
+        pitch.shown.push_back({at.shirt, at.name});
     const Control& image = ControlNamed<Control>(*this, "Image1");
     const Point origin = image.ClientToScreen({0, 0});
     pitch.field = BestElevenField(image.Width(), image.Height()).offset(origin.x, origin.y);

@@ -96,9 +96,8 @@ void PaintTeamBox(Canvas& canvas, const Rect& r, int team, bool bold) {
     canvas.font.size = 8;
     canvas.font.style = bold ? fsBold : 0;
     // Some clubs' own colours barely differ (grey on grey): there the name goes black or white.
-    canvas.font.color = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(data.teams[team].text_colour),
-                           {static_cast<std::uint32_t>(data.teams[team].back_colour)}));
+    canvas.font.color =
+        ReadableTextColour(data.teams[team].text_colour, {data.teams[team].back_colour});
     canvas.bk_mode = BkMode::Transparent;
     Rect text = {r.left + 3, r.top, r.right - 2, r.bottom};
     canvas.DrawText(data.teams[team].name.str(), text,

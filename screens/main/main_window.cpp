@@ -1212,9 +1212,7 @@ void TForm13::RefreshClubPanel() {
     // club's two colours do not read on each other, its text is black or white instead.
     const bool white_text = t.text_colour == 0xFFFFFF;
     grid.SelectionColor = white_text ? back : text;
-    grid.HighlightedTextColor =
-        static_cast<TColor>(ReadableTextColour(static_cast<std::uint32_t>(white_text ? text : back),
-                                               {static_cast<std::uint32_t>(grid.SelectionColor)}));
+    grid.HighlightedTextColor = ReadableTextColour(white_text ? text : back, {grid.SelectionColor});
     // The energy bars: a near-white club's bars would not show on the white rows.
     const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
     const bool near_white = r > 230 && g > 230 && b > 230;
@@ -1240,8 +1238,7 @@ void TForm13::RefreshClubPanel() {
         font.style |= fsBold;
         font.color = clBlack;
         bar.Appearance().SetFont(font);
-        font.color = static_cast<TColor>(ReadableTextColour(static_cast<std::uint32_t>(text),
-                                                            {static_cast<std::uint32_t>(back)}));
+        font.color = ReadableTextColour(text, {back});
         bar.Appearance().SetProgressFont(font);
         bar.Appearance().SetOverlays(false);
         bar.SetRingsUnreadableText(true);
@@ -1268,9 +1265,7 @@ void TForm13::RefreshClubPanel() {
                      text, back, ground_end);
     // The texts on the background in the club's text colour, or in black or white where that
     // colour would not read on either end of the background.
-    const auto on_ground = static_cast<TColor>(ReadableTextColour(
-        static_cast<std::uint32_t>(text),
-        {static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(ground_end)}));
+    const TColor on_ground = ReadableTextColour(text, {back, ground_end});
     for (const char* name : {"lb_tec", "lb_infot", "lab_data", "lb_cd", "lb_ct", "labmoney",
                              "label32", "lb_total", "lb_cores", "Label23", "lb_infonext"})
         SetFontColour(ControlNamed<Control>(*this, name), on_ground);
@@ -1278,11 +1273,8 @@ void TForm13::RefreshClubPanel() {
     // their fill (a white or yellow one) is drawn in black there instead, as on the confidence
     // bars. Both panels carry the same fill.
     const TGDIPFill& panel_fill = ControlNamed<TUiSmoothPanel>(*this, "pinfo_panel").Fill();
-    const auto on_panel = static_cast<TColor>(ReadableTextColour(
-        static_cast<std::uint32_t>(text),
-        {static_cast<std::uint32_t>(panel_fill.Color()),
-         static_cast<std::uint32_t>(panel_fill.ColorTo()),
-         static_cast<std::uint32_t>(panel_fill.ColorMirrorTo())}));
+    const TColor on_panel = ReadableTextColour(
+        text, {panel_fill.Color(), panel_fill.ColorTo(), panel_fill.ColorMirrorTo()});
     for (const char* name : {"lb_infojog", "lb_infojogn", "lb_conf1", "lb_conf2", "lb_conf3",
                              "lb_conf4", "lb_conft1", "lb_conft2"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);

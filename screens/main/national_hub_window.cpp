@@ -416,8 +416,7 @@ void TForm75::FillHeader(int team) {
                      text, back);
     // The panel's texts in the team's text colour, black or white where it does not read on
     // the team's back colour.
-    const auto on_panel = static_cast<TColor>(
-        ReadableTextColour(static_cast<std::uint32_t>(text), {static_cast<std::uint32_t>(back)}));
+    const TColor on_panel = ReadableTextColour(text, {back});
     for (const char* name : {"Label12", "Label3", "Label1", "Label21", "Label22"})
         SetFontColour(ControlNamed<Control>(*this, name), on_panel);
 }

@@ -155,7 +155,7 @@ TForm32::TForm32() : Form("Form32") {
     list1_->Columns().Add("pais").Header().SetCaption("País");
     list1_->Columns().Add("indice").SetVisible(false);
     // A click anywhere on a row flips it; moving through the list with the keys does not.
-    OnCountryCellClick(*list1_, [this](int, int row) { list1Click(row); });
+    list1_->on_cell_click = [this](int, int row) { list1Click(row); };
     FitListsToWholeRows(*this);
     FormCreate();
 }

@@ -258,7 +258,7 @@ TForm67::TForm67() : Form("Form67") {
     crests_->list().width = 20;
     crests_->list().height = 20;
     // The pictures grow with the panels' texts.
-    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
+    AddEventIcons(icons_);
     for (const char* name : {"escalacao1", "escalacao2", "l_gols", "card1", "card2"})
         SetUpDetailPanel(ControlNamed<TUiSmoothPanel>(*this, name), icons_);
     goals_width_ = ControlNamed<Control>(*this, "l_gols").Width();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gfx/canvas.h"
 #include "platform/gfx/text_layout.h"
-#include "ui/markup/canvas_markup_surface.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
 
@@ -41,28 +39,27 @@ FittedText FitPlainText(Font font, const std::string& text, int room, int shrink
 }
 
 int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset) {
-    Canvas canvas(1, 1);
-    canvas.font = font;
-    MarkupOptions o;
-    o.bounds = {0, 0, 1 << 20, 1 << 20};
-    o.hit_test_only = true;
-    o.shadow_offset = shadow_offset;
     // The line's extent ends at its own letters; the shadow's reach below them is added.
-    return DrawMarkup(canvas, markup, o).extent_y + std::max(0, shadow_offset);
+    return MarkupExtent(markup, font, {0, 0, 1 << 20, 1 << 20}, shadow_offset).y +
+           std::max(0, shadow_offset);
 }
 
-bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
-    while (font.size > kSmallestTextSize && MarkupLineHeight(markup, font, shadow_offset) > height)
+int FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height) {
+    int high = MarkupLineHeight(markup, font, shadow_offset);
+    while (font.size > kSmallestTextSize && high > height) {
         --font.size;
-    return MarkupLineHeight(markup, font, shadow_offset) <= height;
+        high = MarkupLineHeight(markup, font, shadow_offset);
+    }
+    return high;
 }
 
 void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
                        const std::function<std::string(const std::string&)>& markup_of) {
     Font f = label.font();
-    const Rect room{0, 0, label.Width(), label.Height()};
+    const Rect room = label.TextRoom();
     const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(markup_of(s), f, room, label.ShadowOffset()).empty();
+        return CheckMarkupFits(markup_of(s), f, room, label.ShadowOffset(), label.FontScale())
+            .empty();
     };
     ShrinkToFit(f, shrink, text, fits);
     const std::string shown = CutToFit(text, fits);

@@ -39,8 +39,9 @@ FittedText FitPlainText(Font font, const std::string& text, int room, int shrink
 int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offset);
 
 // Lowers `font` from its size, never below kSmallestTextSize, until that line is no taller than
-// `height`; whether it then is.
-bool FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height);
+// `height`; the line's height at the size it is left at (taller than `height` when even the
+// smallest size is).
+int FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height);
 
 // A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
 // `shrink` points smaller, then the text cut, until the label holds it whole (as the window

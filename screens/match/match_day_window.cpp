@@ -180,13 +180,12 @@ void ShowEventFitting(TMarkupLabel& label, const t_match_event& event, bool home
     f.size = size;
     const auto markup = [&](const std::string& s) { return EventRowMarkup(event, home, bold, s); };
     const std::string line = markup("Ág");
-    FitSizeToHeight(line, f, label.ShadowOffset(), pitch);
-    const int high = MarkupLineHeight(line, f, label.ShadowOffset());
+    const int high = FitSizeToHeight(line, f, label.ShadowOffset(), pitch);
     label.SetBounds(label.Left(), label.Top() + label.Height() / 2 - high / 2, label.Width(), high);
-    const Rect room{0, 0, label.Width(), label.Height()};
+    const Rect room = label.TextRoom();
     const std::string whole = EventSubject(event);
     const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset()).empty();
+        return CheckMarkupFits(markup(s), f, room, label.ShadowOffset(), label.FontScale()).empty();
     };
     ShrinkToFit(f, 2, whole, fits);
     std::string subject = whole;
@@ -383,9 +382,12 @@ void TForm46::ShowRow(int r, bool visible) {
 }
 
 void TForm46::PlaceRow(int r, int top) {
+    // The event text reaches to the frames' right edge, which LayOutRows sets before any row is
+    // placed.
+    static constexpr int kToFramesRight = -1;
     struct Column {
         int left;
-        int width;  // 0: the row's height
+        int width;  // 0: the row's height; kToFramesRight: up to the frames' right edge
         bool text;  // a line of text, one pixel lower
     };
     // In the order of a row's controls.
@@ -393,7 +395,7 @@ void TForm46::PlaceRow(int r, int top) {
     static constexpr Column kColumns[kRowControls] = {
         {32, 169, false}, {36, 97, true},   {136, 57, true},   {208, 137, false}, {395, 137, false},
         {230, 113, true}, {417, 113, true}, {212, 0, false},   {399, 0, false},   {346, 22, false},
-        {370, 22, false}, {540, 0, false},  {kEventTextLeft, kFrameRight - 2 - kEventTextLeft, false},
+        {370, 22, false}, {540, 0, false},  {kEventTextLeft, kToFramesRight, false},
     };
     // clang-format on
     const RowControls& row = rows_[static_cast<std::size_t>(r)];
@@ -401,8 +403,11 @@ void TForm46::PlaceRow(int r, int top) {
     const int y = Scaled(top);
     for (std::size_t i = 0; i < row.all.size(); ++i) {
         const Column& c = kColumns[i];
-        row.all[i]->SetBounds(Scaled(c.left), y + (c.text ? 1 : 0), c.width ? Scaled(c.width) : h,
-                              h);
+        const int left = Scaled(c.left);
+        const int width = c.width == kToFramesRight ? frames_right_ - Scaled(2) - left
+                          : c.width                 ? Scaled(c.width)
+                                                    : h;
+        row.all[i]->SetBounds(left, y + (c.text ? 1 : 0), width, h);
     }
     // The attendance keeps the right end of the stadium's box, the stadium's name the rest.
     const int w = ClientWidth();
@@ -429,10 +434,6 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     const int top = first.Top() - Scaled(10);
     const int bottom = last.Top() + last.Height() + Scaled(8);
     const int right = frames_right_;
-    for (int r = first_row; r <= last_row; ++r) {
-        TMarkupLabel& text = *rows_[static_cast<std::size_t>(r)].event_text;
-        text.SetBounds(text.Left(), text.Top(), right - Scaled(2) - text.Left(), text.Height());
-    }
     auto& shape = ControlNamed<Shape>(*this, RowName("shap_main", frame));
     shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
@@ -465,10 +466,7 @@ void TForm46::FillRow(int r) {
         name.SetCaption(name.hint);
         Font f = name.font();
         // A club whose colours barely differ gets its name in black or white, so it reads.
-        f.color = t ? static_cast<TColor>(
-                          ReadableTextColour(static_cast<std::uint32_t>(t->text_colour),
-                                             {static_cast<std::uint32_t>(t->back_colour)}))
-                    : clWhite;
+        f.color = t ? ReadableTextColour(t->text_colour, {t->back_colour}) : clWhite;
         name.SetFont(f);
         Shape& back = *row.team_back[s];
         back.brush.color = back.pen.color = t ? t->back_colour : clWhite;

@@ -217,7 +217,7 @@ TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(sid
     key_preview = true;
     RegisterMatchCursors();
     // The events panel's lines and icons grow with the window.
-    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
+    AddEventIcons(icons_);
     auto& events = ControlNamed<TUiSmoothPanel>(*this, "teste");
     ShowAsEventsPanel(events);
     events.SetPictureContainer(&icons_);

@@ -16,6 +16,7 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/match/fitted_text.h"
+#include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -231,39 +232,35 @@ const Picture& EventIcon(std::string_view name, int side) {
 
 namespace {
 
-// The event icons as the picture containers hold them, encoded once: every round-results and
-// line-up window takes them again.
-const std::vector<std::vector<uint8_t>>& EventIconBytes() {
-    static const std::vector<std::vector<uint8_t>> bytes = [] {
-        std::vector<std::vector<uint8_t>> all;
+// The event icons `side` pixels square as the picture containers hold them, encoded once for
+// each size: every round-results and line-up window takes them again.
+const std::vector<std::vector<uint8_t>>& EventIconBytes(int side) {
+    static std::map<int, std::vector<std::vector<uint8_t>>> cache;
+    auto [it, added] = cache.try_emplace(side <= 0 ? kEventIconSide : side);
+    if (added)
         for (std::string_view name : EventIconNames())
-            all.push_back(MatchPicture(name).SaveToPngMemory());
-        return all;
-    }();
-    return bytes;
+            it->second.push_back(EventIcon(name, side).SaveToPngMemory());
+    return it->second;
 }
 
 template <class Container>
-void AddIconsTo(Container& container, int side) {
-    const auto& bytes = EventIconBytes();
+void AddIconsTo(Container& container) {
+    const auto& bytes = EventIconBytes(ScaledToScreen(kEventIconSide));
     for (std::size_t i = 0; i < EventIconNames().size(); ++i) {
         auto& item = container.Add();
         item.Name = std::string(EventIconNames()[i]);
-        if (side == kEventIconSide || side <= 0)
-            item.picture.LoadFromBytes(bytes[i]);
-        else
-            item.picture.LoadFromBytes(Icon(EventIconNames()[i], side).SaveToPngMemory());
+        item.picture.LoadFromBytes(bytes[i]);
     }
 }
 
 }  // namespace
 
-void AddEventIcons(TPictureContainer& container, int side) {
-    AddIconsTo(container, side);
+void AddEventIcons(TPictureContainer& container) {
+    AddIconsTo(container);
 }
 
-void AddEventIcons(TGDIPPictureContainer& container, int side) {
-    AddIconsTo(container, side);
+void AddEventIcons(TGDIPPictureContainer& container) {
+    AddIconsTo(container);
 }
 
 void ShowAsEventsPanel(TUiSmoothPanel& panel) {
@@ -292,8 +289,8 @@ void ShowAsEventsPanel(TUiSmoothPanel& panel) {
 void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events, int home_team,
                    int most, bool latest) {
     // Long names wrap onto a second line: the lines that fit are measured, not counted. The
-    // whole list is written a point smaller rather than leave an event out; a list that leaves
-    // some out anyway keeps its size.
+    // whole list is written at the smallest size texts have rather than leave an event out; a
+    // list that leaves some out anyway keeps its size.
     TUiSmoothPanelCaption& caption = panel.Caption();
     const int all = std::clamp(most, 0, static_cast<int>(events.size()));
     auto fits = [&](int listed, int size) {

@@ -45,10 +45,10 @@ const Picture& EventIcon(std::string_view name, int side);
 // The names of the seven event icons.
 const std::array<std::string_view, 7>& EventIconNames();
 
-// The seven event icons under their names, for mark-up that shows them, `side` pixels square
-// (a window that grows with the screen grows its icons too).
-void AddEventIcons(TPictureContainer& container, int side = kEventIconSide);
-void AddEventIcons(TGDIPPictureContainer& container, int side = kEventIconSide);
+// The seven event icons under their names, for mark-up that shows them, grown from the design
+// size as the windows grow with the screen.
+void AddEventIcons(TPictureContainer& container);
+void AddEventIcons(TGDIPPictureContainer& container);
 
 // Registers the drag cursors with the screen under the numbers kMatchCursor + 0..3.
 inline constexpr int kMatchCursor = 40;

@@ -172,7 +172,7 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
     const WindowScale scale = WindowScaleForScreen();
     pitch_.Create(panel, panel, scale.numerator, scale.denominator);
     // The events panel's lines and icons grow with the window.
-    AddEventIcons(icons_, ScaledToScreen(kEventIconSide));
+    AddEventIcons(icons_);
     auto& events = ControlNamed<TUiSmoothPanel>(*this, "teste");
     ShowAsEventsPanel(events);
     events.SetPictureContainer(&icons_);

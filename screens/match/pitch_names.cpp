@@ -1,6 +1,9 @@
 #include "screens/match/pitch_names.h"
 
+#include <string>
+
 #include "platform/window/image.h"
+#include "platform/window/layout_builder.h"
 #include "screens/match/shirt_labels.h"
 #include "ui/markup/markup_label.h"
 
@@ -60,6 +63,14 @@ void PlaceShirtNames(std::span<const ShirtName> names, const Rect& field) {
         label.SetBounds(placed[i].left - inks[i].left, placed[i].top - inks[i].top, label.Width(),
                         inks[i].bottom);
     }
+}
+
+std::vector<ShirtAndName> NumberedShirtNames(Control& window, int count) {
+    std::vector<ShirtAndName> all;
+    for (int n = 1; n <= count; ++n)
+        all.push_back({&ControlNamed<Image>(window, "camisa" + std::to_string(n)),
+                       &ControlNamed<TMarkupLabel>(window, "labescal" + std::to_string(n))});
+    return all;
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 
 namespace kv {
 
+class Control;
 class Image;
 class TMarkupLabel;
 
@@ -40,6 +41,14 @@ struct PitchNamesShown {
     std::vector<Shown> shown;
     Rect field;
 };
+
+// A pitch window's shirts "camisa1".."camisa<count>" and the name labels "labescal1".. under
+// them, shirt 1 first: what it places and what its check sees.
+struct ShirtAndName {
+    Image* shirt;
+    TMarkupLabel* name;
+};
+std::vector<ShirtAndName> NumberedShirtNames(Control& window, int count);
 
 // A window that writes players' names under their shirts on a pitch picture.
 class PitchNamesWindow {

@@ -92,7 +92,8 @@ const LayoutControl kControls[] = {
      .bounds = {16, 450, 360, 20},
      .caption = "<SHAD>Jogar Copa de clubes</SHAD>",
      .font = kText,
-     // Ringed in black like the panel's other white texts, to read on its light fill.
+     // Black like the panel's other texts, to read on its light fill; its black shadow lies
+     // right under its letters, so none shows.
      .properties = {{"Checked", "True"},
                     {"Transparent", "True"},
                     {"ShadowColor", "clBlack"},
@@ -142,12 +143,12 @@ TForm39::TForm39(int human_count) : Form("Form39"), human_count_(human_count) {
     format.SetItems({"4 divisões com 10 times cada", "2 divisões com 20 times cada"});
     format.SetItemIndex(0);
     SetUpCountryGrid(*list1_);
-    OnCountryCellClick(*list1_, [this](int col, int row) { list1CellClick(col, row); });
+    list1_->on_cell_click = [this](int col, int row) { list1CellClick(col, row); };
     if (const NewGameSetup* setup = NewGameInProgress())
         for (const CountryClubs& c : CustomChampionshipCountries(setup->scan))
             AddCountryRow(*list1_, c, false);
     ControlNamed<TMarkupLabel>(*this, "Label4")
-        .SetHTMLText(PanelText("Países: " + std::to_string(list1_->GetRowCount())));
+        .SetHTMLText("Países: " + std::to_string(list1_->GetRowCount()));
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "bt1").on_click = [this] { bt1Click(); };
     // Its buttons close the setup window it hid before it goes; closed any other way (Alt+F4,
@@ -177,9 +178,8 @@ void TForm39::Recount() {
     const NewGameSetup* setup = NewGameInProgress();
     const int clubs = setup ? SelectedCustomClubs(setup->scan, choices.countries) : 0;
     ControlNamed<TMarkupLabel>(*this, "Label5")
-        .SetHTMLText(PanelText("Selecionados: " + std::to_string(choices.countries.size())));
-    ControlNamed<TMarkupLabel>(*this, "Label7")
-        .SetHTMLText(PanelText("Times: " + std::to_string(clubs)));
+        .SetHTMLText("Selecionados: " + std::to_string(choices.countries.size()));
+    ControlNamed<TMarkupLabel>(*this, "Label7").SetHTMLText("Times: " + std::to_string(clubs));
     ControlNamed<Control>(*this, "bt1").SetEnabled(clubs >= kClubsForCustomGame);
     ControlNamed<Control>(*this, "Label9").SetVisible(clubs > kCustomClubNotice);
 }

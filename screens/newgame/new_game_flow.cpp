@@ -69,8 +69,4 @@ void RegisterNewGameControlClasses() {
     RegisterGridControlClasses();
 }
 
-std::string PanelText(std::string_view text) {
-    return "<SHAD>" + std::string(text) + "</SHAD>";
-}
-
 }  // namespace kv

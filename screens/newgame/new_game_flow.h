@@ -43,7 +43,4 @@ void RegisterNewGameWindows();
 // The controls of every new-game window, for their layout tables.
 void RegisterNewGameControlClasses();
 
-// A text marked up as the panels' own texts are (kPanelText): shadowed, with no shadow to show.
-std::string PanelText(std::string_view text);
-
 }  // namespace kv

@@ -74,9 +74,4 @@ TGrCustomColumn& AddTickColumn(TReportGrid& grid, std::string name) {
     return added;
 }
 
-void OnCountryCellClick(TReportGrid& grid, std::function<void(int col, int row)> click) {
-    // The grid's cell click: the left button pressed and released on the same cell.
-    grid.on_cell_click = std::move(click);
-}
-
 }  // namespace kv

@@ -3,7 +3,6 @@
 // read at start-up, and the tick box whose cell text is "0" (unticked) or "1" (ticked); and
 // the state flags' picture list.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,5 @@ void SetStateFlagCell(TReportGrid& grid, std::string_view column, int row, int s
 // A column that draws an empty box for "0" and a ticked box for "1"; the text stays the value
 // the windows read and write.
 TGrCustomColumn& AddTickColumn(TReportGrid& grid, std::string name);
-
-// A left click with the mouse on a cell of the grid (pressed and released on that cell) calls
-// `click` with that cell; moving through the list with the keyboard does not.
-void OnCountryCellClick(TReportGrid& grid, std::function<void(int col, int row)> click);
 
 }  // namespace kv

@@ -712,6 +712,7 @@ TEST(EditorPlayers, AddingDeletingAndStartersFollowTheSquadRules) {
     ASSERT_EQ(db.AddClubPlayer(0, Player("Vigésimo quinto", 1, 12), &slot), "");
     EXPECT_EQ(slot, 25);
     EXPECT_EQ(db.last_nationality(), 12);
+    EXPECT_FALSE(db.CanAddClubPlayer(0));
     EXPECT_EQ(db.AddClubPlayer(0, Player("Sobra")), "Você já tem 25 jogadores no time");
 
     // Eleven starters at most; a deleted starter frees his place and never returns as one.
@@ -771,11 +772,13 @@ TEST(EditorPlayers, NationalTeamsTakeTwentyFivePlayersAddedAndTwentyEightCopied)
     folder.WriteClub("a.b14", "Alfa");
     EditorDatabase db;
     db.Load(folder.teams());
+    EXPECT_TRUE(db.CanAddNationalPlayer(5));
     ASSERT_EQ(db.AddNationalPlayer(5, Player("Último", 2)), "");
     EXPECT_EQ(db.NationalPlayerCount(5), 25);
     EXPECT_EQ(db.national_team(5).reserved1, 25);
     for (const int country : {5, 7}) {
         SCOPED_TRACE(country);
+        EXPECT_FALSE(db.CanAddNationalPlayer(country));
         const int before = db.NationalPlayerCount(country);
         EXPECT_EQ(db.AddNationalPlayer(country, Player("Sobra", 2)),
                   "Você já tem 25 jogadores no time");

@@ -136,8 +136,8 @@ std::string CheckButton(const Control& c) {
 
 }  // namespace
 
-std::string CheckMarkupFits(std::string_view markup, const Font& font, const Rect& room,
-                            int shadow_offset, double font_scale) {
+Point MarkupExtent(std::string_view markup, const Font& font, const Rect& room, int shadow_offset,
+                   double font_scale) {
     Canvas canvas(1, 1);
     canvas.font = font;
     MarkupOptions o;
@@ -146,7 +146,13 @@ std::string CheckMarkupFits(std::string_view markup, const Font& font, const Rec
     o.shadow_offset = shadow_offset;
     o.font_scale = font_scale;
     const MarkupResult m = DrawMarkup(canvas, markup, o);
-    return CaptionMisfit(markup, font, {m.extent_x, m.extent_y}, room);
+    return {m.extent_x, m.extent_y};
+}
+
+std::string CheckMarkupFits(std::string_view markup, const Font& font, const Rect& room,
+                            int shadow_offset, double font_scale) {
+    const Point need = MarkupExtent(markup, font, room, shadow_offset, font_scale);
+    return CaptionMisfit(markup, font, {need.x, need.y}, room);
 }
 
 void RegisterMarkupControlClasses() {

@@ -24,6 +24,12 @@ const std::initializer_list<LayoutProperty> kPanelText = {
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();
 
+// How far mark-up text reaches in `font`, wrapped at the width of `room` as the mark-up controls
+// wrap it and never cut below, with the sizes its <FONT> tags set grown by `font_scale` as a
+// scaled control grows them.
+Point MarkupExtent(std::string_view markup, const Font& font, const Rect& room, int shadow_offset,
+                   double font_scale = 1.0);
+
 // Whether mark-up text fits `room` in `font`, wrapped as the mark-up controls wrap it, with the
 // sizes its <FONT> tags set grown by `font_scale` as a scaled control grows them; empty when it
 // does, otherwise what it needs.

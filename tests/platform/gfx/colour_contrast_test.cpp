@@ -33,5 +33,12 @@ TEST(ColourContrast, ATextKeepsItsColourOnlyWhereItReads) {
     }
 }
 
+TEST(ColourContrast, WindowColoursChooseAsStoredColoursDo) {
+    const TColor white = clWhite, black = clBlack, navy = 0x800000, orange = 0x0080FF;
+    EXPECT_EQ(ReadableTextColour(white, {navy}), white);
+    EXPECT_EQ(ReadableTextColour(white, {orange}), black);
+    EXPECT_EQ(ReadableTextColour(black, {TColor{0x400000}, TColor{0x200000}}), white);
+}
+
 }  // namespace
 }  // namespace kv
