@@ -16,11 +16,6 @@ bool Touches(const Rect& a, const Rect& b) {
     return !a.inflate(kClearance, kClearance).intersect(b).empty();
 }
 
-bool Inside(const Rect& r, const Rect& area) {
-    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
-           r.bottom <= area.bottom;
-}
-
 struct Move {
     int dx, dy;
 };
@@ -70,7 +65,7 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
         if (p.preferred.empty()) continue;
         for (const Move& m : MovesFor(p)) {
             const Rect r = p.preferred.offset(m.dx, m.dy);
-            if (!Inside(r, area)) continue;
+            if (!area.encloses(r)) continue;
             bool clear = true;
             for (std::size_t j = 0; j < places.size() && clear; ++j) {
                 if (j == i) continue;
@@ -88,7 +83,7 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
 
 bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
                      const Rect& area, std::size_t i) {
-    if (!texts[i].empty() && !Inside(texts[i], area)) return false;
+    if (!texts[i].empty() && !area.encloses(texts[i])) return false;
     for (std::size_t j = 0; j < places.size(); ++j) {
         if (i == j) continue;
         if (Touches(texts[i], places[j].shirt)) return false;

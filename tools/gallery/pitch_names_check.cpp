@@ -45,8 +45,7 @@ std::vector<std::string> PitchNameFaults(const PitchNamesShown& pitch) {
         if (names[i].empty()) continue;
         const std::string who = pitch.shown[i].name->Name() + " (" + Where(names[i]) + ")";
         const Rect& f = pitch.field;
-        if (names[i].left < f.left || names[i].top < f.top || names[i].right > f.right ||
-            names[i].bottom > f.bottom)
+        if (!f.encloses(names[i]))
             faults.push_back(who + ": nome fora do campo (" + Where(f) + ")");
         for (std::size_t j = 0; j < n; ++j) {
             if (j == i) continue;

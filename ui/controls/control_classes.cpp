@@ -72,8 +72,7 @@ std::string CheckSmoothLabel(const Control& c) {
     const Rect at{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                   static_cast<int>(std::ceil(box.x + box.width)),
                   static_cast<int>(std::ceil(box.y + box.height))};
-    if (at.left >= 0 && at.top >= 0 && at.right <= room.right && at.bottom <= room.bottom)
-        return {};
+    if (room.encloses(at)) return {};
     return CaptionMisfit(label.Caption().Text(), label.Caption().GetFont(),
                          {at.width(), at.height()}, room) +
            " at " + std::to_string(at.left) + "," + std::to_string(at.top);
