@@ -132,6 +132,8 @@ class TGDIPFill : public ChangeNotifier {
     TColor ShadowColor() const { return shadow_color_; }
     void SetShadowColor(TColor v) { Change(shadow_color_, v); }
     int ShadowOffset() const { return shadow_offset_; }
+    // What a shadow takes off the fill's right and bottom edges: nothing without a shadow colour.
+    int ShadowShare() const { return shadow_color_ == clNone ? 0 : shadow_offset_; }
     void SetShadowOffset(int v) { Change(shadow_offset_, v); }
     TShadowType ShadowType() const { return shadow_type_; }
     void SetShadowType(TShadowType v) { Change(shadow_type_, v); }
