@@ -55,8 +55,7 @@ std::string CheckPanelCaption(const Control& c) {
     const auto& panel = dynamic_cast<const TUiSmoothPanel&>(c);
     const std::string& text = panel.Caption().HTMLText();
     if (text.empty() || panel.ImageStale()) return {};
-    const TGDIPFill& fill = panel.Fill();
-    const int shadow = fill.ShadowColor() == clNone ? 0 : fill.ShadowOffset();
+    const int shadow = panel.Fill().ShadowShare();
     const Rect box = panel.MarkupRect();
     const Size need = panel.MarkupExtent();
     const Rect room{box.left, box.top, panel.Width() - shadow, panel.Height() - shadow};
