@@ -46,5 +46,23 @@ TEST(WholeRowsCheck, FindsEachShownListThatEndsOnASliceOfARow) {
     EXPECT_EQ(HalfRowLists(form).size(), 3u);
 }
 
+// A grid too short to hold one row is left as it is by the windows' fitter, laid out before its
+// rows have their height; the check judges it as the fitter does.
+TEST(WholeRowsCheck, PassesAGridTooShortForOneRowAsTheFitterLeavesIt) {
+    TestDriver d(800, 600);
+    Form& form = d.screen().Create<Form>("form");
+    form.SetBounds(0, 0, 700, 500);
+    auto& grid = form.Add<TReportGrid>("grid");
+    grid.SetBounds(10, 10, 300, 300);
+    grid.SetRowSize(400);
+    grid.Columns().Add("nome").SetWidth(200);
+    form.Show();
+    d.Pump();
+
+    grid.FitHeightToWholeRows();
+    EXPECT_EQ(grid.Height(), 300);
+    EXPECT_TRUE(HalfRowLists(form).empty());
+}
+
 }  // namespace
 }  // namespace kv
