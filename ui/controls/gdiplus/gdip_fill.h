@@ -88,6 +88,8 @@ class TGDIPFill : public ChangeNotifier {
     // Paints the fill into r and returns what is left for the owner's contents once the shadow
     // took its share.
     RectF DrawFill(Graphics& g, const RectF& r) const;
+    // What DrawFill leaves of r for the owner's contents, without drawing.
+    RectF ContentRect(const RectF& r) const;
     // The glow over r (the rectangle after the shadow); replaces any clip and removes it after.
     void DrawGlow(Graphics& g, const RectF& r) const;
     // Steps every shape ends with, a one-pixel line included: glow, outer background, picture.
