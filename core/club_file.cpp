@@ -139,12 +139,14 @@ bool IsUsableClub(const t_club_file_record& club) {
            club.country <= kLastNationality;
 }
 
+// A file the listing found has gone from the folder rather than never been there; one too large
+// or failing to read is simply unreadable to the setup.
 std::string UnreadableFileProblem(FileReadStatus status) {
     switch (status) {
         case FileReadStatus::kMissing:
             return "o arquivo sumiu da pasta";
         case FileReadStatus::kNotAFile:
-            return "não é um arquivo comum";
+            return FileReadErrorText(status, 0);
         default:
             return "o arquivo não pôde ser lido";
     }

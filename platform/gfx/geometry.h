@@ -32,6 +32,10 @@ struct Rect {
     bool contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    // Whether r lies within this rectangle, its edges on ours counting as within.
+    bool encloses(const Rect& r) const {
+        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
+    }
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     Rect inflate(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
     Rect intersect(const Rect& o) const {

@@ -441,19 +441,14 @@ cairo_pattern_t* GraphicsBrush::CreatePattern() const {
                                              ARGBBlue(c1_) / 255.0, ARGBAlpha(c1_) / 255.0);
         case Kind::Linear: {
             cairo_pattern_t* p = cairo_pattern_create_linear(p1_.x, p1_.y, p2_.x, p2_.y);
+            std::vector<std::pair<float, ARGB>> stops;
+            if (blend_colors_.empty()) stops = {{0.0f, c1_}, {1.0f, c2_}};
+            for (size_t i = 0; i < blend_colors_.size(); ++i)
+                stops.emplace_back(std::clamp(blend_positions_[i], 0.0f, 1.0f), blend_colors_[i]);
             if (gamma_) {
-                std::vector<std::pair<float, ARGB>> stops;
-                if (blend_colors_.empty()) stops = {{0.0f, c1_}, {1.0f, c2_}};
-                for (size_t i = 0; i < blend_colors_.size(); ++i)
-                    stops.emplace_back(std::clamp(blend_positions_[i], 0.0f, 1.0f),
-                                       blend_colors_[i]);
                 AddGammaStops(p, std::move(stops));
-            } else if (blend_colors_.empty()) {
-                SetRgba(p, 0, c1_);
-                SetRgba(p, 1, c2_);
             } else {
-                for (size_t i = 0; i < blend_colors_.size(); ++i)
-                    SetRgba(p, std::clamp(blend_positions_[i], 0.0f, 1.0f), blend_colors_[i]);
+                for (const auto& [at, color] : stops) SetRgba(p, at, color);
             }
             cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
             return p;

@@ -56,8 +56,10 @@ void CheckPlaces(const WindowLayout& layout, Form& form, std::vector<std::string
         const auto parent_class = classes.find(parent.Name());
         const bool scrolls =
             parent_class != classes.end() && ScrollsChildren(*parent_class->second);
-        if (r.left < room.left || r.top < room.top || r.right > room.right ||
-            (!scrolls && r.bottom > room.bottom)) {
+        // A control that scrolls its children lets them run on below its bottom.
+        const Rect limit{room.left, room.top, room.right,
+                         scrolls ? std::max(room.bottom, r.bottom) : room.bottom};
+        if (!limit.encloses(r)) {
             faults.push_back(Where(layout, row) + ": " + Describe(r) + " lies outside " +
                              parent.Name() + "'s client area " + Describe(room));
         }

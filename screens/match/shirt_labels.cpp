@@ -8,19 +8,6 @@
 namespace kv {
 namespace {
 
-// Texts keep this many pixels clear of other shirts and texts, so that none seems to touch.
-constexpr int kClearance = 3;
-
-bool Touches(const Rect& a, const Rect& b) {
-    if (a.empty() || b.empty()) return false;
-    return !a.inflate(kClearance, kClearance).intersect(b).empty();
-}
-
-bool Inside(const Rect& r, const Rect& area) {
-    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
-           r.bottom <= area.bottom;
-}
-
 struct Move {
     int dx, dy;
 };
@@ -42,8 +29,8 @@ std::vector<Move> MovesFor(const ShirtLabelPlace& p) {
         std::stable_sort(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(), cheaper);
     };
     add_rows(-up, 0);
-    add_rows(1, p.preferred.height() + kClearance);
-    const int above = p.shirt.top - kClearance - p.preferred.bottom;
+    add_rows(1, p.preferred.height() + kShirtLabelClearance);
+    const int above = p.shirt.top - kShirtLabelClearance - p.preferred.bottom;
     for (int dx = 0; dx <= side; ++dx) {
         moves.push_back({dx, above});
         if (dx) moves.push_back({-dx, above});
@@ -52,6 +39,11 @@ std::vector<Move> MovesFor(const ShirtLabelPlace& p) {
 }
 
 }  // namespace
+
+bool ShirtLabelTouches(const Rect& a, const Rect& b) {
+    if (a.empty() || b.empty()) return false;
+    return !a.inflate(kShirtLabelClearance, kShirtLabelClearance).intersect(b).empty();
+}
 
 std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area) {
     std::vector<Rect> texts(places.size());
@@ -70,11 +62,12 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
         if (p.preferred.empty()) continue;
         for (const Move& m : MovesFor(p)) {
             const Rect r = p.preferred.offset(m.dx, m.dy);
-            if (!Inside(r, area)) continue;
+            if (!area.encloses(r)) continue;
             bool clear = true;
             for (std::size_t j = 0; j < places.size() && clear; ++j) {
                 if (j == i) continue;
-                if (Touches(r, places[j].shirt) || (placed[j] && j != i && Touches(r, texts[j])))
+                if (ShirtLabelTouches(r, places[j].shirt) ||
+                    (placed[j] && j != i && ShirtLabelTouches(r, texts[j])))
                     clear = false;
             }
             if (clear) {
@@ -88,11 +81,11 @@ std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, cons
 
 bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,
                      const Rect& area, std::size_t i) {
-    if (!texts[i].empty() && !Inside(texts[i], area)) return false;
+    if (!texts[i].empty() && !area.encloses(texts[i])) return false;
     for (std::size_t j = 0; j < places.size(); ++j) {
         if (i == j) continue;
-        if (Touches(texts[i], places[j].shirt)) return false;
-        if (j < texts.size() && Touches(texts[i], texts[j])) return false;
+        if (ShirtLabelTouches(texts[i], places[j].shirt)) return false;
+        if (j < texts.size() && ShirtLabelTouches(texts[i], texts[j])) return false;
     }
     return true;
 }

@@ -11,6 +11,9 @@
 
 namespace kv {
 
+// Texts keep this many pixels clear of other shirts and texts, so that none seems to touch.
+inline constexpr int kShirtLabelClearance = 3;
+
 struct ShirtLabelPlace {
     Rect shirt;      // the drawn part of the shirt
     Rect preferred;  // the label's text where it would stand with nothing in the way
@@ -21,8 +24,10 @@ struct ShirtLabelPlace {
 // that does neither exists within reach.
 std::vector<Rect> PlaceShirtLabels(std::span<const ShirtLabelPlace> places, const Rect& area);
 
-// Whether a text box touches a shirt other than its own or another text box (less than three
-// pixels apart counts as touching); the check the placement passes, for tests.
+// Whether two boxes, neither empty, come less than kShirtLabelClearance pixels apart.
+bool ShirtLabelTouches(const Rect& a, const Rect& b);
+// Whether a text box touches a shirt other than its own or another text box; the check the
+// placement passes, for tests.
 bool ShirtLabelsClash(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts);
 // Whether text box i lies inside `area` and touches no shirt but its own and no other text box.
 bool ShirtLabelClear(std::span<const ShirtLabelPlace> places, std::span<const Rect> texts,

@@ -4,9 +4,8 @@
 
 #include "core/screen_size.h"
 #include "platform/gfx/geometry.h"
-#include "platform/window/list_view.h"
 #include "platform/window/screen.h"
-#include "ui/grid/grid_control.h"
+#include "ui/grid/whole_rows.h"
 
 namespace kv {
 
@@ -53,11 +52,8 @@ void ScaleToScreen(Control& control) {
 void FitListsToWholeRows(Control& holder) {
     for (const auto& child : holder.Children()) {
         FitListsToWholeRows(*child);
-        if (auto* grid = dynamic_cast<TGrCustomGridControl*>(child.get())) {
-            grid->FitHeightToWholeRows();
-        } else if (auto* list = dynamic_cast<ListView*>(child.get())) {
-            list->SetHeight(list->HeightForWholeRows(list->Height()));
-        }
+        if (const int height = WholeRowsHeight(*child); height != child->Height())
+            child->SetHeight(height);
     }
 }
 

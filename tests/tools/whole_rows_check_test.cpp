@@ -10,16 +10,25 @@
 namespace kv {
 namespace {
 
+// A form of its own with a grid on it, 300 pixels high.
+struct GridOnForm {
+    TestDriver d{800, 600};
+    Form& form = d.screen().Create<Form>("form");
+    TReportGrid& grid = form.Add<TReportGrid>("grid");
+
+    explicit GridOnForm(int row_size) {
+        form.SetBounds(0, 0, 700, 500);
+        grid.SetBounds(10, 10, 300, 300);
+        grid.SetRowSize(row_size);
+        grid.Columns().Add("nome").SetWidth(200);
+    }
+};
+
 // A grid and a list view cut to whole rows pass; the same lists a few pixels taller each give
 // one fault; a hidden list is not looked at.
 TEST(WholeRowsCheck, FindsEachShownListThatEndsOnASliceOfARow) {
-    TestDriver d(800, 600);
-    Form& form = d.screen().Create<Form>("form");
-    form.SetBounds(0, 0, 700, 500);
-    auto& grid = form.Add<TReportGrid>("grid");
-    grid.SetBounds(10, 10, 300, 300);
-    grid.SetRowSize(20);
-    grid.Columns().Add("nome").SetWidth(200);
+    GridOnForm f(20);
+    auto& [d, form, grid] = f;
     auto& list = form.Add<ListView>("list");
     list.SetBounds(320, 10, 300, 300);
     list.AddColumn("Nome", 200);
@@ -44,6 +53,19 @@ TEST(WholeRowsCheck, FindsEachShownListThatEndsOnASliceOfARow) {
               "list: a lista termina em meia linha (5 px abaixo da última linha inteira)");
     hidden.SetVisible(true);  // shown, it ends on a slice too
     EXPECT_EQ(HalfRowLists(form).size(), 3u);
+}
+
+// A grid too short to hold one row is left as it is by the windows' fitter, laid out before its
+// rows have their height; the check judges it as the fitter does.
+TEST(WholeRowsCheck, PassesAGridTooShortForOneRowAsTheFitterLeavesIt) {
+    GridOnForm f(400);
+    auto& [d, form, grid] = f;
+    form.Show();
+    d.Pump();
+
+    grid.FitHeightToWholeRows();
+    EXPECT_EQ(grid.Height(), 300);
+    EXPECT_TRUE(HalfRowLists(form).empty());
 }
 
 }  // namespace

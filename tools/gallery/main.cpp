@@ -86,7 +86,7 @@ void Outside(const Control& holder, const std::string& path, std::vector<std::st
     for (const auto& child : holder.Children()) {
         if (!child->Visible()) continue;
         const Rect b = child->BoundsRect();
-        if (b.left < 0 || b.top < 0 || b.right > area.width() || b.bottom > area.height())
+        if (!Rect{0, 0, area.width(), area.height()}.encloses(b))
             faults.push_back(path + child->Name() + " fora da janela (" + std::to_string(b.left) +
                              "," + std::to_string(b.top) + " " + std::to_string(b.width()) + "x" +
                              std::to_string(b.height()) + " em " + std::to_string(area.width()) +

@@ -1,6 +1,7 @@
 #include "tools/gallery/pitch_names_check.h"
 
 #include "platform/window/image.h"
+#include "screens/match/shirt_labels.h"
 #include "ui/markup/markup_label.h"
 
 namespace kv {
@@ -16,11 +17,6 @@ bool Shown(const Control* c) {
 Rect OnScreen(const Control& c, const Rect& client) {
     const Point origin = c.ClientToScreen({0, 0});
     return client.offset(origin.x, origin.y);
-}
-
-bool Near(const Rect& a, const Rect& b) {
-    return !a.empty() && !b.empty() &&
-           !a.inflate(kPitchNameClearance, kPitchNameClearance).intersect(b).empty();
 }
 
 std::string Where(const Rect& r) {
@@ -45,15 +41,14 @@ std::vector<std::string> PitchNameFaults(const PitchNamesShown& pitch) {
         if (names[i].empty()) continue;
         const std::string who = pitch.shown[i].name->Name() + " (" + Where(names[i]) + ")";
         const Rect& f = pitch.field;
-        if (names[i].left < f.left || names[i].top < f.top || names[i].right > f.right ||
-            names[i].bottom > f.bottom)
+        if (!f.encloses(names[i]))
             faults.push_back(who + ": nome fora do campo (" + Where(f) + ")");
         for (std::size_t j = 0; j < n; ++j) {
             if (j == i) continue;
-            if (Near(names[i], shirts[j]))
+            if (ShirtLabelTouches(names[i], shirts[j]))
                 faults.push_back(who + ": nome sobre " + pitch.shown[j].shirt->Name() + " (" +
                                  Where(shirts[j]) + ")");
-            if (j > i && Near(names[i], names[j]))
+            if (j > i && ShirtLabelTouches(names[i], names[j]))
                 faults.push_back(who + ": nome junto de " + pitch.shown[j].name->Name() + " (" +
                                  Where(names[j]) + ")");
         }

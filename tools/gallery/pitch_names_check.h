@@ -13,11 +13,8 @@ namespace kv {
 
 class Control;
 
-// Names closer to each other or to another player's shirt than this many pixels seem to touch.
-inline constexpr int kPitchNameClearance = 3;
-
-// One line for each shown name that comes nearer than kPitchNameClearance pixels to a shirt
-// other than its own or to another name, or whose letters leave the grass.
+// One line for each shown name that touches (ShirtLabelTouches, the placer's own test) a shirt
+// other than its own or another name, or whose letters leave the grass.
 std::vector<std::string> PitchNameFaults(const PitchNamesShown& pitch);
 // The same for every pitch (and bench) of a window that writes names on one (PitchNamesWindow);
 // none for another window.

@@ -1,7 +1,7 @@
 #include "tools/gallery/whole_rows_check.h"
 
-#include "platform/window/list_view.h"
-#include "ui/grid/grid_control.h"
+#include "platform/window/control.h"
+#include "ui/grid/whole_rows.h"
 
 namespace kv {
 namespace {
@@ -10,14 +10,7 @@ void Collect(const Control& holder, std::vector<std::string>& faults) {
     for (const auto& child : holder.Children()) {
         if (!child->Visible()) continue;
         Collect(*child, faults);
-        int height = 0, whole = 0;
-        if (const auto* grid = dynamic_cast<const TGrCustomGridControl*>(child.get())) {
-            height = grid->Height();
-            whole = grid->HeightForWholeRows(height);
-        } else if (const auto* list = dynamic_cast<const ListView*>(child.get())) {
-            height = list->Height();
-            whole = list->HeightForWholeRows(height);
-        }
+        const int height = child->Height(), whole = WholeRowsHeight(*child);
         if (whole != height)
             faults.push_back(child->Name() + ": a lista termina em meia linha (" +
                              std::to_string(height - whole) +

@@ -55,8 +55,7 @@ std::string CheckPanelCaption(const Control& c) {
     const auto& panel = dynamic_cast<const TUiSmoothPanel&>(c);
     const std::string& text = panel.Caption().HTMLText();
     if (text.empty() || panel.ImageStale()) return {};
-    const TGDIPFill& fill = panel.Fill();
-    const int shadow = fill.ShadowColor() == clNone ? 0 : fill.ShadowOffset();
+    const int shadow = panel.Fill().ShadowShare();
     const Rect box = panel.MarkupRect();
     const Size need = panel.MarkupExtent();
     const Rect room{box.left, box.top, panel.Width() - shadow, panel.Height() - shadow};
@@ -72,8 +71,7 @@ std::string CheckSmoothLabel(const Control& c) {
     const Rect at{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                   static_cast<int>(std::ceil(box.x + box.width)),
                   static_cast<int>(std::ceil(box.y + box.height))};
-    if (at.left >= 0 && at.top >= 0 && at.right <= room.right && at.bottom <= room.bottom)
-        return {};
+    if (room.encloses(at)) return {};
     return CaptionMisfit(label.Caption().Text(), label.Caption().GetFont(),
                          {at.width(), at.height()}, room) +
            " at " + std::to_string(at.left) + "," + std::to_string(at.top);

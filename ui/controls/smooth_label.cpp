@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gfx/colour_contrast.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/gfx/drawn_text.h"
 #include "platform/gfx/gdiplus.h"
 #include "platform/gfx/picture.h"
@@ -135,16 +135,20 @@ void TUiSmoothLabel::AdjustSize() {
     sizing_ = false;
 }
 
-RectF TUiSmoothLabel::TextArea(Graphics& g) const {
-    const RectF r{0, 0, float(Width() - 1), float(Height() - 1)};
-    return transparent_ ? r : fill_.DrawFill(g, r);
+RectF TUiSmoothLabel::FillArea() const {
+    return {0, 0, float(Width() - 1), float(Height() - 1)};
+}
+
+RectF TUiSmoothLabel::TextArea() const {
+    return transparent_ ? FillArea() : fill_.ContentRect(FillArea());
 }
 
 void TUiSmoothLabel::Paint(Canvas& canvas) {
     if (Width() < 2 || Height() < 2) return;
     Graphics g(canvas);
     g.SetSmoothing(true);
-    const RectF r = TextArea(g);
+    if (!transparent_) fill_.DrawFill(g, FillArea());
+    const RectF r = TextArea();
     if (!shadow_.Text().empty() && shadow_visible_) {
         // The shadow is part of the caption it shades: no ring of its own.
         const TextRings plain(false);
@@ -157,9 +161,9 @@ RectF TUiSmoothLabel::CaptionBox() const {
     if (caption_.Text().empty() || Width() < 2 || Height() < 2) return {};
     const std::unique_ptr<TGPFont> font = CaptionFont(caption_.GetFont());
     if (!font->Native()) return {};
-    kv::Picture surface(Width(), Height());
+    kv::Picture surface(1, 1);  // measured on, never drawn on
     Graphics g(surface);
-    return PlaceCaption(g, caption_, *font->Native(), TextArea(g), 0, 0);
+    return PlaceCaption(g, caption_, *font->Native(), TextArea(), 0, 0);
 }
 
 RectF TUiSmoothLabel::PlaceCaption(Graphics& g, const TUiSmoothLabelCaption& k, const Font& font,

@@ -99,8 +99,11 @@ class TUiSmoothLabel : public Control {
         field = value;
         Changed();
     }
-    // The room the captions are placed in: the label, inside its fill when that is painted.
-    RectF TextArea(Graphics& g) const;
+    // Where the fill is painted: the whole label.
+    RectF FillArea() const;
+    // The room the captions are placed in: the label, inside its fill's shadow when the fill is
+    // painted.
+    RectF TextArea() const;
     RectF PlaceCaption(Graphics& g, const TUiSmoothLabelCaption& k, const Font& font,
                        const RectF& r, float ox, float oy) const;
     void DrawCaption(Graphics& g, const TUiSmoothLabelCaption& k, const RectF& r, float ox,

@@ -181,19 +181,22 @@ int TUiSmoothPanel::FittingHeight() const {
     if (caption_.HTMLText().empty()) return 0;
     const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
     const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
-    const float shadow = fill_.ShadowColor() == clNone ? 0.0f : float(fill_.ShadowOffset());
     const int border = fill_.BorderColor() == clNone ? 0 : fill_.BorderWidth();
-    const int right = RoundEven(float(Width()) - shadow) - 2 * border;
-    const int left = caption_.HTMLLeft();
     MarkupOptions o = MarkupArguments();
-    // As wide as the caption is drawn: a custom place keeps its room on the right free.
-    o.bounds = caption_.HTMLLocation() == plCustom
-                   ? Rect{0, 0, std::max(0, right - left - caption_.HTMLRight()), kMarkupHeight}
-                   : Rect{left, 0, right, kMarkupHeight};
+    o.bounds = MarkupBounds(0);
     o.measure_only = true;
     const int text = DrawMarkupGP(*tg, caption_.HTMLFont(), caption_.HTMLText(), o).extent_y;
     const int top = caption_.HTMLLocation() == plCustom ? caption_.HTMLTop() : 0;
     return top + text + 2 * border + 2;
+}
+
+Rect TUiSmoothPanel::MarkupBounds(int top) const {
+    const int right =
+        RoundEven(float(Width()) - float(fill_.ShadowShare())) - 2 * fill_.BorderWidth();
+    const int left = caption_.HTMLLeft();
+    if (caption_.HTMLLocation() == plCustom)
+        return {0, top, std::max(0, right - left - caption_.HTMLRight()), kMarkupHeight};
+    return {left, top, right, kMarkupHeight};
 }
 
 void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
@@ -201,7 +204,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
     if (!native) return;
     Graphics& g = *native;
     const float W = float(Width()), H = float(Height());
-    const float S = fill_.ShadowColor() == clNone ? 0.0f : float(fill_.ShadowOffset());
+    const float S = float(fill_.ShadowShare());
 
     const RectF body = fill_.BorderColor() == clNone || fill_.BorderWidth() == 0
                            ? RectF{-1, -1, W + 1, H + 1}
@@ -275,18 +278,15 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
     markup_need_ = {};
     if (!caption_.HTMLText().empty()) {
         const int T = caption_height;
-        const int R = RoundEven(W - S) - 2 * fill_.BorderWidth();
-        const int left = caption_.HTMLLeft();
         const TUiSmoothPanelLocation loc = caption_.HTMLLocation();
-        const int custom_width = std::max(0, R - left - caption_.HTMLRight());
         MarkupOptions o = MarkupArguments();
-        o.bounds = loc == plCustom ? Rect{0, T, custom_width, kMarkupHeight}
-                                   : Rect{left, T, R, kMarkupHeight};
+        o.bounds = MarkupBounds(T);
         o.measure_only = true;
         const MarkupResult size = DrawMarkupGP(tg, caption_.HTMLFont(), caption_.HTMLText(), o);
         Rect box;
         if (loc == plCustom) {
-            box = RectOfSize(left, caption_.HTMLTop(), custom_width, size.extent_y);
+            box = RectOfSize(caption_.HTMLLeft(), caption_.HTMLTop(), o.bounds.width(),
+                             size.extent_y);
         } else {
             const Point at = GetTextPosition(loc, size.extent_x, size.extent_y, content.x,
                                              content.y, content.width, content.height - T);

@@ -193,6 +193,10 @@ class TUiSmoothPanel : public Control {
   private:
     // What the mark-up caption is measured, drawn and hit-tested with, but its box.
     MarkupOptions MarkupArguments() const;
+    // Where the mark-up caption is measured, its top at `top`: as wide as it is drawn, inside
+    // the shadow and the border's width on the right (drawn or not); a custom place keeps its
+    // room on the right free.
+    Rect MarkupBounds(int top) const;
 
     TUiSmoothPanelCaption caption_;
     TGDIPFill fill_;

@@ -449,11 +449,13 @@ int TGrCustomGridControl::HeightForWholeRows(int height) const {
     return height - body % pitch;
 }
 
-// Keeps the grid as it is while not even one row fits, so a grid laid out before its rows
-// have a height is not shrunk to nothing.
+int TGrCustomGridControl::WholeRowsHeight() const {
+    if (BodyRect().height() < row_size_ + row_spacing_) return Height();
+    return HeightForWholeRows(Height());
+}
+
 void TGrCustomGridControl::FitHeightToWholeRows() {
-    if (BodyRect().height() < row_size_ + row_spacing_) return;
-    SetBounds(Left(), Top(), Width(), HeightForWholeRows(Height()));
+    SetBounds(Left(), Top(), Width(), WholeRowsHeight());
 }
 
 int TGrCustomGridControl::RowsPerPage(bool include_above) const {

@@ -168,6 +168,10 @@ class TGrCustomGridControl : public TGrScrollControl {
     // at its bottom.
     int HeightForWholeRows(int height) const;
     int RowsPerPage(bool include_above) const;
+    // The height FitHeightToWholeRows gives the grid: HeightForWholeRows of its own, or its own
+    // while not even one row fits, so a grid laid out before its rows have a height is not
+    // shrunk to nothing.
+    int WholeRowsHeight() const;
     // Shortens the grid so that its body holds whole rows of RowSize: no sliver of a row shows
     // under the last one.
     void FitHeightToWholeRows();

@@ -89,9 +89,7 @@ std::string CheckLabel(const Control& c) {
     if (misfit.empty()) return {};
     if (need.x - 2 > room.width()) return misfit;
     const Rect ink = label.TextInk();
-    if (ink.empty() || (ink.left >= 0 && ink.top >= 0 && ink.right <= label.Width() &&
-                        ink.bottom <= label.Height()))
-        return {};
+    if (ink.empty() || Rect{0, 0, label.Width(), label.Height()}.encloses(ink)) return {};
     return misfit + "; its letters cover " + std::to_string(ink.left) + ".." +
            std::to_string(ink.right) + " x " + std::to_string(ink.top) + ".." +
            std::to_string(ink.bottom) + " of " + std::to_string(label.Width()) + " x " +

@@ -223,14 +223,7 @@ TMarkupLabel::TextPlace TMarkupLabel::PlaceText(Canvas& canvas, const MarkupOpti
 }
 
 int TMarkupLabel::FittingHeight() const {
-    Rect r{0, 0, Width(), kGrow};
-    if (bevel_outer_ != bvNone || bevel_inner_ != bvNone)
-        r = r.inflate(-bevel_width_, -bevel_width_);
-    if (SingleBorder()) {
-        const int b = RoundEven((border_width_ + 1) / 2.0);
-        r = r.inflate(-b, 0);
-    }
-    int text_h = TextExtentIn(r).y;
+    int text_h = TextExtentIn(TextRoomIn({0, 0, Width(), kGrow})).y;
     if (border_style_ == bsSingle) text_h += 2 * border_width_;
     return text_h + 6;
 }
@@ -256,9 +249,15 @@ bool TMarkupLabel::GrowsY() const {
 }
 
 Rect TMarkupLabel::TextRoom() const {
+    Rect r = TextRoomIn({0, 0, Width(), Height()});
+    if (GrowsX()) r.right += kGrow;
+    if (GrowsY()) r.bottom += kGrow;
+    return r;
+}
+
+Rect TMarkupLabel::TextRoomIn(Rect r) const {
     // The frames Paint draws, from the outside in, each pixel of them taking one off every side
     // until nothing is left.
-    Rect r{0, 0, Width(), Height()};
     const bool bevel = bevel_outer_ != bvNone || bevel_inner_ != bvNone;
     const int frames = (bevel_outer_ != bvNone ? bevel_width_ : 0) + border_width_ +
                        (bevel_inner_ != bvNone ? bevel_width_ : 0);
@@ -268,8 +267,6 @@ Rect TMarkupLabel::TextRoom() const {
         const int b = RoundEven((border_width_ + 1) / 2.0);
         r = r.inflate(-b, -b);
     }
-    if (GrowsX()) r.right += kGrow;
-    if (GrowsY()) r.bottom += kGrow;
     return r;
 }
 

@@ -142,6 +142,8 @@ class TMarkupLabel : public Control {
     TextPlace PlaceText(Canvas& canvas, const MarkupOptions& o) const;
     void TextChanged();
     bool SingleBorder() const;
+    // The text's room in a label covering `r`, before it opens in the dimensions it grows in.
+    Rect TextRoomIn(Rect r) const;
     // Whether Paint sizes the label to its text across, and down.
     bool GrowsX() const;
     bool GrowsY() const;

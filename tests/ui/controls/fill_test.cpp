@@ -149,6 +149,7 @@ TEST(FillEngine, PathGradientShadowFadesOutAtItsEdgeAndTheBodyShrinks) {
     EXPECT_LT(ARGBAlpha(p.PixelARGB(59, 20)), 120);  // the outermost pixels fade out
 }
 
+// Drawn or only measured.
 TEST(FillEngine, ShadowKindsTakeTheirShareOfTheRectangle) {
     struct Case {
         TShadowType type;
@@ -167,6 +168,7 @@ TEST(FillEngine, ShadowKindsTakeTheirShareOfTheRectangle) {
         RectF content;
         Painted(60, 40, [&](Graphics& g) { content = fill.DrawFill(g, {0, 0, 60, 40}); });
         EXPECT_EQ(content, c.content) << c.type;
+        EXPECT_EQ(fill.ContentRect({0, 0, 60, 40}), c.content) << c.type << ", undrawn";
     }
     // The game's forms give a size but no colour: no shadow and no shrink.
     TGDIPFill fill;
@@ -175,6 +177,7 @@ TEST(FillEngine, ShadowKindsTakeTheirShareOfTheRectangle) {
     RectF content;
     Picture p = Painted(60, 40, [&](Graphics& g) { content = fill.DrawFill(g, {0, 0, 60, 40}); });
     EXPECT_EQ(content, (RectF{0, 0, 60, 40}));
+    EXPECT_EQ(fill.ContentRect({0, 0, 60, 40}), (RectF{0, 0, 60, 40}));
 }
 
 TEST(FillEngine, RoundedCornersLeaveTheCornersUnpaintedOnTheChosenSides) {

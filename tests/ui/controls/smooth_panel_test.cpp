@@ -162,6 +162,40 @@ TEST(SmoothPanel, CustomMarkupCaptionGoesWhereItIsPut) {
     EXPECT_EQ(outside, 0);
 }
 
+// A panel set to its FittingHeight shows its whole mark-up caption: the height is measured in
+// the room the caption is drawn in, which keeps the border's width free even where no border is
+// drawn.
+TEST(SmoothPanel, FittingHeightShowsTheWholeMarkupCaption) {
+    for (const TColor border : {clGray, clNone}) {
+        for (int width = 100; width <= 200; width += 10) {
+            PanelOnForm p;
+            TGDIPFill& f = p.panel.Fill();
+            f.SetGradientType(gtSolid);
+            f.SetColor(clBlack);
+            f.SetShadowColor(clNone);
+            f.SetBorderColor(border);
+            f.SetBorderWidth(4);
+            TUiSmoothPanelCaption& c = p.panel.Caption();
+            c.SetHTMLShadowOffset(0);
+            c.SetHTMLFont(Font{"Arial", 10, fsNormal, clWhite});
+            c.SetHTMLText("Gols de Leandro, Zico e Tita; cartões para Adílio e Júnior");
+            const auto letter_pixels = [&](int height) {
+                p.panel.SetBounds(20, 30, width, height);
+                p.d.screen().Paint();
+                int light = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        if ((p.At(x, y) & 0xFF) > 128) ++light;
+                return light;
+            };
+            const int whole = letter_pixels(260);
+            EXPECT_EQ(letter_pixels(p.panel.FittingHeight()), whole)
+                << "border " << (border == clNone ? "none" : "drawn") << ", " << width
+                << " wide: " << p.panel.FittingHeight() << " high";
+        }
+    }
+}
+
 TEST(SmoothPanel, CentredMarkupCaptionSitsInTheMiddle) {
     PanelOnForm p;
     p.panel.Caption().SetHTMLText("Meio");

@@ -112,6 +112,51 @@ TEST(MarkupLabel, TextInkIsWherePaintDrawsTheLettersAndTheirShadow) {
     }
 }
 
+// A label laid out at its FittingHeight shows every letter when it is framed: the text wraps in
+// the room left inside its bevels and border, as Paint lays it out.
+TEST(MarkupLabel, FittingHeightShowsTheWholeTextInsideBevelsAndBorder) {
+    struct Case {
+        TBevelCut outer, inner;
+        int bevel, border;
+    };
+    // Frames and the bevels' margin taking no more than the three pixels the vertical auto-size
+    // keeps above and below the text.
+    const Case cases[] = {
+        {bvRaised, bvNone, 1, 0},
+        {bvRaised, bvLowered, 1, 0},
+        {bvNone, bvNone, 1, 3},
+        {bvRaised, bvNone, 1, 1},
+    };
+    const auto letter_pixels = [](TMarkupLabel& label) {
+        Canvas canvas(label.Width(), label.Height());
+        label.Paint(canvas);
+        int dark = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if ((canvas.Pixel(x, y) & 0xFF) < 100) ++dark;
+        return dark;
+    };
+    for (const Case& c : cases) {
+        for (int width = 90; width <= 190; width += 10) {
+            TMarkupLabel label;
+            label.SetTransparent(false);
+            label.SetColor(clWhite);
+            label.SetFont(Font{"Arial", 10, fsNormal, clBlack});
+            label.SetBevelOuter(c.outer);
+            label.SetBevelInner(c.inner);
+            label.SetBevelWidth(c.bevel);
+            label.SetBorderWidth(c.border);
+            label.SetHTMLText("Gols de Leandro, Zico e Tita; cartões para Adílio e Júnior");
+            label.SetBounds(0, 0, width, 400);
+            const int whole = letter_pixels(label);
+            label.SetHeight(label.FittingHeight());
+            EXPECT_EQ(letter_pixels(label), whole)
+                << "bevels " << c.outer << "/" << c.inner << " of " << c.bevel << ", border "
+                << c.border << ", " << width << " wide: " << label.Height() << " high";
+        }
+    }
+}
+
 TEST(MarkupLabel, NewSizeFiresOnlyWhenTheSizeChanged) {
     FakeMeasuredLabel label;
     std::vector<std::pair<int, int>> sizes;

@@ -279,6 +279,27 @@ void TGDIPFill::DrawBackGroundPicture(Graphics& g, const RectF& r) const {
                       background_picture_.Height(), background_picture_);
 }
 
+RectF TGDIPFill::ContentRect(const RectF& rect) const {
+    RectF r = rect;
+    // Nothing, or a line, has no body for the shadow to take from.
+    const bool line = r.width == 1 || r.height == 1;
+    if (r.width <= 0 || r.height <= 0 || line || !HasShadow()) return r;
+    const float s = static_cast<float>(shadow_offset_);
+    switch (shadow_type_) {
+        case stRightBottom:
+            r.width -= s;
+            r.height -= s;
+            break;
+        case stSurround:
+            r = {r.x + s, r.y + s, r.width - 2 * s, r.height - 2 * s};
+            break;
+        case stBottom:
+            r.height -= s;
+            break;
+    }
+    return r;
+}
+
 RectF TGDIPFill::DrawFill(Graphics& g, const RectF& rect) const {
     RectF r = rect;
     if (r.width <= 0 || r.height <= 0) return r;
@@ -304,19 +325,16 @@ RectF TGDIPFill::DrawFill(Graphics& g, const RectF& rect) const {
         switch (shadow_type_) {
             case stRightBottom:
                 fade(CreateRoundRectPath(r, rounding, rounding_type_));
-                r.width -= s;
-                r.height -= s;
                 break;
             case stSurround:
                 fade(CreateRoundRectPath(r, s, rtBoth));
-                r = {r.x + s, r.y + s, r.width - 2 * s, r.height - 2 * s};
                 break;
             case stBottom:
                 DrawRadialGradient(g, {r.x, r.bottom() - 2 * s, r.width, 2 * s}, shadow_color_,
                                    shadow_color_, 0, 255, true, rounding, rtBottom);
-                r.height -= s;
                 break;
         }
+        r = ContentRect(rect);
         // A shadow larger than the area leaves nothing to paint the body into.
         if (r.width <= 0 || r.height <= 0) return r;
     }

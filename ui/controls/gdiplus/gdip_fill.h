@@ -88,6 +88,8 @@ class TGDIPFill : public ChangeNotifier {
     // Paints the fill into r and returns what is left for the owner's contents once the shadow
     // took its share.
     RectF DrawFill(Graphics& g, const RectF& r) const;
+    // What DrawFill leaves of r for the owner's contents, without drawing.
+    RectF ContentRect(const RectF& r) const;
     // The glow over r (the rectangle after the shadow); replaces any clip and removes it after.
     void DrawGlow(Graphics& g, const RectF& r) const;
     // Steps every shape ends with, a one-pixel line included: glow, outer background, picture.
@@ -132,6 +134,8 @@ class TGDIPFill : public ChangeNotifier {
     TColor ShadowColor() const { return shadow_color_; }
     void SetShadowColor(TColor v) { Change(shadow_color_, v); }
     int ShadowOffset() const { return shadow_offset_; }
+    // What a shadow takes off the fill's right and bottom edges: nothing without a shadow colour.
+    int ShadowShare() const { return shadow_color_ == clNone ? 0 : shadow_offset_; }
     void SetShadowOffset(int v) { Change(shadow_offset_, v); }
     TShadowType ShadowType() const { return shadow_type_; }
     void SetShadowType(TShadowType v) { Change(shadow_type_, v); }
