@@ -807,8 +807,8 @@ class SmallMatchWindowsTest : public ::testing::Test {
         match_ = w.match;
         Game().teams[home_].picture_name.set("casa");
         Game().teams[away_].picture_name.set("fora");
-        const std::filesystem::path folder =
-            std::filesystem::path(::testing::TempDir()) / "small_match_windows";
+        const std::filesystem::path& folder = folder_.path();
+        ASSERT_FALSE(folder.empty());
         for (const auto& [name, colour] :
              {std::pair{"casa", 0xFF00A000u}, std::pair{"fora", 0xFFA00000u}}) {
             const std::filesystem::path file =
@@ -830,6 +830,7 @@ class SmallMatchWindowsTest : public ::testing::Test {
         return Game().match_strengths[Game().teams[home_].match_strength_index].players[6];
     }
 
+    testing::OwnTempFolder folder_;
     int home_ = -1;
     int away_ = -1;
     int match_ = -1;

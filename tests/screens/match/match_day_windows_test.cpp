@@ -465,8 +465,9 @@ TEST(MatchDayWindowPictures, NationalTeamsShowFlagsAndFramesTheirPicture) {
     for (const auto& [country, colour] : {std::pair{29, 0xFF00A000u}, std::pair{3, 0xFF202020u}})
         flags[country] = Solid(20, 14, colour);
     // The frames' picture, img\f03.png of the game folder.
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "match_day_frame_picture";
+    const testing::OwnTempFolder own_folder;
+    const std::filesystem::path& folder = own_folder.path();
+    ASSERT_FALSE(folder.empty());
     std::filesystem::create_directories(folder / "img");
     const Picture frame = Solid(40, 10, 0xFF0000FFu);
     ASSERT_EQ(cairo_surface_write_to_png(frame.surface(), (folder / "img" / "f03.png").c_str()),
@@ -590,8 +591,9 @@ TEST(MatchLineupWindowPictures, NamesCrestsAndTheSecondKitOfAClashingComputerAwa
     gd.teams[computer].picture_name.set("fora");
     const int match = testing::AddDayMatch(human, computer);
 
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "match_lineup_pictures";
+    const testing::OwnTempFolder own_folder;
+    const std::filesystem::path& folder = own_folder.path();
+    ASSERT_FALSE(folder.empty());
     auto write = [&](const std::filesystem::path& file, std::uint32_t colour) {
         std::filesystem::create_directories(file.parent_path());
         const Picture picture = Solid(20, 20, colour);

@@ -2,7 +2,11 @@
 // One match of the day between a human club (home) and a computer club, both line-ups chosen
 // and their players on the pitch: where the small match windows open.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/game_data.h"
 #include "core/random.h"
@@ -10,6 +14,28 @@
 #include "tests/match/match_world.h"
 
 namespace kv::testing {
+
+// A folder for a test's pictures that no other test shares: suites run side by side (ctest -j,
+// or two builds on one machine) would otherwise rewrite a picture while another test reads it.
+class OwnTempFolder {
+  public:
+    OwnTempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kv_match_windows_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~OwnTempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    OwnTempFolder(const OwnTempFolder&) = delete;
+    OwnTempFolder& operator=(const OwnTempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 struct HumanAgainstComputer {
     int home = -1;
