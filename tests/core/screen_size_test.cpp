@@ -46,6 +46,8 @@ TEST(ScreenSize, WindowsScaleFromTheirDesignWidth) {
         {{1280, 800}, {true, 133, 100}},
         {{1920, 1200}, {true, 133, 100}},
         {{1440, 900}, {true, 133, 100}},
+        {{1600, 900}, {true, 133, 100}},
+        {{1680, 1050}, {true, 133, 100}},
         // Wide screens too short for a window grown by 133/100 grow it to their height.
         {{1366, 768}, {true, 768, 600}},
         {{1360, 768}, {true, 768, 600}},

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
@@ -144,11 +146,19 @@ void CopySampleWithFlags(EditorFolder& folder) {
              fs::copy_options::recursive);
 }
 
-// The editor opened from the title window on the sample database with its flags, at the smallest
-// screen and a wide one; `check` looks at it there and closes it.
-void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int width)>& check,
-                           std::initializer_list<std::pair<int, int>> sizes = {{800, 600},
-                                                                               {1280, 800}}) {
+// Every text drawn when the whole screen is painted anew.
+std::vector<DrawnText> TextsDrawnAnew(TestDriver& d) {
+    TextRecorder recorder;
+    d.screen().SetPainting(false);
+    d.screen().SetPainting(true);
+    d.screen().Paint();
+    return recorder.Texts();
+}
+
+// The editor opened from the title window on the sample database with its flags, at each size
+// (the smallest screen and a wide one unless told); `check` looks at it there and closes it.
+void OnTheEditorAtSizes(const std::function<void(TestDriver&, TForm3&, int width)>& check,
+                        const std::vector<std::pair<int, int>>& sizes = {{800, 600}, {1280, 800}}) {
     EditorFolder folder;
     CopySampleWithFlags(folder);
     SetGameFolder(folder.root());
@@ -170,7 +180,7 @@ void OnTheEditorAtTwoSizes(const std::function<void(TestDriver&, TForm3&, int wi
 // The editor's lists end on a whole row on the smallest screen and the widest, the national
 // teams' page included: no slice of a club, a team or a player at a list's foot.
 TEST(EditorMainWindow, ListsEndOnAWholeRow) {
-    OnTheEditorAtTwoSizes(
+    OnTheEditorAtSizes(
         [](TestDriver& d, TForm3& main, int width) {
             testing::ExpectWholeRows(main);
             d.SavePng("editor_whole_rows_" + std::to_string(width) + ".png");
@@ -181,12 +191,52 @@ TEST(EditorMainWindow, ListsEndOnAWholeRow) {
         {{800, 600}, {1920, 1080}});
 }
 
+// "Início" and "Sair" stand at the top, level with the page buttons and ending where the details
+// panel ends, clear of every other control, with their captions drawn inside them, at every size.
+TEST(EditorMainWindow, HomeAndExitStandAtTheTopRight) {
+    OnTheEditorAtSizes(
+        [](TestDriver& d, TForm3& main, int) {
+            auto bounds = [&](const char* name) { return d.Get(main, name).BoundsRect(); };
+            const Rect home = bounds("UiGlowButton7");
+            const Rect exit = bounds("UiGlowButton6");
+            const Rect details = bounds("Panel1");
+            EXPECT_EQ(home.top, bounds("xbt1").top);
+            EXPECT_EQ(exit.top, home.top);
+            EXPECT_LT(home.right, exit.left);
+            EXPECT_NEAR(exit.right, details.right, 2);  // each scaled on its own
+            EXPECT_LE(exit.bottom, details.top);
+            for (const auto& child : main.Children()) {
+                const Control& c = *child;
+                if (!c.Visible() || c.Name() == "UiGlowButton7" || c.Name() == "UiGlowButton6")
+                    continue;
+                EXPECT_TRUE(c.BoundsRect().intersect(home).empty()) << c.Name();
+                EXPECT_TRUE(c.BoundsRect().intersect(exit).empty()) << c.Name();
+            }
+            const Point client = main.ClientToScreen({0, 0});
+            const std::vector<DrawnText> texts = TextsDrawnAnew(d);
+            for (const auto& [caption, button] : {std::pair{"Início", home}, {"Sair", exit}}) {
+                int drawn = 0;
+                for (const DrawnText& t : texts)
+                    if (t.text == caption) {
+                        ++drawn;
+                        EXPECT_TRUE(button.offset(client.x, client.y)
+                                        .encloses(RectOfSize(t.left, t.top, t.width, t.height)))
+                            << caption;
+                    }
+                EXPECT_EQ(drawn, 1) << caption;
+            }
+            d.Click(d.Get(main, "UiGlowButton7"));
+            d.Pump();
+        },
+        {std::begin(testing::kScreenSizes), std::end(testing::kScreenSizes)});
+}
+
 // Every column of the three lists shows its pictures on the sample database: the flags of the
 // club and national-team lists, the starter, star and nationality marks of the squad, the
 // details' flag and state; the page buttons show which page is open; and the window fills the
 // screen's work area at the smallest and a wide size.
 TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
-    OnTheEditorAtTwoSizes([](TestDriver& d, TForm3& main, int width) {
+    OnTheEditorAtSizes([](TestDriver& d, TForm3& main, int width) {
     const Rect work = d.screen().WorkArea();
     EXPECT_EQ(main.Left(), work.left);
     EXPECT_EQ(main.Top(), work.top);
@@ -298,7 +348,7 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
 // window lists each club with its flag and shows whole rows; the club dialogs' state lists give
 // each state code its flag.
 TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
-    OnTheEditorAtTwoSizes([](TestDriver& d, TForm3& main, int width) {
+    OnTheEditorAtSizes([](TestDriver& d, TForm3& main, int width) {
     for (TReportGrid* grid : {&main.ClubList(), &main.NationalTeamList(), &main.SquadList()}) {
         SCOPED_TRACE(grid->Name());
         for (int c = 0; c < grid->Columns().Count(); ++c) {
@@ -898,14 +948,7 @@ TEST(EditorNewClubWindow, TheCrestPlaceIsFramedWithItsTextInside) {
         const Point c = crest.ClientToScreen({0, 0});
         EXPECT_TRUE(framed.contains({c.x, c.y}) &&
                     framed.contains({c.x + crest.Width() - 1, c.y + crest.Height() - 1}));
-        std::vector<DrawnText> texts;
-        {
-            TextRecorder recorder;
-            d.screen().SetPainting(false);
-            d.screen().SetPainting(true);
-            d.screen().Paint();
-            texts = recorder.Texts();
-        }
+        const std::vector<DrawnText> texts = TextsDrawnAnew(d);
         std::set<int> lines;
         for (const DrawnText& t : texts) {
             if (t.text.find("Clique") == std::string::npos &&

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "match/computer_lineups.h"
 #include "match/match_day.h"
 #include "match/new_game_builder.h"
+#include "season/competition_progress.h"
 #include "season/new_game_setup.h"
 #include "tests/game/game_world.h"
 #include "tests/match/new_game_world.h"
@@ -81,6 +83,21 @@ void ExpectLeagueTablesAddUp() {
     }
 }
 
+// Closes the day's round as the headless game does, going on into the next season while the
+// seasons played (counted in `seasons`) stay within two; false where the game stops.
+bool CloseRoundAndGoOn(GameData& gd, test::NoWindows& windows, int& seasons) {
+    OpenRoundResults(gd);
+    NextScreen next = CloseRound(gd, windows).next;
+    if (next == NextScreen::kSeasonReview) {
+        if (++seasons > 2) return false;
+        EndSeason(gd);
+        next = StartNewSeason(gd, windows);
+        if (next == NextScreen::kSeasonReview) return false;
+    }
+    if (next != NextScreen::kMatchDay) PrepareNextMatchDay(gd);
+    return true;
+}
+
 TEST_F(SampleMatchDays, EveryDayBooksItsFixturesOnceAndKeepsTheTablesSound) {
     SeedRandom(2014);
     NewGameSetup setup;
@@ -127,15 +144,7 @@ TEST_F(SampleMatchDays, EveryDayBooksItsFixturesOnceAndKeepsTheTablesSound) {
         if (kind == ckNationalLeague) ExpectLeagueTablesAddUp();
         if (::testing::Test::HasFailure()) break;
 
-        OpenRoundResults(gd);
-        NextScreen next = CloseRound(gd, windows).next;
-        if (next == NextScreen::kSeasonReview) {
-            if (++seasons > 2) break;
-            EndSeason(gd);
-            next = StartNewSeason(gd, windows);
-            if (next == NextScreen::kSeasonReview) break;
-        }
-        if (next != NextScreen::kMatchDay) PrepareNextMatchDay(gd);
+        if (!CloseRoundAndGoOn(gd, windows, seasons)) break;
     }
     // Two seasons: both league seasons whole, and days of the cups, the state championships, the
     // continental cups, the club world cup, the world cup and the Americas' nations cup.
@@ -157,67 +166,126 @@ class GroupRecorder : public MatchDayView {
     std::vector<int> groups;
 };
 
+// Plays a new game of the sample database from its first day, the days of `kind` by `play` (which
+// plays the day) and every other day as the headless game does, until `wanted` days of that kind
+// have been played or the second season ends (the second cups start in the second); gives how
+// many were.
+int PlayDaysOfKind(const std::string& teams, int kind, int wanted,
+                   const std::function<void()>& play) {
+    SeedRandom(2015);
+    NewGameSetup setup;
+    AutomaticSetup automatic;
+    EXPECT_EQ(RunAutomaticSetup(setup, teams, automatic), "");
+    const NewGameOutcome outcome = BuildNewGame(setup, teams);
+    EXPECT_TRUE(outcome.ok()) << outcome.message;
+    if (!outcome.ok()) return 0;
+    GameData& gd = Game();
+    test::NoWindows windows;
+    if (outcome.first_window == FirstWindow::kMainWindow) PrepareNextMatchDay(gd);
+    int played = 0;
+    int seasons = 1;
+    for (int day = 0; day < 800 && played < wanted; ++day) {
+        for (int h = 0; h < gd.game_state.human_count; ++h)
+            ChooseComputerLineup(gd.game_state.human_clubs[h]);
+        if (gd.game_state.match_kind == kind) {
+            SCOPED_TRACE("calendar day " + std::to_string(gd.game_state.calendar_day));
+            ++played;
+            play();
+        } else {
+            PlayWholeMatchDay();
+        }
+        if (::testing::Test::HasFailure()) break;
+        if (!CloseRoundAndGoOn(gd, windows, seasons)) break;
+    }
+    return played;
+}
+
+// The cup regions (fixture owners) that have matches today, in order.
+std::vector<int> RegionsOfToday() {
+    std::vector<int> regions;
+    for (int f : FixturesOfToday()) regions.push_back(Game().fixtures[f].owner);
+    std::sort(regions.begin(), regions.end());
+    regions.erase(std::unique(regions.begin(), regions.end()), regions.end());
+    return regions;
+}
+
 // The continental days need no flag of their own set before the match day (the main window's
 // "continental day" mark): the match day takes everything from the day's kind. It plays one
 // group per cup region that has matches today, in region order from the first, each under its
 // cup's heading, books every fixture of the day and moves the cup's counters once.
 TEST_F(SampleMatchDays, AContinentalDayTakesItsGroupsFromTheDaysKindAlone) {
-    SeedRandom(2015);
-    NewGameSetup setup;
-    const std::string teams = folder_ + "/teams";
-    AutomaticSetup automatic;
-    ASSERT_EQ(RunAutomaticSetup(setup, teams, automatic), "");
-    const NewGameOutcome outcome = BuildNewGame(setup, teams);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
     GameData& gd = Game();
-    test::NoWindows windows;
-    if (outcome.first_window == FirstWindow::kMainWindow) PrepareNextMatchDay(gd);
-    int continental_days = 0;
-    for (int day = 0; day < 200 && continental_days < 2; ++day) {
-        for (int h = 0; h < gd.game_state.human_count; ++h)
-            ChooseComputerLineup(gd.game_state.human_clubs[h]);
-        const int kind = gd.game_state.match_kind;
-        if (kind == ckContinentalCup) {
-            SCOPED_TRACE("calendar day " + std::to_string(gd.game_state.calendar_day));
-            ++continental_days;
-            std::vector<int> regions;
-            for (int f : FixturesOfToday())
-                if (std::find(regions.begin(), regions.end(), gd.fixtures[f].owner) ==
-                    regions.end())
-                    regions.push_back(gd.fixtures[f].owner);
-            std::sort(regions.begin(), regions.end());
-            const std::vector<int> today = FixturesOfToday();
-            const t_game_state before = gd.game_state;
-            AutomaticDecisions decisions;
-            GroupRecorder recorder;
-            PlayWholeMatchDay(decisions, &recorder);
-            EXPECT_EQ(recorder.groups, regions);
-            static const char* const kCups[] = {"Taça Libertadores", "Liga dos Campeões",
-                                                "Liga Africana", "Liga Asiática"};
-            for (const auto& [group, heading] : recorder.headings) {
-                ASSERT_TRUE(group >= 1 && group <= 4) << group;
-                EXPECT_EQ(heading.rfind(kCups[group - 1], 0), 0u) << heading;
-            }
-            for (int f : today) EXPECT_TRUE(gd.fixtures[f].played) << "fixture " << f;
-            // The group rounds move the round once a day; the knock-out rounds the leg.
-            const t_game_state& after = gd.game_state;
-            if (before.continental_cup_round < 4) {
-                EXPECT_TRUE(after.continental_cup_round == before.continental_cup_round + 1 ||
-                            (after.continental_cup_round == 1 &&
-                             after.continental_cup_phase == before.continental_cup_phase + 1));
-            } else {
-                EXPECT_NE(after.continental_cup_leg, before.continental_cup_leg);
-            }
-        } else {
-            PlayWholeMatchDay();
+    const int continental_days = PlayDaysOfKind(folder_ + "/teams", ckContinentalCup, 2, [&gd] {
+        const std::vector<int> regions = RegionsOfToday();
+        const std::vector<int> today = FixturesOfToday();
+        const t_game_state before = gd.game_state;
+        AutomaticDecisions decisions;
+        GroupRecorder recorder;
+        PlayWholeMatchDay(decisions, &recorder);
+        EXPECT_EQ(recorder.groups, regions);
+        static const char* const kCups[] = {"Taça Libertadores", "Liga dos Campeões",
+                                            "Liga Africana", "Liga Asiática"};
+        for (const auto& [group, heading] : recorder.headings) {
+            ASSERT_TRUE(group >= 1 && group <= 4) << group;
+            EXPECT_EQ(heading.rfind(kCups[group - 1], 0), 0u) << heading;
         }
-        if (::testing::Test::HasFailure()) break;
-        OpenRoundResults(gd);
-        const NextScreen next = CloseRound(gd, windows).next;
-        if (next == NextScreen::kSeasonReview) break;
-        if (next != NextScreen::kMatchDay) PrepareNextMatchDay(gd);
-    }
+        for (int f : today) EXPECT_TRUE(gd.fixtures[f].played) << "fixture " << f;
+        // The group rounds move the round once a day; the knock-out rounds the leg.
+        const t_game_state& after = gd.game_state;
+        if (before.continental_cup_round < 4) {
+            EXPECT_TRUE(after.continental_cup_round == before.continental_cup_round + 1 ||
+                        (after.continental_cup_round == 1 &&
+                         after.continental_cup_phase == before.continental_cup_phase + 1));
+        } else {
+            EXPECT_NE(after.continental_cup_leg, before.continental_cup_leg);
+        }
+    });
     EXPECT_GE(continental_days, 1);
+}
+
+// The second continental cups' days likewise, every one of the second season: South America's cup
+// (group 1) where it has matches today, else it is skipped and the day says it was not played
+// (its final comes before Europe's), then Europe's (group 2), each under its cup's heading; every
+// fixture of the day is booked, the second cups' counters move once and the first cups' stay.
+TEST_F(SampleMatchDays, ASecondContinentalCupDayTakesItsGroupsFromTheDaysKindAlone) {
+    GameData& gd = Game();
+    int with_south = 0, without_south = 0;
+    const int days = PlayDaysOfKind(folder_ + "/teams", ckSecondContinentalCup, 1000, [&] {
+        const std::vector<int> regions = RegionsOfToday();
+        const std::vector<int> today = FixturesOfToday();
+        ASSERT_FALSE(today.empty());
+        const t_game_state before = gd.game_state;
+        AutomaticDecisions decisions;
+        GroupRecorder recorder;
+        PlayWholeMatchDay(decisions, &recorder);
+        const bool south = std::count(regions.begin(), regions.end(), crSouthAmerica) > 0;
+        ++(south ? with_south : without_south);
+        const std::vector<int> groups =
+            south ? std::vector<int>{crSouthAmerica, crEurope} : std::vector<int>{crEurope};
+        EXPECT_EQ(recorder.groups, groups);
+        EXPECT_EQ(gd.south_second_cup_played, south ? 1 : 0);
+        EXPECT_FALSE(recorder.headings.empty());
+        for (const auto& [group, heading] : recorder.headings) {
+            ASSERT_TRUE(group == crSouthAmerica || group == crEurope) << group;
+            const char* cup =
+                group == crSouthAmerica ? "Copa Sul-Americana" : "Liga Europa da UEFA";
+            EXPECT_EQ(heading.rfind(cup, 0), 0u) << heading;
+        }
+        for (int f : today) EXPECT_TRUE(gd.fixtures[f].played) << "fixture " << f;
+        t_game_state expected = before;
+        AdvanceContinentalCupCounters(true, expected.second_cup_phase, expected.second_cup_round,
+                                      expected.second_cup_leg);
+        const t_game_state& after = gd.game_state;
+        EXPECT_EQ(after.second_cup_phase, expected.second_cup_phase);
+        EXPECT_EQ(after.second_cup_round, expected.second_cup_round);
+        EXPECT_EQ(after.second_cup_leg, expected.second_cup_leg);
+        EXPECT_EQ(after.continental_cup_phase, before.continental_cup_phase);
+        EXPECT_EQ(after.continental_cup_round, before.continental_cup_round);
+        EXPECT_EQ(after.continental_cup_leg, before.continental_cup_leg);
+    });
+    EXPECT_GE(days, 1);
+    EXPECT_GT(with_south, 0);
+    EXPECT_GT(without_south, 0);
 }
 
 }  // namespace

@@ -862,12 +862,13 @@ TEST_F(SmallMatchWindowsTest, ThePenaltyWindowsShowTheCrestOfTheTeamTakingTheKic
 
 // The five small match windows scale by the screen-scaling rule as every window does: their
 // design size on 800x600, the screen's width over 800 on a standard screen, 133/100 on a wide
-// one.
+// one, and on a wide one 768 high, too short for 133/100, the screen's height over 600.
 TEST_F(SmallMatchWindowsTest, TheSmallMatchWindowsScaleWithTheScreen) {
     struct Size {
         int w, h, numerator, denominator;
     };
-    const Size sizes[] = {{800, 600, 1, 1}, {1024, 768, 1024, 800}, {1280, 800, 133, 100}};
+    const Size sizes[] = {
+        {800, 600, 1, 1}, {1024, 768, 1024, 800}, {1280, 800, 133, 100}, {1366, 768, 768, 600}};
     struct Window {
         const char* name;
         int width, height;  // on the 800x600 design
