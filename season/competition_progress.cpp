@@ -17,6 +17,7 @@
 #include "season/calendar.h"
 #include "season/draw_helpers.h"
 #include "season/fault_text.h"
+#include "season/fixture_list.h"
 #include "season/group_tables.h"
 #include "season/national_tournaments.h"
 #include "season/pairing_tables.h"
@@ -313,7 +314,8 @@ struct KeptBracket {
 
 int WinnerOf(const t_archived_match& m) {
     if (m.goals[0] != m.goals[1]) return m.team[m.goals[0] > m.goals[1] ? 0 : 1];
-    return m.team[m.shootout_goals[0] > m.shootout_goals[1] ? 0 : 1];
+    const ShootoutCounts shootout = ArchivedShootoutCounts(m);
+    return m.team[shootout.home > shootout.away ? 0 : 1];
 }
 
 // The ties of every stage played are that day's archived matches, with their scores and

@@ -182,6 +182,18 @@ int ArchivedMatchOfFixture(const GameData& data, int fixture) {
     return -1;
 }
 
+ShootoutCounts ArchivedShootoutCounts(const t_archived_match& match) {
+    const int first = match.shootout_goals[0];
+    const int second = match.shootout_goals[1];
+    switch (match.kind) {
+        case ckNationalCup:
+        case ckContinentalCup:
+        case ckSecondContinentalCup:
+        case ckSuperCup: return {second, first};
+        default: return {first, second};
+    }
+}
+
 int FindTopScorerEntry(const GameData& data, int competition, int season) {
     for (int i = 0; i < static_cast<int>(data.top_scorers.size()); ++i) {
         const t_top_scorer& s = data.top_scorers[i];

@@ -6,6 +6,7 @@
 namespace kv {
 
 struct GameData;
+struct t_archived_match;
 
 // Sets the length of the list to count and writes the fields into record count - 1;
 // its result, played flag and date keep what the record held. Returns count - 1,
@@ -30,6 +31,16 @@ bool NationalCupHasRound0(const GameData& data, int team);
 
 int FindArchivedMatch(const GameData& data, int kind, int round, int team);
 int ArchivedMatchOfFixture(const GameData& data, int fixture);
+
+// A shoot-out's goals, each beside the side that scored them.
+struct ShootoutCounts {
+    int home = 0;
+    int away = 0;
+};
+// The shoot-out of an archived match as its home and away sides scored it. A shoot-out is kept
+// as the tie's first team (the first leg's home team, a bracket's team A) and then its second;
+// a two-legged tie's shoot-out follows its second leg, where that first team plays away.
+ShootoutCounts ArchivedShootoutCounts(const t_archived_match& match);
 int FindTopScorerEntry(const GameData& data, int competition, int season);
 
 struct TodaysOpponent {

@@ -513,8 +513,9 @@ void TForm67::ShowMatch(int match) {
     label("Label3").SetCaption(std::to_string(p) + "%");
     label("Label4").SetCaption(std::to_string(100 - p) + "%");
     label("Label5").SetCaption(std::to_string(m.goals[0]) + " x " + std::to_string(m.goals[1]));
-    label("Label1").SetCaption(m.on_penalties ? "(P:" + std::to_string(m.shootout_goals[0]) + "x" +
-                                                    std::to_string(m.shootout_goals[1]) + ")"
+    const ShootoutCounts shootout = ArchivedShootoutCounts(m);
+    label("Label1").SetCaption(m.on_penalties ? "(P:" + std::to_string(shootout.home) + "x" +
+                                                    std::to_string(shootout.away) + ")"
                                               : std::string());
     const char* stats[][2] = {{"Label10", "Label11"},
                               {"Label16", "Label17"},

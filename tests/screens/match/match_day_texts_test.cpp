@@ -42,6 +42,7 @@
 #include "screens/match/shootout_window.h"
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
+#include "tests/screens/painted_texts.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -79,19 +80,7 @@ struct ScreenSizeFor {
 // in screen pixels.
 std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
     for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
-    Screen& screen = d.screen();
-    const bool was_painting = screen.Painting();
-    screen.SetPainting(false);
-    std::vector<DrawnText> texts;
-    {
-        TextRecorder recorder;
-        screen.SetPainting(true);
-        screen.Paint();
-        for (const DrawnText& t : recorder.Texts())
-            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
-    }
-    screen.SetPainting(was_painting);
-    return texts;
+    return testing::PaintedScreenTexts(d.screen());
 }
 
 Rect OnScreen(const Control& c) {
