@@ -507,6 +507,9 @@ TForm13::TForm13() : Form("Form13") {
     FitGridColumns();
     PlacePictures();
     FitListsToWholeRows(*this);
+    next_match_height_ = ControlNamed<Control>(*this, "lb_infonext").Height();
+    for (const char* name : {"Image13", "icon_arbitro", "btjogar"})
+        under_next_match_[name] = ControlNamed<Control>(*this, name).Top();
 
     SetMarkup("Label23", "<shad>Korvanel 2014 - " + MainWindowWebAddress() + "</shad>");
     ControlNamed<TUiGlowButton>(*this, "btjogar").on_click = [this] { BtjogarClick(); };
@@ -1313,6 +1316,7 @@ void TForm13::ShowNextMatch() {
         lineup_opponent_ = -1;
         next.tag = -1;
         SetMarkup("lb_infonext", "");
+        FitNextMatchText();
         esc1.SetPicture(Picture());
         referee_icon.hint.clear();
         referee_icon.tag = 0;
@@ -1324,6 +1328,7 @@ void TForm13::ShowNextMatch() {
         ControlNamed<Control>(*this, name).SetVisible(true);
     next.tag = lineup_opponent_;
     SetMarkup("lb_infonext", NextMatchText(data, club, lineup_opponent_, away));
+    FitNextMatchText();
     // A continental opponent from outside the leagues has no team view to open.
     next.cursor = data.game_state.match_kind == ckSecondContinentalCup &&
                           lineup_opponent_ >= data.game_state.league_club_count
@@ -1346,6 +1351,16 @@ void TForm13::ShowNextMatch() {
     const int referee = TurnReferee(data, club, turn_.human_turn);
     referee_icon.hint = RefereeHint(data, referee);
     referee_icon.tag = referee;
+}
+
+void TForm13::FitNextMatchText() {
+    // A long opponent's name and place take two lines: the text grows to keep the round's line,
+    // and the icons and the button under it move down with it, back up for a shorter text.
+    auto& next = ControlNamed<TMarkupLabel>(*this, "lb_infonext");
+    const int grow = std::max(0, next.FittingHeight() - next_match_height_);
+    next.SetHeight(next_match_height_ + grow);
+    for (const auto& [name, top] : under_next_match_)
+        ControlNamed<Control>(*this, name).SetTop(top + grow);
 }
 
 void TForm13::RefreshTurn() {

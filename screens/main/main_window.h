@@ -130,6 +130,7 @@ class TForm13 : public Form {
 
   private:
     void ShowNextMatch();
+    void FitNextMatchText();
     void ShowPlayerInfo(int player);
     void BuildMenus();
     void BarraMouseDown(int x, int y);
@@ -156,6 +157,10 @@ class TForm13 : public Form {
     bool round_events_pending_ = false;
     bool skip_updates_ = false;
     int shown_club_ = -1;
+    // The next match's text as laid out at the window's scale, before a long line wrapped it,
+    // and the tops of the icons and the button under it.
+    int next_match_height_ = 0;
+    std::map<std::string, int> under_next_match_;
     std::map<int, int> goals_, games_;
     std::string sorted_column_;
     bool sorted_ascending_ = false;

@@ -550,44 +550,43 @@ void TForm67::ShowMatch(int match) {
     const int box_bottom = box.Top() + box.Height();
     box.SetBounds(box.Left(), home.Top() + lineups + ScaledToScreen(2), box.Width(),
                   box_bottom - home.Top() - lineups - ScaledToScreen(2));
-    // A match without goals, or a side without cards, shows no empty box. With cards to show,
-    // the goals take the left half of the box and the cards, the home side's over the away
-    // side's, the right half: both stay in sight where the space under the line-ups holds the
-    // longer of the two. Where it does, they stand edge for edge under the line-ups; where they
-    // scroll, they leave the box's scroll bar its room.
+    // A match without goals, or a side without cards, shows no empty box. Each side's cards
+    // stand under its own line-up, and the goals (the home side's aligned left, the away side's
+    // right) run across both columns: above the cards where the space under the line-ups holds
+    // them all, edge for edge under the line-ups; below them where it does not, so that the cards
+    // stay in sight and the goals scroll, the away column leaving the box's scroll bar its room.
     const std::string home_cards = CardsMarkup(data, match, m.team[0]);
     const std::string away_cards = CardsMarkup(data, match, m.team[1]);
-    const bool cards = !home_cards.empty() || !away_cards.empty();
     auto& goals = panel("l_gols");
     auto& card1 = panel("card1");
     auto& card2 = panel("card2");
     goals.Caption().SetHTMLText(GoalsMarkup(data, match));
     card1.Caption().SetHTMLText(home_cards);
     card2.Caption().SetHTMLText(away_cards);
-    const int gap = away.Left() - home.Left() - home.Width();
+    const int away_column = away.Left() - home.Left();
+    const int gap = ScaledToScreen(2);
     // The goals' and cards' boxes across `width` of the box; the foot of the lowest.
-    auto lay_out = [&](int width, int half, int right) {
-        goals.SetBounds(0, 0, cards ? half : width, goals.Height());
+    auto lay_out = [&](int width, bool cards_first) {
+        goals.SetBounds(0, 0, width, goals.Height());
         goals.SetHeight(goals.FittingHeight());
         goals.SetVisible(goals.Height() > 0);
-        int foot = goals.Visible() ? goals.Height() : 0;
-        int top = 0;
+        card1.SetBounds(0, 0, home.Width(), card1.Height());
+        card2.SetBounds(away_column, 0, width - away_column, card2.Height());
+        int cards = 0;
         for (TUiSmoothPanel* card : {&card1, &card2}) {
-            card->SetBounds(goals.Visible() || card == &card2 ? right : 0,
-                            goals.Visible() ? top : 0, half, card->Height());
             card->SetHeight(card->FittingHeight());
             card->SetVisible(card->Height() > 0);
-            if (!card->Visible()) continue;
-            if (goals.Visible()) top += card->Height() + ScaledToScreen(2);
-            foot = std::max(foot, card->Top() + card->Height());
+            if (card->Visible()) cards = std::max(cards, card->Height());
         }
-        return foot;
+        const int goals_top = cards_first && cards > 0 ? cards + gap : 0;
+        const int cards_top = !cards_first && goals.Visible() ? goals.Height() + gap : 0;
+        goals.SetTop(goals_top);
+        card1.SetTop(cards_top);
+        card2.SetTop(cards_top);
+        return std::max(goals.Visible() ? goals_top + goals.Height() : 0, cards_top + cards);
     };
-    if (lay_out(away.Left() + away.Width() - home.Left(), home.Width(), away.Left() - home.Left()) >
-        box.ClientArea().height()) {
-        const int half = (goals_width_ - gap) / 2;
-        lay_out(goals_width_, half, goals_width_ - half);
-    }
+    if (lay_out(away_column + away.Width(), false) > box.ClientArea().height())
+        lay_out(goals_width_, true);
     box.SetScrollPos(0);
 }
 

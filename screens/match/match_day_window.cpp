@@ -51,6 +51,10 @@ constexpr int kScoreSize = 9;
 constexpr int kEventTextLeft = 557;
 constexpr int kFrameLeft = 26;
 constexpr int kFrameRight = 766;
+// The most the venue's box grows by, taken from the event column where the frames reach further
+// right than kFrameRight: its name keeps the smallest size fitted texts take, which is large for
+// the box on the small screens.
+constexpr int kVenueRoom = 60;
 
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kHidden = {{"Transparent", "True"},
@@ -154,6 +158,12 @@ Font RowFont(int size, int width, FontStyles style, TColor colour) {
     f.style = style;
     f.color = colour;
     return f;
+}
+
+// The venue's name is fitted into its box: it is never written smaller than the smallest size
+// fitted texts take, though the rows' other small texts scale down below it on small screens.
+int VenueSize(int width) {
+    return std::max(kSmallestTextSize, RowFont(6, width, 0, clWhite).size);
 }
 
 // Shows `text` in the label at `size` points, up to two points smaller when it does not fit, and
@@ -271,6 +281,9 @@ TForm46::TForm46(MatchDecisions* decisions) : Form("Form46") {
     if (w != ClientWidth()) ScaleBy(w, ClientWidth());
     SetBounds(0, 0, w, screen.Height());
     ControlNamed<TMarkupLabel>(*this, "MarkupLabel3").SetWidth(ClientWidth() * 560 / 800);
+    const Label& clock = ControlNamed<Label>(*this, "Label1");
+    clock_bounds_ = clock.BoundsRect();
+    clock_size_ = clock.font().size;
     for (int n = 2; n <= 4; ++n) {
         auto& link = ControlNamed<TMarkupLabel>(*this, "labvn" + std::to_string(n));
         link.cursor = crHandPoint;
@@ -403,9 +416,10 @@ void TForm46::PlaceRow(int r, int top) {
     const int y = Scaled(top);
     for (std::size_t i = 0; i < row.all.size(); ++i) {
         const Column& c = kColumns[i];
-        const int left = Scaled(c.left);
+        // The venue's box is wider by the venue's room, and what stands right of it further right.
+        const int left = Scaled(c.left + (i >= 3 ? venue_room_ : 0));
         const int width = c.width == kToFramesRight ? frames_right_ - Scaled(2) - left
-                          : c.width                 ? Scaled(c.width)
+                          : c.width                 ? Scaled(c.width + (i == 0 ? venue_room_ : 0))
                                                     : h;
         row.all[i]->SetBounds(left, y + (c.text ? 1 : 0), width, h);
     }
@@ -414,10 +428,10 @@ void TForm46::PlaceRow(int r, int top) {
     Label& attendance = *row.attendance;
     Label& venue = *row.venue;
     const int paid = MeasureTextWidth(attendance.font(), attendance.Caption()) + 4;
-    const int box_right = Scaled(32 + 169) - 2;
+    const int box_right = Scaled(32 + 169 + venue_room_) - 2;
     attendance.SetBounds(box_right - paid, attendance.Top(), paid, attendance.Height());
     venue.SetBounds(Scaled(36), venue.Top(), attendance.Left() - Scaled(36) - 3, venue.Height());
-    ShowFitting(venue, venue.hint, RowFont(6, w, 0, clWhite).size);
+    ShowFitting(venue, venue.hint, VenueSize(w));
     for (Label* label : row.team)
         ShowFitting(*label, label->hint, RowFont(8, w, fsBold, clWhite).size);
     // Rows closed up on a short screen are lower than the scores' font: it follows them down.
@@ -438,7 +452,7 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
     auto& picture = ControlNamed<Image>(*this, RowName("img_main", frame));
-    picture.SetBounds(Scaled(203), top, Scaled(335), bottom - top);
+    picture.SetBounds(Scaled(203 + venue_room_), top, Scaled(335), bottom - top);
     const std::string path = GamePath("img\\f03.png");
     if (!FileExists(path) || !picture.LoadFromFile(path)) picture.SetPicture(Picture());
     picture.SetVisible(true);
@@ -447,7 +461,7 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     label.SetHTMLText(heading);
     // The heading grew with the window's font; it stands just above its frame, as high as its
     // text and the shadow under it are.
-    label.SetBounds(Scaled(203), top - Scaled(18), Scaled(335), Scaled(17));
+    label.SetBounds(Scaled(203 + venue_room_), top - Scaled(18), Scaled(335), Scaled(17));
     const int high = std::max(label.Height(), label.TextExtent().y + label.ShadowOffset());
     label.SetBounds(label.Left(), label.Top() + label.Height() - high, label.Width(), high);
     label.SetVisible(true);
@@ -604,6 +618,9 @@ void TForm46::LayOutRows() {
             frames_right_ = std::min(frames_right_, beside.Left() - Scaled(8));
     }
     frames_right_ = std::max(frames_right_, Scaled(kFrameRight));
+    // The event column never gets narrower than the design's for the venue's room.
+    venue_room_ =
+        std::clamp(frames_right_ * kRowDesignWidth / ClientWidth() - kFrameRight, 0, kVenueRoom);
     int top = row_top_;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
@@ -660,9 +677,18 @@ void TForm46::ClearEventColumn() {
 void TForm46::GroupStarted(const std::string& heading, bool shown) {
     (void)shown;
     hand_over_pause_ = 1;
+    // The clock back in its own place after a shoot-out's line.
     Label& minute = ControlNamed<Label>(*this, "Label1");
     minute.SetVisible(false);
-    ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
+    minute.SetBounds(clock_bounds_.left, clock_bounds_.top, clock_bounds_.width(),
+                     clock_bounds_.height());
+    Font clock_font = minute.font();
+    clock_font.size = clock_size_;
+    minute.SetFont(clock_font);
+    minute.show_hint = false;
+    Label& half = ControlNamed<Label>(*this, "labtempo");
+    half.SetCaption("1º tempo");
+    half.SetVisible(true);
     ControlNamed<Gauge>(*this, "g1").SetProgress(0);
     ControlNamed<Label>(*this, "lcamp").SetCaption(heading);
     // The day's first heading stands indented; the later groups' start at the label's edge.
@@ -733,7 +759,15 @@ void TForm46::SecondHalfKicksOff() {
 }
 
 void TForm46::ShootoutsDecided(int pause_ms) {
-    ControlNamed<Label>(*this, "Label1").SetCaption("Desempate por Pênaltis");
+    // The shoot-outs' line is longer than a minute: it takes the half's place ("Fim de jogo"
+    // gives way to it) and the header's width up to the frames' right margin.
+    Label& half = ControlNamed<Label>(*this, "labtempo");
+    Label& clock = ControlNamed<Label>(*this, "Label1");
+    half.SetVisible(false);
+    const int right = std::max<int>(clock_bounds_.right, ClientWidth() - Scaled(kFrameLeft));
+    clock.SetBounds(half.Left(), clock.Top(), right - half.Left(), clock.Height());
+    clock.SetVisible(true);
+    ShowFitting(clock, "Desempate por Pênaltis", clock_size_);
     hand_over_pause_ = std::max(hand_over_pause_, pause_ms);
     Update();
 }

@@ -94,8 +94,11 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     int shown_division_ = 2;
     int second_block_top_ = 0;  // in the rows' design pixels
     int frames_right_ = 0;      // the frames' right edge, in the window's pixels
+    int venue_room_ = 0;        // what the venue's box grows by, in the rows' design pixels
     int hand_over_pause_ = 1;   // ms between the day's end and the hand-over
     int groups_shown_ = 0;
+    Rect clock_bounds_{};  // the minute's place, which a shoot-out's line outgrows
+    int clock_size_ = 10;
     bool started_ = false;
 };
 

@@ -253,6 +253,31 @@ void ShowLongEvents(TForm46& form) {
     }
 }
 
+// The next-match panel at its longest: the opponent takes the name of the sample database's club
+// that the panel's font writes widest, and the last place of its division.
+void ShowLongestOpponent(TForm13& main) {
+    GameData& gd = Game();
+    const int opponent = main.lineup_opponent();
+    if (opponent < 0) return;
+    const t_game_state& gs = gd.game_state;
+    const int clubs = std::min<int>(gs.league_club_count + gs.background_club_count,
+                                    static_cast<int>(gd.teams.size()));
+    const Font font = ControlNamed<Control>(main, "lb_infonext").font();
+    std::string longest = gd.teams[opponent].name.str();
+    int last_place = 0;
+    for (int t = 0; t < clubs; ++t) {
+        const t_team& club = gd.teams[t];
+        if (MeasureTextWidth(font, club.name.str()) > MeasureTextWidth(font, longest))
+            longest = club.name.str();
+        if (t < gs.league_club_count && club.country == gd.teams[opponent].country &&
+            club.division == gd.teams[opponent].division)
+            ++last_place;
+    }
+    gd.teams[opponent].name.set(longest);
+    gd.teams[opponent].table_position[ckNationalLeague] = last_place;
+    main.RefreshTurn();
+}
+
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
 // accepts; the national-team windows open on it.
 void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted) {
@@ -326,17 +351,29 @@ std::vector<Entry> Windows() {
                   if (Form* custom = s.FindForm("Form39")) return *custom;
                   throw std::runtime_error("o campeonato personalizado não abriu");
               }},
-        // The main window fills itself only through its opener, on a day a human club plays.
-        Entry{"Form13", "Janela principal",
-              [](Screen&, const Prepared&) -> Form& {
-                  TForm13* main = ShowMainWindow();
-                  for (int day = 0; !main && day < 10; ++day) {
-                      g_game->PlayRound();
-                      main = ShowMainWindow();
-                  }
-                  if (!main) throw std::runtime_error("nenhum dia com jogo do clube humano");
-                  return *main;
-              }},
+        // The main window fills itself only through its opener, on a day a human club plays: a
+        // league day past the first round, so that the next-match panel names the opponent's
+        // place, the longest opponent and place of the game in it.
+        [] {
+            Entry main_window{
+                "Form13", "Janela principal", [](Screen&, const Prepared&) -> Form& {
+                    g_game->PlayRound();
+                    PlayUntil(
+                        [](const t_game_state& gs) {
+                            return gs.match_kind == ckNationalLeague &&
+                                   (gs.league_round > 1 || gs.league_turn > 1) &&
+                                   HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+                        },
+                        "liga com jogo do clube humano");
+                    TForm13* main = ShowMainWindow();
+                    if (!main) throw std::runtime_error("nenhum dia com jogo do clube humano");
+                    return *main;
+                }};
+            main_window.after = [](Form& form) {
+                ShowLongestOpponent(static_cast<TForm13&>(form));
+            };
+            return main_window;
+        }(),
         KV_WINDOW(Form45, "Sobre"),
         KV_WINDOW(Form32, "Opções"),
         KV_WINDOW(Form64, "Cores"),
@@ -556,6 +593,29 @@ std::vector<Entry> Windows() {
                       }};
             day.variant = "_copa";
             day.after = [](Form& form) { ShowLongEvents(static_cast<TForm46&>(form)); };
+            return day;
+        }(),
+        // The match day at the end of a national cup day whose level ties went to shoot-outs:
+        // "Desempate por Pênaltis" in the header, in the place of "Fim de jogo".
+        [] {
+            Entry day{"Form46", "Dia de jogo (pênaltis)", [](Screen&, const Prepared&) -> Form& {
+                          g_game->PlayRound();
+                          PlayUntil(
+                              [](const t_game_state& gs) {
+                                  return gs.match_kind == ckNationalCup &&
+                                         HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+                              },
+                              "copa nacional com jogo do clube humano");
+                          TForm46* form = ShowMatchDayWindow();
+                          if (!form) throw std::runtime_error("nenhuma rodada preparada");
+                          return *form;
+                      }};
+            day.variant = "_penaltis";
+            day.after = [](Form& form) {
+                auto& day_window = static_cast<TForm46&>(form);
+                day_window.GroupBooked(true);
+                day_window.ShootoutsDecided(0);
+            };
             return day;
         }(),
         // The windows of a match in play open on the human club's match of the prepared day.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -18,6 +19,7 @@
 #include "game/headless_game.h"
 #include "platform/base/cp1252.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
@@ -40,6 +42,7 @@
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/list_rows.h"
 #include "tests/screens/main/team_colours.h"
+#include "tests/screens/painted_texts.h"
 #include "tests/screens/widest_sample_names.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_panel.h"
@@ -94,6 +97,7 @@ class CompetitionWindows : public ::testing::Test {
     }
     // The round results of the first league day of a game of one league, opened at a size.
     TForm67& OpenLeagueDayResults(int width, int height) {
+        SetScreenSize({width, height});
         if (!game_) {
             NewGame({29});
             EXPECT_TRUE(PlayToResultsOf(ckNationalLeague));
@@ -271,8 +275,8 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
 }
 
 // A match's detail, measured as drawn at the smallest screen and the commonest wide one: a side
-// with no card has no box of its own, a side's cards stand in sight under the goals without
-// scrolling, and a rating of 10.0 stays on its player's line.
+// with no card has no box of its own, a side's cards stand in sight without scrolling (before
+// the goals when not all of them fit), and a rating of 10.0 stays on its player's line.
 TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPlayersLine) {
     GameData& data = Game();
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
@@ -315,22 +319,95 @@ TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPla
         ASSERT_TRUE(cards.Visible());
         EXPECT_LE(cards.Top() + cards.Height(), box.ClientArea().height())
             << "the cards lie below the box's sight";
-        // With room to spare they stand edge for edge under the line-ups, the goals under the
-        // home side's and the cards under the away side's.
+        Snapshot("round_results_cards_in_sight");
+        // With room to spare (a single goal) they stand edge for edge under the line-ups: the
+        // goals across both, over the home side's cards under the home side's line-up.
+        bool first_goal = true;
+        std::erase_if(data.match_event_archive, [&](const t_match_event& e) {
+            if (e.match != a || e.kind != meGoal) return false;
+            return !std::exchange(first_goal, false);
+        });
+        form.ShowMatch(a);
         auto columns = [&](const char* name) {
             const Control& c = driver_->Get(name);
             const int left = c.ClientToScreen({0, 0}).x;
             return std::pair{left, left + c.Width()};
         };
-        EXPECT_EQ(columns("l_gols"), columns("escalacao1"));
-        EXPECT_EQ(columns("card1"), columns("escalacao2"));
-        Snapshot("round_results_cards_in_sight");
+        EXPECT_EQ(columns("l_gols"),
+                  std::pair(columns("escalacao1").first, columns("escalacao2").second));
+        EXPECT_EQ(columns("card1"), columns("escalacao1"));
+        EXPECT_GT(cards.Top(), driver_->Get("l_gols").Top());
         // Without goals no empty goals box either: the cards stand at the top.
         std::erase_if(data.match_event_archive,
                       [a](const t_match_event& e) { return e.match == a && e.kind == meGoal; });
         form.ShowMatch(a);
         EXPECT_FALSE(driver_->Get("l_gols").Visible());
         EXPECT_EQ(cards.Top(), 0);
+        driver_.reset();
+    }
+}
+
+// Each booked player's name, as drawn, stands in the column of his own side's line-up, whether
+// the match had goals to show above the cards or none, on the smallest screen and a large one.
+TEST_F(CompetitionWindows, RoundResultsShowEachSidesCardsUnderItsOwnLineup) {
+    GameData& data = Game();
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        TForm67& form = OpenLeagueDayResults(width, height);
+        const int a = form.shown_match();
+        ASSERT_GE(a, 0);
+        const t_archived_match& m = data.match_archive[a];
+        // Two players of each side whose last names no other of them shares: a scorer and a
+        // booked player.
+        auto last_name = [&data](int p) {
+            const std::string name = data.players[p].name.str();
+            return name.substr(name.rfind(' ') + 1);
+        };
+        std::set<std::string> taken;
+        int chosen[2][2] = {{0, 0}, {0, 0}};
+        for (int side = 0; side < 2; ++side)
+            for (int p = 1, k = 0; p < static_cast<int>(data.players.size()) && k < 2; ++p)
+                if (data.players[p].team == m.team[side] && last_name(p).size() >= 3 &&
+                    taken.insert(last_name(p)).second)
+                    chosen[side][k++] = p;
+        for (const auto& side : chosen) ASSERT_GT(side[1], 0);
+        for (const bool goals : {true, false}) {
+            SCOPED_TRACE(goals ? "with goals" : "without goals");
+            std::erase_if(data.match_event_archive,
+                          [a](const t_match_event& e) { return e.match == a; });
+            if (goals)
+                for (const int side : {0, 1, 0})
+                    data.match_event_archive.push_back(
+                        {meGoal, m.team[side], chosen[side][0], -1, 30 + 40 * side, a});
+            // The home side's player booked first, in the first half.
+            for (const int side : {0, 1})
+                data.match_event_archive.push_back(
+                    {meCard, m.team[side], chosen[side][1], 1, 30 + 100 * side, a});
+            form.ShowMatch(a);
+            driver_->Pump();
+            for (const char* name : {"l_gols", "card1", "card2"})
+                driver_->Get<TUiSmoothPanel>(name).Changed();
+            const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
+            const Control& box = driver_->Get("sbgols");
+            const Point box_at = box.ClientToScreen({0, 0});
+            for (int side = 0; side < 2; ++side) {
+                const Control& lineup = driver_->Get(side == 0 ? "escalacao1" : "escalacao2");
+                const int left = lineup.ClientToScreen({0, 0}).x;
+                const int right = left + lineup.Width();
+                const std::string booked = last_name(chosen[side][1]);
+                int found = 0;
+                for (const DrawnText& t : texts) {
+                    if (t.text.find(booked) == std::string::npos || t.top < box_at.y ||
+                        t.top >= box_at.y + box.Height())
+                        continue;
+                    ++found;
+                    EXPECT_GE(t.left, left) << booked;
+                    EXPECT_LE(t.left + t.width, right) << booked;
+                }
+                EXPECT_GT(found, 0) << booked << " not drawn under the line-ups";
+            }
+            Snapshot(goals ? "round_results_cards_by_side" : "round_results_cards_no_goals");
+        }
         driver_.reset();
     }
 }

@@ -43,6 +43,7 @@
 #include "tests/core/saves/saves_world.h"
 #include "tests/screens/main/team_colours.h"
 #include "tests/screens/sample_game_day.h"
+#include "tests/screens/painted_texts.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -652,6 +653,62 @@ TEST_F(MainWindowTest, TallUnscaledScreenGivesTheGridTheHeight) {
     EXPECT_EQ(Markup("lb_infojog").find("<br>"), std::string::npos);
     MainWindow()->Release();
     driver_->Pump();
+}
+
+// An opponent whose name and place take two lines of the next-match panel: at every screen size
+// the game is drawn on, every line the panel's text has is drawn inside it, the round's line
+// too, and the icons and the button under it stand clear of it.
+TEST_F(MainWindowTest, NextMatchPanelKeepsItsRoundLineUnderALongOpponent) {
+    NewGame(1, ckNationalLeague);
+    GameData& data = Game();
+    data.game_state.league_round = 5;  // past the first round the opponent's place shows
+    const std::pair<int, int> sizes[] = {
+        {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(width);
+        TForm13* window = ShowOn(width, height);
+        ASSERT_NE(window, nullptr);
+        const int opponent = window->lineup_opponent();
+        ASSERT_GE(opponent, 0);
+        data.teams[opponent].name.set("Deportivo Bahía Blanca");
+        data.teams[opponent].table_position[ckNationalLeague] = 20;
+        window->RefreshTurn();
+        driver_->Pump();
+        Control& next = driver_->Get("lb_infonext");
+        // What the panel's text draws when it has all the height it wants.
+        std::vector<std::string> lines;
+        {
+            const Rect bounds = next.BoundsRect();
+            next.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height() + 100);
+            Picture picture(next.Width(), next.Height());
+            Canvas canvas(picture);
+            TextRecorder recorder;
+            next.PaintTree(canvas, {0, 0, next.Width(), next.Height()});
+            for (const DrawnText& t : recorder.Texts()) lines.push_back(t.text);
+            next.SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& t) { return t.find("rodada") != t.npos; }),
+                  lines.end());
+        // What the window draws of it on the screen, inside the panel's text.
+        const std::vector<DrawnText> drawn = testing::PaintedScreenTexts(driver_->screen());
+        const Point at = next.ClientToScreen({0, 0});
+        const Rect box{at.x, at.y, at.x + next.Width(), at.y + next.Height()};
+        for (const std::string& line : lines) {
+            const bool inside = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& t) {
+                return t.text == line && t.left >= box.left && t.left + t.width <= box.right &&
+                       t.top >= box.top && t.top + t.height <= box.bottom;
+            });
+            EXPECT_TRUE(inside) << "\"" << line << "\" not drawn whole in the panel";
+        }
+        for (const char* name : {"Image13", "icon_arbitro", "btjogar"})
+            EXPECT_GE(driver_->Get(name).ClientToScreen({0, 0}).y, box.bottom) << name;
+        if (width == 800 || width == 1366)
+            driver_->SavePng("main_window_long_opponent_" + std::to_string(width) + ".png");
+        window->Release();
+        driver_->Pump();
+    }
 }
 
 // The events between rounds come once the window is on screen, from its timer, over the

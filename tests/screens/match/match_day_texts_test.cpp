@@ -27,6 +27,7 @@
 #include "platform/gfx/text_layout.h"
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
+#include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "platform/window/timer.h"
@@ -81,6 +82,28 @@ struct ScreenSizeFor {
 std::vector<DrawnText> PaintedTexts(TestDriver& d, std::initializer_list<const char*> panels) {
     for (const char* name : panels) d.Get<TUiSmoothPanel>(name).Changed();
     return testing::PaintedScreenTexts(d.screen());
+}
+
+// The texts a window draws, painted on its own (what lies under it on the screen does not show
+// through), in screen pixels.
+std::vector<DrawnText> PaintedTextsOf(Form& window) {
+    Picture shot(window.Width(), window.Height());
+    std::vector<DrawnText> recorded;
+    {
+        Canvas canvas(shot);
+        TextRecorder recorder;
+        window.PaintTree(canvas, {0, 0, window.Width(), window.Height()});
+        recorded = recorder.Texts();
+    }
+    const void* pixels = cairo_image_surface_get_data(shot.surface());
+    std::vector<DrawnText> texts;
+    for (DrawnText& t : recorded) {
+        if (t.surface != pixels) continue;
+        t.left += window.Left();
+        t.top += window.Top();
+        texts.push_back(std::move(t));
+    }
+    return texts;
 }
 
 Rect OnScreen(const Control& c) {
@@ -238,15 +261,20 @@ TEST(MatchDayRowEvents, LongNamesFitTheEventColumnWithTheirMinute) {
     }
 }
 
-// The letters' width of a word drawn in plain Arial at `size` points (with the two pixels of room
-// the recorder keeps round them).
-int DrawnWidthAt(const std::string& word, int size) {
-    Picture picture(400, 80);
+// The letters' width of a text drawn whole in `font`, nothing cutting it (with the two pixels of
+// room the recorder keeps round them).
+int DrawnWidthIn(const std::string& text, const Font& font) {
+    Picture picture(1200, 120);
     Canvas canvas(picture);
-    canvas.font = {"Arial", size, 0, clBlack};
+    canvas.font = font;
     TextRecorder recorder;
-    canvas.TextOut(0, 0, word);
+    canvas.TextOut(0, 0, text);
     return recorder.Texts().empty() ? 0 : recorder.Texts().front().width;
+}
+
+// The letters' width of a word drawn in plain Arial at `size` points.
+int DrawnWidthAt(const std::string& word, int size) {
+    return DrawnWidthIn(word, {"Arial", size, 0, clBlack});
 }
 
 // The days whose eight groups of two matches close the rows up on short wide screens: a
@@ -460,6 +488,67 @@ TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
     Game().Reset();
 }
 
+// After a bracket day's level ties went to shoot-outs, at every screen size: the header's line
+// "Desempate por Pênaltis" is drawn whole inside its label, which stays on the screen, and each
+// row's venue is written no smaller than the smallest size the windows' fitted texts take.
+TEST(MatchDayShootoutPause, TheShootoutsLineAndTheVenuesReadAtEverySize) {
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        SeedRandom(4);
+        BuildWorldCupFinalDay();
+        GameData& gd = Game();
+        gd.game_state.tournament_host_number = 1;  // the final's venues are the host's
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1 + 50 * (kLastTick - 1));
+        ASSERT_EQ(gd.clock_tick, kLastTick - 1);
+        for (int i = 1; i <= gd.day_match_count; ++i) {
+            jogos& m = gd.day_matches[i];
+            m.goals[1] = m.goals[0];
+            m.last_tick = 0;
+        }
+        std::erase_if(gd.goal_schedule,
+                      [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+        d.Advance(50);
+        ASSERT_TRUE(gd.day_matches[1].on_penalties);
+        const std::vector<DrawnText> texts = PaintedTexts(d, {});
+        const Label& label = d.Get<Label>("Label1");
+        const Rect clock = OnScreen(label);
+        EXPECT_LE(clock.right, w);
+        std::string shown;
+        for (const DrawnText& t : texts) {
+            if (t.left + t.width <= clock.left || t.left >= clock.right ||
+                t.top >= clock.bottom + 20 || t.top + t.height <= clock.top)
+                continue;
+            shown += t.text;
+            EXPECT_GE(t.width, DrawnWidthIn(t.text, label.font()) - 1) << t.text << " cut short";
+            EXPECT_GE(t.left, clock.left) << t.text;
+            EXPECT_LE(t.left + t.width, clock.right) << t.text;
+            EXPECT_LE(t.top + t.height, clock.bottom) << t.text;
+        }
+        EXPECT_EQ(shown, "Desempate por Pênaltis");
+        // The venues: as wide as their text written at the smallest size, or wider.
+        int venues = 0;
+        for (int row = 1; row <= gd.day_match_count; ++row) {
+            const Rect venue = OnScreen(d.Get("est" + std::to_string(row)));
+            for (const DrawnText& t : texts) {
+                if (!venue.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) continue;
+                ++venues;
+                EXPECT_GE(t.width, DrawnWidthAt(t.text, kSmallestTextSize) - 1) << t.text;
+            }
+        }
+        EXPECT_EQ(venues, gd.day_match_count);
+        if (w == 800 || w >= 1366) d.SavePng("match_day_shootouts_" + std::to_string(w) + ".png");
+        form->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
 // The in-match line-up of a world-cup match names the coach of a national team without one of
 // its own by its national-team list entry, at the smallest and a wide screen; the names of both
 // teams and the clock fit the window's header.
@@ -545,7 +634,8 @@ TEST(MatchLineupHalfTime, TheClockReadsIntervaloWhole) {
         bool inside = false;
         d.Then([&] {
             const Rect label = OnScreen(d.Get("lb_tempo"));
-            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            // The match day's rows lie under the line-up, out of sight.
+            const std::vector<DrawnText> texts = PaintedTextsOf(*d.screen().TopForm());
             clock = DrawnIn(texts, label);
             inside = true;
             for (const DrawnText* t : DrawnOver(texts, label))
