@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -15,6 +16,7 @@
 #include "platform/window/form.h"
 #include "platform/window/keys.h"
 #include "platform/window/scroll_box.h"
+#include "screens/start/game_pictures.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/smooth_panel.h"
@@ -42,20 +44,41 @@ int FillLeagueCombo(ComboBox& combo, int country) {
     return FillLeagueSelector(combo, country);
 }
 
-Picture StretchedPicture(const Picture& source, int size) {
+namespace {
+
+// `source` drawn scaled into a square of `size`, `margin` pixels in from its edges: stretched to
+// it, or kept in shape and centred.
+Picture SquareThumbnail(const Picture& source, int size, bool keep_shape, int margin = 0) {
     if (source.empty() || source.width() <= 0 || source.height() <= 0) return Picture();
     Picture thumb(size, size);
     if (thumb.empty()) return thumb;
+    const int room = std::max(1, size - 2 * margin);
+    double sx = static_cast<double>(room) / source.width();
+    double sy = static_cast<double>(room) / source.height();
+    if (keep_shape) sx = sy = std::min(sx, sy);
     thumb.OpenForDrawing();
     cairo_t* cr = cairo_create(thumb.surface());
-    cairo_scale(cr, static_cast<double>(size) / source.width(),
-                static_cast<double>(size) / source.height());
+    cairo_translate(cr, (size - source.width() * sx) / 2, (size - source.height() * sy) / 2);
+    cairo_scale(cr, sx, sy);
     cairo_set_source_surface(cr, source.surface(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
     thumb.CloseForDrawing();
     thumb.MarkDirty();
     return thumb;
+}
+
+}  // namespace
+
+Picture StretchedPicture(const Picture& source, int size) {
+    return SquareThumbnail(source, size, false);
+}
+
+Picture FlagThumbnail(int country, int size) {
+    const std::vector<Picture>& flags = flag_pictures();
+    if (country < 0 || country >= kFlagCountries || country >= static_cast<int>(flags.size()))
+        return Picture();
+    return SquareThumbnail(flags[static_cast<std::size_t>(country)], size, true, 1);
 }
 
 Picture CrestThumbnail(int team, int size) {

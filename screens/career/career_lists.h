@@ -35,6 +35,10 @@ int FillLeagueCombo(ComboBox& combo, int country);
 // picture when the team has no crest file.
 Picture CrestThumbnail(int team, int size);
 Picture StretchedPicture(const Picture& source, int size);
+// The country's flag in a square of `size`, as large as it goes without losing its shape and
+// centred, a pixel clear of the square's edges (so that a text after it does not touch it), the
+// rest of the square transparent; an empty picture when there is no flag.
+Picture FlagThumbnail(int country, int size);
 
 // A list drawn as the mark-up caption of a panel inside a scroll box: its rows start at the
 // panel's top left, under the header's columns, and the panel is `height` tall (at least the

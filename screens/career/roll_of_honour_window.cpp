@@ -118,8 +118,10 @@ TForm29::TForm29() : Form("Form29") {
         }
         if (!states_.empty()) States().SetItemIndex(chosen);
     }
+    // The finalists' flags stand before their names as the clubs' crests do, in the same
+    // square, whatever the size of the flag pictures.
     for (int n = 0; n < static_cast<int>(flag_pictures().size()); ++n)
-        flags_.Add(flag_pictures()[n]);
+        flags_.Add(FlagThumbnail(n, kThumbnailSide));
     FillCompetitionList();
     ShowCompetition();
 }
@@ -199,7 +201,7 @@ std::string TForm29::TeamPicture(int team, bool national) {
     const GameData& data = Game();
     if (team < 0 || team >= static_cast<int>(data.teams.size())) return "";
     if (national) return "<IMG src=\"idx:" + std::to_string(data.teams[team].country) + "\">";
-    Picture crest = CrestThumbnail(team, 18);
+    Picture crest = CrestThumbnail(team, kThumbnailSide);
     if (crest.empty()) return "";
     crests_.Add(std::move(crest));
     return "<IMG src=\"idx:" + std::to_string(crests_.Count() - 1) + "\">";

@@ -45,8 +45,10 @@ class TForm29 : public Form {
     int league_ = 0;
     int shown_competition_ = 0;
     std::string text_;
-    MarkupPictureList crests_{18, 18};
-    MarkupPictureList flags_{18, 12};
+    // The crests and flags before the finalists' names, each in a square of this side.
+    static constexpr int kThumbnailSide = 18;
+    MarkupPictureList crests_{kThumbnailSide, kThumbnailSide};
+    MarkupPictureList flags_{kThumbnailSide, kThumbnailSide};
 };
 
 // Opens the roll of honour modally.

@@ -787,10 +787,15 @@ void TForm13::BuildMenus() {
     PopupMenu& coaches = AddComponent<PopupMenu>("PopupMenu3");
     choose(item(coaches, "RankingdeTcnicos1", "Ranking de Técnicos", "TForm47"),
            [] { MainWindowSelections().career_subject = -1; });
+    // The titles of the coach whose turn it is, beside the ranking that also leads to them.
+    choose(item(coaches, "GaleriadeTrofus1", "Galeria de Troféus", "TForm19"), [] {
+        MainWindowSelections().career_subject = Game().teams[Game().game_state.user_club].coach;
+    });
     item(coaches, "AdicionarRemover1", "Adicionar/Remover técnicos", "TForm50");
     choose(item(coaches, "ltimascontrataes1", "Últimas contratações de técnicos", "TForm58"),
            [] { MainWindowSelections().transfer_list_mode = 2; });
     enable_by_openers(coaches, {{"RankingdeTcnicos1", "TForm47"},
+                                {"GaleriadeTrofus1", "TForm19"},
                                 {"AdicionarRemover1", "TForm50"},
                                 {"ltimascontrataes1", "TForm58"}});
 

@@ -39,6 +39,7 @@
 #include "screens/start/title_window.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/list_rows.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
@@ -341,6 +342,43 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
     d.Click(d.Get(main, "UiGlowButton7"));  // "Início"
     d.Pump();
     });
+}
+
+// The clubs page's checks stand under their caption "Mostrar times:", drawn whole inside its
+// label, clear of every control of the search panel, on the smallest screen and the widest.
+TEST(EditorMainWindow, TheClubChecksStandUnderTheirCaption) {
+    OnTheEditorAtTwoSizes(
+        [](TestDriver& d, TForm3& main, int width) {
+            Control& panel = d.Get(main, "Panel2");
+            const std::vector<DrawnText> texts = testing::TextsOnScreen(d.screen());
+            d.SavePng("editor_club_checks_" + std::to_string(width) + ".png");
+            const DrawnText* caption =
+                testing::TextDrawnIn(texts, "Mostrar times:", testing::ScreenRect(panel));
+            ASSERT_NE(caption, nullptr) << "no caption drawn on the search panel";
+            const Rect ink = testing::LettersBox(*caption);
+            // Whole: no edge of its label cuts the letters (they start at its left edge).
+            const Control* label = nullptr;
+            for (const auto& child : panel.Children())
+                if (child->Caption() == "Mostrar times:") label = child.get();
+            ASSERT_NE(label, nullptr);
+            const Rect room = testing::ScreenRect(*label);
+            EXPECT_GE(ink.left, room.left);
+            EXPECT_GT(ink.top, room.top);
+            EXPECT_LT(ink.right, room.right);
+            EXPECT_LT(ink.bottom, room.bottom);
+            // Before each check (above it, or left of it), and over no other control.
+            for (const char* check : {"Button2", "Button3", "btdup"}) {
+                const Rect button = testing::ScreenRect(d.Get(main, check));
+                EXPECT_TRUE(ink.bottom <= button.top || ink.right <= button.left) << check;
+            }
+            for (const auto& child : panel.Children()) {
+                if (child.get() == label || !child->Showing()) continue;
+                EXPECT_TRUE(ink.intersect(testing::ScreenRect(*child)).empty()) << child->Name();
+            }
+            d.Click(d.Get(main, "UiGlowButton7"));
+            d.Pump();
+        },
+        {{800, 600}, {1920, 1080}});
 }
 
 // The editor's lists and dialogs at the smallest and a wide screen: every list draws its rows

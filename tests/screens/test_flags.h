@@ -15,14 +15,15 @@ inline std::uint32_t TestFlagColour(int country) {
     return 0xFF000000u | ((static_cast<std::uint32_t>(country) * 0x010307u + 0x204060u) & 0xFFFFFFu);
 }
 
-// flag_pictures() as the title window leaves it, every flag 20 x 14 in its own colour.
-inline void FillTestFlags() {
+// flag_pictures() as the title window leaves it, every flag 20 x 14 (or the size given) in its
+// own colour.
+inline void FillTestFlags(int width = 20, int height = 14) {
     std::vector<Picture>& flags = flag_pictures();
     flags.assign(kFlagPictureEntries, Picture{});
     for (int c = 0; c < kFlagCountries; ++c) {
-        flags[c] = Picture(20, 14);
-        for (int y = 0; y < 14; ++y)
-            for (int x = 0; x < 20; ++x) flags[c].SetPixelARGB(x, y, TestFlagColour(c));
+        flags[c] = Picture(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) flags[c].SetPixelARGB(x, y, TestFlagColour(c));
     }
 }
 

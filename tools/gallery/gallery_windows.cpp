@@ -704,6 +704,23 @@ std::vector<Entry> Windows() {
                   PlayPastSeason();
                   return s.Create<TForm29>();
               }},
+        // The roll of a national-team cup: the finalists' flags before their names.
+        [] {
+            Entry roll{"Form29", "Campeões (copa do mundo)",
+                       [](Screen& s, const Prepared&) -> Form& {
+                           PlayPastSeason();
+                           return s.Create<TForm29>();
+                       }};
+            roll.variant = "_copa";
+            roll.after = [](Form& form) {
+                ComboBox& list = static_cast<TForm29&>(form).Competitions();
+                const auto& items = list.Items();
+                const auto cup = std::find(items.begin(), items.end(), "Copa do Mundo");
+                if (cup == items.end()) throw std::runtime_error("nenhuma copa do mundo");
+                Choose(list, static_cast<int>(cup - items.begin()));
+            };
+            return roll;
+        }(),
         // The rankings of clubs that have played a season, not a list of "0 pts".
         Entry{"Form71", "Ranking de clubes",
               [](Screen& s, const Prepared&) -> Form& {

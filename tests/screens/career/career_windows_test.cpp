@@ -12,7 +12,9 @@
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "match/match_day_helpers.h"
+#include "platform/gfx/colors.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/keys.h"
@@ -47,6 +49,7 @@
 #include "season/roll_of_honour.h"
 #include "season/scorer_rankings.h"
 #include "tests/screens/career/career_world.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/event_pictures.h"
 #include "tests/screens/test_flags.h"
 #include "ui/controls/smooth_panel.h"
@@ -503,6 +506,58 @@ TEST_F(CareerWindowsTest, RollOfHonourListsEachCompetitionsChampions) {
     EXPECT_NE(form.RollText().find(Game().teams[cup_lines[0].champion].name.str()),
               std::string::npos);
     d_.SavePng("roll_of_honour_cup.png");
+}
+
+// A national-team roll shows each finalist's flag before his name in the crests' square: the
+// flag drawn, no larger than that square, and the name's letters clear of it, on the smallest
+// screen and a wide one. The game's flags are larger than the square.
+TEST_F(CareerWindowsTest, WorldCupRollDrawsEachFlagSmallBeforeItsName) {
+    testing::FillTestFlags(36, 24);
+    const GameData& data = Game();
+    const auto lines = RollOfHonour(data, FindCompetitionId(data, ckWorldCup, -1, -1, -1, -1));
+    ASSERT_EQ(lines.size(), 1u) << "the world cup of the first season";
+    const t_honour_line& cup_final = lines[0];
+    ASSERT_GE(cup_final.runner_up, 0);
+    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        SetScreenSize(size);
+        TestDriver driver(size.width, size.height);
+        auto& form = driver.screen().Create<TForm29>();
+        form.Show();
+        driver.Pump();
+        Choose(form.Competitions(), "Copa do Mundo");
+        driver.Pump();
+        // The rows drawn afresh, not copied from the panel's buffer: their texts are seen.
+        dynamic_cast<TUiSmoothPanel&>(driver.Get("p_camp")).Changed();
+        const std::vector<DrawnText> texts = testing::TextsOnScreen(driver.screen());
+        driver.SavePng("roll_of_honour_world_cup_" + std::to_string(size.width) + ".png");
+        const Rect panel = testing::ScreenRect(driver.Get("p_camp"));
+        for (const int team : {cup_final.champion, cup_final.runner_up}) {
+            const t_team& t = data.teams[team];
+            SCOPED_TRACE(t.name.str());
+            // The flag: where its colour is, inside the panel.
+            Rect flag{panel.right, panel.bottom, panel.left, panel.top};
+            for (int y = panel.top; y < panel.bottom; ++y)
+                for (int x = panel.left; x < panel.right; ++x)
+                    if (ColorToOpaqueARGB(driver.screen().PixelAt(x, y)) ==
+                        testing::TestFlagColour(t.country))
+                        flag = {std::min(flag.left, x), std::min(flag.top, y),
+                                std::max(flag.right, x + 1), std::max(flag.bottom, y + 1)};
+            ASSERT_LT(flag.left, flag.right) << "no flag drawn";
+            EXPECT_LE(flag.width(), 18);
+            EXPECT_LE(flag.height(), 18);
+            const DrawnText* name = testing::TextDrawnIn(texts, t.name.str(), panel);
+            ASSERT_NE(name, nullptr) << "name not drawn";
+            // Before the name's letters, on their line, with a clear column between them.
+            const Rect letters = testing::LettersBox(*name);
+            EXPECT_LT(flag.right, letters.left);
+            EXPECT_LT(flag.top, letters.bottom);
+            EXPECT_GT(flag.bottom, letters.top);
+        }
+        form.Release();
+        driver.Pump();
+    }
+    SetScreenSize({800, 600});
 }
 
 // The lists drawn as a panel's mark-up inside a scroll box (the roll of honour, the round's
