@@ -347,7 +347,7 @@ TEST(EditorMainWindow, ShowsEachColumnsPicturesAndFillsTheScreen) {
 // The clubs page's checks stand under their caption "Mostrar times:", drawn whole inside its
 // label, clear of every control of the search panel, on the smallest screen and the widest.
 TEST(EditorMainWindow, TheClubChecksStandUnderTheirCaption) {
-    OnTheEditorAtTwoSizes(
+    OnTheEditorAtSizes(
         [](TestDriver& d, TForm3& main, int width) {
             Control& panel = d.Get(main, "Panel2");
             const std::vector<DrawnText> texts = testing::TextsOnScreen(d.screen());
