@@ -4,6 +4,7 @@
 #include "core/field_range_check.h"
 #include "core/game_data.h"
 #include "core/saved_game.h"
+#include "core/text_tables.h"
 #include "core/types.h"
 
 namespace kv {
@@ -260,9 +261,12 @@ void CheckHistories(const GameData& g, C& c) {
 
 template <class C>
 void CheckClubs(const GameData& g, C& c) {
+    // A news item's text is the body'th of the table of message texts.
+    const auto news_body_count = static_cast<std::int64_t>(news_bodies.size());
     EachRecord(c, "inbox", g.inbox, [&](const t_news_item& n) {
         c.Team("club", n.club);
         c.Player("player", n.player);
+        c.Between("body", n.body, 1, news_body_count);
     });
     EachRecord(c, "transfer_log", g.transfer_log, [&](const t_transfer& t) {
         c.Player("player", t.player);

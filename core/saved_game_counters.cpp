@@ -5,6 +5,7 @@
 
 #include "core/field_range_check.h"
 #include "core/game_data.h"
+#include "core/money.h"
 #include "core/saved_game.h"
 #include "core/types.h"
 
@@ -54,6 +55,7 @@ void CheckRecordTallies(const GameData& game, C& c) {
         Tally(c, "reputation_points", t.reputation_points);
         Tally(c, "state_titles", t.state_titles);
         Tally(c, "heavy_defeat", t.heavy_defeat);
+        c.Between("cash", t.cash, -kCashLimit, kCashLimit);
         c.Between("ticket_prices", t.ticket_prices, 0, kLastTicketPrice);
         c.Between("sector_capacity", t.sector_capacity, 0, kLastSectorSeats);
         for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {

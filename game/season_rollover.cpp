@@ -424,8 +424,8 @@ void PaySeasonMoney(GameData& data) {
                                                              800'000};
             if (team.division < 1 || team.division > 4) continue;
             const int amount = kSponsorship[team.division];
-            team.cash += MoneyFromUnits(amount);
-            if (InTable(data.finances, club)) data.finances[club].sponsorship += amount;
+            team.cash = AddToCash(team.cash, MoneyFromUnits(amount));
+            if (InTable(data.finances, club)) AddToBooks(data.finances[club].sponsorship, amount);
             continue;
         }
         int base = 0;

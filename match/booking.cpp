@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "core/dates.h"
 #include "core/lookups.h"
+#include "core/money.h"
 #include "core/random.h"
 #include "core/types.h"
 #include "match/match_tables.h"
@@ -23,14 +23,6 @@ namespace {
 
 t_finance* FinanceOf(int team) {
     return TableEntry(Game().finances, team);
-}
-
-// A season's total of the finances, an int32 in the saved game: a club that pays or takes in
-// more than it holds (a human coach's contracts can reach it) keeps it at its limit.
-void AddToSeasonTotal(std::int32_t& total, std::int64_t amount) {
-    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{total} + amount, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
 }
 
 void CoachStat(int team, int amount, const char* key) {
@@ -80,17 +72,17 @@ void PayWages(int team, bool sign_test) {
     t_finance* f = FinanceOf(team);
     if (!t || !f) return;
     if (sign_test && f->wage_bill <= 0)
-        t->cash += MoneyFromUnits(f->wage_bill);
+        t->cash = AddToCash(t->cash, MoneyFromUnits(f->wage_bill));
     else
-        t->cash -= MoneyFromUnits(f->wage_bill);
-    AddToSeasonTotal(f->wages_paid, f->wage_bill);
+        t->cash = AddToCash(t->cash, -MoneyFromUnits(f->wage_bill));
+    AddToBooks(f->wages_paid, f->wage_bill);
 }
 
 void ReceiveGate(int team, int amount) {
     t_team* t = TeamAt(team);
     if (!t) return;
-    t->cash += MoneyFromUnits(amount);
-    if (t_finance* f = FinanceOf(team)) AddToSeasonTotal(f->gate_receipts, amount);
+    t->cash = AddToCash(t->cash, MoneyFromUnits(amount));
+    if (t_finance* f = FinanceOf(team)) AddToBooks(f->gate_receipts, amount);
 }
 
 void PayLoanInterest(int team) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/field_readers.h"
+#include "core/money.h"
 #include "core/random.h"
 #include "core/types.h"
 #include "match/booking.h"
@@ -237,8 +238,8 @@ void CloseClubWorldCup() {
     if (t_team* team = TeamAt(r)) team->ranking_points[ckClubWorldCup - 1] += 15;
     if (t_team* team = TeamAt(q)) team->ranking_points[ckClubWorldCup - 1] += 10;
     const int clubs = gd.game_state.league_club_count;
-    if (w >= 0 && w < clubs) TeamAt(w)->cash += MoneyFromUnits(5000000);
-    if (r >= 0 && r < clubs) TeamAt(r)->cash += MoneyFromUnits(3000000);
+    if (w >= 0 && w < clubs) TeamAt(w)->cash = AddToCash(TeamAt(w)->cash, MoneyFromUnits(5000000));
+    if (r >= 0 && r < clubs) TeamAt(r)->cash = AddToCash(TeamAt(r)->cash, MoneyFromUnits(3000000));
     if (t_coach* c = TableEntry(gd.coaches, CoachOfTeam(w))) AddCoachTitle(*c, ckClubWorldCup);
     AwardTopScorer(ckClubWorldCup, -1, -1, -1, -1);
     const int placed[4] = {w, r, t, q};

@@ -5,6 +5,7 @@
 
 #include "core/field_readers.h"
 #include "core/lookups.h"
+#include "core/money.h"
 #include "core/random.h"
 #include "core/types.h"
 #include "match/booking.h"
@@ -26,9 +27,9 @@ int CountryOf(int team) {
 void PayPrize(int team, int amount, bool finance_head) {
     t_team* t = TeamAt(team);
     if (!t || amount == 0) return;
-    t->cash += MoneyFromUnits(amount);
+    t->cash = AddToCash(t->cash, MoneyFromUnits(amount));
     if (!finance_head) return;
-    if (t_finance* f = TableEntry(Game().finances, team)) f->prizes += amount;
+    if (t_finance* f = TableEntry(Game().finances, team)) AddToBooks(f->prizes, amount);
 }
 
 // The round's fixture at `index` when it belongs to the tie list being walked.

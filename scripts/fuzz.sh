@@ -99,15 +99,8 @@ run_one() {
       >>"$log" 2>&1 || left=0
     cap_corpus "$corpus"
   done
-  # Each slice ends with "Done N runs in S second(s)"; one cut short by a finding counts to
-  # its last status line.
-  local execs secs found last
-  execs=$(grep -oE 'Done [0-9]+ runs' "$log" | awk '{ t += $2 } END { print t + 0 }')
-  secs=$(grep -oE 'runs in [0-9]+ second' "$log" | awk '{ t += $3 } END { print t + 0 }')
-  if ! tail -n 5 "$log" | grep -q 'Done [0-9]* runs'; then
-    last=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
-    execs=$((execs + ${last:-0}))
-  fi
+  local execs secs found
+  read -r execs secs < <(awk -f "$root/scripts/fuzz_log.awk" "$log")
   found=$(ls "$build/fuzz-findings/$target" | wc -l)
   echo "$target: ${execs} executions in ${secs} s, corpus $(du -sh "$corpus" | cut -f1)," \
     "$found finding(s) (log: $log)"

@@ -16,6 +16,11 @@ t_finance* Books(GameData& data, int club) {
     return &data.finances[static_cast<std::size_t>(club)];
 }
 
+void PayIn(GameData& data, int club, Money amount) {
+    Money& cash = data.teams[static_cast<std::size_t>(club)].cash;
+    cash = AddToCash(cash, amount);
+}
+
 }  // namespace
 
 std::int32_t LoanCeiling(int division) {
@@ -37,7 +42,7 @@ bool CanBorrow(const GameData& data, int club) {
 bool BorrowLoanStep(GameData& data, int club) {
     if (!CanBorrow(data, club)) return false;
     Books(data, club)->loan += kLoanStep;
-    data.teams[static_cast<std::size_t>(club)].cash += MoneyFromUnits(kLoanStep);
+    PayIn(data, club, MoneyFromUnits(kLoanStep));
     return true;
 }
 
@@ -45,7 +50,7 @@ bool RepayLoanStep(GameData& data, int club) {
     t_finance* books = Books(data, club);
     if (!books || books->loan <= 0) return false;
     books->loan -= kLoanStep;
-    data.teams[static_cast<std::size_t>(club)].cash -= MoneyFromUnits(kLoanStep);
+    PayIn(data, club, -MoneyFromUnits(kLoanStep));
     return true;
 }
 
@@ -53,7 +58,7 @@ void ChargeLoanInterest(GameData& data, int club) {
     t_finance* books = Books(data, club);
     if (!books || books->loan <= 0) return;
     const std::int32_t interest = WeeklyLoanInterest(books->loan);
-    data.teams[static_cast<std::size_t>(club)].cash -= MoneyFromUnits(interest);
+    PayIn(data, club, -MoneyFromUnits(interest));
     books->loan_interest = interest;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/dates.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "season/contracts.h"
 
 namespace kv {
 namespace {
@@ -34,6 +36,15 @@ void SetContractEndMonths(GameData& data, int months, int player) {
     t_player& p = data.players[player];
     p.contract_end = AddMonths(TodayDate(data), months);
     p.contract_notice = 0;
+}
+
+TDateTime LatestContractEnd(TDateTime today) {
+    return AddMonths(today, *std::max_element(std::begin(kContractLengths),
+                                              std::end(kContractLengths)));
+}
+
+TDateTime EarliestContractEnd() {
+    return EncodeDate(SeasonYear(1), 1, 1);
 }
 
 }  // namespace kv

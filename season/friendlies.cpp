@@ -97,7 +97,8 @@ void BookFriendly(GameData& data, int club, int opponent, bool at_home, int day)
     if (!ValidTeam(data, club) || !ValidTeam(data, opponent) || day < 1 || day > kCalendarDays)
         return;
     if (!IsHumanManaged(data, opponent))
-        data.teams[club].cash -= MoneyFromUnits(FriendlyFee(data, club, opponent, at_home));
+        data.teams[club].cash = AddToCash(
+            data.teams[club].cash, -MoneyFromUnits(FriendlyFee(data, club, opponent, at_home)));
     const double date = data.calendar[day - 1].date;
     t_friendly& f = data.friendlies.emplace_back();
     f.home = at_home ? club : opponent;

@@ -181,6 +181,10 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
     }
     // The national teams are read by the builder; the setup only tells which it will leave out.
     const std::string national_folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
+    if (const int error = FolderListingError(national_folder); error != 0)
+        scan.national_folder_problem = "A pasta de seleções não pode ser lida (" +
+                                       FileErrorText(error) +
+                                       "), e o jogo fica sem seleções: " + national_folder;
     for (NationalTeamFolderEntry& entry : ReadNationalTeamFolder(national_folder))
         if (!entry.played())
             scan.skipped.push_back(
@@ -189,9 +193,11 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
 }
 
 std::string SkippedFilesNotice(const ClubFileScan& scan) {
-    if (scan.skipped.empty()) return {};
+    if (scan.skipped.empty()) return scan.national_folder_problem;
     const std::size_t count = scan.skipped.size();
-    std::string text =
+    std::string text = scan.national_folder_problem.empty() ? std::string()
+                                                            : scan.national_folder_problem + "\n";
+    text +=
         CountText(static_cast<int>(count), "arquivo ignorado", "arquivos ignorados") +
         " da pasta de times:";
     // A folder of thousands of bad files must not make a notice taller than the screen.

@@ -45,13 +45,17 @@ struct ClubFileScan {
     std::vector<ClubFile> files;
     std::array<int, kRealCountries> usable_clubs{};
     std::vector<SkippedFile> skipped;
+    // Why the national-team folder, there, cannot be read: the game would have no national
+    // teams. Empty when it can (or when there is none).
+    std::string national_folder_problem;
     int listed_club_files = 0;  // every "*.b14" of the folder, used or not
     bool folder_found = false;
 };
 ClubFileScan ScanClubFiles(std::string_view teams_folder);
 
-// What the setup shows about the skipped files: a heading with their count and one line for
-// each of the first kSkippedFilesShown, then how many more; empty when nothing was skipped.
+// What the setup shows about the skipped files: the national-team folder's problem first, then
+// a heading with their count and one line for each of the first kSkippedFilesShown, then how
+// many more; empty when nothing was skipped.
 inline constexpr std::size_t kSkippedFilesShown = 5;
 std::string SkippedFilesNotice(const ClubFileScan& scan);
 

@@ -7,8 +7,8 @@ namespace kv {
 
 void PayPrize(GameData& data, int team, int units) {
     if (!InTable(data.teams, team)) return;
-    data.teams[team].cash += MoneyFromUnits(units);
-    if (InTable(data.finances, team)) data.finances[team].prizes += units;
+    data.teams[team].cash = AddToCash(data.teams[team].cash, MoneyFromUnits(units));
+    if (InTable(data.finances, team)) AddToBooks(data.finances[team].prizes, units);
 }
 
 }  // namespace kv

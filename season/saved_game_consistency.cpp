@@ -15,6 +15,7 @@
 #include "core/types.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
+#include "season/contract_dates.h"
 #include "season/fault_text.h"
 #include "season/player_economy.h"
 
@@ -48,7 +49,14 @@ std::string CheckTournamentTeams(const GameData& g) {
         return std::find(s.tournament_human_teams, s.tournament_human_teams + count, team) !=
                s.tournament_human_teams + count;
     };
-    // An entry of 0 or below is empty (a game that never drew a tournament leaves zeros).
+    // An entry of 0 or below is empty (a game that never drew a tournament leaves zeros). The
+    // invitations fill the list from its start and count each team they add.
+    const auto filled = std::count_if(s.tournament_human_teams, s.tournament_human_teams + kHumanSlots,
+                                      [](std::int32_t team) { return team > 0; });
+    for (int slot = 0; slot < count; ++slot)
+        if (s.tournament_human_teams[slot] <= 0)
+            return Says("tournament_human_count diz ", s.tournament_human_count,
+                        " seleções de técnicos humanos e tournament_human_teams tem ", filled);
     for (int slot = count; slot < kHumanSlots; ++slot)
         if (s.tournament_human_teams[slot] > 0)
             return Says("tournament_human_teams tem a seleção ", s.tournament_human_teams[slot],
@@ -70,6 +78,21 @@ std::string CheckTournamentTeams(const GameData& g) {
             return Says("tournament_human_teams nomeia a seleção ", t.name.str(),
                         ", que não foi dada a um técnico humano");
     }
+    return {};
+}
+
+// The national-team tournament's teams by level, from which the human coaches are invited to
+// lead one: a club there would be offered, and taken, as a national team.
+std::string CheckTournamentRanking(const GameData& g) {
+    const auto& ranking = g.game_state.tournament_ranking;
+    for (std::size_t level = 0; level < std::size(ranking); ++level)
+        for (std::size_t slot = 0; slot < std::size(ranking[level]); ++slot) {
+            const std::int32_t team = ranking[level][slot];
+            // Empty places hold -1, or 0 in a game that never drew a tournament.
+            if (team > 0 && !IsNationalTeam(g, team))
+                return Says("tournament_ranking[", level, "][", slot, "] nomeia o ",
+                            TeamName(g, team), ", que não é uma seleção");
+        }
     return {};
 }
 
@@ -123,8 +146,14 @@ std::string CheckRegionalDivision(const GameData& g) {
 
 // The fields of the records a teams file also gives hold what the teams-file readers let in.
 std::string CheckRecords(const GameData& g) {
+    const TDateTime first_end = EarliestContractEnd();
+    const TDateTime last_end = LatestContractEnd(TodayDate(g));
     for (std::size_t p = 1; p < g.players.size(); ++p) {
         const t_player& pl = g.players[p];
+        if (!(pl.contract_end >= first_end && pl.contract_end <= last_end))
+            return Says("o jogador ", p, " tem fim de contrato (contract_end) em ",
+                        FormatDate(pl.contract_end), ", fora de ", FormatDate(first_end), " a ",
+                        FormatDate(last_end));
         if (!IsDrawableName(pl.name.raw()))
             return Says("o jogador ", p, " tem nome (name) vazio ou com caracteres de controle");
         if (!IsStarFlag(pl.star)) return Says("o jogador ", p, " tem star ", int{pl.star});
@@ -386,7 +415,7 @@ std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
                        CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       ArchivedMatchesFault})
+                       CheckTournamentRanking, ArchivedMatchesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

@@ -139,9 +139,9 @@ bool OrderExpansion(GameData& data, int club, const ExpansionQuote& quote) {
     for (int s = 0; s < kSectorCount; ++s) work.added_seats[s] = quote.seats[s];
     work.in_progress = 1;
     data.stadium_works.push_back(work);
-    t.cash -= MoneyFromUnits(quote.cost);
+    t.cash = AddToCash(t.cash, -MoneyFromUnits(quote.cost));
     if (InTable(data.finances, club))
-        data.finances[static_cast<std::size_t>(club)].stadium_works += quote.cost;
+        AddToBooks(data.finances[static_cast<std::size_t>(club)].stadium_works, quote.cost);
     return true;
 }
 

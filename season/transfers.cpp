@@ -6,6 +6,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/money.h"
 #include "core/money_text.h"
 #include "core/random.h"
 #include "season/contract_dates.h"
@@ -75,12 +76,12 @@ bool MovablePlayer(const GameData& data, int player, int team) {
 }
 
 void Credit(GameData& data, int team, Money amount) {
-    if (InTable(data.teams, team)) data.teams[team].cash += amount;
+    if (InTable(data.teams, team)) data.teams[team].cash = AddToCash(data.teams[team].cash, amount);
 }
 
 template <class Field>
 void Book(GameData& data, int team, Field field, int units) {
-    if (InTable(data.finances, team)) data.finances[team].*field += units;
+    if (InTable(data.finances, team)) AddToBooks(data.finances[team].*field, units);
 }
 
 int CountStars(const GameData& data, int team) {

@@ -355,6 +355,15 @@ std::vector<std::string> ListFolders(std::string_view folder) {
     return EntriesOfKind(folder, "*", S_IFDIR);
 }
 
+int FolderListingError(std::string_view folder) {
+    const std::string real = ResolvePath(folder);
+    if (!Exists(real)) return 0;
+    DIR* dir = ::opendir(real.c_str());
+    if (!dir) return errno;
+    ::closedir(dir);
+    return 0;
+}
+
 std::optional<std::string> ReadFile(std::string_view path) {
     const std::string real = ResolvePath(path);
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);

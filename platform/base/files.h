@@ -50,6 +50,10 @@ bool DirectoryExists(std::string_view path);  // a folder, found ignoring case
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern = "*");
 // Names of the sub-folders of `folder` (without "." and ".."), sorted the same way.
 std::vector<std::string> ListFolders(std::string_view folder);
+// Why `folder` is there and still cannot be listed: the system's errno (ELOOP for links that
+// lead round in a circle, ENOTDIR for a file in its place, EACCES); 0 when it can be listed, and
+// when nothing of that name is there. The listings above give such a folder as empty.
+int FolderListingError(std::string_view folder);
 
 // The whole file, or nothing when it cannot be opened or read. It trusts the file: for anything
 // a user may have put in place of a game file, use ReadRegularFile.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/dates.h"
+#include "core/money.h"
 #include "match_world.h"
 
 namespace kv {
@@ -175,6 +176,28 @@ TEST(Booking, SeasonTotalsStopAtTheirLimit) {
         }
     }
     EXPECT_EQ(cash[1], cash[0]);
+}
+
+// The gate and the wages move a club's cash only within the bound a saved game may hold: a club
+// at it keeps it, however large the gate, and a cash past it (only a hand could put it there)
+// books without running over its type, where it used to wrap to a debt.
+TEST(Booking, CashStaysWithinTheBoundASaveHolds) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const Money before : {kCashLimit - MoneyFromUnits(1), kCashLimit,
+                               std::numeric_limits<Money>::max() - 999}) {
+        const Match m = SetUpResult(ckNationalLeague, kSunday, 1, 0);
+        GameData& gd = Game();
+        gd.game_state.calendar_day = 20;
+        gd.calendar[19].date = kSunday;
+        gd.day_matches[1].gate_income = kMax;  // the largest gate the match day books
+        gd.teams[m.home].cash = before;
+        gd.finances[m.home].loan = 0;  // no interest after the gate
+        gd.teams[m.away].cash = -kCashLimit;
+        gd.finances[m.away].wage_bill = kMax;  // and the largest wage bill, on a pay day
+        BookGroupMatches();
+        EXPECT_EQ(gd.teams[m.home].cash, kCashLimit) << before;
+        EXPECT_EQ(gd.teams[m.away].cash, -kCashLimit) << before;
+    }
 }
 
 TEST(Booking, TalliesByKind) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/options.h"
 #include "core/picture_paths.h"
@@ -96,6 +98,39 @@ TEST_F(ClubFileScanTest, DamagedFilesAreSkippedWithTheirReason) {
         if (i < kSkippedFilesShown) notice += "\n" + path + ": " + cases[i].reason;
     }
     EXPECT_EQ(SkippedFilesNotice(setup.scan), notice + "\n... e mais 2");
+}
+
+// A national-team folder that is there and cannot be read would give a game without national
+// teams: the setup says so first, with the system's reason. One that is not there says nothing.
+TEST_F(ClubFileScanTest, ANationalTeamFolderThatCannotBeReadIsNamed) {
+    folder.AddClubs(3, 22);
+    const std::string national = folder.teams() + "/selecoes";
+    const std::string said = "A pasta de seleções não pode ser lida (";
+    const std::string without = "), e o jogo fica sem seleções: " + national;
+    std::filesystem::remove_all(national);
+
+    Scan();
+    EXPECT_EQ(SkippedFilesNotice(setup.scan), "");
+
+    // Links that lead round in a circle.
+    std::filesystem::create_directory_symlink("selecoes2", national);
+    std::filesystem::create_directory_symlink("selecoes", folder.teams() + "/selecoes2");
+    Scan();
+    EXPECT_EQ(SkippedFilesNotice(setup.scan), said + "links demais" + without);
+    // Before the files left out.
+    const std::string club = folder.AddClub(3, ClubOptions().Version(13));
+    Scan();
+    EXPECT_EQ(SkippedFilesNotice(setup.scan),
+              said + "links demais" + without + "\n1 arquivo ignorado da pasta de times:\n" +
+                  folder.teams() + "/" + club + ": versão 13 do arquivo; o jogo lê a versão 14");
+
+    // A file in its place.
+    std::filesystem::remove(national);
+    std::ofstream(national) << "x";
+    std::filesystem::remove(folder.teams() + "/" + club);
+    Scan();
+    EXPECT_EQ(SkippedFilesNotice(setup.scan),
+              said + "o caminho passa por um arquivo que não é uma pasta" + without);
 }
 
 // With nothing to play, the setup says what is wrong with the folder rather than asking a

@@ -9,10 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "core/byte_io.h"
+#include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/money.h"
+#include "season/contract_dates.h"
 #include "season/load_game.h"
 #include "tests/core/saves/saves_world.h"
 
@@ -934,6 +938,90 @@ TEST_F(SavedGameTest, TalliesAtTheirTypesLimitAreRefused) {
         FillWorld(world, true);
         c.change(world);
         ExpectRefusedSaying(WriteSavedGame(world), c.said, c.said);
+    }
+}
+
+// Bytes of a saved game changed where a hand would change them: a club's cash, a player's
+// contract end, a news item's text and the national-team tournament's lists. Each file is
+// refused naming the field, and the running game stays as it was.
+TEST_F(SavedGameTest, MoneyDatesTextsAndTournamentListsPlayCannotGiveAreRefused) {
+    GameData world;
+    FillWorld(world, true);
+    const std::string saved = WriteSavedGame(world);
+    std::map<std::string, std::size_t> block;
+    for (const BlockAt& b : WalkBlocks(saved)) block[b.name] = b.offset + 4;
+    const std::size_t cash = block["teams"] + 4 * 752 + 72;
+    ASSERT_EQ(world.players[5].contract_end, test::WorldContractEnd(5));
+    const std::size_t contract_end = block["players"] + 5 * 288 + 112;
+    const auto put_i64 = [](std::string& bytes, std::size_t at, std::int64_t v) {
+        for (int i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i));
+    };
+    const struct {
+        const char* said;
+        std::function<void(std::string&)> change;
+    } cases[] = {
+        {"teams[4].cash vale 9223372036854774808",  // 2^63 - 1000
+         [&](std::string& b) { put_i64(b, cash, std::numeric_limits<std::int64_t>::max() - 999); }},
+        {"teams[4].cash vale -", [&](std::string& b) { b[cash + 7] = static_cast<char>(128); }},
+        {"o jogador 5 tem fim de contrato (contract_end) em 01/01/1900",
+         [&](std::string& b) { b[contract_end + 6] = 0; }},
+        {"o jogador 5 tem fim de contrato (contract_end) em 25/05/2251",
+         [&](std::string& b) { b[contract_end + 6] = static_cast<char>(0xFF); }},
+        // None at all: the new game gives every player one.
+        {"o jogador 5 tem fim de contrato (contract_end) em 30/12/1899",
+         [&](std::string& b) { put_i64(b, contract_end, 0); }},
+        {"inbox[2].body vale 200", [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 200); }},
+        {"inbox[2].body vale 0", [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 0); }},
+        {"tournament_ranking[0][3] nomeia o Clube 4",
+         [&](std::string& b) { PutI32(b, kStateOffset + 5336 + 3 * 4, 4); }},
+        {"tournament_ranking[3][7] nomeia o Clube 23",  // a background club
+         [&](std::string& b) { PutI32(b, kStateOffset + 5336 + 31 * 4, 23); }},
+        // Four national teams counted, none listed.
+        {"tournament_human_count diz 4",
+         [&](std::string& b) { PutI32(b, kStateOffset + 5276, 4); }},
+        // ... and one listed of the two counted.
+        {"tournament_human_count diz 2",
+         [&](std::string& b) {
+             PutI32(b, kStateOffset + 5276, 2);
+             PutI32(b, kStateOffset + 5284, world.national_team_list[0].team);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = saved;
+        c.change(bytes);
+        ExpectRefusedSaying(bytes, c.said, c.said);
+    }
+}
+
+// The same fields at the edges of what play gives them load.
+TEST_F(SavedGameTest, MoneyAndContractsAtTheEdgesPlayReachesLoad) {
+    const struct {
+        const char* what;
+        std::function<void(GameData&)> change;
+    } cases[] = {
+        {"cash at the bound", [](GameData& g) { g.teams[4].cash = kCashLimit; }},
+        {"debt at the bound", [](GameData& g) { g.teams[4].cash = -kCashLimit; }},
+        {"the first contract end",
+         [](GameData& g) { g.players[5].contract_end = EarliestContractEnd(); }},
+        {"the longest contract, given today",
+         [](GameData& g) { g.players[5].contract_end = LatestContractEnd(TodayDate(g)); }},
+        {"the last news text", [](GameData& g) { g.inbox[2].body = 74; }},
+        {"a national team ranked, one counted",
+         [](GameData& g) {
+             const int team = g.national_team_list[1].team;
+             g.game_state.tournament_ranking[0][0] = team;
+             g.game_state.tournament_human_count = 1;
+             g.game_state.tournament_human_teams[0] = team;
+             g.teams[team].human = 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        GameData world;
+        FillWorld(world, true);
+        c.change(world);
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
+        EXPECT_TRUE(out.loaded) << c.what << ": " << out.message;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/record_io.h"
 #include "season/calendar.h"
 #include "season/competition_progress.h"
+#include "season/contract_dates.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv::test {
@@ -166,6 +167,11 @@ inline void AgreeWithTheDay(GameData& g) {
         g.teams[club].squad_size = payrolls.squad[club];
 }
 
+// A world player's contract, given on a day of the game.
+inline TDateTime WorldContractEnd(int player) {
+    return EarliestContractEnd() + static_cast<double>(player % 400);
+}
+
 // The cross-checks of a whole game made true of a randomly filled one.
 inline void MakeConsistent(GameData& g, int clubs) {
     t_game_state& s = g.game_state;
@@ -182,6 +188,8 @@ inline void MakeConsistent(GameData& g, int clubs) {
     s.user_club = kHumanClub;
     s.current_coach = g.teams[kHumanClub].coach;
     std::fill(std::begin(s.tournament_human_teams), std::end(s.tournament_human_teams), -1);
+    s.tournament_human_count = 0;
+    for (auto& level : s.tournament_ranking) std::fill(std::begin(level), std::end(level), -1);
 
     // A club and its coach name each other: a coach the clubs do not name is at none.
     for (std::size_t k = 0; k < g.coaches.size(); ++k) {
@@ -225,7 +233,11 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (p.name.raw().find_first_not_of(' ') == std::string_view::npos) p.name.set("Jogador");
         p.star %= 2;
         p.age = 16 + static_cast<int>(i % 27);
+        p.contract_end = WorldContractEnd(static_cast<int>(i));
     }
+    // Each news item one of the message texts.
+    for (std::size_t k = 0; k < g.inbox.size(); ++k)
+        g.inbox[k].body = 1 + static_cast<int>(k * 13 % 74);
     for (t_coach& c : g.coaches)
         if (!c.name.empty() && c.name.raw().find_first_not_of(' ') == std::string_view::npos)
             c.name.set("Técnico");
