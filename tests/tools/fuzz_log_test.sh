@@ -26,6 +26,30 @@ INFO: Seed: 2
 Done 2000 runs in 59 second(s)
 LOG
 
+# fuzz_markup's own ending: the leak checker's table of suppressions after each "Done".
+expect "the suppressions used, after each Done" "22402 42" <<'LOG'
+#10896	DONE   cov: 1900 ft: 8500 corp: 700/90Kb lim: 220 exec/s: 518 rss: 460Mb
+###### Recommended dictionary. ######
+"<H" # Uses: 2
+###### End of recommended dictionary. ######
+Done 10896 runs in 21 second(s)
+-----------------------------------------------------
+Suppressions used:
+  count      bytes template
+   2329      77760 libfontconfig.so
+-----------------------------------------------------
+
+#11453	NEW    cov: 1924 ft: 8705 corp: 749/99Kb lim: 232 exec/s: 572 rss: 466Mb L: 229/232
+#11506	DONE   cov: 1924 ft: 8705 corp: 749/99Kb lim: 232 exec/s: 547 rss: 467Mb
+Done 11506 runs in 21 second(s)
+-----------------------------------------------------
+Suppressions used:
+  count      bytes template
+   2329      77760 libfontconfig.so
+-----------------------------------------------------
+
+LOG
+
 expect "a sanitizer's report after the Done" "5000 60" <<'LOG'
 INFO: Seed: 3
 #4096	pulse  cov: 40 ft: 50 corp: 9/90b lim: 4096 exec/s: 2048 rss: 40Mb

@@ -25,6 +25,7 @@
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/layout_builder.h"
+#include "platform/window/memo.h"
 #include "platform/window/popup_menu.h"
 #include "platform/window/radio_button.h"
 #include "platform/window/scroll_box.h"
@@ -330,6 +331,38 @@ TEST_F(NewGameWindowsTest, NoLeagueTickedSaysSoAndStays) {
     EXPECT_EQ(driver_->Messages().back(), "Selecione pelo menos uma liga");
     EXPECT_NE(Shown<TForm9>(), nullptr);
     EXPECT_EQ(Shown<TForm11>(), nullptr);
+}
+
+// A national-team folder that cannot be read (links that lead round in a circle) is named in the
+// setup's notice, drawn on the window, instead of a game without national teams and no word.
+TEST_F(NewGameWindowsTest, ANationalTeamFolderThatCannotBeReadIsShownInTheNotice) {
+    const fs::path sample_teams = fs::path(KORVANEL_SAMPLE_GAME) / "teams";
+    const fs::path teams = dir_ / "teams";
+    fs::remove(teams);
+    fs::create_directory(teams);
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample_teams))
+        if (entry.path().filename() != "selecoes")
+            fs::create_symlink(entry.path(), teams / entry.path().filename());
+    fs::create_directory_symlink("selecoes2", teams / "selecoes");
+    fs::create_directory_symlink("selecoes", teams / "selecoes2");
+
+    OpenSetup();
+    driver_->Pump();
+    const Memo& memo = driver_->Get<Memo>("Memo1");
+    ASSERT_TRUE(memo.Visible());
+    const std::string said =
+        "A pasta de seleções não pode ser lida (links demais), e o jogo fica sem seleções: " +
+        NewGameTeamsFolder() + "/selecoes";
+    ASSERT_FALSE(memo.Lines().empty());
+    EXPECT_EQ(memo.Lines()[0], said);
+    // Drawn: the band of the first line holds the letters' colours besides the box's own.
+    std::set<TColor> colours;
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < memo.Width() / 2; ++x) {
+            const Point at = memo.ClientToScreen({x, y});
+            colours.insert(driver_->screen().PixelAt(at.x, at.y));
+        }
+    EXPECT_GT(colours.size(), 3u);
 }
 
 TEST_F(NewGameWindowsTest, ContinentalCupsFollowEachOtherAndCustomModeDisablesTheLeagues) {
