@@ -20,6 +20,7 @@
 #include "game/largest_setup.h"
 #include "season/load_game.h"
 #include "season/new_game_setup.h"
+#include "season/saved_game_consistency.h"
 #include "tests/core/saves/saves_world.h"
 
 namespace {
@@ -157,10 +158,31 @@ void BM_LoadTenSeasonsFromDisk(benchmark::State& state) {
     SetBytes(state, TenSeasonsBytes().size());
 }
 
+// The load's checks of the ten-season game alone, as BM_LoadTenSeasonsFromDisk runs them: every
+// index, counter and tally against the range play gives it (millions of values, each compared
+// and none named in a game that has no fault), and the tables against each other.
+void BM_RangeChecksTenSeasons(benchmark::State& state) {
+    if (!LoadUntimed(state, TenSeasonsBytes())) return;
+    for (auto _ : state) {
+        std::string fault = kv::SavedGameIndexFault(kv::Game());
+        if (fault.empty()) fault = kv::SavedGameCounterFault(kv::Game());
+        if (!fault.empty()) state.SkipWithError(fault.c_str());
+    }
+}
+
+void BM_CrossChecksTenSeasons(benchmark::State& state) {
+    if (!LoadUntimed(state, TenSeasonsBytes())) return;
+    for (auto _ : state)
+        if (const std::string fault = kv::SavedGameInconsistency(kv::Game()); !fault.empty())
+            state.SkipWithError(fault.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveTenSeasonsToDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTenSeasonsFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeChecksTenSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossChecksTenSeasons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamTenSeasons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTenSeasonsUnflushed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSavedGame)->Unit(benchmark::kMillisecond);

@@ -241,7 +241,10 @@ class StreamByteReader : public FieldReads<StreamByteReader> {
                 if (ok_) take(one.get(), 1);
             }
         } else {
-            if (reinterpret_cast<std::uintptr_t>(buffer_.get() + begin_) % align != 0) {
+            // The buffered bytes are moved to an aligned start only for records to take: an
+            // empty table would move up to the whole buffer for nothing.
+            if (count > 0 &&
+                reinterpret_cast<std::uintptr_t>(buffer_.get() + begin_) % align != 0) {
                 std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
                 end_ -= begin_;
                 begin_ = 0;

@@ -3,6 +3,11 @@
 // one outside, in words that name it: the table and the record's index (none for the game
 // state), the field and, in an array, the element. A refused save then tells the player which
 // value is wrong instead of only that one is.
+//
+// Naming costs a walk that builds words, and a load checks millions of values: the checks are
+// written once for any checker with At, AtState, AtPart, Between and ok, run first with a
+// FieldRangeTest, which only compares, and again with a FieldRangeCheck only when that finds a
+// value outside (FirstOutOfRange).
 
 #include <array>
 #include <cstddef>
@@ -11,6 +16,53 @@
 #include <type_traits>
 
 namespace kv {
+
+namespace field_range {
+
+// The arrays a field may be: C arrays and std::array, nested.
+template <class T>
+struct IsArray : std::is_array<T> {};
+template <class E, std::size_t N>
+struct IsArray<std::array<E, N>> : std::true_type {};
+
+// Whether `value` (a number, or an array of them) lies in lo..hi, each number taken as the
+// int64 it converts to, as FieldRangeCheck names it. No word is built: the loops unroll into
+// plain compares.
+template <class T>
+bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
+    if constexpr (IsArray<T>::value) {
+#pragma GCC unroll 32
+        for (const auto& e : value)
+            if (!InRange(e, lo, hi)) return false;
+        return true;
+    } else {
+        static_assert(std::is_arithmetic_v<T>);
+        // Counted from lo, a value below it wraps past the span: one unsigned compare. (Where
+        // hi < lo cannot be, as for an index into a table, the compiler drops that test.)
+        const std::uint64_t from_lo = static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) -
+                                      static_cast<std::uint64_t>(lo);
+        return hi >= lo &&
+               from_lo <= static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
+    }
+}
+
+}  // namespace field_range
+
+// The checker that only compares: ok() tells whether every value checked lay in its range.
+class FieldRangeTest {
+  public:
+    void At(const char*, std::size_t) {}
+    void AtState() {}
+    void AtPart(const char*, std::size_t) {}
+    template <class T>
+    void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
+        if (!field_range::InRange(value, lo, hi)) ok_ = false;
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = true;
+};
 
 class FieldRangeCheck {
   public:
@@ -43,11 +95,8 @@ class FieldRangeCheck {
     const std::string& fault() const { return fault_; }
 
   private:
-    // The arrays a field may be: C arrays and std::array, nested.
     template <class T>
-    struct IsArray : std::is_array<T> {};
-    template <class E, std::size_t N>
-    struct IsArray<std::array<E, N>> : std::true_type {};
+    using IsArray = field_range::IsArray<T>;
 
     // Walks the elements in memory order; false at the first outside, with its value and, as
     // the walk unwinds, its "[i][j]" (empty for a number).
@@ -89,13 +138,40 @@ class FieldRangeCheck {
     std::string fault_;
 };
 
-// Hands each record of `table` to `check`, with `c` placed at it, up to the first fault.
-template <class Table, class F>
-void EachRecord(FieldRangeCheck& c, const char* name, const Table& table, F&& check) {
-    for (std::size_t i = 0; i < table.size() && c.ok(); ++i) {
-        c.At(name, i);
-        check(table[i]);
+// Hands each record of `table` to `check`, with `c` placed at it, up to the first fault. The
+// checker that only compares goes through every record, with nothing to place and no flag to
+// look at on the way.
+template <class Checker, class Table, class F>
+void EachRecord(Checker& c, const char* name, const Table& table, F&& check) {
+    if constexpr (std::is_base_of_v<FieldRangeTest, Checker>) {
+        for (const auto& record : table) check(record);
+    } else {
+        for (std::size_t i = 0; i < table.size() && c.ok(); ++i) {
+            c.At(name, i);
+            check(table[i]);
+        }
     }
+}
+
+// Whether every value `checks` (called with a checker) checks lies in its range, with
+// `Checker<FieldRangeTest>` built from `args`. Every call inlined into one body, the checker's
+// flag and bounds stay in registers through the loops over the records.
+template <template <class> class Checker, class Checks, class... Args>
+[[gnu::flatten]] bool AllInRange(Checks& checks, const Args&... args) {
+    Checker<FieldRangeTest> test(args...);
+    checks(test);
+    return test.ok();
+}
+
+// The first value out of its range that `checks` (called with a checker) finds, in words; empty
+// when every value lies in its range. `Checker<Base>` is the checker the checks take, built from
+// `args`, over the base that compares or names (by default the base itself).
+template <template <class> class Checker = std::type_identity_t, class Checks, class... Args>
+std::string FirstOutOfRange(Checks&& checks, const Args&... args) {
+    if (AllInRange<Checker>(checks, args...)) return {};
+    Checker<FieldRangeCheck> name(args...);
+    checks(name);
+    return name.fault();
 }
 
 }  // namespace kv

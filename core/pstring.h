@@ -49,7 +49,9 @@ inline bool IsControlByte(char c) {
 }
 
 inline bool HasControlCharacters(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), IsControlByte);
+    // Through a lambda, not the function's address, so that the test is inlined into the loop:
+    // a load tests every name of the game.
+    return std::any_of(text.begin(), text.end(), [](char c) { return IsControlByte(c); });
 }
 
 // A name read from a file with its control bytes turned into spaces; the length stays.

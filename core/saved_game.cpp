@@ -220,14 +220,16 @@ class BlockReader {
         }
         // The records lie in the file as in memory: each piece is copied once into the table,
         // never zero-filled first, and checked field by field while it is still in the cache.
+        // A record of whole numbers only has nothing to check: its loop is left empty and the
+        // compiler drops it.
         rd.Records(static_cast<std::size_t>(n), sizeof(T), alignof(T),
                    [&](const char* bytes, std::size_t count) {
                        const std::size_t from = t.size();
                        AppendRecords(t, bytes, count);
-                       for (record_ = from; record_ < t.size(); ++record_) {
-                           RecordFields(t[record_], v);
-                           if (!rd.ok()) return;
-                       }
+                       T* const piece = t.data() + from;
+                       std::size_t i = 0;
+                       for (; i < count && rd.ok(); ++i) RecordFields(piece[i], v);
+                       record_ = rd.ok() ? t.size() : from + i - 1;
                    });
     }
     template <class T, std::size_t N>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "core/field_range_check.h"
@@ -13,62 +14,69 @@ inline constexpr int kLastPitchCode = 25;
 // Honours and placings of a national team without a coach name the team's list entry so.
 inline constexpr std::int32_t kNationalCoachBase = 50000;
 
+// A table's size in 32 bits, which any table a saved game can hold fits: the compiler then knows
+// that no range -1..size - 1 is empty, and tests each index with one compare.
+template <class T>
+std::uint32_t TableSize(const std::vector<T>& t) {
+    return static_cast<std::uint32_t>(std::min<std::size_t>(t.size(), UINT32_MAX));
+}
+
 // Every index field may also be -1, "none"; entry 0 of every table is a real index (the
 // dummy player 0 stands for "no player" in line-ups).
-class RangeCheck : public FieldRangeCheck {
+template <class Base>
+class RangeCheck : public Base {
   public:
     explicit RangeCheck(const GameData& g)
-        : teams_(Size(g.teams)),
-          players_(Size(g.players)),
-          coaches_(Size(g.coaches)),
-          competitions_(Size(g.competitions)),
-          national_teams_(Size(g.national_team_list)) {}
+        : teams_(TableSize(g.teams)),
+          players_(TableSize(g.players)),
+          coaches_(TableSize(g.coaches)),
+          competitions_(TableSize(g.competitions)),
+          national_teams_(TableSize(g.national_team_list)) {}
 
     template <class A>
     void Team(const char* field, const A& v) {
-        Between(field, v, -1, teams_ - 1);
+        this->Between(field, v, -1, std::int64_t{teams_} - 1);
     }
     template <class A>
     void Player(const char* field, const A& v) {
-        Between(field, v, -1, players_ - 1);
+        this->Between(field, v, -1, std::int64_t{players_} - 1);
     }
     template <class A>
     void Coach(const char* field, const A& v) {
-        Between(field, v, -1, coaches_ - 1);
+        this->Between(field, v, -1, std::int64_t{coaches_} - 1);
     }
     void CoachOrNationalTeam(const char* field, std::int32_t v) {
         if (v >= kNationalCoachBase)
-            Between(field, v, kNationalCoachBase, kNationalCoachBase + national_teams_ - 1);
+            this->Between(field, v, kNationalCoachBase,
+                          kNationalCoachBase + std::int64_t{national_teams_} - 1);
         else
             Coach(field, v);
     }
     void Competition(const char* field, std::int32_t v) {
-        Between(field, v, -1, competitions_ - 1);
+        this->Between(field, v, -1, std::int64_t{competitions_} - 1);
     }
     void Kind(const char* field, std::int32_t v) {
-        Between(field, v, 0, kCompetitionKindCount - 1);
+        this->Between(field, v, 0, kCompetitionKindCount - 1);
     }
-    void Country(const char* field, std::int32_t v) { Between(field, v, -1, kCountryCount - 1); }
+    void Country(const char* field, std::int32_t v) {
+        this->Between(field, v, -1, kCountryCount - 1);
+    }
     // Codes below 1 are empty slots.
     template <class A>
     void PitchCode(const char* field, const A& v) {
-        Between(field, v, -1, kLastPitchCode);
+        this->Between(field, v, -1, kLastPitchCode);
     }
     // An index into a table of `size` entries, or -1.
-    void Index(const char* field, std::int32_t v, std::int64_t size) {
-        Between(field, v, -1, size - 1);
+    void Index(const char* field, std::int32_t v, std::uint32_t size) {
+        this->Between(field, v, -1, std::int64_t{size} - 1);
     }
 
   private:
-    template <class T>
-    static std::int64_t Size(const std::vector<T>& t) {
-        return static_cast<std::int64_t>(t.size());
-    }
-
-    std::int64_t teams_, players_, coaches_, competitions_, national_teams_;
+    std::uint32_t teams_, players_, coaches_, competitions_, national_teams_;
 };
 
-void CheckState(const t_game_state& s, std::int64_t team_count, RangeCheck& c) {
+template <class C>
+void CheckState(const t_game_state& s, std::int64_t team_count, C& c) {
     c.AtState();
     c.Between("match_kind", s.match_kind, 0, kCompetitionKindCount - 1);
     c.Between("calendar_day", s.calendar_day, 1, kCalendarDays);
@@ -97,7 +105,8 @@ void CheckState(const t_game_state& s, std::int64_t team_count, RangeCheck& c) {
     c.Coach("human_coaches", s.human_coaches);
 }
 
-void CheckPeople(const GameData& g, RangeCheck& c) {
+template <class C>
+void CheckPeople(const GameData& g, C& c) {
     EachRecord(c, "players", g.players, [&](const t_player& p) {
         c.Team("team", p.team);
         c.Between("position", p.position, 0, kPositionCount - 1);
@@ -122,7 +131,8 @@ void CheckPeople(const GameData& g, RangeCheck& c) {
     });
 }
 
-void CheckSeason(const GameData& g, RangeCheck& c) {
+template <class C>
+void CheckSeason(const GameData& g, C& c) {
     EachRecord(c, "competitions", g.competitions,
                [&](const t_competition& k) { c.Kind("kind", k.kind); });
     EachRecord(c, "league_configs", g.league_configs, [&](const t_league_config& l) {
@@ -165,8 +175,9 @@ void CheckSeason(const GameData& g, RangeCheck& c) {
     EachRecord(c, "club_world_cup_bracket", g.club_world_cup_bracket, check_tie);
 }
 
-void CheckMatches(const GameData& g, RangeCheck& c) {
-    const std::int64_t archived = static_cast<std::int64_t>(g.match_archive.size());
+template <class C>
+void CheckMatches(const GameData& g, C& c) {
+    const std::uint32_t archived = TableSize(g.match_archive);
     EachRecord(c, "match_archive", g.match_archive, [&](const t_archived_match& m) {
         c.Team("team", m.team);
         c.Player("lineup", m.lineup);
@@ -209,7 +220,8 @@ void CheckMatches(const GameData& g, RangeCheck& c) {
     });
 }
 
-void CheckHistories(const GameData& g, RangeCheck& c) {
+template <class C>
+void CheckHistories(const GameData& g, C& c) {
     EachRecord(c, "honours", g.honours, [&](const t_honour& h) {
         c.Competition("competition", h.competition);
         c.Team("team", h.team);
@@ -247,7 +259,8 @@ void CheckHistories(const GameData& g, RangeCheck& c) {
                });
 }
 
-void CheckClubs(const GameData& g, RangeCheck& c) {
+template <class C>
+void CheckClubs(const GameData& g, C& c) {
     // A news item's text is the body'th of the table of message texts.
     const auto news_body_count = static_cast<std::int64_t>(news_bodies.size());
     EachRecord(c, "inbox", g.inbox, [&](const t_news_item& n) {
@@ -302,18 +315,21 @@ void CheckClubs(const GameData& g, RangeCheck& c) {
 std::string SavedGameIndexFault(const GameData& g) {
     // Player 0 is the dummy every line-up slot may point at: a game without it is broken.
     if (g.players.empty()) return "players: falta o jogador 0";
-    RangeCheck c(g);
-    CheckState(g.game_state, static_cast<std::int64_t>(g.teams.size()), c);
-    // Finances are kept per club and reached by team index.
-    c.Between("league_club_count + background_club_count (finances)",
-              std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count, 0,
-              static_cast<std::int64_t>(g.finances.size()));
-    CheckPeople(g, c);
-    CheckSeason(g, c);
-    CheckMatches(g, c);
-    CheckHistories(g, c);
-    CheckClubs(g, c);
-    return c.fault();
+    return FirstOutOfRange<RangeCheck>(
+        [&g](auto& c) {
+            CheckState(g.game_state, static_cast<std::int64_t>(g.teams.size()), c);
+            // Finances are kept per club and reached by team index.
+            c.Between(
+                "league_club_count + background_club_count (finances)",
+                std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count,
+                0, static_cast<std::int64_t>(g.finances.size()));
+            CheckPeople(g, c);
+            CheckSeason(g, c);
+            CheckMatches(g, c);
+            CheckHistories(g, c);
+            CheckClubs(g, c);
+        },
+        g);
 }
 
 }  // namespace kv

@@ -35,14 +35,15 @@ constexpr std::int64_t kLastStrength = 1000;
 constexpr std::int64_t kLastTicketPrice = 100;
 constexpr std::int64_t kLastSectorSeats = 125'000;
 
-template <class T>
-void Tally(FieldRangeCheck& c, const char* field, const T& value) {
+template <class C, class T>
+void Tally(C& c, const char* field, const T& value) {
     c.Between(field, value, -kLastTally, kLastTally);
 }
 
 // The tallies play adds to in the teams, players and coaches, and the values of theirs it
 // multiplies by.
-void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
+template <class C>
+void CheckRecordTallies(const GameData& game, C& c) {
     EachRecord(c, "teams", game.teams, [&](const t_team& t) {
         Tally(c, "points", t.points);
         Tally(c, "played", t.played);
@@ -83,11 +84,10 @@ void CheckRecordTallies(const GameData& game, FieldRangeCheck& c) {
     });
 }
 
-}  // namespace
-
-std::string SavedGameCounterFault(const GameData& game) {
+// The counters and settings of the game state.
+template <class C>
+void CheckStateCounters(const GameData& game, C& c) {
     const t_game_state& s = game.game_state;
-    FieldRangeCheck c;
     c.AtState();
     c.Between("league_round", s.league_round, 1, kLastRound);
     // Zero where a competition was never played (its counters are set when it starts).
@@ -118,11 +118,19 @@ std::string SavedGameCounterFault(const GameData& game) {
     c.Between("tournament_callups_done", s.tournament_callups_done, 0, 1);
     c.Between("midseason_revaluation_done", s.midseason_revaluation_done, 0, 1);
     c.Between("ticket_prices", game.ticket_prices, 0, kLastTicketPrice);
-    if (c.ok() && s.league_format != kDivisionsOf10 && s.league_format != kDivisionsOf20)
+}
+
+}  // namespace
+
+std::string SavedGameCounterFault(const GameData& game) {
+    const t_game_state& s = game.game_state;
+    if (std::string fault = FirstOutOfRange([&game](auto& c) { CheckStateCounters(game, c); });
+        !fault.empty())
+        return fault;
+    if (s.league_format != kDivisionsOf10 && s.league_format != kDivisionsOf20)
         return "league_format vale " + std::to_string(s.league_format) + ", nem " +
                std::to_string(kDivisionsOf10) + " nem " + std::to_string(kDivisionsOf20);
-    CheckRecordTallies(game, c);
-    return c.fault();
+    return FirstOutOfRange([&game](auto& c) { CheckRecordTallies(game, c); });
 }
 
 }  // namespace kv

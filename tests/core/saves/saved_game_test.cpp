@@ -1025,6 +1025,112 @@ TEST_F(SavedGameTest, MoneyAndContractsAtTheEdgesPlayReachesLoad) {
     }
 }
 
+// The whole refusal, word for word, for a value out of range in each kind of place: a field of
+// the game state, of a table's record, of a record kept inside one, an element of an array and of
+// an array of arrays, a sum; and when two values are out, the first in file order is named.
+TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* message;
+        std::function<void(GameData&)> change;
+    } cases[] = {
+        {"Arquivo de jogo salvo inválido: match_kind vale 11, fora de 0 a 10",
+         [](GameData& g) { g.game_state.match_kind = 11; }},
+        {"Arquivo de jogo salvo inválido: tournament_groups[7][3] vale 500, fora de -1 a 27",
+         [](GameData& g) { g.game_state.tournament_groups[7][3] = 500; }},
+        {"Arquivo de jogo salvo inválido: human_coaches[5] vale -7, fora de -1 a 33",
+         [](GameData& g) { g.game_state.human_coaches[5] = -7; }},
+        {"Arquivo de jogo salvo inválido: league_club_count + background_club_count (finances) "
+         "vale 24, fora de 0 a 23",
+         [](GameData& g) { g.finances.resize(g.finances.size() - 1); }},
+        {"Arquivo de jogo salvo inválido: players[5].team vale 28, fora de -1 a 27",
+         [](GameData& g) { g.players[5].team = test::kWorldTeams; }},
+        {"Arquivo de jogo salvo inválido: teams[2].captain vale 240, fora de -1 a 239",
+         [](GameData& g) { g.teams[2].captain = test::kWorldPlayers; }},
+        {"Arquivo de jogo salvo inválido: league_configs[0].standings[3][19] vale 99, fora de -1 a "
+         "27",
+         [](GameData& g) { g.league_configs[0].standings[3][19] = 99; }},
+        {"Arquivo de jogo salvo inválido: state_leagues[26].group_count vale 5, fora de 0 a 4",
+         [](GameData& g) { g.state_leagues[26].group_count = 5; }},
+        {"Arquivo de jogo salvo inválido: fixtures[3].owner vale -1, fora de 0 a 0",
+         [](GameData& g) {
+             g.fixtures[3].kind = ckNationalLeague;
+             g.fixtures[3].owner = -1;
+         }},
+        {"Arquivo de jogo salvo inválido: club_world_cup_bracket[5].winner vale 99, fora de -1 a "
+         "27",
+         [](GameData& g) { g.club_world_cup_bracket[5].winner = 99; }},
+        {"Arquivo de jogo salvo inválido: match_archive[1].lineup[1][10] vale 9999, fora de -1 a "
+         "239",
+         [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
+        {"Arquivo de jogo salvo inválido: match_archive[1].positions[0][0] vale 26, fora de -1 a "
+         "25",
+         [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
+        {"Arquivo de jogo salvo inválido: match_event_archive[29].match vale 60, fora de -1 a 59",
+         [](GameData& g) {
+             g.match_event_archive.back().match = static_cast<int>(g.match_archive.size());
+         }},
+        {"Arquivo de jogo salvo inválido: player_ratings[17].position vale -2, fora de -1 a 25",
+         [](GameData& g) { g.player_ratings.back().position = -2; }},
+        {"Arquivo de jogo salvo inválido: honours[0].coach vale 50004, fora de 50000 a 50003",
+         [](GameData& g) { g.honours[0].coach = 50004; }},
+        {"Arquivo de jogo salvo inválido: placing_records[5].coach vale -2, fora de -1 a 33",
+         [](GameData& g) { g.placing_records.back().coach = -2; }},
+        {"Arquivo de jogo salvo inválido: season_best_elevens[0].players[10] vale 240, fora de -1 "
+         "a 239",
+         [](GameData& g) { g.season_best_elevens[0].players[10] = 240; }},
+        {"Arquivo de jogo salvo inválido: default_lineups[0].positions[4] vale 40, fora de -1 a 25",
+         [](GameData& g) { g.default_lineups[0].positions[4] = 40; }},
+        {"Arquivo de jogo salvo inválido: regional_division_candidates[0].state vale 27, fora de 0 "
+         "a 26",
+         [](GameData& g) { g.regional_division_candidates[0].state = 27; }},
+        {"Arquivo de jogo salvo inválido: saved_tactics[1].players[0] vale -3, fora de -1 a 239",
+         [](GameData& g) { g.saved_tactics.back().players[0] = -3; }},
+        // Two values out: the first record, and in an array the first element, is named.
+        {"Arquivo de jogo salvo inválido: match_archive[1].lineup[0][7] vale -9, fora de -1 a 239",
+         [](GameData& g) {
+             g.match_archive[1].lineup[1][2] = 9999;
+             g.match_archive[1].lineup[0][7] = -9;
+             g.match_archive.back().kind = 99;
+         }},
+        {"Arquivo de jogo salvo inválido: players[9].side vale 2, fora de 0 a 1",
+         [](GameData& g) {
+             g.inbox.back().club = 28;
+             g.players[9].side = 2;
+         }},
+        // The counters and tallies.
+        {"Arquivo de jogo salvo inválido: league_turn vale 3, fora de 1 a 2",
+         [](GameData& g) { g.game_state.league_turn = 3; }},
+        {"Arquivo de jogo salvo inválido: league_format vale 3, nem 4 nem 2",
+         [](GameData& g) { g.game_state.league_format = 3; }},
+        {"Arquivo de jogo salvo inválido: ticket_prices[2][1] vale -1, fora de 0 a 100",
+         [](GameData& g) { g.ticket_prices[2][1] = -1; }},
+        {"Arquivo de jogo salvo inválido: teams[4].points[1] vale 2147483647, fora de -1000000000 "
+         "a 1000000000",
+         [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
+        {"Arquivo de jogo salvo inválido: teams[0].alltime_record[2].goals_against vale "
+         "-2147483647, fora de -1000000000 a 1000000000",
+         [](GameData& g) { g.teams[0].alltime_record[2].goals_against = -kMax; }},
+        {"Arquivo de jogo salvo inválido: teams[3].sector_capacity[1] vale 125001, fora de 0 a "
+         "125000",
+         [](GameData& g) { g.teams[3].sector_capacity[1] = 125'001; }},
+        {"Arquivo de jogo salvo inválido: players[239].yellow_cards[2] vale 2147483647, fora de "
+         "-1000000000 a 1000000000",
+         [](GameData& g) { g.players.back().yellow_cards[2] = kMax; }},
+        {"Arquivo de jogo salvo inválido: coaches[3].titles[1] vale 2147483647, fora de "
+         "-1000000000 a 1000000000",
+         [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
+    };
+    for (const auto& c : cases) {
+        GameData world;
+        FillWorld(world, true);
+        c.change(world);
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(world), "x.s14");
+        EXPECT_FALSE(out.loaded);
+        EXPECT_EQ(out.message, c.message);
+    }
+}
+
 TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     GameData world;
     FillWorld(world, true);
