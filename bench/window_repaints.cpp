@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     }
     static const std::vector<kv::gallery::Entry> windows = kv::gallery::Windows();
     for (const kv::gallery::Entry& e : windows)
-        benchmark::RegisterBenchmark(("BM_FullRepaint1280x800/" + e.id).c_str(), kv::FullRepaint, e)
+        benchmark::RegisterBenchmark(("BM_FullRepaint1280x800/" + e.id + e.variant).c_str(),
+                                     kv::FullRepaint, e)
             ->UseManualTime()
             ->Iterations(kv::bench::Runs(3))
             ->Unit(benchmark::kMillisecond);

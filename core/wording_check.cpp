@@ -8,7 +8,7 @@ namespace kv {
 namespace {
 
 // Words the player reads often enough to be written without accents by a slip of the hand.
-constexpr std::array<std::string_view, 44> kWordsWithoutAccents = {
+constexpr std::array<std::string_view, 45> kWordsWithoutAccents = {
     "salario",        "salarios",   "penalti",       "penaltis",   "penaltys",    "tatica",
     "taticas",        "automatica", "automaticas",   "automatico", "numero",      "numeros",
     "pais",           "paises",     "tecnico",       "tecnicos",   "historico",   "estatisticas",
@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 44> kWordsWithoutAccents = {
     "divisao",        "selecao",    "opcao",         "opcoes",     "informacoes", "transferencia",
     "transferencias", "competicao", "classificacao", "publico",    "milhao",      "milhoes",
     "inicio",         "titulo",     "titulos",       "maximo",     "minimo",      "periodo",
-    "contusao",       "cartoes"};
+    "contusao",       "cartoes",    "escalacao"};
 
 // Slips that once reached the player, written in small letters: each is found from the start of
 // a word, whatever the case of the text. A pronoun joined to a verb takes the verb's accent
@@ -174,13 +174,13 @@ std::string Around(std::u32string_view s, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::string> WordingFaults(std::string_view text) {
+std::vector<std::string> WordingFaults(std::string_view text, WordingRules rules) {
     const std::u32string s = WithoutMarkup(Decode(text));
     std::vector<std::string> faults;
     auto fault = [&](const char* what, std::size_t at) {
         faults.push_back(std::string(what) + ": " + Around(s, at));
     };
-    for (std::size_t i = 1; i < s.size(); ++i) {
+    for (std::size_t i = 1; rules == WordingRules::kAll && i < s.size(); ++i) {
         const char32_t before = s[i - 1], c = s[i];
         const char32_t after = i + 1 < s.size() ? s[i + 1] : 0;
         if (c == U'(' && IsLower(before) && !PluralInBrackets(s, i))

@@ -11,7 +11,13 @@
 
 namespace kv {
 
+// Which slips are looked for: all of them, or only those of the words themselves (accents,
+// misspellings, plurals, English words), for a developer's shorthand whose spacing ("g:43",
+// "Button1") is its own.
+enum class WordingRules { kAll, kWordsOnly };
+
 // One line per slip found, each quoting the few letters round it; empty when the text is sound.
-std::vector<std::string> WordingFaults(std::string_view text);
+std::vector<std::string> WordingFaults(std::string_view text,
+                                       WordingRules rules = WordingRules::kAll);
 
 }  // namespace kv

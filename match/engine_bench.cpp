@@ -239,7 +239,7 @@ const char* ZoneOutcomeText(int outcome) {
         case 5:
             return "sofreu falta";
         case 6:
-            return "sofreu penalty";
+            return "sofreu pênalti";
         case 7:
             return "escanteio";
         case 8:
@@ -569,10 +569,10 @@ std::string BenchSummaryMarkup(BenchMode mode, const BenchTally& t) {
     auto whole = [](const BenchMeasure& m) {
         return std::to_string(static_cast<long long>(m.sum));
     };
-    s += "Cartoes t1=ca:" + whole(a.yellow_cards) + " cv:" + whole(a.red_cards) + "<br>";
-    s += "Cartoes t2=ca:" + whole(b.yellow_cards) + " cv:" + whole(b.red_cards) + "<br>";
-    s += "Contusao t1=" + whole(a.injuries) + " t2=" + whole(b.injuries) + "<br>";
-    s += "Penaltys t1=" + whole(a.penalties) + " t2=" + whole(b.penalties) + "<br>";
+    s += "Cartões t1=ca:" + whole(a.yellow_cards) + " cv:" + whole(a.red_cards) + "<br>";
+    s += "Cartões t2=ca:" + whole(b.yellow_cards) + " cv:" + whole(b.red_cards) + "<br>";
+    s += "Contusão t1=" + whole(a.injuries) + " t2=" + whole(b.injuries) + "<br>";
+    s += "Pênaltis t1=" + whole(a.penalties) + " t2=" + whole(b.penalties) + "<br>";
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -31,11 +32,22 @@ void MeshCorner(cairo_pattern_t* p, int corner, ARGB c) {
                                              ARGBBlue(c) / 255.0, ARGBAlpha(c) / 255.0);
 }
 
+// The light of a stored channel value, through gamma 2.2; worked out once for the 256 values,
+// every gradient stop asks for six.
+double LinearLight(int value) {
+    static const std::array<double, 256> light = [] {
+        std::array<double, 256> l{};
+        for (int v = 0; v < 256; ++v) l[v] = std::pow(v / 255.0, 2.2);
+        return l;
+    }();
+    return light[value & 0xFF];
+}
+
 // The colour a fraction t of the way from a to b when the light, not the stored value, is
 // blended: each channel through gamma 2.2 and back; alpha blends as it is.
 ARGB BlendInLinearLight(ARGB a, ARGB b, double t) {
     auto channel = [t](int x, int y) {
-        const double lx = std::pow(x / 255.0, 2.2), ly = std::pow(y / 255.0, 2.2);
+        const double lx = LinearLight(x), ly = LinearLight(y);
         return static_cast<int>(std::lround(std::pow(lx + (ly - lx) * t, 1 / 2.2) * 255));
     };
     const int alpha =

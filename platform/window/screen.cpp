@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/base/utf8.h"
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
 #include "platform/window/message_box.h"
 #include "platform/window/screen_painter.h"
@@ -929,6 +930,20 @@ void Screen::SetPainting(bool on) {
     painting_ = on;
     dirty_.clear();
     if (on) Invalidate({0, 0, size_.cx, size_.cy});
+}
+
+std::vector<DrawnText> Screen::PaintRecordingTexts() {
+    const bool was_painting = painting_;
+    SetPainting(false);
+    std::vector<DrawnText> texts;
+    {
+        TextRecorder recorder;
+        SetPainting(true);
+        Paint();
+        texts = recorder.Texts();
+    }
+    SetPainting(was_painting);
+    return texts;
 }
 
 }  // namespace kv

@@ -24,6 +24,7 @@ class Timer;
 class Canvas;
 class Picture;
 class ScreenPainter;
+struct DrawnText;
 
 class Screen {
 public:
@@ -133,6 +134,9 @@ public:
     // as ever. Turned on again, the whole screen is painted afresh; SavePng always paints.
     void SetPainting(bool on);
     bool Painting() const { return painting_; }
+    // Paints the whole screen afresh with every run of text recorded as it is drawn
+    // (TextRecorder), for the checks that judge what a reader sees; painting is left as it was.
+    std::vector<DrawnText> PaintRecordingTexts();
     // When true, invalidations are painted as they come (a test may switch it off to count).
     TColor desktop_color = 0x804000;
 

@@ -76,6 +76,9 @@ const std::initializer_list<LayoutProperty> kCaption = {{"Transparent", "True"},
                                                        {"ShadowOffset", "1"}};
 
 constexpr LayoutFont kCaptionFont = {"Arial", 8, fsBold, clWhite};
+// The check box and the kit buttons draw their captions without a ring: white would not read on
+// the yellow they stand on. The lightest grey that does.
+constexpr LayoutFont kUnringedCaptionFont = {"Arial", 8, fsBold, static_cast<TColor>(0x656565)};
 
 const LayoutControl kControls[] = {
     {.name = "Gradient1",
@@ -212,7 +215,7 @@ const LayoutControl kControls[] = {
      .class_name = "TCheckBox",
      .bounds = {470, 432, 150, 17},
      .caption = "Escalação padrão",
-     .font = kCaptionFont,
+     .font = kUnringedCaptionFont,
      .properties = {{"TabOrder", "7"}, {"Transparent", "True"}}},
     {.name = "UiGlowButton1",
      .class_name = "TUiGlowButton",
@@ -241,19 +244,19 @@ const LayoutControl kControls[] = {
      .class_name = "TMarkupRadioButton",
      .bounds = {476, 516, 34, 17},
      .caption = "1",
-     .font = kCaptionFont,
+     .font = kUnringedCaptionFont,
      .properties = {{"TabOrder", "9"}, {"Transparent", "True"}}},
     {.name = "rd2",
      .class_name = "TMarkupRadioButton",
      .bounds = {524, 516, 34, 17},
      .caption = "2",
-     .font = kCaptionFont,
+     .font = kUnringedCaptionFont,
      .properties = {{"TabOrder", "10"}, {"Transparent", "True"}}},
     {.name = "rd3",
      .class_name = "TMarkupRadioButton",
      .bounds = {572, 516, 34, 17},
      .caption = "3",
-     .font = kCaptionFont,
+     .font = kUnringedCaptionFont,
      .properties = {{"TabOrder", "11"}, {"Transparent", "True"}}},
     {.name = "lb_adv",
      .class_name = "TMarkupLabel",

@@ -1018,7 +1018,8 @@ void TForm13::CellFormating(int col, int row, TColor& text, TCellState state) {
     constexpr TColor kMaroon = static_cast<TColor>(0x000080);
     constexpr TColor kGreen = static_cast<TColor>(0x008000);
     constexpr TColor kNavy = static_cast<TColor>(0x800000);
-    constexpr TColor kDarkYellow = static_cast<TColor>(0x00D2D2);
+    // Dark yellow, as dark as it must be to read on the light yellow rows.
+    constexpr TColor kDarkYellow = static_cast<TColor>(0x009999);
     if (column == "idade" && !selected) {
         text = player.age > 31 ? kRed : kBlue;
     } else if (column == "passe") {

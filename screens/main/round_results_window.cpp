@@ -282,11 +282,13 @@ TForm67::TForm67() : Form("Form67") {
     grid_->FitSpareTo = {"casa", "fora"};
     grid_->on_select_cell = [this](int, int row) { SelectRow(row); };
     grid_->on_dbl_click = [this] { OpenSelectedMatch(); };
+    // A chosen row shows the selection's colours, a heading row too: its own light orange would
+    // not hold the selection's white text.
     grid_->on_cell_coloring = [this](int, int row, TColor& color, TColor&, TCellState state) {
-        if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+        if (row < 0 || row >= static_cast<int>(rows_.size()) || state.Has(csSelected)) return;
         if (rows_[row].match < 0)
             color = 11458559;
-        else if (!state.Has(csSelected))
+        else
             color = row % 2 ? 0xECFFFF : 0xFFFFFF;
     };
     grid_->on_cell_formating = [this](int, int row, TColor& text, FontStyles& style, TCellState) {

@@ -46,6 +46,7 @@ TEST(WordingCheck, FindsEachSlipOnce) {
         "A venda",                                 // a column's heading: "À venda"
         "1200 à 1 milhão",                         // no "à" before a count
         "Vá em propriedades de vídeo do Windows",  // another system's settings
+        "Carregar a escalacao padrão",
     };
     for (const char* text : slips)
         EXPECT_EQ(WordingFaults(text).size(), 1u) << text << Lines(WordingFaults(text));
@@ -78,6 +79,16 @@ TEST(WordingCheck, PassesSoundTextsAndMarkup) {
     };
     for (const char* text : sound)
         EXPECT_TRUE(WordingFaults(text).empty()) << text << Lines(WordingFaults(text));
+}
+
+// A developer's shorthand keeps its own spacing; its words are still judged.
+TEST(WordingCheck, WordsOnlyLeavesTheSpacingAlone) {
+    const std::string shorthand = "Button1 g:43 t1=ca:5 cv:0<br>posse bola:47% -53%";
+    EXPECT_FALSE(WordingFaults(shorthand).empty());
+    EXPECT_TRUE(WordingFaults(shorthand, WordingRules::kWordsOnly).empty());
+    const std::vector<std::string> words =
+        WordingFaults("Cartoes t1=ca:5 cv:0 Penaltys 1 gols", WordingRules::kWordsOnly);
+    EXPECT_EQ(words.size(), 3u) << Lines(words);
 }
 
 }  // namespace

@@ -28,16 +28,7 @@ namespace kv::testing {
 inline std::vector<std::string> SmearedOrFaintPanelTexts(Screen& screen, Control& panel,
                                                          int* judged = nullptr) {
     if (auto* smooth = dynamic_cast<TUiSmoothPanel*>(&panel)) smooth->Changed();
-    std::vector<DrawnText> texts;
-    const bool was_painting = screen.Painting();
-    screen.SetPainting(false);
-    {
-        TextRecorder recorder;
-        screen.SetPainting(true);
-        screen.Paint();
-        texts = recorder.Texts();
-    }
-    screen.SetPainting(was_painting);
+    const std::vector<DrawnText> texts = screen.PaintRecordingTexts();
     const void* pixels = screen.BackBuffer().pixels;
     const Point at = panel.ClientToScreen({0, 0});
     const Rect box{at.x, at.y, at.x + panel.Width(), at.y + panel.Height()};

@@ -5,15 +5,20 @@
 #include <cstdlib>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/colour_contrast.h"
 #include "platform/gfx/drawn_text.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
+#include "ui/grid/column_classes.h"
+#include "ui/grid/grid_control.h"
+#include "ui/grid/progress_column.h"
 
 namespace kv {
 namespace {
@@ -77,6 +82,13 @@ const Control* ControlAt(const Control& holder, Point p) {
     return nullptr;
 }
 
+// A colour as the game writes it, a system colour as the colour it stands for.
+std::string Hex(TColor c) {
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "$%08X", static_cast<unsigned>(ColorToRGB(c)));
+    return shown;
+}
+
 }  // namespace
 
 std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum) {
@@ -134,6 +146,56 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
         if (text.size() > 60) text = text.substr(0, 57) + "...";
         faults.push_back(name + " com contraste " + shown + " \"" + text + "\"");
     }
+    return faults;
+}
+
+std::vector<std::string> LowContrastCells(Form& form, double minimum) {
+    std::vector<std::string> faults;
+    ForEachControl(form, [&](Control& c) {
+        auto* grid = dynamic_cast<TGrCustomGridControl*>(&c);
+        if (!grid || !grid->Showing()) return;
+        // The states a cell can be seen in; a grid that hides its focus never shows the
+        // focused selection.
+        struct Seen {
+            TCellState state;
+            const char* what;
+        };
+        std::vector<Seen> seen = {{TCellState{}, "não selecionada"},
+                                  {TCellState{}.With(csSelected), "selecionada sem foco"}};
+        if (!grid->AppearanceOptions.Has(aoHideFocus))
+            seen.push_back({TCellState{}.With(csSelected).With(csFocused), "selecionada"});
+        std::set<std::string> reported;
+        TGrColumns& columns = grid->Columns();
+        for (int col = 0; col < columns.Count(); ++col) {
+            TGrCustomColumn& column = columns.GetItem(col);
+            if (!column.Visible() || dynamic_cast<TGrImageColumn*>(&column) ||
+                dynamic_cast<TGrGraphicColumn*>(&column) ||
+                dynamic_cast<TGrProgressColumn*>(&column))
+                continue;
+            for (int row = 0; row < grid->GetRowCount(); ++row) {
+                if (!grid->IsRowShown(row) || grid->IsCellHidden(col, row)) continue;
+                std::string text;
+                grid->GetDrawText(col, row, text);
+                if (text.find_first_not_of(' ') == std::string::npos) continue;
+                for (const Seen& s : seen) {
+                    const TColor back = grid->CellBackColor(col, row, s.state);
+                    const TColor ink = grid->CellTextColor(col, row, s.state);
+                    if (back == clNone || ink == clNone) continue;
+                    const double ratio =
+                        ContrastRatio(static_cast<std::uint32_t>(ColorToRGB(ink)),
+                                      static_cast<std::uint32_t>(ColorToRGB(back)));
+                    if (ratio >= minimum) continue;
+                    const std::string key = std::to_string(col) + s.what + Hex(ink) + Hex(back);
+                    if (!reported.insert(key).second) continue;
+                    char shown[32];
+                    std::snprintf(shown, sizeof shown, "%.1f:1", ratio);
+                    faults.push_back(grid->Name() + ": \"" + text + "\" (coluna " + column.Name() +
+                                     ", " + s.what + ") com contraste " + shown + ", " + Hex(ink) +
+                                     " sobre " + Hex(back));
+                }
+            }
+        }
+    });
     return faults;
 }
 

@@ -21,4 +21,14 @@ class Screen;
 // disabled controls, which are greyed on purpose to say they cannot be used.
 std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum = 3.0);
 
+// The cells of the window's visible grids whose text colour reads below `minimum` on the colour
+// the grid fills the cell with, judged from the grid's own colours rather than from the pixels
+// (where a ring drawn round an unreadable text would hide the fault): every row, not only those
+// in view, in each state a player can bring it to (not chosen, chosen while the grid has the
+// focus, chosen while it has not), with the row colouring, the cell colours and the text
+// formatting the window gives it. Columns of pictures and bars hold no text to judge. One line
+// for each grid, column, state and pair of colours: the first text found in them, its contrast
+// and the two colours.
+std::vector<std::string> LowContrastCells(Form& form, double minimum = 3.0);
+
 }  // namespace kv

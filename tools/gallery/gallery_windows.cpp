@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
@@ -315,6 +316,43 @@ Form& ThroughSetup(Screen& s, int division_system) {
     throw std::runtime_error("a escolha do clube não abriu");
 }
 
+// The main window on the next day the human club plays, as its opener shows it.
+TForm13& MainWindowOnMatchDay() {
+    TForm13* main = ShowMainWindow();
+    for (int day = 0; !main && day < 10; ++day) {
+        g_game->PlayRound();
+        main = ShowMainWindow();
+    }
+    if (!main) throw std::runtime_error("nenhum dia com jogo do clube humano");
+    return *main;
+}
+
+// Gives the squad grid's rows, two neighbours (an odd and an even row) for each, every state
+// the grid colours a text for: a contract ending within a week, one ending within three weeks,
+// a player on sale, one on loan to the club, one offered for loan, and one past 31.
+void GiveSquadEveryColour(TForm13& main) {
+    GameData& data = Game();
+    auto& grid = ControlNamed<TReportGrid>(main, "gridview1");
+    const TDateTime today = TodayDate(data);
+    const std::function<void(t_player&)> states[] = {
+        [&](t_player& p) { p.contract_end = today + 3; },
+        [&](t_player& p) { p.contract_end = today + 10; },
+        [](t_player& p) {
+            p.on_sale = 1;
+            p.asking_price = p.value;
+        },
+        [](t_player& p) { p.loan_status = 2; },
+        [](t_player& p) { p.loan_status = 1; },
+        [](t_player& p) { p.age = 33; },
+    };
+    int row = 0;
+    for (const auto& give : states)
+        for (int twice = 0; twice < 2 && row < grid.GetRowCount(); ++twice, ++row)
+            if (const std::string id = grid.GetCellTextByVariant("id", row); !id.empty())
+                give(data.players[std::stoi(id)]);
+    main.RefreshSquadGrid();
+}
+
 }  // namespace
 
 #define KV_WINDOW(cls, what, ...)                                   \
@@ -373,6 +411,17 @@ std::vector<Entry> Windows() {
                 ShowLongestOpponent(static_cast<TForm13&>(form));
             };
             return main_window;
+        }(),
+        // The squad grid with rows in every colour it gives its texts.
+        [] {
+            Entry squad{"Form13", "Janela principal (elenco em todas as cores)",
+                        [](Screen&, const Prepared&) -> Form& {
+                            TForm13& main = MainWindowOnMatchDay();
+                            GiveSquadEveryColour(main);
+                            return main;
+                        }};
+            squad.variant = "_cores";
+            return squad;
         }(),
         KV_WINDOW(Form45, "Sobre"),
         KV_WINDOW(Form32, "Opções"),

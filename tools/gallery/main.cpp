@@ -33,8 +33,6 @@
 #include <vector>
 
 #include "core/game_data.h"
-#include "core/wording_check.h"
-#include "platform/gfx/drawn_text.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -46,13 +44,12 @@
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
-#include "ui/controls/smooth_panel.h"
+#include "tools/gallery/wording_pass.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
-#include "ui/markup/markup_label.h"
 
 namespace kv {
 namespace {
@@ -101,44 +98,6 @@ bool g_check_contrast = false;
 bool g_only_contrast = false;
 // --wording-only: the slips of writing in every text the window draws are the only faults.
 bool g_only_wording = false;
-
-// The whole texts of the visible mark-up controls: their runs are drawn piece by piece, between
-// the tags, and a slip that joins two pieces ("Téc.:" and a name) shows only in the whole. And
-// the hints of the visible controls, which the pointer shows.
-void MarkupTexts(const Control& holder, std::vector<std::string>& texts) {
-    for (const auto& child : holder.Children()) {
-        if (!child->Visible()) continue;
-        if (child->show_hint && !child->hint.empty()) texts.push_back(child->hint);
-        if (const auto* label = dynamic_cast<const TMarkupLabel*>(child.get())) {
-            std::string text;
-            for (const std::string& line : label->HTMLLines()) text += line + "\n";
-            texts.push_back(std::move(text));
-        } else if (const auto* panel = dynamic_cast<const TUiSmoothPanel*>(child.get())) {
-            texts.push_back(panel->Caption().HTMLText());
-        }
-        MarkupTexts(*child, texts);
-    }
-}
-
-// Slips of writing (WordingFaults) in the texts drawn inside the window and in its mark-up
-// texts, one line per text. The engine test bench is a developer's window and keeps its own
-// shorthand.
-std::vector<std::string> WordingSlips(const std::vector<DrawnText>& texts, const Form& form) {
-    std::vector<std::string> faults;
-    if (form.Name() == "form89") return faults;
-    const Rect window = form.BoundsRect();
-    std::vector<std::string> checked;
-    for (const DrawnText& t : texts)
-        if (window.contains(Point{t.left + t.width / 2, t.top + t.height / 2}))
-            checked.push_back(t.text);
-    MarkupTexts(form, checked);
-    std::set<std::string> seen;
-    for (const std::string& text : checked) {
-        if (!seen.insert(text).second) continue;
-        for (const std::string& f : WordingFaults(text)) faults.push_back(f);
-    }
-    return faults;
-}
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -276,19 +235,13 @@ bool FillsScreen(const std::string& id, int w) {
 // The picture of a window on show and its faults.
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
-    if (g_only_wording) {
-        const bool was_painting = screen.Painting();
-        screen.SetPainting(false);
-        TextRecorder recorder;
-        screen.SetPainting(true);
-        screen.Paint();
-        screen.SetPainting(was_painting);
-        return WordingSlips(recorder.Texts(), form);
-    }
+    if (g_only_wording) return WordingSlips(screen, form);
     screen.Paint();
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
-    if (g_check_contrast)
+    if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
+        for (std::string& f : LowContrastCells(form)) faults.push_back(std::move(f));
+    }
     if (g_only_contrast) return faults;
     if (!Drawn(screen, form.BoundsRect())) faults.push_back("janela em branco");
     const Rect b = form.BoundsRect();

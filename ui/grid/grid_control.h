@@ -116,6 +116,11 @@ class TGrCustomGridControl : public TGrScrollControl {
     virtual TColor GetCellPaintColor(int col, int row) { return GetCellColor(col, row); }
     virtual TColor GetCellTextColor(int col, int row);
     virtual bool IsCellHidden(int col, int row);
+    // What a cell is painted in when in `state` (selected, focused): the colour its background is
+    // filled with (the selection's, the row colouring's, the sorted column's; the grid lines'
+    // colour the colouring chose into `grid_color`) and the colour of its text.
+    TColor CellBackColor(int col, int row, TCellState state, TColor* grid_color = nullptr);
+    virtual TColor CellTextColor(int col, int row, TCellState state);
 
     int GetSelectedCount() const;
     int GetSelectedRow() const { return selected_row_; }

@@ -153,12 +153,36 @@ TCellState TGrCustomGridControl::CellState(int col, int row) const {
     return state;
 }
 
+TColor TGrCustomGridControl::CellBackColor(int col, int row, TCellState state, TColor* grid_color) {
+    TColor lines = GridLinesColor;
+    TColor color = GetCellPaintColor(col, row);
+    if (state.Has(csSelected)) {
+        if (!state.Has(csFocused))
+            color = AppearanceOptions.Has(aoHideSelection) ? color : InactiveSelectionColor;
+        else if (AppearanceOptions.Has(aoAlphaBlendedSelection))
+            color = TGraphicsProvider::MixColors(color, clHighlight, 0.25);
+        else
+            color = SelectionColor;
+    }
+    if (on_cell_coloring) on_cell_coloring(col, row, color, lines, state);
+    if (grid_color) *grid_color = lines;
+    if (columns_->GetItem(col).Sorted() && !state.Has(csSelected)) {
+        if (SortedStyle == soDarker) color = TGraphicsProvider::BlendColors(clBlack, color, 10);
+        if (SortedStyle == soWhite) color = clWhite;
+    }
+    return color;
+}
+
+TColor TGrCustomGridControl::CellTextColor(int col, int row, TCellState state) {
+    if (!EnabledInTree()) return clGrayText;
+    return state.Has(csSelected) && state.Has(csFocused) ? HighlightedTextColor
+                                                         : GetCellTextColor(col, row);
+}
+
 bool TGrCustomGridControl::ApplyCellFont(int col, int row, TCellState state, Canvas& canvas,
                                          TColumnDisplay&) {
     canvas.font = columns_->GetItem(col).GetFont();
-    canvas.font.color = state.Has(csSelected) && state.Has(csFocused) ? HighlightedTextColor
-                                                                      : GetCellTextColor(col, row);
-    if (!EnabledInTree()) canvas.font.color = clGrayText;
+    canvas.font.color = TGrCustomGridControl::CellTextColor(col, row, state);
     if (state.Has(csBoldTextSelection)) canvas.font.style |= fsBold;
     return false;
 }
@@ -517,21 +541,8 @@ void TGrCustomGridControl::DrawCell(Canvas& canvas, int col, int row, Rect cell)
         cell.bottom + LineBottom() <= clip.top || cell.top >= clip.bottom)
         return;
     const TCellState state = CellState(col, row);
-    TColor color = GetCellPaintColor(col, row);
-    if (state.Has(csSelected)) {
-        if (!state.Has(csFocused))
-            color = AppearanceOptions.Has(aoHideSelection) ? color : InactiveSelectionColor;
-        else if (AppearanceOptions.Has(aoAlphaBlendedSelection))
-            color = TGraphicsProvider::MixColors(color, clHighlight, 0.25);
-        else
-            color = SelectionColor;
-    }
     TColor grid_color = GridLinesColor;
-    if (on_cell_coloring) on_cell_coloring(col, row, color, grid_color, state);
-    if (column.Sorted() && !state.Has(csSelected)) {
-        if (SortedStyle == soDarker) color = TGraphicsProvider::BlendColors(clBlack, color, 10);
-        if (SortedStyle == soWhite) color = clWhite;
-    }
+    const TColor color = CellBackColor(col, row, state, &grid_color);
     const Rect body = BodyRect();
     canvas.Save();
     Rect clip_rect{cell.left, cell.top - (row_spacing_ - LineBottom()), cell.right,

@@ -118,14 +118,23 @@ void TReportGrid::FormatCell(int col, int row, TCellState state, TColor& text_co
     if (on_cell_formating) on_cell_formating(col, row, text_color, style, state);
 }
 
+TColor TReportGrid::FormattedTextColor(int col, int row, TCellState state, FontStyles& style) {
+    TColor text_color = TGrCustomGridControl::CellTextColor(col, row, state);
+    FormatCell(col, row, state, text_color, style);
+    if (state.Has(csSelected) && state.Has(csFocused)) text_color = HighlightedTextColor;
+    return EnabledInTree() ? text_color : clGrayText;
+}
+
+TColor TReportGrid::CellTextColor(int col, int row, TCellState state) {
+    FontStyles style = 0;
+    return FormattedTextColor(col, row, state, style);
+}
+
 bool TReportGrid::ApplyCellFont(int col, int row, TCellState state, Canvas& canvas,
                                 TColumnDisplay& display) {
     TGrCustomGridControl::ApplyCellFont(col, row, state, canvas, display);
-    TColor text_color = canvas.font.color;
     FontStyles style = canvas.font.style;
-    FormatCell(col, row, state, text_color, style);
-    if (state.Has(csSelected) && state.Has(csFocused)) text_color = HighlightedTextColor;
-    canvas.font.color = EnabledInTree() ? text_color : clGrayText;
+    canvas.font.color = FormattedTextColor(col, row, state, style);
     canvas.font.style = style | (state.Has(csBoldTextSelection) ? fsBold : 0);
     const TCell& cell = Cells().GetCell(col, row);
     display.AsString.clear();

@@ -44,6 +44,7 @@ class TReportGrid : public TGrCustomGridControl {
     bool IsCellHidden(int col, int row) override;
     // The text colour and font style a cell is drawn with, after OnCellFormating.
     void FormatCell(int col, int row, TCellState state, TColor& text_color, FontStyles& style);
+    TColor CellTextColor(int col, int row, TCellState state) override;
 
     // --- rows
     int GetRowCount() const override { return cells_->RowCount(); }
@@ -109,6 +110,8 @@ class TReportGrid : public TGrCustomGridControl {
     void ColumnsChanged(int kind, int param1, int param2) override;
 
   private:
+    // The colour the cell's text is drawn in, with its style (after OnCellFormating).
+    TColor FormattedTextColor(int col, int row, TCellState state, FontStyles& style);
     void ApplyDefaultValues(int from, int to);
     void CellChanged(int col, int row);
     // Keeps the top row on the same rows when one appears or goes above it.

@@ -23,9 +23,11 @@
 #include "screens/match/pitch_lineup.h"
 #include "screens/routes/window_routes.h"
 #include "tests/screens/flat_combo_look.h"
+#include "tests/screens/main/team_colours.h"
 #include "tests/screens/sample_game_day.h"
 #include "tests/screens/test_flags.h"
 #include "tests/screens/widest_sample_names.h"
+#include "tools/gallery/contrast_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_message_dialog_form.h"
@@ -331,6 +333,24 @@ TEST_F(LineupWindowTest, TheListsAreFlatDarkGreenCombosWithYellowText) {
         EXPECT_EQ(focused.Color(), static_cast<TColor>(0x006000));
         testing::ExpectFlatGameCombo(focused);
         if (width > 800) driver_->SavePng("lineup_window_flat_combos.png");
+        form.Release();
+        driver_->Pump();
+    }
+}
+
+// Every text of the window reads on what lies under it by its own colours, at every screen
+// size: with the rings that rescue an unreadable text turned off ("Escalação padrão" on the
+// yellow end of the gradient among them), and in the list's cells whatever row is chosen.
+TEST_F(LineupWindowTest, EveryTextReadsWithoutTheRescuingRings) {
+    NewGame(1);
+    for (const auto& [width, height] : testing::kScreenSizes) {
+        SCOPED_TRACE(width);
+        driver_.reset();
+        TForm87& form = OpenWindow(width, height);
+        ChooseFormation(4);
+        ForEachControl(form, [](Control& c) { c.SetRingsUnreadableText(false); });
+        EXPECT_EQ(LowContrastTexts(driver_->screen(), form), std::vector<std::string>{});
+        EXPECT_EQ(LowContrastCells(form), std::vector<std::string>{});
         form.Release();
         driver_->Pump();
     }

@@ -44,6 +44,7 @@
 #include "tests/screens/main/team_colours.h"
 #include "tests/screens/painted_texts.h"
 #include "tests/screens/widest_sample_names.h"
+#include "tools/gallery/contrast_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/ui_combo_box.h"
@@ -192,6 +193,13 @@ TEST_F(CompetitionWindows, RoundResultsListTheDaysResultsOfEachCompetition) {
         ASSERT_EQ(next.size(), 1u);
         EXPECT_GT(Game().game_state.calendar_day, day);
     }
+}
+
+// The results' rows read whichever is chosen, the division headings among them.
+TEST_F(CompetitionWindows, RoundResultsRowsReadWhicheverIsChosen) {
+    TForm67& form = OpenLeagueDayResults(1280, 800);
+    ASSERT_LT(form.rows().front().match, 0) << "a heading first";
+    EXPECT_EQ(LowContrastCells(form), std::vector<std::string>{});
 }
 
 // Every goal and card of a busy match can be read: each text is as tall as its lines, none

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -871,6 +872,37 @@ TEST_F(MainWindowTest, PanelsLinksAndTheSquadGridsLook) {
     EXPECT_TRUE(Screen::Get().Terminated());
     SetGameFolder("");
     flag_pictures().clear();
+    window->Release();
+    driver_->Pump();
+}
+
+// The squad grid's coloured texts read on its rows whichever row is chosen: the wage of a
+// contract ending within a week (red) or within three weeks (dark yellow), a player on sale, on
+// loan to the club or offered for loan, one past 31; each state on a light yellow and a white
+// row.
+TEST_F(MainWindowTest, SquadGridTextsReadInEveryColourTheyTake) {
+    NewGame(1);
+    TForm13* window = ShowOn(1280, 800);
+    ASSERT_NE(window, nullptr);
+    GameData& data = Game();
+    data.game_state.list_colours_on = 0;
+    const double today = TodayDate(data);
+    const std::function<void(t_player&)> states[] = {
+        [&](t_player& p) { p.contract_end = today + 3; },
+        [&](t_player& p) { p.contract_end = today + 8; },
+        [](t_player& p) { p.on_sale = 1; },
+        [](t_player& p) { p.loan_status = 2; },
+        [](t_player& p) { p.loan_status = 1; },
+        [](t_player& p) { p.age = 33; },
+    };
+    TReportGrid& grid = Grid();
+    ASSERT_GE(grid.GetRowCount(), 12);
+    for (int row = 0; row < 12; ++row)
+        states[row / 2](data.players[std::stoi(grid.GetCellTextByVariant("id", row))]);
+    window->RefreshSquadGrid();
+    const int salary = grid.Columns().ColumnByName("salario")->GetIndex();
+    EXPECT_EQ(grid.CellTextColor(salary, 2, {}), static_cast<TColor>(0x009999));
+    EXPECT_EQ(LowContrastCells(*window), std::vector<std::string>{});
     window->Release();
     driver_->Pump();
 }

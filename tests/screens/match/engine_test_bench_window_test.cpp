@@ -15,6 +15,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "tests/match/match_world.h"
+#include "tools/gallery/wording_pass.h"
 #include "ui/markup/markup_label.h"
 
 namespace kv {
@@ -58,6 +59,31 @@ class EngineTestBenchWindowTest : public ::testing::Test {
     TestDriver driver_{1024, 768};
 };
 
+// The window's words as the gallery's wording pass reads them: after each experiment has filled
+// its labels, not one slip; the summary and the captions as they were once written, without
+// their accents and with "Penaltys", are each found.
+TEST_F(EngineTestBenchWindowTest, ItsWordsReadWithoutSlips) {
+    driver_.Then([&] {
+        Form& form = *Screen::Get().FindForm("form89");
+        Choose(0, 1, "2");
+        for (const char* button :
+             {"Button12", "Button6", "Button1", "Button2", "Button3", "Button8", "Button9"}) {
+            driver_.Click(button);
+            EXPECT_EQ(WordingSlips(Screen::Get(), form), std::vector<std::string>{}) << button;
+        }
+        driver_.Get<TMarkupLabel>("MarkupLabel9")
+            .SetHTMLText("Cartoes t1=ca:1 cv:0<br>Contusao t1=0 t2=1<br>Penaltys t1=1 t2=0<br>");
+        driver_.Get("Button7").SetCaption("penaltis");
+        driver_.Get("Button4").SetCaption("escalacao");
+        std::string faults;
+        for (const std::string& f : WordingSlips(Screen::Get(), form)) faults += f + "\n";
+        for (const char* old : {"Cartoes", "Contusao", "Penaltys", "penaltis", "escalacao"})
+            EXPECT_NE(faults.find(old), std::string::npos) << old << "\n" << faults;
+        Close();
+    });
+    OpenEngineTestBench(false);
+}
+
 TEST_F(EngineTestBenchWindowTest, PlaysEachBatchOnTheRunningGameAndLeavesItAsItWas) {
     const GameData before = Game();
     const std::uint64_t random_before = RandomState();
@@ -75,7 +101,7 @@ TEST_F(EngineTestBenchWindowTest, PlaysEachBatchOnTheRunningGameAndLeavesItAsItW
 
         Choose(2, 3, "40");
         driver_.Click("Button12");
-        EXPECT_NE(Markup("MarkupLabel9").find("Cartoes t1=ca:"), std::string::npos);
+        EXPECT_NE(Markup("MarkupLabel9").find("Cartões t1=ca:"), std::string::npos);
         EXPECT_EQ(CountOf(Markup("MarkupLabel1"), "<br>"), 40);
         EXPECT_NE(driver_.Text("placar").find("x"), std::string::npos);
         EXPECT_EQ(Markup("MarkupLabel2").rfind("chutes ", 0), 0u);

@@ -58,8 +58,10 @@ TEST(FillEngine, AngleGradientRunsAlongItsAngle) {
         fill.SetColor(clBlack);
         fill.SetColorTo(clWhite);
         Picture p = Painted(40, 40, [&](Graphics& g) { fill.DrawFill(g, {0, 0, 40, 40}); });
-        EXPECT_LT(ARGBRed(p.PixelARGB(c.dark.x, c.dark.y)), 40) << c.angle;
-        EXPECT_GT(ARGBRed(p.PixelARGB(c.light.x, c.light.y)), 215) << c.angle;
+        // Blended in linear light: a tenth of the way from black is already a third of white's
+        // value (the middle is about 186).
+        EXPECT_LT(ARGBRed(p.PixelARGB(c.dark.x, c.dark.y)), 100) << c.angle;
+        EXPECT_GT(ARGBRed(p.PixelARGB(c.light.x, c.light.y)), 235) << c.angle;
     }
 }
 
@@ -217,7 +219,12 @@ TEST(FillEngine, MirroredBodyIsTwoPartsWithALineAlongTheLowerTop) {
     Picture p = Painted(10, 40, [&](Graphics& g) { fill.DrawFill(g, {0, 0, 10, 40}); });
     EXPECT_TRUE(Near(p.PixelARGB(5, 1), ColorToOpaqueARGB(0xFAF1E9), 6));
     EXPECT_EQ(p.PixelARGB(5, 19), ColorToOpaqueARGB(0x0000FF));  // the line at h - 1
-    EXPECT_TRUE(Near(p.PixelARGB(5, 39), ColorToOpaqueARGB(0x00FF00), 30));
+    // Near the green end; blended in linear light, the last few hundredths of red's light
+    // still show as a third of its value.
+    const ARGB last = p.PixelARGB(5, 39);
+    EXPECT_LT(ARGBRed(last), 100);
+    EXPECT_GT(ARGBGreen(last), 230);
+    EXPECT_EQ(ARGBBlue(last), 0);
     // A solid lower part has no line of its own and is plain.
     fill.SetGradientMirrorType(gtSolid);
     p = Painted(10, 40, [&](Graphics& g) { fill.DrawFill(g, {0, 0, 10, 40}); });

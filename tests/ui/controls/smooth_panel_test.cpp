@@ -59,6 +59,33 @@ TEST(SmoothPanel, GameLookPaintsABorderedRoundedBodyOverTheParent) {
     EXPECT_TRUE(Close(p.At(100, 90), 0xFAEDE1, 16));
 }
 
+// A black-to-white body blends in linear light, whichever way its linear gradient runs: the
+// panel's middle is the grey of half the light (255 x 0.5^(1/2.2), about 186), lighter than the
+// half-way mix of the stored values (128), and grey (its three channels alike).
+TEST(SmoothPanel, LinearGradientBodyBlendsInLinearLight) {
+    struct Case {
+        TUiGradientType kind;
+        int angle;
+    } cases[] = {{gtVertical, 0}, {gtHorizontal, 0}, {gtForwardDiagonal, 0}, {gtAngle, 45}};
+    for (const Case& c : cases) {
+        PanelOnForm p;
+        TGDIPFill& f = p.panel.Fill();
+        f.SetColor(clBlack);
+        f.SetColorTo(clWhite);
+        f.SetGradientType(c.kind);
+        f.SetAngle(c.angle);
+        p.d.screen().Paint();
+        const TColor middle = p.At(100, 50);
+        EXPECT_GE(GetRValue(middle), 180) << c.kind;
+        EXPECT_LE(GetRValue(middle), 192) << c.kind;
+        EXPECT_EQ(GetGValue(middle), GetRValue(middle)) << c.kind;
+        EXPECT_EQ(GetBValue(middle), GetRValue(middle)) << c.kind;
+        // The ends keep their colours.
+        const TColor start = c.kind == gtHorizontal ? p.At(0, 50) : p.At(0, 0);
+        EXPECT_LE(GetRValue(start), 60) << c.kind;
+    }
+}
+
 TEST(SmoothPanel, OpaquePanelPaintsItsColourAroundTheBody) {
     PanelOnForm p;
     p.GameLook();

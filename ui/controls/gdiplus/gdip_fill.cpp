@@ -90,6 +90,11 @@ void DrawGradient(Graphics& g, const GradientArea& a) {
         }
     };
     const RectF grown{a.rect.x - 1, a.rect.y - 1, a.rect.width + 2, a.rect.height + 2};
+    // Linear gradients blend in linear light: the middle of a dark-to-light fill is not muddied.
+    const auto linear = [](GraphicsBrush brush) {
+        brush.SetGammaCorrection(true);
+        return brush;
+    };
     switch (a.kind) {
         case gtSolid:
             fill(GraphicsBrush::Solid(c1));
@@ -103,14 +108,14 @@ void DrawGradient(Graphics& g, const GradientArea& a) {
                 : a.kind == gtHorizontal      ? LinearGradientMode::Horizontal
                 : a.kind == gtForwardDiagonal ? LinearGradientMode::ForwardDiagonal
                                               : LinearGradientMode::BackwardDiagonal;
-            fill(GraphicsBrush::LinearGradient(grown, c1, c2, mode));
+            fill(linear(GraphicsBrush::LinearGradient(grown, c1, c2, mode)));
             if (a.top_line) {
                 g.FillRectangle(GraphicsBrush::Solid(c1), {a.rect.x, a.rect.y, a.rect.width, 1});
             }
             break;
         }
         case gtAngle:
-            fill(GraphicsBrush::LinearGradient(grown, c1, c2, a.angle));
+            fill(linear(GraphicsBrush::LinearGradient(grown, c1, c2, a.angle)));
             break;
         case gtHatch:
             if (a.hatch >= 0 && a.hatch < HatchStyleTotal) {
