@@ -105,9 +105,33 @@ void SetUpClubWorldCupDay() {
         gd.day_matches[i].goals[0] = gd.day_matches[i].goals[1] = 1;
 }
 
+// A world cup's semi-finals, ties 13 and 14 of its bracket, both level after the match.
+constexpr int kWorldCupSemiFinalBase = 12;
+void SetUpWorldCupSemiFinals() {
+    testing::StartMatchDay();
+    GameData& gd = Game();
+    gd.game_state.match_kind = ckWorldCup;
+    gd.game_state.tournament_round = 6;
+    AddClubs();
+    for (int tie = 0; tie < 2; ++tie) {
+        gd.national_tournament_bracket[kWorldCupSemiFinalBase + tie].team_a = 2 * tie;
+        gd.national_tournament_bracket[kWorldCupSemiFinalBase + tie].team_b = 2 * tie + 1;
+    }
+    SetUpWorldCup();
+    for (int i = 1; i <= gd.day_match_count; ++i)
+        gd.day_matches[i].goals[0] = gd.day_matches[i].goals[1] = 1;
+}
+
 // Sets the day up, plays its shoot-outs and archives it in the order the match day does.
 void PlayShootoutDay(int kind, MatchDecisions* decisions) {
     GameData& gd = Game();
+    if (kind == ckWorldCup) {
+        SetUpWorldCupSemiFinals();
+        gd.game_state.show_ai_shootouts = decisions != nullptr;
+        ArchiveDayMatches();
+        FinishWorldCupDay(decisions);
+        return;
+    }
     if (kind == ckClubWorldCup) {
         SetUpClubWorldCupDay();
         gd.game_state.show_ai_shootouts = decisions != nullptr;
@@ -136,6 +160,8 @@ int WentThrough(int kind, int a) {
             return gd.teams[a].in_continental_cup ? a : a + 1;
         case ckSuperCup:
             return gd.teams[a].ranking_points[ckSuperCup - 1] > 0 ? a : a + 1;
+        case ckWorldCup:
+            return gd.national_tournament_bracket[kWorldCupSemiFinalBase + a / 2].winner;
         default:
             return gd.club_world_cup_bracket[a / 2].winner;
     }
@@ -238,9 +264,10 @@ class ShootoutScores : public ::testing::Test {
 
 // A second leg has team B at home: the shoot-out won by either side, drawn at once or through
 // the shoot-out windows, shows the winner's count beside its name in the round results.
-// A single match has team A at home and stays as right.
+// A single match, the club world cup's or the world cup's, has team A at home and stays as right.
 TEST_F(ShootoutScores, TheRoundResultsShowTheCountOfTheSideThatWentThroughBesideItsName) {
-    for (const int kind : {ckNationalCup, ckContinentalCup, ckSuperCup, ckClubWorldCup})
+    for (const int kind :
+         {ckNationalCup, ckContinentalCup, ckSuperCup, ckClubWorldCup, ckWorldCup})
         for (const bool watched : {false, true}) {
             SCOPED_TRACE(::testing::Message()
                          << "kind " << kind << (watched ? ", watched" : ", drawn at once"));
