@@ -89,35 +89,24 @@ void SetUpSecondLegs(int kind) {
     gd.day_match_count = 2;
 }
 
-// A club world cup first round of two ties level after the match.
-void SetUpClubWorldCupDay() {
-    testing::StartMatchDay();
-    GameData& gd = Game();
-    gd.game_state.match_kind = ckClubWorldCup;
-    gd.game_state.club_world_cup_stage = 1;
-    AddClubs();
-    for (int tie = 0; tie < 2; ++tie) {
-        gd.club_world_cup_bracket[tie].team_a = 2 * tie;
-        gd.club_world_cup_bracket[tie].team_b = 2 * tie + 1;
-    }
-    SetUpClubWorldCup();
-    for (int i = 1; i <= gd.day_match_count; ++i)
-        gd.day_matches[i].goals[0] = gd.day_matches[i].goals[1] = 1;
-}
-
-// A world cup's semi-finals, ties 13 and 14 of its bracket, both level after the match.
+// A day of two single-match ties level after the match: the club world cup's first round, or a
+// world cup's semi-finals (ties 13 and 14 of its bracket).
 constexpr int kWorldCupSemiFinalBase = 12;
-void SetUpWorldCupSemiFinals() {
+void SetUpBracketDay(int kind) {
     testing::StartMatchDay();
     GameData& gd = Game();
-    gd.game_state.match_kind = ckWorldCup;
+    gd.game_state.match_kind = kind;
+    gd.game_state.club_world_cup_stage = 1;
     gd.game_state.tournament_round = 6;
     AddClubs();
+    t_bracket_tie* ties = kind == ckWorldCup
+                              ? &gd.national_tournament_bracket[kWorldCupSemiFinalBase]
+                              : &gd.club_world_cup_bracket[0];
     for (int tie = 0; tie < 2; ++tie) {
-        gd.national_tournament_bracket[kWorldCupSemiFinalBase + tie].team_a = 2 * tie;
-        gd.national_tournament_bracket[kWorldCupSemiFinalBase + tie].team_b = 2 * tie + 1;
+        ties[tie].team_a = 2 * tie;
+        ties[tie].team_b = 2 * tie + 1;
     }
-    SetUpWorldCup();
+    SetUpGroupOfKind(kind);
     for (int i = 1; i <= gd.day_match_count; ++i)
         gd.day_matches[i].goals[0] = gd.day_matches[i].goals[1] = 1;
 }
@@ -125,18 +114,12 @@ void SetUpWorldCupSemiFinals() {
 // Sets the day up, plays its shoot-outs and archives it in the order the match day does.
 void PlayShootoutDay(int kind, MatchDecisions* decisions) {
     GameData& gd = Game();
-    if (kind == ckWorldCup) {
-        SetUpWorldCupSemiFinals();
+    if (kind == ckClubWorldCup || kind == ckWorldCup) {
+        SetUpBracketDay(kind);
         gd.game_state.show_ai_shootouts = decisions != nullptr;
         ArchiveDayMatches();
-        FinishWorldCupDay(decisions);
-        return;
-    }
-    if (kind == ckClubWorldCup) {
-        SetUpClubWorldCupDay();
-        gd.game_state.show_ai_shootouts = decisions != nullptr;
-        ArchiveDayMatches();
-        FinishClubWorldCupDay(decisions);
+        if (kind == ckWorldCup) FinishWorldCupDay(decisions);
+        else FinishClubWorldCupDay(decisions);
         return;
     }
     SetUpSecondLegs(kind);
