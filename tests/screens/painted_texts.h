@@ -11,17 +11,9 @@ namespace kv::testing {
 // Every run of text painted onto the screen, in screen pixels and in painting order (texts that
 // buffered controls drew off screen included, where the copy brought them).
 inline std::vector<DrawnText> PaintedScreenTexts(Screen& screen) {
-    const bool was_painting = screen.Painting();
-    screen.SetPainting(false);
-    std::vector<DrawnText> texts;
-    {
-        TextRecorder recorder;
-        screen.SetPainting(true);
-        screen.Paint();
-        for (const DrawnText& t : recorder.Texts())
-            if (t.surface == screen.BackBuffer().pixels) texts.push_back(t);
-    }
-    screen.SetPainting(was_painting);
+    std::vector<DrawnText> texts = screen.PaintRecordingTexts();
+    const void* pixels = screen.BackBuffer().pixels;
+    std::erase_if(texts, [pixels](const DrawnText& t) { return t.surface != pixels; });
     return texts;
 }
 
