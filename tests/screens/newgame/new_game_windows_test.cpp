@@ -372,9 +372,8 @@ TEST_F(NewGameWindowsTest, ANationalTeamFolderThatGivesNoNationalTeamIsShownInTh
         OpenSetup();
         driver_->Pump();
         const Memo& memo = driver_->Get<Memo>("Memo1");
-        ASSERT_TRUE(memo.Visible());
-        ASSERT_FALSE(memo.Lines().empty());
-        EXPECT_EQ(memo.Lines()[0],
+        EXPECT_TRUE(memo.Visible());
+        EXPECT_EQ(memo.Lines().empty() ? "" : memo.Lines()[0],
                   c.said + ", e o jogo fica sem seleções: " + NewGameTeamsFolder() + "/selecoes");
         // Drawn: the band of the first line holds the letters' colours besides the box's own.
         std::set<TColor> colours;
