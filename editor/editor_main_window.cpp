@@ -288,15 +288,14 @@ const LayoutControl kForm3Controls[] = {
      .bounds = {350, 545, 100, 16},
      .font = kWhiteBold,
      .properties = kPlainLabel},
-    {.name = "Label17",
-     .class_name = "TLabel",
-     .bounds = {460, 545, 70, 16},
-     .caption = "Titulares:",
-     .font = kWhite,
-     .properties = kPlainLabel},
+    // The squad list's starter mark before the count of starters.
+    {.name = "Image4",
+     .class_name = "TImage",
+     .bounds = {460, 545, 16, 16},
+     .properties = {{"Center", "True"}, {"ShowHint", "True"}, {"Hint", "Titulares"}}},
     {.name = "Label14",
      .class_name = "TLabel",
-     .bounds = {530, 545, 40, 16},
+     .bounds = {480, 545, 40, 16},
      .font = kWhiteBold,
      .properties = kPlainLabel},
     {.name = "UiGlowButton3",
@@ -423,6 +422,7 @@ TForm3::TForm3() : Form("Form3") {
     grid1_->Columns().Add("idjog").SetVisible(false);
     AddImageColumn(*grid1_, "status", 22, "", &ImageList1());
     AddImageColumn(*grid1_, "estrela", 22, "", &ImageList1());
+    ControlNamed<Image>(*this, "Image4").SetPicture(ImageList1().Get(1));
     AddColumn(*grid1_, "nome", 120, "Nome");
     AddColumn(*grid1_, "posicaojog", 70, "Posição");
     AddFlagColumn(*grid1_, "paisjog").Header().SetCaption("País");  // the hint names it

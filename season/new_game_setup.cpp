@@ -150,6 +150,22 @@ void StoreSwitches(t_game_state& gs, const NewGameChoices& choices) {
     gs.human_count = std::clamp(choices.human_count, 1, kHumanSlots);
 }
 
+// Why a game from this national-team folder would have no national teams, and so no
+// tournaments; empty when some national team can be played.
+std::string NoNationalTeams(const std::string& folder,
+                            const std::vector<NationalTeamFolderEntry>& entries) {
+    const std::string without = ", e o jogo fica sem seleções: " + folder;
+    if (const int error = FolderListingError(folder); error != 0)
+        return "A pasta de seleções não pode ser lida (" + FileErrorText(error) + ")" + without;
+    if (!DirectoryExists(folder)) return "A pasta de seleções não foi encontrada" + without;
+    if (entries.empty())
+        return "A pasta de seleções não tem nenhum arquivo de seleção (.s11)" + without;
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const NationalTeamFolderEntry& entry) { return entry.played(); }))
+        return "Nenhum arquivo da pasta de seleções pode ser usado" + without;
+    return {};
+}
+
 t_league_config EmptyLeague(int country) {
     t_league_config league{};
     for (int d = 0; d < 4; ++d) {
@@ -179,13 +195,13 @@ ClubFileScan ScanClubFiles(std::string_view teams_folder) {
         if (file->club.country < kRealCountries) ++scan.usable_clubs[file->club.country];
         scan.files.push_back(std::move(*file));
     }
-    // The national teams are read by the builder; the setup only tells which it will leave out.
+    // The national teams are read by the builder; the setup only tells which it will leave out,
+    // and why none is left when none is.
     const std::string national_folder = JoinPath(NativePath(teams_folder), kNationalTeamsFolder);
-    if (const int error = FolderListingError(national_folder); error != 0)
-        scan.national_folder_problem = "A pasta de seleções não pode ser lida (" +
-                                       FileErrorText(error) +
-                                       "), e o jogo fica sem seleções: " + national_folder;
-    for (NationalTeamFolderEntry& entry : ReadNationalTeamFolder(national_folder))
+    std::vector<NationalTeamFolderEntry> entries = ReadNationalTeamFolder(national_folder);
+    // Without a teams folder the setup has a bigger problem to tell.
+    if (scan.folder_found) scan.national_folder_problem = NoNationalTeams(national_folder, entries);
+    for (NationalTeamFolderEntry& entry : entries)
         if (!entry.played())
             scan.skipped.push_back(
                 {JoinPath(national_folder, entry.name), std::move(entry.problem)});

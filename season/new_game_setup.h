@@ -45,8 +45,9 @@ struct ClubFileScan {
     std::vector<ClubFile> files;
     std::array<int, kRealCountries> usable_clubs{};
     std::vector<SkippedFile> skipped;
-    // Why the national-team folder, there, cannot be read: the game would have no national
-    // teams. Empty when it can (or when there is none).
+    // Why the game would have no national teams: the national-team folder is missing, cannot be
+    // read, holds no national-team file, or none it holds can be played. Empty when some
+    // national team can be played, and when the teams folder itself is missing.
     std::string national_folder_problem;
     int listed_club_files = 0;  // every "*.b14" of the folder, used or not
     bool folder_found = false;

@@ -56,8 +56,10 @@ ARGB BlendInLinearLight(ARGB a, ARGB b, double t) {
                        channel(ARGBBlue(a), ARGBBlue(b)));
 }
 
-// Stops between every two stops, close enough that the straight blend between them follows
-// the curve of linear light to within a level.
+// Stops between every two stops, cutting the way into 32 steps, so that the straight blend follows
+// the curve of linear light: from black to white it stays within a level of the curve beyond the
+// first step, but over that first 3 % of the way, where the curve rises steepest out of black,
+// it is up to 15 levels darker.
 void AddGammaStops(cairo_pattern_t* p, std::vector<std::pair<float, ARGB>> stops) {
     constexpr int kSteps = 32;
     std::stable_sort(stops.begin(), stops.end(),

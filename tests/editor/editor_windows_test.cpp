@@ -935,6 +935,47 @@ TEST_F(EditorWindowsTest, TheNationalTeamPageListsTheTeamsAndTheirSquads) {
     EXPECT_EQ(d_.Text("Label4"), "Alfa");
 }
 
+// Under the squad list the count of starters follows the squad list's own starter mark: the mark
+// drawn whole, the count's letters on its line and to its right, at every size.
+TEST(EditorMainWindow, TheStartersCountFollowsTheStarterMark) {
+    OnTheEditorAtSizes(
+        [](TestDriver& d, TForm3& main, int) {
+            const auto& image = dynamic_cast<Image&>(d.Get(main, "Image4"));
+            ASSERT_TRUE(image.Showing());
+            EXPECT_EQ(image.hint, "Titulares");
+            const Picture& mark = TForm3::ImageList1().Get(1);
+            const Rect at = image.DestRect();
+            const Point origin = image.ClientToScreen({at.left, at.top});
+            int opaque = 0, same = 0;
+            for (int y = 0; y < mark.height(); ++y)
+                for (int x = 0; x < mark.width(); ++x) {
+                    if (ARGBAlpha(mark.PixelARGB(x, y)) != 255) continue;
+                    ++opaque;
+                    same += d.screen().PixelAt(origin.x + x, origin.y + y) ==
+                            ARGBToColor(mark.PixelARGB(x, y));
+                }
+            ASSERT_GT(opaque, 0);
+            EXPECT_EQ(same, opaque);
+
+            const std::string count = d.Text("Label14");
+            ASSERT_FALSE(count.empty());
+            const Point label = d.Get(main, "Label14").ClientToScreen({0, 0});
+            int found = 0;
+            for (const DrawnText& t : TextsDrawnAnew(d)) {
+                if (t.text != count || t.top < label.y - 2 ||
+                    t.top > label.y + d.Get(main, "Label14").Height())
+                    continue;
+                ++found;
+                EXPECT_GE(t.left, origin.x + mark.width());
+                const int middle = t.top + t.height / 2;
+                EXPECT_GE(middle, origin.y);
+                EXPECT_LE(middle, origin.y + mark.height());
+            }
+            EXPECT_EQ(found, 1);
+        },
+        {std::begin(testing::kScreenSizes), std::end(testing::kScreenSizes)});
+}
+
 // The header of a club or a national team is painted in its colours: its texts read at 3 to 1
 // on it in the colours of every team of the sample game, by the header's own choice of colours
 // (black on the dark blue of "África do Sul" did not).

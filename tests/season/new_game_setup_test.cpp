@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/options.h"
 #include "core/picture_paths.h"
@@ -100,37 +103,93 @@ TEST_F(ClubFileScanTest, DamagedFilesAreSkippedWithTheirReason) {
     EXPECT_EQ(SkippedFilesNotice(setup.scan), notice + "\n... e mais 2");
 }
 
-// A national-team folder that is there and cannot be read would give a game without national
-// teams: the setup says so first, with the system's reason. One that is not there says nothing.
-TEST_F(ClubFileScanTest, ANationalTeamFolderThatCannotBeReadIsNamed) {
-    folder.AddClubs(3, 22);
-    const std::string national = folder.teams() + "/selecoes";
-    const std::string said = "A pasta de seleções não pode ser lida (";
-    const std::string without = "), e o jogo fica sem seleções: " + national;
-    std::filesystem::remove_all(national);
+// A national-team folder that gives no national team to play (none there, none in it, none it
+// holds usable, or one the system cannot list) would give a game without tournaments: the setup
+// says so first, before the files it left out. A folder with one national team to play, or no
+// teams folder at all, says nothing of it.
+TEST(NationalTeamFolderNoticeTest, AFolderThatGivesNoNationalTeamIsNamedFirst) {
+    using std::filesystem::create_directory_symlink;
+    const std::string there = "A pasta de seleções ";
+    const struct {
+        const char* what;
+        std::function<void(TeamsFolder&, const std::string&)> make;
+        std::string said;                  // before ", e o jogo fica sem seleções: <folder>"
+        std::vector<std::string> skipped;  // national-team files, besides the club file
+    } cases[] = {
+        {"missing",
+         [](TeamsFolder&, const std::string& national) { std::filesystem::remove(national); },
+         there + "não foi encontrada",
+         {}},
+        {"empty",
+         [](TeamsFolder&, const std::string&) {},
+         there + "não tem nenhum arquivo de seleção (.s11)",
+         {}},
+        {"holding no national-team file",
+         [](TeamsFolder&, const std::string& national) {
+             std::ofstream(national + "/leia-me.txt") << "x";
+             std::filesystem::create_directory(national + "/antigas.s11");
+         },
+         there + "não tem nenhum arquivo de seleção (.s11)",
+         {}},
+        {"holding none usable",
+         [](TeamsFolder& folder, const std::string&) {
+             folder.Cut(folder.AddNationalTeam(29), 1000);
+             folder.AddNationalTeam(3, 12, 18,
+                                    [](t_national_team_file_record& r) { r.coach_name.clear(); });
+         },
+         "Nenhum arquivo da pasta de seleções pode ser usado",
+         {"29.s11: arquivo incompleto (1000 de 1752 bytes)", "3.s11: seleção sem técnico"}},
+        // Links that lead round in a circle.
+        {"unreadable",
+         [](TeamsFolder& folder, const std::string& national) {
+             std::filesystem::remove(national);
+             create_directory_symlink("selecoes2", national);
+             create_directory_symlink("selecoes", folder.teams() + "/selecoes2");
+         },
+         there + "não pode ser lida (links demais)",
+         {}},
+        {"a file in its place",
+         [](TeamsFolder&, const std::string& national) {
+             std::filesystem::remove(national);
+             std::ofstream(national) << "x";
+         },
+         there + "não pode ser lida (o caminho passa por um arquivo que não é uma pasta)",
+         {}},
+        {"one national team to play",
+         [](TeamsFolder& folder, const std::string&) {
+             folder.Cut(folder.AddNationalTeam(29), 1000);
+             folder.AddNationalTeam(3);
+         },
+         "",
+         {"29.s11: arquivo incompleto (1000 de 1752 bytes)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeamsFolder folder;
+        folder.AddClubs(3, 22);
+        const std::string national = folder.teams() + "/selecoes";
+        c.make(folder, national);
+        const std::string first =
+            c.said.empty() ? "" : c.said + ", e o jogo fica sem seleções: " + national;
+        if (c.skipped.empty()) {
+            EXPECT_EQ(SkippedFilesNotice(ScanClubFiles(folder.teams())), first);
+        }
 
-    Scan();
-    EXPECT_EQ(SkippedFilesNotice(setup.scan), "");
+        const std::string club = folder.AddClub(3, ClubOptions().Version(13));
+        std::string rest =
+            "\n" + folder.teams() + "/" + club + ": versão 13 do arquivo; o jogo lê a versão 14";
+        for (const std::string& file : c.skipped) rest += "\n" + national + "/" + file;
+        const std::size_t count = 1 + c.skipped.size();
+        EXPECT_EQ(SkippedFilesNotice(ScanClubFiles(folder.teams())),
+                  first + (first.empty() ? "" : "\n") + std::to_string(count) +
+                      (count == 1 ? " arquivo ignorado" : " arquivos ignorados") +
+                      " da pasta de times:" + rest);
+    }
 
-    // Links that lead round in a circle.
-    std::filesystem::create_directory_symlink("selecoes2", national);
-    std::filesystem::create_directory_symlink("selecoes", folder.teams() + "/selecoes2");
-    Scan();
-    EXPECT_EQ(SkippedFilesNotice(setup.scan), said + "links demais" + without);
-    // Before the files left out.
-    const std::string club = folder.AddClub(3, ClubOptions().Version(13));
-    Scan();
-    EXPECT_EQ(SkippedFilesNotice(setup.scan),
-              said + "links demais" + without + "\n1 arquivo ignorado da pasta de times:\n" +
-                  folder.teams() + "/" + club + ": versão 13 do arquivo; o jogo lê a versão 14");
-
-    // A file in its place.
-    std::filesystem::remove(national);
-    std::ofstream(national) << "x";
-    std::filesystem::remove(folder.teams() + "/" + club);
-    Scan();
-    EXPECT_EQ(SkippedFilesNotice(setup.scan),
-              said + "o caminho passa por um arquivo que não é uma pasta" + without);
+    // Without a teams folder the setup names that, and nothing of national teams.
+    TeamsFolder folder;
+    std::filesystem::remove_all(folder.teams());
+    EXPECT_EQ(ScanClubFiles(folder.teams()).national_folder_problem, "");
 }
 
 // With nothing to play, the setup says what is wrong with the folder rather than asking a
@@ -285,9 +344,9 @@ TEST_F(CustomChampionshipTest, GoesOnFrom42ClubsAndRewritesThemIntoOneCountry) {
     EXPECT_EQ(gs.league_format, kDivisionsOf10);
     EXPECT_EQ(gs.human_count, 3);
     EXPECT_EQ(gs.national_cup_on, 1);
-    for (const std::uint8_t off : {gs.world_cup_on, gs.copa_america_on, gs.euro_on,
-                                   gs.state_leagues_on, gs.continental_cup_on,
-                                   gs.second_continental_cup_on})
+    for (const std::uint8_t off :
+         {gs.world_cup_on, gs.copa_america_on, gs.euro_on, gs.state_leagues_on,
+          gs.continental_cup_on, gs.second_continental_cup_on})
         EXPECT_EQ(off, 0);
     ASSERT_EQ(world.league_configs.size(), 1u);
     EXPECT_EQ(world.league_configs[0].country, kCustomChampionship);
@@ -353,7 +412,8 @@ TEST_F(ClubChoiceTest, DivisionsOfTwentyAreListedByNameAndTheFourthCanBeRegional
     for (int i = 0; i < 80; ++i)
         folder.AddClub(29, ClubOptions().Level(20).Name("Clube " + std::to_string(200 - i)));
     for (int i = 0; i < 40; ++i)
-        folder.AddClub(29, ClubOptions().Level(5).Name("Regional " + std::to_string(i)).State(i % 2));
+        folder.AddClub(29,
+                       ClubOptions().Level(5).Name("Regional " + std::to_string(i)).State(i % 2));
     Scan();
     NewGameChoices choices = DefaultChoices(ListedCountries(setup.scan));
     choices.league_format = kDivisionsOf20;

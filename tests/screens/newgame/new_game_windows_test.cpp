@@ -333,36 +333,57 @@ TEST_F(NewGameWindowsTest, NoLeagueTickedSaysSoAndStays) {
     EXPECT_EQ(Shown<TForm11>(), nullptr);
 }
 
-// A national-team folder that cannot be read (links that lead round in a circle) is named in the
-// setup's notice, drawn on the window, instead of a game without national teams and no word.
-TEST_F(NewGameWindowsTest, ANationalTeamFolderThatCannotBeReadIsShownInTheNotice) {
+// A national-team folder that gives no national team (none there, none in it, none it holds
+// usable, or links that lead round in a circle) is named first in the setup's notice, drawn on
+// the window, instead of a game without national teams and no word.
+TEST_F(NewGameWindowsTest, ANationalTeamFolderThatGivesNoNationalTeamIsShownInTheNotice) {
     const fs::path sample_teams = fs::path(KORVANEL_SAMPLE_GAME) / "teams";
     const fs::path teams = dir_ / "teams";
-    fs::remove(teams);
-    fs::create_directory(teams);
-    for (const fs::directory_entry& entry : fs::directory_iterator(sample_teams))
-        if (entry.path().filename() != "selecoes")
-            fs::create_symlink(entry.path(), teams / entry.path().filename());
-    fs::create_directory_symlink("selecoes2", teams / "selecoes");
-    fs::create_directory_symlink("selecoes", teams / "selecoes2");
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& teams);
+        std::string said;  // before ", e o jogo fica sem seleções: <folder>"
+    } cases[] = {
+        {"missing", [](const fs::path&) {}, "A pasta de seleções não foi encontrada"},
+        {"empty", [](const fs::path& t) { fs::create_directory(t / "selecoes"); },
+         "A pasta de seleções não tem nenhum arquivo de seleção (.s11)"},
+        {"none usable",
+         [](const fs::path& t) {
+             fs::create_directory(t / "selecoes");
+             std::ofstream(t / "selecoes" / "29.s11") << "x";
+         },
+         "Nenhum arquivo da pasta de seleções pode ser usado"},
+        {"unreadable",
+         [](const fs::path& t) {
+             fs::create_directory_symlink("selecoes2", t / "selecoes");
+             fs::create_directory_symlink("selecoes", t / "selecoes2");
+         },
+         "A pasta de seleções não pode ser lida (links demais)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(teams);  // the links, not what they lead to
+        fs::create_directory(teams);
+        for (const fs::directory_entry& entry : fs::directory_iterator(sample_teams))
+            if (entry.path().filename() != "selecoes")
+                fs::create_symlink(entry.path(), teams / entry.path().filename());
+        c.make(teams);
 
-    OpenSetup();
-    driver_->Pump();
-    const Memo& memo = driver_->Get<Memo>("Memo1");
-    ASSERT_TRUE(memo.Visible());
-    const std::string said =
-        "A pasta de seleções não pode ser lida (links demais), e o jogo fica sem seleções: " +
-        NewGameTeamsFolder() + "/selecoes";
-    ASSERT_FALSE(memo.Lines().empty());
-    EXPECT_EQ(memo.Lines()[0], said);
-    // Drawn: the band of the first line holds the letters' colours besides the box's own.
-    std::set<TColor> colours;
-    for (int y = 2; y < 14; ++y)
-        for (int x = 2; x < memo.Width() / 2; ++x) {
-            const Point at = memo.ClientToScreen({x, y});
-            colours.insert(driver_->screen().PixelAt(at.x, at.y));
-        }
-    EXPECT_GT(colours.size(), 3u);
+        OpenSetup();
+        driver_->Pump();
+        const Memo& memo = driver_->Get<Memo>("Memo1");
+        EXPECT_TRUE(memo.Visible());
+        EXPECT_EQ(memo.Lines().empty() ? "" : memo.Lines()[0],
+                  c.said + ", e o jogo fica sem seleções: " + NewGameTeamsFolder() + "/selecoes");
+        // Drawn: the band of the first line holds the letters' colours besides the box's own.
+        std::set<TColor> colours;
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < memo.Width() / 2; ++x) {
+                const Point at = memo.ClientToScreen({x, y});
+                colours.insert(driver_->screen().PixelAt(at.x, at.y));
+            }
+        EXPECT_GT(colours.size(), 3u);
+    }
 }
 
 TEST_F(NewGameWindowsTest, ContinentalCupsFollowEachOtherAndCustomModeDisablesTheLeagues) {
