@@ -9,6 +9,7 @@
 // FieldRangeTest, which only compares, and again with a FieldRangeCheck only when that finds a
 // value outside (FirstOutOfRange).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,10 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
         for (const auto& e : value)
             if (!InRange(e, lo, hi)) return false;
         return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // Dates and ratings, compared as the numbers they are (the reader lets in finite ones
+        // only).
+        return value >= static_cast<double>(lo) && value <= static_cast<double>(hi);
     } else {
         static_assert(std::is_arithmetic_v<T>);
         // Counted from lo, a value below it wraps past the span: one unsigned compare. (Where
@@ -58,6 +63,13 @@ class FieldRangeTest {
     void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!field_range::InRange(value, lo, hi)) ok_ = false;
     }
+    // The entries of a table of domains that take no compare (core/saved_field_domains.h).
+    template <class T>
+    void Text(const char*, const T&) {}
+    template <class T>
+    void Held(const char*, const T&, const char*) {}
+    template <class T>
+    void Harmless(const char*, const T&, const char*) {}
     bool ok() const { return ok_; }
 
   private:
@@ -90,6 +102,13 @@ class FieldRangeCheck {
         if (!Find(value, lo, hi, element, found)) Fail(field, element, found, lo, hi);
     }
 
+    template <class T>
+    void Text(const char*, const T&) {}
+    template <class T>
+    void Held(const char*, const T&, const char*) {}
+    template <class T>
+    void Harmless(const char*, const T&, const char*) {}
+
     bool ok() const { return fault_.empty(); }
     // The first value found outside its range; empty while there is none.
     const std::string& fault() const { return fault_; }
@@ -113,6 +132,12 @@ class FieldRangeCheck {
                 ++i;
             }
             return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (field_range::InRange(v, lo, hi)) return true;
+            // Named by its whole part, held to what the words can show.
+            constexpr double kEdge = 9.2e18;
+            found = static_cast<std::int64_t>(std::clamp<double>(v, -kEdge, kEdge));
+            return false;
         } else {
             static_assert(std::is_arithmetic_v<T>);
             const std::int64_t x = static_cast<std::int64_t>(v);
@@ -138,6 +163,13 @@ class FieldRangeCheck {
     std::string fault_;
 };
 
+// Shows a checker that looks at whole records (a test's, walking the records' field lists) the
+// record whose fields come next.
+template <class Checker, class Record>
+void NoteRecord(Checker& c, const Record& r) {
+    if constexpr (requires { c.AtRecord(r); }) c.AtRecord(r);
+}
+
 // Hands each record of `table` to `check`, with `c` placed at it, up to the first fault. The
 // checker that only compares goes through every record, with nothing to place and no flag to
 // look at on the way.
@@ -148,6 +180,7 @@ void EachRecord(Checker& c, const char* name, const Table& table, F&& check) {
     } else {
         for (std::size_t i = 0; i < table.size() && c.ok(); ++i) {
             c.At(name, i);
+            NoteRecord(c, table[i]);
             check(table[i]);
         }
     }

@@ -296,17 +296,22 @@ TEST_F(SavedGameTest, ResultsAreReadIntoTheirWholeRoomWhereTheSeasonsBeforeShowI
         GameData world;
         FillWorld(world, true);
         world.game_state.season = c.season;
+        test::PutIntoDomains(world);  // nothing dated after the season's days
         const std::vector<t_result_entry> some = world.result_history;
         world.result_history.clear();
-        for (std::size_t i = 0; i < c.results; ++i)
+        // Results of the seasons played, none of a season to come.
+        for (std::size_t i = 0; i < c.results; ++i) {
             world.result_history.push_back(some[i % some.size()]);
+            world.result_history.back().season = 1;
+        }
         const std::string saved = WriteSavedGame(world);
         // The bytes after the results: the block after them to the end.
         const std::size_t after = saved.size() - WalkBlocks(saved)[7].offset;
         for (const std::size_t buffer : {std::size_t{100}, std::size_t{1} << 20}) {
             GameData read;
             std::string message;
-            ASSERT_TRUE(ReadInPieces(saved, saved.size(), buffer, read, message)) << c.what;
+            ASSERT_TRUE(ReadInPieces(saved, saved.size(), buffer, read, message))
+                << c.what << ": " << message;
             const std::size_t room = ResultsRoom(c.results, world.fixtures.size());
             EXPECT_LE(read.result_history.capacity(),
                       ResultsRoom(c.results, after / sizeof(t_fixture)))
@@ -1115,10 +1120,10 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
          "125000",
          [](GameData& g) { g.teams[3].sector_capacity[1] = 125'001; }},
         {"Arquivo de jogo salvo inválido: players[239].yellow_cards[2] vale 2147483647, fora de "
-         "-1000000000 a 1000000000",
+         "0 a 1000000000",
          [](GameData& g) { g.players.back().yellow_cards[2] = kMax; }},
         {"Arquivo de jogo salvo inválido: coaches[3].titles[1] vale 2147483647, fora de "
-         "-1000000000 a 1000000000",
+         "0 a 1000000000",
          [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
     };
     for (const auto& c : cases) {
