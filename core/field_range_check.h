@@ -5,9 +5,9 @@
 // value is wrong instead of only that one is.
 //
 // Naming costs a walk that builds words, and a load checks millions of values: the checks are
-// written once for any checker with At, AtState, AtPart, Between and ok, run first with a
-// FieldRangeTest, which only compares, and again with a FieldRangeCheck only when that finds a
-// value outside (FirstOutOfRange).
+// written once for any checker with At, AtState, AtPart, Between (and Counted and Bit, the ranges
+// 0..kLastCount and 0..1) and ok, run first with a FieldRangeTest, which only compares, and again
+// with a FieldRangeCheck only when that finds a value outside (FirstOutOfRange).
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,10 @@ template <class T>
 struct IsArray : std::is_array<T> {};
 template <class E, std::size_t N>
 struct IsArray<std::array<E, N>> : std::true_type {};
+
+// The most a count holds: about a billion, beyond any game, and one bit short of the int32's
+// sign, so that a count is tested by its bits alone.
+inline constexpr std::int64_t kLastCount = (std::int64_t{1} << 30) - 1;
 
 // Whether `value` (a number, or an array of them) lies in lo..hi, each number taken as the
 // int64 it converts to, as FieldRangeCheck names it. No word is built: the loops unroll into
@@ -63,6 +67,29 @@ class FieldRangeTest {
     void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!field_range::InRange(value, lo, hi)) ok_ = false;
     }
+    // A count of 0..kLastCount (an int32, or an array of them) and a one-byte flag of 0..1:
+    // their bits are gathered, one OR each, and looked at once at the end (millions of them in a
+    // game's histories).
+    template <class T>
+    void Counted(const char*, const T& value) {
+        if constexpr (field_range::IsArray<T>::value) {
+#pragma GCC unroll 32
+            for (const auto& e : value) Counted(nullptr, e);
+        } else {
+            static_assert(std::is_same_v<T, std::int32_t>);
+            count_bits_ |= static_cast<std::uint32_t>(value);
+        }
+    }
+    template <class T>
+    void Bit(const char*, const T& value) {
+        if constexpr (field_range::IsArray<T>::value) {
+#pragma GCC unroll 32
+            for (const auto& e : value) Bit(nullptr, e);
+        } else {
+            static_assert(std::is_same_v<T, std::uint8_t>);
+            flag_bits_ |= value;
+        }
+    }
     // The entries of a table of domains that take no compare (core/saved_field_domains.h).
     template <class T>
     void Text(const char*, const T&) {}
@@ -70,10 +97,15 @@ class FieldRangeTest {
     void Held(const char*, const T&, const char*) {}
     template <class T>
     void Harmless(const char*, const T&, const char*) {}
-    bool ok() const { return ok_; }
+    bool ok() const {
+        return ok_ && (count_bits_ & ~std::uint32_t{field_range::kLastCount}) == 0 &&
+               (flag_bits_ & ~1u) == 0;
+    }
 
   private:
     bool ok_ = true;
+    std::uint32_t count_bits_ = 0;
+    unsigned flag_bits_ = 0;
 };
 
 class FieldRangeCheck {
@@ -102,6 +134,14 @@ class FieldRangeCheck {
         if (!Find(value, lo, hi, element, found)) Fail(field, element, found, lo, hi);
     }
 
+    template <class T>
+    void Counted(const char* field, const T& value) {
+        Between(field, value, 0, field_range::kLastCount);
+    }
+    template <class T>
+    void Bit(const char* field, const T& value) {
+        Between(field, value, 0, 1);
+    }
     template <class T>
     void Text(const char*, const T&) {}
     template <class T>

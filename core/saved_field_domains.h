@@ -6,7 +6,9 @@
 //
 // The entries are written once for any checker (see core/field_range_check.h) and take the
 // checker's words:
-//   Between and the named domains below  the value (every element of an array) lies in a range;
+//   Between and the named domains below  the value (every element of an array) lies in a range
+//            (a count's and a flag's tested by their bits, the cheapest test: the histories
+//            hold millions of them);
 //   Text     a name or text, held where the texts are read whole (no control byte; a name has
 //            something to draw): SavedGameInconsistency;
 //   Held     a value held against other tables after the read, by the check named in its reason;
@@ -77,8 +79,6 @@ inline constexpr std::int32_t kLastLoanStatus = 2;
 inline constexpr std::int32_t kLastReputation = 5;
 // The players of a match's line-up and bench, and the shirts a line-up numbers.
 inline constexpr std::int32_t kLastShirt = 99;
-// A rating is a mark of 0..10 a match.
-inline constexpr std::int64_t kLastRating = 10;
 
 }  // namespace field_domain
 
@@ -163,21 +163,30 @@ class RangeCheck : public Base {
     // 0 or 1: the game writes its flags as a bool.
     template <class A>
     void Flag(const char* field, const A& v) {
-        this->Between(field, v, 0, 1);
+        if constexpr (std::is_same_v<std::remove_all_extents_t<A>, std::uint8_t>)
+            this->Bit(field, v);
+        else
+            this->Between(field, v, 0, 1);
     }
     template <class A>
     void Tally(const char* field, const A& v) {
         this->Between(field, v, -field_domain::kLastTally, field_domain::kLastTally);
     }
-    // A tally that only grows from 0.
+    // A tally that only grows from 0, by a few a match: field_range::kLastCount is beyond any
+    // game.
     template <class A>
     void Count(const char* field, const A& v) {
-        this->Between(field, v, 0, field_domain::kLastTally);
+        this->Counted(field, v);
     }
     // A season of the game up to the one it stands on.
     template <class A>
     void Season(const char* field, const A& v) {
         this->Between(field, v, 1, std::int64_t{season_});
+    }
+    // The same, or 0 for a record filed before the first season counts.
+    template <class A>
+    void SeasonOrNone(const char* field, const A& v) {
+        this->Between(field, v, 0, std::int64_t{season_});
     }
     // An amount of money held as cash is: within the bound no sum the game makes overflows.
     void Money(const char* field, const kv::Money& v) {
@@ -213,6 +222,9 @@ class RangeCheck : public Base {
 
 // Why the reserved bytes of the records may hold anything.
 inline constexpr const char* kKeptAsRead = "reservado: guardado como lido, nunca interpretado";
+// Why a match's marks may: a number only averaged (a sum over a count, both floating) and drawn,
+// never an index nor a sum in a whole type; the reader takes finite ones only.
+inline constexpr const char* kMarkShown = "nota: só somada em ponto flutuante e mostrada";
 
 // --- the game state
 
@@ -347,9 +359,9 @@ void FieldDomains(const t_player& p, C& c) {
     c.Worth("asking_price", p.asking_price);
     c.Between("squad_role", p.squad_role, 0, 2);
     c.Between("shirt_number", p.shirt_number, 0, d::kLastShirt);
-    c.Tally("role", p.role);
-    c.Tally("characteristic1", p.characteristic1);
-    c.Tally("characteristic2", p.characteristic2);
+    c.Count("role", p.role);
+    c.Count("characteristic1", p.characteristic1);
+    c.Count("characteristic2", p.characteristic2);
     c.Harmless("reserved_100", p.reserved_100, kKeptAsRead);
     c.DateUpTo("injured_until", p.injured_until, d::kLongestInjuryDays);
     c.Held("contract_end", p.contract_end,
@@ -364,18 +376,18 @@ void FieldDomains(const t_player& p, C& c) {
     c.Flag("moved_this_round", p.moved_this_round);
     c.Flag("on_pitch", p.on_pitch);
     c.Harmless("reserved_135", p.reserved_135, kKeptAsRead);
-    c.Tally("fielded_exhausted", p.fielded_exhausted);
+    c.Count("fielded_exhausted", p.fielded_exhausted);
     c.Count("yellow_cards", p.yellow_cards);
     c.Count("suspension", p.suspension);
-    c.Tally("morale", p.morale);
-    c.Tally("mood_counter", p.mood_counter);
+    c.Count("morale", p.morale);
+    c.Count("mood_counter", p.mood_counter);
     c.Flag("complaint_sent", p.complaint_sent);
     c.Harmless("reserved_237", p.reserved_237, kKeptAsRead);
     c.Harmless("reserved_240", p.reserved_240, kKeptAsRead);
     c.Flag("renewal_pleases", p.renewal_pleases);
     c.Harmless("reserved_245", p.reserved_245, kKeptAsRead);
     c.Harmless("reserved_246", p.reserved_246, kKeptAsRead);
-    c.Tally("morale_recovery", p.morale_recovery);
+    c.Count("morale_recovery", p.morale_recovery);
     c.Between("contract_notice", p.contract_notice, 0, 2);
     c.Between("loan_status", p.loan_status, 0, d::kLastLoanStatus);
     c.Count("goals", p.goals);
@@ -567,7 +579,8 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     c.Count("away_penalties", f.away_penalties);
     c.Kind("kind", f.kind);
     c.Between("round", f.round, -1, kLastRound);
-    c.Between("leg", f.leg, 0, 2);
+    // A tie's leg, or the match's number in its group's schedule.
+    c.Between("leg", f.leg, -1, kLastRound);
     c.Tally("cup_tie", f.cup_tie);
     c.Harmless("reserved_40", f.reserved_40, kKeptAsRead);
     c.Flag("played", f.played);
@@ -627,54 +640,53 @@ void FieldDomains(const t_archived_match& m, C& c) {
     c.Kind("kind", m.kind);
     c.Between("round", m.round, -1, kLastRound);
     c.Between("leg", m.leg, 0, 2);
-    c.Tally("group", m.group);
+    c.Count("group", m.group);
     c.SeasonDate("date", m.date);
     c.Flag("on_penalties", m.on_penalties);
     c.Harmless("reserved_73", m.reserved_73, kKeptAsRead);
     c.Count("shootout_goals", m.shootout_goals);
     c.Player("lineup", m.lineup);
     c.PitchCode("positions", m.positions);
-    c.Tally("stats", m.stats);
-    c.Tally("style", m.style);
-    c.Tally("route", m.route);
-    c.Tally("marking", m.marking);
+    c.Count("stats", m.stats);
+    c.Count("style", m.style);
+    c.Count("route", m.route);
+    c.Count("marking", m.marking);
     c.Harmless("reserved_596", m.reserved_596, kKeptAsRead);
 }
 
 template <class C>
 void FieldDomains(const t_match_event& e, C& c) {
-    c.Tally("kind", e.kind);
+    c.Count("kind", e.kind);
     c.Team("team", e.team);
     c.Player("player", e.player);
-    c.Tally("value", e.value);
-    c.Tally("tick", e.tick);
+    c.Harmless("value", e.value,
+               "lido só pelo relatório da partida, que desenha o cartão de 1 a 3 e nada mais");
+    c.Count("tick", e.tick);
     c.ArchivedMatch("match", e.match);
 }
 
 template <class C>
 void FieldDomains(const t_player_rating& r, C& c) {
-    namespace d = field_domain;
     c.ArchivedMatch("archived_match", r.archived_match);
     c.Player("player", r.player);
     c.PitchCode("position", r.position);
-    c.Between("rating", r.rating, 0, d::kLastRating);
+    c.Harmless("rating", r.rating, kMarkShown);
     c.Flag("on_pitch", r.on_pitch);
     c.Harmless("reserved_17", r.reserved_17, kKeptAsRead);
     c.Team("team", r.team);
-    c.Between("card_mark", r.card_mark, 0, 3);
+    c.Harmless("card_mark", r.card_mark, "escrito com a nota, lido por nada");
     c.Count("injuries", r.injuries);
 }
 
 template <class C>
 void FieldDomains(const t_substitute_rating& r, C& c) {
-    namespace d = field_domain;
     c.Player("player", r.player);
     c.Player("replaced", r.replaced);
-    c.Tally("tick", r.tick);
-    c.Between("rating", r.rating, 0, d::kLastRating);
+    c.Count("tick", r.tick);
+    c.Harmless("rating", r.rating, kMarkShown);
     c.ArchivedMatch("archived_match", r.archived_match);
     c.Team("team", r.team);
-    c.Between("card_mark", r.card_mark, 0, 3);
+    c.Harmless("card_mark", r.card_mark, "escrito com a nota, lido por nada");
     c.Count("injuries", r.injuries);
 }
 
@@ -683,14 +695,16 @@ void FieldDomains(const t_rating_total& r, C& c) {
     c.Player("player", r.player);
     c.Team("team", r.team);
     c.Competition("competition", r.competition);
-    c.Between("rating_sum", r.rating_sum, 0, field_domain::kLastTally);
-    c.Between("rating_count", r.rating_count, 0, field_domain::kLastTally);
-    c.Tally("group", r.group);
+    c.Harmless("rating_sum", r.rating_sum, kMarkShown);
+    c.Harmless("rating_count", r.rating_count, kMarkShown);
+    c.Count("group", r.group);
 }
 
+// A national-team tournament's team of the round may be filed before the first season counts:
+// season 0.
 template <class C>
 void FieldDomains(const t_round_best_eleven& b, C& c) {
-    c.Season("season", b.season);
+    c.SeasonOrNone("season", b.season);
     c.Between("round", b.round, -1, kLastRound);
     c.Competition("competition", b.competition);
     c.Player("players", b.players);
@@ -699,7 +713,7 @@ void FieldDomains(const t_round_best_eleven& b, C& c) {
 
 template <class C>
 void FieldDomains(const t_season_best_eleven& b, C& c) {
-    c.Season("season", b.season);
+    c.SeasonOrNone("season", b.season);
     c.Competition("competition", b.competition);
     c.Player("players", b.players);
     c.Team("teams", b.teams);
@@ -778,7 +792,8 @@ void FieldDomains(const t_club_result& r, C& c) {
     c.SomeTeam("team", r.team);
     c.Season("season", r.season);
     c.Kind("kind", r.kind);
-    c.Between("placing", r.placing, 1, field_domain::kLastPlacing);
+    // 0 where a stage has no place to give.
+    c.Between("placing", r.placing, 0, field_domain::kLastPlacing);
     c.Between("extra", r.extra, -1, kLastRound);
 }
 

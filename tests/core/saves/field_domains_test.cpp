@@ -122,6 +122,14 @@ class DomainRecorder {
         Add(std::move(e));
     }
     template <class T>
+    void Counted(const char* field, const T& value) {
+        Between(field, value, 0, field_range::kLastCount);
+    }
+    template <class T>
+    void Bit(const char* field, const T& value) {
+        Between(field, value, 0, 1);
+    }
+    template <class T>
     void Text(const char* field, const T& value) {
         Entry e = Make(Entry::Kind::kText, field, value);
         auto* text = const_cast<T*>(&value);

@@ -69,6 +69,14 @@ struct IntoDomains {
         }
     }
     template <class T>
+    void Counted(const char* field, const T& value) {
+        Between(field, value, 0, field_range::kLastCount);
+    }
+    template <class T>
+    void Bit(const char* field, const T& value) {
+        Between(field, value, 0, 1);
+    }
+    template <class T>
     void Text(const char*, const T&) {}
     template <class T>
     void Held(const char*, const T&, const char*) {}
