@@ -467,15 +467,16 @@ void FieldDomains(const t_team& t, C& c) {
     c.Harmless("reserved_564", t.reserved_564, kKeptAsRead);
     c.Tally("heavy_defeat", t.heavy_defeat);
     c.Tally("state_titles", t.state_titles);
-    for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {
-        c.AtPart("alltime_record", a);
-        FieldDomains(t.alltime_record[a], c);
-    }
     c.Tally("ranking_points", t.ranking_points);
     c.Tally("reputation_points", t.reputation_points);
     c.Between("kit_colour", t.kit_colour, -1, d::kLastColour);
     c.Tally("kit", t.kit);
     c.Harmless("reserved_748", t.reserved_748, kKeptAsRead);
+    // Last: the fields named after a part are the part's until the next record.
+    for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {
+        c.AtPart("alltime_record", a);
+        FieldDomains(t.alltime_record[a], c);
+    }
 }
 
 template <class C>
