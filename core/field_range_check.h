@@ -57,8 +57,33 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
 
 }  // namespace field_range
 
+// The entries of a table of domains that take no compare (core/saved_field_domains.h): a text,
+// a value held by a check of the whole game, a value any of which is harmless.
+struct DomainNotesIgnored {
+    template <class T>
+    void Text(const char*, const T&) {}
+    template <class T>
+    void Held(const char*, const T&, const char*) {}
+    template <class T>
+    void Harmless(const char*, const T&, const char*) {}
+};
+
+// For a checker `Derived` that takes every range through its Between: the ranges of a count and
+// of a flag as any other.
+template <class Derived>
+struct RangesAsBetween : DomainNotesIgnored {
+    template <class T>
+    void Counted(const char* field, const T& value) {
+        static_cast<Derived&>(*this).Between(field, value, 0, field_range::kLastCount);
+    }
+    template <class T>
+    void Bit(const char* field, const T& value) {
+        static_cast<Derived&>(*this).Between(field, value, 0, 1);
+    }
+};
+
 // The checker that only compares: ok() tells whether every value checked lay in its range.
-class FieldRangeTest {
+class FieldRangeTest : public DomainNotesIgnored {
   public:
     void At(const char*, std::size_t) {}
     void AtState() {}
@@ -72,43 +97,36 @@ class FieldRangeTest {
     // game's histories).
     template <class T>
     void Counted(const char*, const T& value) {
-        if constexpr (field_range::IsArray<T>::value) {
-#pragma GCC unroll 32
-            for (const auto& e : value) Counted(nullptr, e);
-        } else {
-            static_assert(std::is_same_v<T, std::int32_t>);
-            count_bits_ |= static_cast<std::uint32_t>(value);
-        }
+        Gather<std::int32_t>(count_bits_, value);
     }
     template <class T>
     void Bit(const char*, const T& value) {
-        if constexpr (field_range::IsArray<T>::value) {
-#pragma GCC unroll 32
-            for (const auto& e : value) Bit(nullptr, e);
-        } else {
-            static_assert(std::is_same_v<T, std::uint8_t>);
-            flag_bits_ |= value;
-        }
+        Gather<std::uint8_t>(flag_bits_, value);
     }
-    // The entries of a table of domains that take no compare (core/saved_field_domains.h).
-    template <class T>
-    void Text(const char*, const T&) {}
-    template <class T>
-    void Held(const char*, const T&, const char*) {}
-    template <class T>
-    void Harmless(const char*, const T&, const char*) {}
     bool ok() const {
         return ok_ && (count_bits_ & ~std::uint32_t{field_range::kLastCount}) == 0 &&
                (flag_bits_ & ~1u) == 0;
     }
 
   private:
+    // ORs the bits of `value` (an E, or an array of them) into `bits`.
+    template <class E, class T>
+    static void Gather(std::uint32_t& bits, const T& value) {
+        if constexpr (field_range::IsArray<T>::value) {
+#pragma GCC unroll 32
+            for (const auto& e : value) Gather<E>(bits, e);
+        } else {
+            static_assert(std::is_same_v<T, E>);
+            bits |= static_cast<std::uint32_t>(value);
+        }
+    }
+
     bool ok_ = true;
     std::uint32_t count_bits_ = 0;
-    unsigned flag_bits_ = 0;
+    std::uint32_t flag_bits_ = 0;
 };
 
-class FieldRangeCheck {
+class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {
   public:
     // The fields checked next are those of `table`'s record `index`.
     void At(const char* table, std::size_t index) {
@@ -133,21 +151,6 @@ class FieldRangeCheck {
         std::int64_t found = 0;
         if (!Find(value, lo, hi, element, found)) Fail(field, element, found, lo, hi);
     }
-
-    template <class T>
-    void Counted(const char* field, const T& value) {
-        Between(field, value, 0, field_range::kLastCount);
-    }
-    template <class T>
-    void Bit(const char* field, const T& value) {
-        Between(field, value, 0, 1);
-    }
-    template <class T>
-    void Text(const char*, const T&) {}
-    template <class T>
-    void Held(const char*, const T&, const char*) {}
-    template <class T>
-    void Harmless(const char*, const T&, const char*) {}
 
     bool ok() const { return fault_.empty(); }
     // The first value found outside its range; empty while there is none.

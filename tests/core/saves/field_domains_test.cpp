@@ -61,7 +61,7 @@ auto& FirstElement(T& v) {
 
 // A checker of the field domains that notes each entry, and each record's fields as its field
 // list gives them, for the test to hold one against the other.
-class DomainRecorder {
+class DomainRecorder : public RangesAsBetween<DomainRecorder> {
   public:
     struct Span {
         const char* at;
@@ -120,14 +120,6 @@ class DomainRecorder {
             }
         };
         Add(std::move(e));
-    }
-    template <class T>
-    void Counted(const char* field, const T& value) {
-        Between(field, value, 0, field_range::kLastCount);
-    }
-    template <class T>
-    void Bit(const char* field, const T& value) {
-        Between(field, value, 0, 1);
     }
     template <class T>
     void Text(const char* field, const T& value) {

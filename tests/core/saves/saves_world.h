@@ -56,7 +56,7 @@ struct FieldFiller {
 
 // A checker of the field domains that moves each value outside its domain to the domain's
 // nearest end, so that a world filled at random holds only values play can give.
-struct IntoDomains {
+struct IntoDomains : RangesAsBetween<IntoDomains> {
     void At(const char*, std::size_t) {}
     void AtState() {}
     void AtPart(const char*, std::size_t) {}
@@ -68,20 +68,6 @@ struct IntoDomains {
             const_cast<T&>(value) = static_cast<T>(value < static_cast<T>(lo) ? lo : hi);
         }
     }
-    template <class T>
-    void Counted(const char* field, const T& value) {
-        Between(field, value, 0, field_range::kLastCount);
-    }
-    template <class T>
-    void Bit(const char* field, const T& value) {
-        Between(field, value, 0, 1);
-    }
-    template <class T>
-    void Text(const char*, const T&) {}
-    template <class T>
-    void Held(const char*, const T&, const char*) {}
-    template <class T>
-    void Harmless(const char*, const T&, const char*) {}
     bool ok() const { return true; }
 };
 
