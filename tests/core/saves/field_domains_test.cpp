@@ -181,23 +181,16 @@ class DomainRecorder : public RangesAsBetween<DomainRecorder> {
     std::string part_;
 };
 
-// Every table of the world holds records, so that every record's fields are walked.
-TEST(FieldDomains, TheWorldHoldsARecordOfEverySavedTable) {
-    GameData world;
-    FillWorld(world, true);
-    RangeCheck<DomainRecorder> recorder(world);
-    EverySavedField(world, recorder);
-    std::map<std::string, int> tables;
-    for (const auto& rec : recorder.records) ++tables[rec.table];
-    // The game state and the 38 tables of records (the ticket prices are a table of numbers).
-    EXPECT_EQ(tables.size(), 39u);
-}
-
 TEST(FieldDomains, EveryFieldOfEverySavedRecordHasItsDomainOrAReason) {
     GameData world;
     FillWorld(world, true);
     RangeCheck<DomainRecorder> recorder(world);
     EverySavedField(world, recorder);
+    // Every table of the world holds records, so that every record's fields are walked: the game
+    // state and the 38 tables of records (the ticket prices are a table of numbers).
+    std::map<std::string, int> tables;
+    for (const auto& rec : recorder.records) ++tables[rec.table];
+    EXPECT_EQ(tables.size(), 39u);
     for (const auto& rec : recorder.records) {
         // Each record of a table is laid out alike: its first one tells (each of a few more
         // would only repeat the words).
