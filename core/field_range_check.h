@@ -5,10 +5,11 @@
 // value is wrong instead of only that one is.
 //
 // Naming costs a walk that builds words, and a load checks millions of values: the checks are
-// written once for any checker with At, AtState, AtPart, Between and ok, run first with a
-// FieldRangeTest, which only compares, and again with a FieldRangeCheck only when that finds a
-// value outside (FirstOutOfRange).
+// written once for any checker with At, AtState, AtPart, Between (and Counted and Bit, the ranges
+// 0..kLastCount and 0..1) and ok, run first with a FieldRangeTest, which only compares, and again
+// with a FieldRangeCheck only when that finds a value outside (FirstOutOfRange).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@ struct IsArray : std::is_array<T> {};
 template <class E, std::size_t N>
 struct IsArray<std::array<E, N>> : std::true_type {};
 
+// The most a count holds: about a billion, beyond any game, and one bit short of the int32's
+// sign, so that a count is tested by its bits alone.
+inline constexpr std::int64_t kLastCount = (std::int64_t{1} << 30) - 1;
+
 // Whether `value` (a number, or an array of them) lies in lo..hi, each number taken as the
 // int64 it converts to, as FieldRangeCheck names it. No word is built: the loops unroll into
 // plain compares.
@@ -35,6 +40,10 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
         for (const auto& e : value)
             if (!InRange(e, lo, hi)) return false;
         return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // Dates and ratings, compared as the numbers they are (the reader lets in finite ones
+        // only).
+        return value >= static_cast<double>(lo) && value <= static_cast<double>(hi);
     } else {
         static_assert(std::is_arithmetic_v<T>);
         // Counted from lo, a value below it wraps past the span: one unsigned compare. (Where
@@ -48,8 +57,33 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
 
 }  // namespace field_range
 
+// The entries of a table of domains that take no compare (core/saved_field_domains.h): a text,
+// a value held by a check of the whole game, a value any of which is harmless.
+struct DomainNotesIgnored {
+    template <class T>
+    void Text(const char*, const T&) {}
+    template <class T>
+    void Held(const char*, const T&, const char*) {}
+    template <class T>
+    void Harmless(const char*, const T&, const char*) {}
+};
+
+// For a checker `Derived` that takes every range through its Between: the ranges of a count and
+// of a flag as any other.
+template <class Derived>
+struct RangesAsBetween : DomainNotesIgnored {
+    template <class T>
+    void Counted(const char* field, const T& value) {
+        static_cast<Derived&>(*this).Between(field, value, 0, field_range::kLastCount);
+    }
+    template <class T>
+    void Bit(const char* field, const T& value) {
+        static_cast<Derived&>(*this).Between(field, value, 0, 1);
+    }
+};
+
 // The checker that only compares: ok() tells whether every value checked lay in its range.
-class FieldRangeTest {
+class FieldRangeTest : public DomainNotesIgnored {
   public:
     void At(const char*, std::size_t) {}
     void AtState() {}
@@ -58,13 +92,41 @@ class FieldRangeTest {
     void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!field_range::InRange(value, lo, hi)) ok_ = false;
     }
-    bool ok() const { return ok_; }
+    // A count of 0..kLastCount (an int32, or an array of them) and a one-byte flag of 0..1:
+    // their bits are gathered, one OR each, and looked at once at the end (millions of them in a
+    // game's histories).
+    template <class T>
+    void Counted(const char*, const T& value) {
+        Gather<std::int32_t>(count_bits_, value);
+    }
+    template <class T>
+    void Bit(const char*, const T& value) {
+        Gather<std::uint8_t>(flag_bits_, value);
+    }
+    bool ok() const {
+        return ok_ && (count_bits_ & ~std::uint32_t{field_range::kLastCount}) == 0 &&
+               (flag_bits_ & ~1u) == 0;
+    }
 
   private:
+    // ORs the bits of `value` (an E, or an array of them) into `bits`.
+    template <class E, class T>
+    static void Gather(std::uint32_t& bits, const T& value) {
+        if constexpr (field_range::IsArray<T>::value) {
+#pragma GCC unroll 32
+            for (const auto& e : value) Gather<E>(bits, e);
+        } else {
+            static_assert(std::is_same_v<T, E>);
+            bits |= static_cast<std::uint32_t>(value);
+        }
+    }
+
     bool ok_ = true;
+    std::uint32_t count_bits_ = 0;
+    std::uint32_t flag_bits_ = 0;
 };
 
-class FieldRangeCheck {
+class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {
   public:
     // The fields checked next are those of `table`'s record `index`.
     void At(const char* table, std::size_t index) {
@@ -113,6 +175,12 @@ class FieldRangeCheck {
                 ++i;
             }
             return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (field_range::InRange(v, lo, hi)) return true;
+            // Named by its whole part, held to what the words can show.
+            constexpr double kEdge = 9.2e18;
+            found = static_cast<std::int64_t>(std::clamp<double>(v, -kEdge, kEdge));
+            return false;
         } else {
             static_assert(std::is_arithmetic_v<T>);
             const std::int64_t x = static_cast<std::int64_t>(v);
@@ -138,6 +206,13 @@ class FieldRangeCheck {
     std::string fault_;
 };
 
+// Shows a checker that looks at whole records (a test's, walking the records' field lists) the
+// record whose fields come next.
+template <class Checker, class Record>
+void NoteRecord(Checker& c, const Record& r) {
+    if constexpr (requires { c.AtRecord(r); }) c.AtRecord(r);
+}
+
 // Hands each record of `table` to `check`, with `c` placed at it, up to the first fault. The
 // checker that only compares goes through every record, with nothing to place and no flag to
 // look at on the way.
@@ -148,6 +223,7 @@ void EachRecord(Checker& c, const char* name, const Table& table, F&& check) {
     } else {
         for (std::size_t i = 0; i < table.size() && c.ok(); ++i) {
             c.At(name, i);
+            NoteRecord(c, table[i]);
             check(table[i]);
         }
     }

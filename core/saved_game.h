@@ -81,15 +81,13 @@ bool ReadSavedGame(std::string_view bytes, GameData& into, std::string& message)
 bool ReadSavedGame(std::size_t size, const StreamByteReader::Source& source, GameData& into,
                    std::string& message, std::size_t buffer_size = std::size_t{1} << 20);
 
-// Where every index the rest of the game follows from the saved tables names an entry of its
-// table (or is -1, "none"), and the codes used to index fixed arrays are within them: empty;
-// else the first field that does not, named with its record and value, for the player.
+// Where every field of every saved record lies in its domain (core/saved_field_domains.h): each
+// index the rest of the game follows names an entry of its table (or is -1, "none"), each code
+// is one of its values, each counter, tally, amount and date is within what play gives it:
+// empty; else the first field that does not, named with its record and value, for the player.
 std::string SavedGameIndexFault(const GameData& game);
 
-// Where every counter and setting of the game state lies in the range play can give it (rounds,
-// legs, phases, seasons, tournament editions, options), and so do the tallies play adds to in the
-// teams, players and coaches, so that playing on from the file never runs a counter past its
-// type or an index past its table: empty; else the first field that does not, named.
+// Where the league format is one of its two: empty; else the field, named.
 std::string SavedGameCounterFault(const GameData& game);
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/byte_io.h"
+#include "core/dates.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
@@ -296,17 +297,22 @@ TEST_F(SavedGameTest, ResultsAreReadIntoTheirWholeRoomWhereTheSeasonsBeforeShowI
         GameData world;
         FillWorld(world, true);
         world.game_state.season = c.season;
+        test::PutIntoDomains(world);  // nothing dated after the season's days
         const std::vector<t_result_entry> some = world.result_history;
         world.result_history.clear();
-        for (std::size_t i = 0; i < c.results; ++i)
+        // Results of the seasons played, none of a season to come.
+        for (std::size_t i = 0; i < c.results; ++i) {
             world.result_history.push_back(some[i % some.size()]);
+            world.result_history.back().season = 1;
+        }
         const std::string saved = WriteSavedGame(world);
         // The bytes after the results: the block after them to the end.
         const std::size_t after = saved.size() - WalkBlocks(saved)[7].offset;
         for (const std::size_t buffer : {std::size_t{100}, std::size_t{1} << 20}) {
             GameData read;
             std::string message;
-            ASSERT_TRUE(ReadInPieces(saved, saved.size(), buffer, read, message)) << c.what;
+            ASSERT_TRUE(ReadInPieces(saved, saved.size(), buffer, read, message))
+                << c.what << ": " << message;
             const std::size_t room = ResultsRoom(c.results, world.fixtures.size());
             EXPECT_LE(read.result_history.capacity(),
                       ResultsRoom(c.results, after / sizeof(t_fixture)))
@@ -994,6 +1000,62 @@ TEST_F(SavedGameTest, MoneyDatesTextsAndTournamentListsPlayCannotGiveAreRefused)
     }
 }
 
+// The fields a byte sweep found taking any value: a player's worth, asking price, injury and
+// loan status, the histories' seasons, placings, competitions and clubs, the transfer log's
+// fee, a news item's sender, subject and date. Each outside what play gives it is refused,
+// named; TodayDate needs the calendar, so the day is counted from the season here.
+TEST_F(SavedGameTest, FieldsASweepFoundTakingAnyValueAreRefusedNamed) {
+    const auto today = [](const GameData& g) {
+        return EncodeDate(SeasonYear(g.game_state.season), 1, 1) + g.game_state.calendar_day - 1;
+    };
+    const struct {
+        const char* said;
+        std::function<void(GameData&)> change;
+    } cases[] = {
+        {"players[5].value vale -1", [](GameData& g) { g.players[5].value = -1; }},
+        {"players[5].value vale 10000000000000001",
+         [](GameData& g) { g.players[5].value = kCashLimit + 1; }},
+        {"players[5].asking_price vale -", [](GameData& g) { g.players[5].asking_price = -15668040700000; }},
+        {"players[5].wage vale -1", [](GameData& g) { g.players[5].wage = -1; }},
+        // Year 2252: never auctioned or called up again.
+        {"players[5].injured_until vale 128859",
+         [](GameData& g) { g.players[5].injured_until = EncodeDate(2252, 10, 19); }},
+        {"players[5].injured_until vale",
+         [&](GameData& g) { g.players[5].injured_until = today(g) + 143; }},
+        {"players[5].loan_status vale 3", [](GameData& g) { g.players[5].loan_status = 3; }},
+        {"players[5].loan_status vale -1", [](GameData& g) { g.players[5].loan_status = -1; }},
+        {"honours[2].season vale 0", [](GameData& g) { g.honours[2].season = 0; }},
+        {"honours[2].season vale 3", [](GameData& g) { g.honours[2].season = 3; }},
+        {"honours[2].placing vale 0", [](GameData& g) { g.honours[2].placing = 0; }},
+        {"honours[2].competition vale -2", [](GameData& g) { g.honours[2].competition = -2; }},
+        {"honours[2].team vale -1", [](GameData& g) { g.honours[2].team = -1; }},
+        {"placing_records[1].placing vale 9", [](GameData& g) { g.placing_records[1].placing = 9; }},
+        {"placing_records[1].season vale 0", [](GameData& g) { g.placing_records[1].season = 0; }},
+        {"placing_records[1].division vale 27",
+         [](GameData& g) { g.placing_records[1].division = 27; }},
+        {"placing_records[1].area vale 203", [](GameData& g) { g.placing_records[1].area = 203; }},
+        {"top_scorers[1].season vale 3", [](GameData& g) { g.top_scorers[1].season = 3; }},
+        {"top_scorers[1].goals vale -1", [](GameData& g) { g.top_scorers[1].goals = -1; }},
+        {"club_competition_history[1].placing vale 21",
+         [](GameData& g) { g.club_competition_history[1].placing = 21; }},
+        {"club_competition_history[1].season vale 3",
+         [](GameData& g) { g.club_competition_history[1].season = 3; }},
+        {"club_competition_history[1].team vale -1",
+         [](GameData& g) { g.club_competition_history[1].team = -1; }},
+        {"transfer_log[1].fee vale -5", [](GameData& g) { g.transfer_log[1].fee = -5; }},
+        {"transfer_log[1].date vale", [&](GameData& g) { g.transfer_log[1].date = today(g) + 1; }},
+        {"inbox[2].sender vale 200", [](GameData& g) { g.inbox[2].sender = 200; }},
+        {"inbox[2].subject vale 200", [](GameData& g) { g.inbox[2].subject = 200; }},
+        {"inbox[2].sender vale 0", [](GameData& g) { g.inbox[2].sender = 0; }},
+    };
+    for (const auto& c : cases) {
+        GameData world;
+        FillWorld(world, true);
+        c.change(world);
+        ExpectRefusedSaying(WriteSavedGame(world), c.said, c.said);
+    }
+}
+
 // The same fields at the edges of what play gives them load.
 TEST_F(SavedGameTest, MoneyAndContractsAtTheEdgesPlayReachesLoad) {
     const struct {
@@ -1007,6 +1069,22 @@ TEST_F(SavedGameTest, MoneyAndContractsAtTheEdgesPlayReachesLoad) {
         {"the longest contract, given today",
          [](GameData& g) { g.players[5].contract_end = LatestContractEnd(TodayDate(g)); }},
         {"the last news text", [](GameData& g) { g.inbox[2].body = 74; }},
+        {"the last sender and subject of a news item",
+         [](GameData& g) {
+             g.inbox[2].sender = nsMedical;
+             g.inbox[2].subject = sjLoanCannotReturn;
+         }},
+        {"a player worth the bound, and one given away",
+         [](GameData& g) {
+             g.players[5].value = g.players[5].asking_price = kCashLimit;
+             g.players[6].value = g.players[6].asking_price = 0;
+         }},
+        {"the longest injury, from today",
+         [](GameData& g) {
+             const t_game_state& s = g.game_state;
+             g.players[5].injured_until =
+                 EncodeDate(SeasonYear(s.season), 1, 1) + s.calendar_day - 1 + 7 * 20 + 2;
+         }},
         {"a national team ranked, one counted",
          [](GameData& g) {
              const int team = g.national_team_list[1].team;
@@ -1115,10 +1193,10 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
          "125000",
          [](GameData& g) { g.teams[3].sector_capacity[1] = 125'001; }},
         {"Arquivo de jogo salvo inválido: players[239].yellow_cards[2] vale 2147483647, fora de "
-         "-1000000000 a 1000000000",
+         "0 a 1073741823",
          [](GameData& g) { g.players.back().yellow_cards[2] = kMax; }},
         {"Arquivo de jogo salvo inválido: coaches[3].titles[1] vale 2147483647, fora de "
-         "-1000000000 a 1000000000",
+         "0 a 1073741823",
          [](GameData& g) { g.coaches[3].titles[1] = kMax; }},
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "core/record_io.h"
+#include "core/saved_field_domains.h"
 #include "season/calendar.h"
 #include "season/competition_progress.h"
 #include "season/contract_dates.h"
@@ -52,6 +53,28 @@ struct FieldFiller {
         s.length = static_cast<std::uint8_t>(rng() % (N + 1));
     }
 };
+
+// A checker of the field domains that moves each value outside its domain to the domain's
+// nearest end, so that a world filled at random holds only values play can give.
+struct IntoDomains : RangesAsBetween<IntoDomains> {
+    void At(const char*, std::size_t) {}
+    void AtState() {}
+    void AtPart(const char*, std::size_t) {}
+    template <class T>
+    void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
+        if constexpr (std::is_array_v<T> || requires { std::tuple_size<T>::value; }) {
+            for (const auto& e : value) Between(nullptr, e, lo, hi);
+        } else if (!field_range::InRange(value, lo, hi)) {
+            const_cast<T&>(value) = static_cast<T>(value < static_cast<T>(lo) ? lo : hi);
+        }
+    }
+    bool ok() const { return true; }
+};
+
+inline void PutIntoDomains(GameData& g) {
+    RangeCheck<IntoDomains> into(g);
+    EverySavedField(g, into);
+}
 
 template <class T>
 void FillTable(std::vector<T>& table, int count, std::mt19937& rng) {
@@ -388,6 +411,7 @@ inline void FillWorld(GameData& g, bool second_season, unsigned seed = 7, int sc
     FillTable(g.round_best_elevens, n, rng);
     FillTable(g.rating_totals, n, rng);
     FillTable(g.season_best_elevens, n, rng);
+    PutIntoDomains(g);
     MakeConsistent(g, clubs);
 }
 
