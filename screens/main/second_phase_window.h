@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/competition_screens.h"
+#include "screens/main/competition_window_parts.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
@@ -31,6 +32,7 @@ class TForm69 : public Form {
     std::vector<BracketTie> ties_;
     int champion_ = -1;
     std::unique_ptr<CrestImages> crests_;
+    std::vector<BracketBox> boxes_;  // as last painted, for the board's hint
 };
 
 void ShowSecondPhaseWindow(int second_phase_kind);

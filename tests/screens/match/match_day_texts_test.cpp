@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <span>
@@ -44,6 +45,7 @@
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
 #include "tests/screens/painted_texts.h"
+#include "tests/screens/sample_game_day.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -545,6 +547,116 @@ TEST(MatchDayShootoutPause, TheShootoutsLineAndTheVenuesReadAtEverySize) {
         form->Release();
         d.Pump();
         MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
+// The header of a bracket day whose level final goes to a shoot-out of a human national team, at
+// the smallest and the widest screen: the end of the match is said once, "Fim de jogo", while
+// the taker window is open; then "Desempate por Pênaltis" alone.
+TEST(MatchDayShootoutPause, TheHeaderSaysTheEndOnceThenTheShootouts) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        SeedRandom(4);
+        BuildWorldCupFinalDay();
+        GameData& gd = Game();
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1 + 50 * (kLastTick - 1));
+        ASSERT_EQ(gd.clock_tick, kLastTick - 1);
+        for (int i = 1; i <= gd.day_match_count; ++i) {
+            jogos& m = gd.day_matches[i];
+            m.goals[1] = m.goals[0];
+            m.last_tick = 0;
+        }
+        std::erase_if(gd.goal_schedule,
+                      [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+        // The final's first team is a coach's from its last minute: his taker window opens.
+        gd.teams[0].human = 1;
+        // The header: the half's label and what stands right of it, above the gauge.
+        const Rect half = OnScreen(d.Get("labtempo"));
+        const Rect header = {half.left, 0, w, OnScreen(d.Get("g1")).top};
+        std::string at_the_takers;
+        bool takers = false;
+        d.Then([&] {
+            takers = d.screen().TopForm()->Name() == "Form37";
+            at_the_takers = DrawnIn(PaintedTextsOf(*form), header);
+            if (w == 800) d.SavePng("match_day_shootout_takers.png");
+            d.screen().TopForm()->Close();
+        });
+        d.Advance(50);
+        EXPECT_TRUE(takers);
+        EXPECT_EQ(at_the_takers, "Fim de jogo");
+        ASSERT_TRUE(gd.day_matches[1].on_penalties);
+        EXPECT_EQ(DrawnIn(PaintedTexts(d, {}), header), "Desempate por Pênaltis");
+        form->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
+// The widest club names of the sample database through the match-day window at every screen
+// size, on a national cup day and on a league day of four divisions of 20 (whose links to the
+// lower divisions stand right of the frames): above 800x600 every club's label draws its whole
+// name, no smaller than the smallest size texts take; at 800x600 a name is whole or cut with
+// "…", inside its label either way.
+TEST(MatchDayClubNames, TheWidestNamesReadWholeAboveTheSmallestScreen) {
+    for (const auto& [kind, format] :
+         {std::pair{ckNationalCup, kDivisionsOf10}, std::pair{ckNationalLeague, kDivisionsOf20}}) {
+        SCOPED_TRACE(kind);
+        testing::StartSampleGameOnAHumanDay(1, 3, kind, format);
+        GameData& gd = Game();
+        ASSERT_EQ(gd.game_state.match_kind, kind);
+        const Font bold{"Arial", 8, fsBold, clBlack};
+        std::vector<std::pair<int, std::string>> widest;
+        for (const t_team& t : gd.teams)
+            widest.emplace_back(MeasureTextWidth(bold, t.name.str()), t.name.str());
+        std::sort(widest.rbegin(), widest.rend());
+        // Every club takes one of the four widest names in turn.
+        for (std::size_t t = 0; t < gd.teams.size(); ++t)
+            gd.teams[t].name.set(widest[t % 4].second);
+        const GameData kept = gd;
+        for (const auto& [w, h] : kScreenSizes) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h);
+            Game() = kept;
+            const ScreenSizeFor size(w, h);
+            TestDriver d(w, h);
+            TForm46* form = ShowMatchDayWindow();
+            d.Pump();
+            d.Advance(1);
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            int labels = 0, cut = 0, widest_shown = 0;
+            for (int r = 1; r <= std::min(Game().day_match_count, 40); ++r)
+                for (const char* side : {"labt1", "labt2"}) {
+                    const auto& label = d.Get<Label>(side + std::to_string(r));
+                    if (!label.Visible()) continue;
+                    SCOPED_TRACE(label.Name() + ": " + label.hint);
+                    ++labels;
+                    widest_shown += label.hint == " " + widest[0].second;
+                    const Rect box = OnScreen(label);
+                    const std::string drawn = DrawnIn(texts, box);
+                    for (const DrawnText* t : DrawnOver(texts, box))
+                        EXPECT_LE(t->left + t->width, box.right + 1) << t->text;
+                    if (w > 800) {
+                        EXPECT_EQ(drawn, label.hint);
+                        EXPECT_GE(label.font().size, kSmallestTextSize);
+                    } else if (drawn != label.hint) {
+                        ++cut;
+                        EXPECT_TRUE(drawn.ends_with("…")) << drawn;
+                    }
+                }
+            EXPECT_GT(widest_shown, 0);
+            if (w == 800) std::cout << "cut at 800x600: " << cut << " of " << labels << "\n";
+            if (w == 800 || w == 1024 || w == 1920)
+                d.SavePng("match_day_widest_clubs_" + std::to_string(kind) + "_" +
+                          std::to_string(w) + ".png");
+            form->Release();
+            d.Pump();
+        }
         Game().Reset();
     }
 }
