@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/competition_screens.h"
-#include "screens/main/competition_window_parts.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/main/competition_window_parts.h"
 
 namespace kv {
 

@@ -36,8 +36,7 @@ std::size_t CommonStart(const std::string& a, const std::string& b) {
 
 // `text` as its start, "…" and its words from the blank before the word in which it parts from
 // another text (at byte `parts`), the start cut until it fits; empty when no start fits.
-std::string CutBeforePartingWord(const std::string& text, std::size_t parts,
-                                 const TextFits& fits) {
+std::string CutBeforePartingWord(const std::string& text, std::size_t parts, const TextFits& fits) {
     const std::size_t blank = parts == 0 ? std::string::npos : text.rfind(' ', parts - 1);
     if (blank == std::string::npos || blank == 0) return {};
     const std::string words = text.substr(blank);
@@ -54,8 +53,7 @@ std::string CutStartToFit(const std::string& text, const TextFits& fits) {
     std::size_t from = 0;
     while (from < text.size() && !fits("…" + text.substr(from))) {
         ++from;
-        while (from < text.size() && (ContinuesCharacter(text[from]) || text[from] == ' '))
-            ++from;
+        while (from < text.size() && (ContinuesCharacter(text[from]) || text[from] == ' ')) ++from;
     }
     return "…" + text.substr(from);
 }

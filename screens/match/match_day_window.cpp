@@ -407,10 +407,10 @@ void TForm46::PlaceRow(int r, int top) {
     static constexpr int kToFramesRight = -1;
     struct Column {
         int left;
-        int width;    // 0: the row's height; kToFramesRight: up to the frames' right edge
-        bool text;    // a line of text, one pixel lower
-        int clubs;    // how many club boxes stand left of it, each wider by the clubs' room
-        bool club;    // a club's box, wider by the clubs' room
+        int width;  // 0: the row's height; kToFramesRight: up to the frames' right edge
+        bool text;  // a line of text, one pixel lower
+        int clubs;  // how many club boxes stand left of it, each wider by the clubs' room
+        bool club;  // a club's box, wider by the clubs' room
     };
     // In the order of a row's controls.
     // clang-format off

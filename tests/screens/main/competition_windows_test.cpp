@@ -584,8 +584,7 @@ TEST_F(CompetitionWindows, RoundResultsLineupsCutNamesByLetters) {
         SCOPED_TRACE(c.name);
         data.players[starter].name.set(c.name);
         form.ShowMatch(a);
-        const std::string markup =
-            driver_->Get<TUiSmoothPanel>("escalacao1").Caption().HTMLText();
+        const std::string markup = driver_->Get<TUiSmoothPanel>("escalacao1").Caption().HTMLText();
         EXPECT_NE(markup.find(c.shown), std::string::npos) << markup;
         EXPECT_EQ(Utf8ToCp1252(markup).find('?'), std::string::npos) << markup;
     }
@@ -800,9 +799,8 @@ TEST(BracketHint, NamesTheTeamWhoseHalfOfATieHoldsThePointer) {
     const struct {
         Point at;
         int team;
-    } cases[] = {{{30, 9}, 5},   {{122, 21}, 5},  {{30, 22}, 9},  {{122, 35}, 9},
-                 {{123, 20}, -1}, {{26, 20}, -1}, {{180, 30}, 7}, {{180, 45}, -1},
-                 {{150, 20}, -1}};
+    } cases[] = {{{30, 9}, 5},   {{122, 21}, 5}, {{30, 22}, 9},   {{122, 35}, 9}, {{123, 20}, -1},
+                 {{26, 20}, -1}, {{180, 30}, 7}, {{180, 45}, -1}, {{150, 20}, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(BracketTeamAt(boxes, c.at), c.team) << c.at.x << "," << c.at.y;
 }
@@ -908,8 +906,8 @@ TEST_F(CompetitionWindows, BracketNamesOfClubsThatStartAlikeReadApart) {
                 const BracketTie tie = slot(s);
                 const Rect& r = places[static_cast<std::size_t>(s - 1)];
                 const int mid = (r.top + r.bottom) / 2;
-                for (const auto& [team, top, bottom] :
-                     {std::tuple{tie.team1, r.top, mid - 1}, std::tuple{tie.team2, mid + 1, r.bottom}}) {
+                for (const auto& [team, top, bottom] : {std::tuple{tie.team1, r.top, mid - 1},
+                                                        std::tuple{tie.team2, mid + 1, r.bottom}}) {
                     if (team < 0) continue;
                     const Point at = board.ClientToScreen({r.left, top});
                     const Rect box = {at.x, at.y, at.x + r.width(), at.y + bottom - top};
@@ -930,8 +928,8 @@ TEST_F(CompetitionWindows, BracketNamesOfClubsThatStartAlikeReadApart) {
                 for (const std::string& text : drawn) {
                     const auto [it, first] = club_of.emplace(text, team);
                     EXPECT_TRUE(first || it->second == team)
-                        << "\"" << text << "\" reads as two clubs: "
-                        << data.teams[it->second].name.str() << " and "
+                        << "\"" << text
+                        << "\" reads as two clubs: " << data.teams[it->second].name.str() << " and "
                         << data.teams[team].name.str();
                 }
             EXPECT_NE(*read[limeira].begin(), *read[varginha].begin());

@@ -599,6 +599,37 @@ TEST(MatchDayShootoutPause, TheHeaderSaysTheEndOnceThenTheShootouts) {
     }
 }
 
+// Names fitted together into rooms too narrow for them: each fits its room, a name that fits is
+// whole, and different names never read alike: cut in the middle where their ends cut them alike,
+// at their start where no word tells them apart.
+TEST(FittedTextsApart, DifferentNamesNeverReadAlike) {
+    const Font font{"Arial", 8, fsBold, clBlack};
+    const std::vector<std::vector<std::string>> cases = {
+        {"Independente Limeira", "Independente Varginha", "Independente Limeira", "Bahia"},
+        {"Atlético São José A", "Atlético São José B", "Atlético São José"},
+        {"Associaçãoatléticadonorte", "Associaçãoatléticadosul"},
+    };
+    for (const std::vector<std::string>& names : cases)
+        for (const int room : {60, 90}) {
+            SCOPED_TRACE(::testing::Message() << names[0] << ", " << room);
+            std::vector<TextInRoom> texts;
+            for (const std::string& name : names) texts.push_back({name, room});
+            const std::vector<FittedText> fitted = FitPlainTextsApart(font, texts, 1);
+            ASSERT_EQ(fitted.size(), names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                EXPECT_LE(MeasureTextWidth(fitted[i].font, fitted[i].shown), room)
+                    << fitted[i].shown;
+                EXPECT_GE(fitted[i].font.size, kSmallestTextSize);
+                if (MeasureTextWidth({"Arial", 7, fsBold, clBlack}, names[i]) <= room) {
+                    EXPECT_EQ(fitted[i].shown, names[i]);
+                }
+                for (std::size_t j = 0; j < names.size(); ++j)
+                    EXPECT_EQ(fitted[i].shown == fitted[j].shown, names[i] == names[j])
+                        << fitted[i].shown << " / " << fitted[j].shown;
+            }
+        }
+}
+
 // The widest club names of the sample database through the match-day window at every screen
 // size, on a national cup day and on a league day of four divisions of 20 (whose links to the
 // lower divisions stand right of the frames): above 800x600 every club's label draws its whole
