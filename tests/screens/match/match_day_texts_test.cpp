@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 #include <span>
@@ -455,6 +454,20 @@ TEST(MatchDayKeys, AnyKeyPutsTheGroupAtTheMatchSpeed) {
     }
 }
 
+// Plays a bracket day on the match-day window's clock (no human club) up to its last tick, every
+// match level and nothing left to score in that tick: its ties go to shoot-outs at the whistle.
+void PlayToALevelLastTick(TestDriver& d) {
+    GameData& gd = Game();
+    d.Advance(1 + 50 * (kLastTick - 1));
+    ASSERT_EQ(gd.clock_tick, kLastTick - 1);
+    for (int i = 1; i <= gd.day_match_count; ++i) {
+        jogos& m = gd.day_matches[i];
+        m.goals[1] = m.goals[0];
+        m.last_tick = 0;
+    }
+    std::erase_if(gd.goal_schedule, [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+}
+
 // A level computer tie on a single-match bracket day is settled by a shoot-out; the day holds
 // "Desempate por Pênaltis" for three seconds before the round results.
 TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
@@ -465,17 +478,9 @@ TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
     TestDriver d;
     TForm46* form = ShowMatchDayWindow();
     d.Pump();
-    d.Advance(1 + 50 * (kLastTick - 1));
+    PlayToALevelLastTick(d);
     GameData& gd = Game();
-    ASSERT_EQ(gd.clock_tick, kLastTick - 1);
     ASSERT_EQ(gd.day_match_count, 2);
-    // Both matches end level: nothing more is scored in the last tick.
-    for (int i = 1; i <= gd.day_match_count; ++i) {
-        jogos& m = gd.day_matches[i];
-        m.goals[1] = m.goals[0];
-        m.last_tick = 0;
-    }
-    std::erase_if(gd.goal_schedule, [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
     d.Advance(50);
     ASSERT_EQ(gd.game_state.tournament_round, 8);
     EXPECT_TRUE(gd.day_matches[1].on_penalties);
@@ -505,15 +510,7 @@ TEST(MatchDayShootoutPause, TheShootoutsLineAndTheVenuesReadAtEverySize) {
         TestDriver d(w, h);
         TForm46* form = ShowMatchDayWindow();
         d.Pump();
-        d.Advance(1 + 50 * (kLastTick - 1));
-        ASSERT_EQ(gd.clock_tick, kLastTick - 1);
-        for (int i = 1; i <= gd.day_match_count; ++i) {
-            jogos& m = gd.day_matches[i];
-            m.goals[1] = m.goals[0];
-            m.last_tick = 0;
-        }
-        std::erase_if(gd.goal_schedule,
-                      [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+        PlayToALevelLastTick(d);
         d.Advance(50);
         ASSERT_TRUE(gd.day_matches[1].on_penalties);
         const std::vector<DrawnText> texts = PaintedTexts(d, {});
@@ -565,15 +562,7 @@ TEST(MatchDayShootoutPause, TheHeaderSaysTheEndOnceThenTheShootouts) {
         TestDriver d(w, h);
         TForm46* form = ShowMatchDayWindow();
         d.Pump();
-        d.Advance(1 + 50 * (kLastTick - 1));
-        ASSERT_EQ(gd.clock_tick, kLastTick - 1);
-        for (int i = 1; i <= gd.day_match_count; ++i) {
-            jogos& m = gd.day_matches[i];
-            m.goals[1] = m.goals[0];
-            m.last_tick = 0;
-        }
-        std::erase_if(gd.goal_schedule,
-                      [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+        PlayToALevelLastTick(d);
         // The final's first team is a coach's from its last minute: his taker window opens.
         gd.teams[0].human = 1;
         // The header: the half's label and what stands right of it, above the gauge.
@@ -660,28 +649,28 @@ TEST(MatchDayClubNames, TheWidestNamesReadWholeAboveTheSmallestScreen) {
             d.Pump();
             d.Advance(1);
             const std::vector<DrawnText> texts = PaintedTexts(d, {});
-            int labels = 0, cut = 0, widest_shown = 0;
+            int widest_shown = 0;
             for (int r = 1; r <= std::min(Game().day_match_count, 40); ++r)
                 for (const char* side : {"labt1", "labt2"}) {
                     const auto& label = d.Get<Label>(side + std::to_string(r));
                     if (!label.Visible()) continue;
                     SCOPED_TRACE(label.Name() + ": " + label.hint);
-                    ++labels;
                     widest_shown += label.hint == " " + widest[0].second;
                     const Rect box = OnScreen(label);
                     const std::string drawn = DrawnIn(texts, box);
-                    for (const DrawnText* t : DrawnOver(texts, box))
-                        EXPECT_LE(t->left + t->width, box.right + 1) << t->text;
+                    for (const DrawnText& t : texts) {
+                        if (box.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) {
+                            EXPECT_LE(t.left + t.width, box.right + 1) << t.text;
+                        }
+                    }
                     if (w > 800) {
                         EXPECT_EQ(drawn, label.hint);
                         EXPECT_GE(label.font().size, kSmallestTextSize);
                     } else if (drawn != label.hint) {
-                        ++cut;
                         EXPECT_TRUE(drawn.ends_with("…")) << drawn;
                     }
                 }
             EXPECT_GT(widest_shown, 0);
-            if (w == 800) std::cout << "cut at 800x600: " << cut << " of " << labels << "\n";
             if (w == 800 || w == 1024 || w == 1920)
                 d.SavePng("match_day_widest_clubs_" + std::to_string(kind) + "_" +
                           std::to_string(w) + ".png");
