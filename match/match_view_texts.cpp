@@ -78,7 +78,7 @@ std::string_view HalfOfTick(int tick) {
 
 std::string MatchClockText(int tick) {
     if (tick <= 0) return {};
-    if (tick >= kLastTick) return "Fim de Jogo";
+    if (tick >= kLastTick) return "Fim de jogo";
     if (tick >= kSecondHalfLastTick) return "Acréscimos";
     if (tick == kFirstHalfLastTick) return "Intervalo";
     if (tick == 1 || tick == kFirstHalfLastTick + 1) return "1'";

@@ -25,7 +25,7 @@ std::string_view HalfOfTick(int tick);
 
 // The match clock as the match-day window shows it once `tick` is played: the minute, which
 // moves on every second tick ("1'" from each half's first tick), "Intervalo" after the first
-// half, "Acréscimos" in stoppage time and "Fim de Jogo"; empty before the kick-off.
+// half, "Acréscimos" in stoppage time and "Fim de jogo"; empty before the kick-off.
 std::string MatchClockText(int tick);
 
 // The coach named on a team's "Téc.:" line: its own coach, or, for a national team of a

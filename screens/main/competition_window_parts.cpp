@@ -9,6 +9,7 @@
 #include "platform/gfx/colour_contrast.h"
 #include "platform/window/combo_box.h"
 #include "screens/main/main_window.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "ui/controls/control_classes.h"
@@ -85,23 +86,47 @@ int FillLeagueSelector(ComboBox& combo, int country) {
     return combo.Count() > 0 ? first : -1;
 }
 
-void PaintTeamBox(Canvas& canvas, const Rect& r, int team, bool bold) {
+namespace {
+
+// A name box's text: Arial 8, written a point smaller before it is cut short.
+constexpr int kNameSize = 8;
+constexpr int kNameShrink = kNameSize - kSmallestTextSize;
+
+Font NameFont(bool bold) {
+    return {"Arial", kNameSize, static_cast<FontStyles>(bold ? fsBold : 0), clBlack};
+}
+
+// The room of a name in its box: from 3 pixels in on the left to 2 short of the right.
+Rect NameRoom(const Rect& box) {
+    return {box.left + 3, box.top, box.right - 2, box.bottom};
+}
+
+std::string TeamName(int team) {
+    const GameData& data = Game();
+    return InTable(data.teams, team) ? data.teams[team].name.str() : std::string();
+}
+
+void PaintNamedBox(Canvas& canvas, const Rect& r, int team, const FittedText& name) {
     const GameData& data = Game();
     const bool known = InTable(data.teams, team);
     canvas.brush.color = known ? static_cast<TColor>(data.teams[team].back_colour) : 0xC0C0C0;
     canvas.brush.style = bsSolid;
     canvas.FillRect(r);
     if (!known) return;
-    canvas.font.name = "Arial";
-    canvas.font.size = 8;
-    canvas.font.style = bold ? fsBold : 0;
+    canvas.font = name.font;
     // Some clubs' own colours barely differ (grey on grey): there the name goes black or white.
     canvas.font.color =
         ReadableTextColour(data.teams[team].text_colour, {data.teams[team].back_colour});
     canvas.bk_mode = BkMode::Transparent;
-    Rect text = {r.left + 3, r.top, r.right - 2, r.bottom};
-    canvas.DrawText(data.teams[team].name.str(), text,
-                    DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    Rect text = NameRoom(r);
+    canvas.DrawText(name.shown, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+}  // namespace
+
+void PaintTeamBox(Canvas& canvas, const Rect& r, int team, bool bold) {
+    PaintNamedBox(canvas, r, team,
+                  FitPlainText(NameFont(bold), TeamName(team), NameRoom(r).width(), kNameShrink));
 }
 
 std::vector<Rect> BracketPlaces(int first_ties, const std::vector<int>& lefts, int top, int pitch,
@@ -128,6 +153,15 @@ int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p) {
         return box.hide_second ? -1 : box.team2;
     }
     return -1;
+}
+
+void HintBracketTeams(Control& board, const std::vector<BracketBox>& boxes) {
+    board.show_hint = true;
+    board.on_mouse_move = [&board, &boxes](ShiftState, int x, int y) {
+        const GameData& data = Game();
+        const int team = BracketTeamAt(boxes, {x, y});
+        board.hint = InTable(data.teams, team) ? data.teams[team].name.str() : std::string();
+    };
 }
 
 void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
@@ -165,11 +199,30 @@ void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool lin
             n /= 2;
         }
     }
+    // Every name of the board is fitted with the others, so that no two clubs read alike: the
+    // two halves of each tie in turn, then the champion.
+    auto halves = [](const BracketBox& box) {
+        const Rect& r = box.rect;
+        const int mid = (r.top + r.bottom) / 2;
+        return std::pair<Rect, Rect>{{r.left, r.top, r.right, mid - 1},
+                                     {r.left, mid + 1, r.right, r.bottom}};
+    };
+    std::vector<TextInRoom> names;
+    for (const BracketBox& box : boxes) {
+        const auto [first, second] = halves(box);
+        names.push_back({TeamName(box.team1), NameRoom(first).width()});
+        if (!box.hide_second) names.push_back({TeamName(box.team2), NameRoom(second).width()});
+    }
+    const bool crowned = champion_box.right > champion_box.left;
+    if (crowned) names.push_back({TeamName(champion), NameRoom(champion_box).width()});
+    const std::vector<FittedText> fitted = FitPlainTextsApart(NameFont(true), names, kNameShrink);
+    std::size_t next = 0;
     for (const BracketBox& box : boxes) {
         const Rect& r = box.rect;
         const int mid = (r.top + r.bottom) / 2;
-        PaintTeamBox(canvas, {r.left, r.top, r.right, mid - 1}, box.team1);
-        if (!box.hide_second) PaintTeamBox(canvas, {r.left, mid + 1, r.right, r.bottom}, box.team2);
+        const auto [first, second] = halves(box);
+        PaintNamedBox(canvas, first, box.team1, fitted[next++]);
+        if (!box.hide_second) PaintNamedBox(canvas, second, box.team2, fitted[next++]);
         if (!box.score.empty()) {
             canvas.font = {"Arial", 7, fsBold, clYellow};
             canvas.bk_mode = BkMode::Transparent;
@@ -186,8 +239,8 @@ void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool lin
             }
         }
     }
-    if (champion_box.right > champion_box.left) {
-        PaintTeamBox(canvas, champion_box, champion);
+    if (crowned) {
+        PaintNamedBox(canvas, champion_box, champion, fitted[next]);
         canvas.font = {"Arial", 8, fsBold, clYellow};
         canvas.bk_mode = BkMode::Transparent;
         canvas.TextOut(champion_box.left, champion_box.bottom + 2, "campeão");

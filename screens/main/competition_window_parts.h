@@ -65,6 +65,9 @@ std::vector<Rect> BracketPlaces(int first_ties, const std::vector<int>& lefts, i
 // The team whose name box of a tie holds the point (the first team above the middle, the second
 // below it), -1 for none: the board's hint names it whole where its box cuts it short.
 int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p);
+// The board's pointer hint names the club whose name box holds the pointer: the boxes cut long
+// names short. `boxes` are the board's ties as last painted, kept by its window.
+void HintBracketTeams(Control& board, const std::vector<BracketBox>& boxes);
 // The crests of the first `count` ties beside them, at `left`: the first team's by the tie's
 // upper name, the second's by its lower one (none for a tie that hides its second team).
 void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,

@@ -98,13 +98,7 @@ TForm35::TForm35(int cup_bracket_kind) : Form("Form35") {
     crests_->list().height = 14;
     auto& board = ControlNamed<Control>(*this, "chave");
     board.on_paint = [this](Canvas& canvas) { PaintBoard(canvas); };
-    // The boxes cut long names short: the pointer's hint names the club whole.
-    board.show_hint = true;
-    board.on_mouse_move = [this, &board](ShiftState, int x, int y) {
-        const GameData& data = Game();
-        const int team = BracketTeamAt(boxes_, {x, y});
-        board.hint = InTable(data.teams, team) ? data.teams[team].name.str() : std::string();
-    };
+    HintBracketTeams(board, boxes_);
     FillBracket(league_);
     DoCreate();
 }

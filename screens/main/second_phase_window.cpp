@@ -113,7 +113,9 @@ TForm69::TForm69(int second_phase_kind) : Form("Form69") {
         // The crests of the round of 16 beside its clubs.
         PaintFirstRoundCrests(canvas, *crests_, boxes, 8, 10);
         PaintBracket(canvas, boxes, true, {606, 220, 736, 244}, champion_);
+        boxes_ = std::move(boxes);
     };
+    HintBracketTeams(board, boxes_);
     FillBracket(kChoices[first].kind, kChoices[first].region);
     DoCreate();
 }

@@ -8,6 +8,7 @@
 #include "game/competition_screens.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/main/competition_window_parts.h"
 
 namespace kv {
 
@@ -31,6 +32,7 @@ class TForm69 : public Form {
     std::vector<BracketTie> ties_;
     int champion_ = -1;
     std::unique_ptr<CrestImages> crests_;
+    std::vector<BracketBox> boxes_;  // as last painted, for the board's hint
 };
 
 void ShowSecondPhaseWindow(int second_phase_kind);

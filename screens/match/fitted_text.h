@@ -1,10 +1,13 @@
 #pragma once
-// Texts made to fit the room a match window gives them: a long name is written a point or two
-// smaller, then cut short by an ellipsis, never run past its control's edge.
+// Texts made to fit the room a window gives them: a long name is written a point or two
+// smaller, then cut short by an ellipsis, never run past its control's edge; names that stand
+// together (a bracket's) are cut so that no two of them read alike.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/fonts.h"
 
@@ -22,8 +25,8 @@ using TextFits = std::function<bool(const std::string& text)>;
 // `text` does not fit (as `fits` measures it with the font as it stands).
 void ShrinkToFit(Font& font, int shrink, const std::string& text, const TextFits& fits);
 
-// `text` cut at its end, on whole characters, until it fits with "…" after it ("…" alone when
-// nothing does); `text` itself when it fits whole.
+// `text` cut at its end, on whole characters, until it fits with "…" after it (blanks before the
+// "…" dropped; "…" alone when nothing does); `text` itself when it fits whole.
 std::string CutToFit(const std::string& text, const TextFits& fits);
 
 struct FittedText {
@@ -33,6 +36,19 @@ struct FittedText {
 
 // A line of plain text in `room` pixels: `font` up to `shrink` points smaller, then cut.
 FittedText FitPlainText(Font font, const std::string& text, int room, int shrink);
+
+struct TextInRoom {
+    std::string text;
+    int room = 0;  // pixels
+};
+
+// Texts that stand together and must tell apart (the clubs of a bracket), each fitted into its
+// own room as FitPlainText fits it. Where two different texts would read alike cut short at
+// their ends, each of them keeps its start, then "…" and its words from the one where it parts
+// from the other ("Indep… Limeira", "Indep… Varginha"); where even that reads alike, "…" and
+// the longest end of it that fits.
+std::vector<FittedText> FitPlainTextsApart(const Font& font, std::span<const TextInRoom> texts,
+                                           int shrink);
 
 // The height one line of `markup` takes in `font`, with the shadow its SHAD text casts
 // `shadow_offset` pixels lower (0 for a text without one).

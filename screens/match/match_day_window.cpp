@@ -55,6 +55,13 @@ constexpr int kFrameRight = 766;
 // right than kFrameRight: its name keeps the smallest size fitted texts take, which is large for
 // the box on the small screens.
 constexpr int kVenueRoom = 60;
+// A club's name box's width, and the row's font size of the names.
+constexpr int kClubNameWidth = 113;
+// What the clubs' boxes may take together from the event column's design width where the frames
+// leave too little room beside it (a league day's links stand there): the longest names of the
+// day read whole at 7 points on a screen 1,024 pixels wide.
+constexpr int kEventRoomForClubs = 50;
+constexpr int kClubNameSize = 8;
 
 const std::initializer_list<LayoutProperty> kMarkup = {{"Transparent", "True"}};
 const std::initializer_list<LayoutProperty> kHidden = {{"Transparent", "True"},
@@ -166,12 +173,12 @@ int VenueSize(int width) {
     return std::max(kSmallestTextSize, RowFont(6, width, 0, clWhite).size);
 }
 
-// Shows `text` in the label at `size` points, up to two points smaller when it does not fit, and
-// cut with an ellipsis when it still does not; the hint keeps the whole text.
-void ShowFitting(Label& label, const std::string& text, int size) {
+// Shows `text` in the label at `size` points, up to `shrink` points smaller when it does not fit,
+// and cut with an ellipsis when it still does not; the hint keeps the whole text.
+void ShowFitting(Label& label, const std::string& text, int size, int shrink = 2) {
     Font f = label.font();
     f.size = size;
-    const FittedText fitted = FitPlainText(f, text, std::max(0, label.Width() - 2), 2);
+    const FittedText fitted = FitPlainText(f, text, std::max(0, label.Width() - 2), shrink);
     label.SetFont(fitted.font);
     label.SetCaption(fitted.shown);
     label.hint = text;
@@ -402,13 +409,19 @@ void TForm46::PlaceRow(int r, int top) {
         int left;
         int width;  // 0: the row's height; kToFramesRight: up to the frames' right edge
         bool text;  // a line of text, one pixel lower
+        int clubs;  // how many club boxes stand left of it, each wider by the clubs' room
+        bool club;  // a club's box, wider by the clubs' room
     };
     // In the order of a row's controls.
     // clang-format off
     static constexpr Column kColumns[kRowControls] = {
-        {32, 169, false}, {36, 97, true},   {136, 57, true},   {208, 137, false}, {395, 137, false},
-        {230, 113, true}, {417, 113, true}, {212, 0, false},   {399, 0, false},   {346, 22, false},
-        {370, 22, false}, {540, 0, false},  {kEventTextLeft, kToFramesRight, false},
+        {32, 169, false, 0, false},          {36, 97, true, 0, false},
+        {136, 57, true, 0, false},           {208, 137, false, 0, true},
+        {395, 137, false, 1, true},          {230, kClubNameWidth, true, 0, true},
+        {417, kClubNameWidth, true, 1, true}, {212, 0, false, 0, false},
+        {399, 0, false, 1, false},           {346, 22, false, 1, false},
+        {370, 22, false, 1, false},          {540, 0, false, 2, false},
+        {kEventTextLeft, kToFramesRight, false, 2, false},
     };
     // clang-format on
     const RowControls& row = rows_[static_cast<std::size_t>(r)];
@@ -416,10 +429,12 @@ void TForm46::PlaceRow(int r, int top) {
     const int y = Scaled(top);
     for (std::size_t i = 0; i < row.all.size(); ++i) {
         const Column& c = kColumns[i];
-        // The venue's box is wider by the venue's room, and what stands right of it further right.
-        const int left = Scaled(c.left + (i >= 3 ? venue_room_ : 0));
+        // The venue's box is wider by the venue's room, and what stands right of it further right;
+        // the clubs' boxes likewise by the clubs' room.
+        const int left = Scaled(c.left + (i >= 3 ? venue_room_ : 0) + c.clubs * club_room_);
+        const int grown = (i == 0 ? venue_room_ : 0) + (c.club ? club_room_ : 0);
         const int width = c.width == kToFramesRight ? frames_right_ - Scaled(2) - left
-                          : c.width                 ? Scaled(c.width + (i == 0 ? venue_room_ : 0))
+                          : c.width                 ? Scaled(c.width + grown)
                                                     : h;
         row.all[i]->SetBounds(left, y + (c.text ? 1 : 0), width, h);
     }
@@ -432,8 +447,10 @@ void TForm46::PlaceRow(int r, int top) {
     attendance.SetBounds(box_right - paid, attendance.Top(), paid, attendance.Height());
     venue.SetBounds(Scaled(36), venue.Top(), attendance.Left() - Scaled(36) - 3, venue.Height());
     ShowFitting(venue, venue.hint, VenueSize(w));
+    // A club's name may go down to the smallest size texts take before it is cut.
+    const int club_size = RowFont(kClubNameSize, w, fsBold, clWhite).size;
     for (Label* label : row.team)
-        ShowFitting(*label, label->hint, RowFont(8, w, fsBold, clWhite).size);
+        ShowFitting(*label, label->hint, club_size, club_size - kSmallestTextSize);
     // Rows closed up on a short screen are lower than the scores' font: it follows them down.
     for (TMarkupLabel* score : row.score) {
         Font f = RowFont(kScoreSize, w, 0, clWhite);
@@ -452,7 +469,10 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
     auto& picture = ControlNamed<Image>(*this, RowName("img_main", frame));
-    picture.SetBounds(Scaled(203 + venue_room_), top, Scaled(335), bottom - top);
+    // The picture and the heading stand over the clubs' boxes.
+    const int clubs_left = Scaled(203 + venue_room_);
+    const int clubs_width = Scaled(335 + 2 * club_room_);
+    picture.SetBounds(clubs_left, top, clubs_width, bottom - top);
     const std::string path = GamePath("img\\f03.png");
     if (!FileExists(path) || !picture.LoadFromFile(path)) picture.SetPicture(Picture());
     picture.SetVisible(true);
@@ -461,7 +481,7 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     label.SetHTMLText(heading);
     // The heading grew with the window's font; it stands just above its frame, as high as its
     // text and the shadow under it are.
-    label.SetBounds(Scaled(203 + venue_room_), top - Scaled(18), Scaled(335), Scaled(17));
+    label.SetBounds(clubs_left, top - Scaled(18), clubs_width, Scaled(17));
     const int high = std::max(label.Height(), label.TextExtent().y + label.ShadowOffset());
     label.SetBounds(label.Left(), label.Top() + label.Height() - high, label.Width(), high);
     label.SetVisible(true);
@@ -618,9 +638,12 @@ void TForm46::LayOutRows() {
             frames_right_ = std::min(frames_right_, beside.Left() - Scaled(8));
     }
     frames_right_ = std::max(frames_right_, Scaled(kFrameRight));
-    // The event column never gets narrower than the design's for the venue's room.
-    venue_room_ =
-        std::clamp(frames_right_ * kRowDesignWidth / ClientWidth() - kFrameRight, 0, kVenueRoom);
+    // The event column never gets narrower than the design's for the venue's room; the clubs'
+    // room, as much as the longest names of the day need, comes from what is left, and a little
+    // of the event column where that is not enough.
+    const int spare = frames_right_ * kRowDesignWidth / ClientWidth() - kFrameRight;
+    venue_room_ = std::clamp(spare, 0, kVenueRoom);
+    club_room_ = ClubRoom(count, (std::max(0, spare - venue_room_) + kEventRoomForClubs) / 2);
     int top = row_top_;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
@@ -634,6 +657,20 @@ void TForm46::LayOutRows() {
         ShowFrame(static_cast<int>(b) + 1, block.first, block.last, block.heading);
     }
     Invalidate();
+}
+
+int TForm46::ClubRoom(int count, int most) const {
+    // The names are measured at the row's size less two points (never below the smallest size,
+    // nor above the row's): the box grows no further than lets them read whole at that size.
+    Font f = RowFont(kClubNameSize, ClientWidth(), fsBold, clWhite);
+    f.size = std::min(f.size, std::max(kSmallestTextSize, f.size - 2));
+    int widest = 0;
+    for (int r = 1; r <= count; ++r)
+        for (const Label* name : rows_[static_cast<std::size_t>(r)].team)
+            widest = std::max(widest, MeasureTextWidth(f, name->hint));
+    int room = 0;
+    while (room < most && Scaled(kClubNameWidth + room) - 2 < widest) ++room;
+    return room;
 }
 
 void TForm46::ShowDivision(int division) {
@@ -677,6 +714,7 @@ void TForm46::ClearEventColumn() {
 void TForm46::GroupStarted(const std::string& heading, bool shown) {
     (void)shown;
     hand_over_pause_ = 1;
+    shootout_line_ = false;
     // The clock back in its own place after a shoot-out's line.
     Label& minute = ControlNamed<Label>(*this, "Label1");
     minute.SetVisible(false);
@@ -739,6 +777,7 @@ void TForm46::ClockTicked(int tick) {
         ControlNamed<Label>(*this, "labtempo").SetCaption("1º tempo");
         minute.SetVisible(true);
     }
+    if (tick >= kLastTick) return ShowFullTime();
     minute.SetCaption(MatchClockText(tick));
     if (tick % 2 == 0 && tick <= kSecondHalfLastTick) gauge.SetProgress(TickToMinute(tick));
     if (tick == kFirstHalfLastTick && Game().game_state.sound_on) PlaySoundAlias("intervalo");
@@ -758,6 +797,15 @@ void TForm46::SecondHalfKicksOff() {
     Update();
 }
 
+void TForm46::ShowFullTime() {
+    // The end of the match is said once, by the half's label: the minute gives way to it.
+    if (shootout_line_) return;
+    Label& half = ControlNamed<Label>(*this, "labtempo");
+    half.SetCaption(MatchClockText(kLastTick));
+    half.SetVisible(true);
+    ControlNamed<Label>(*this, "Label1").SetVisible(false);
+}
+
 void TForm46::ShootoutsDecided(int pause_ms) {
     // The shoot-outs' line is longer than a minute: it takes the half's place ("Fim de jogo"
     // gives way to it) and the header's width up to the frames' right margin.
@@ -768,13 +816,14 @@ void TForm46::ShootoutsDecided(int pause_ms) {
     clock.SetBounds(half.Left(), clock.Top(), right - half.Left(), clock.Height());
     clock.SetVisible(true);
     ShowFitting(clock, "Desempate por Pênaltis", clock_size_);
+    shootout_line_ = true;
     hand_over_pause_ = std::max(hand_over_pause_, pause_ms);
     Update();
 }
 
 void TForm46::GroupBooked(bool shown) {
     if (!shown) return;
-    ControlNamed<Label>(*this, "labtempo").SetCaption("Fim de jogo");
+    ShowFullTime();
     if (Game().game_state.sound_on) PlaySoundAlias("fimjogo");
 }
 

@@ -62,9 +62,13 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     void FillRow(int row);
     void ClearEventColumn();
     void MarkDivisionLinks();
+    void ShowFullTime();
     void KeyPressed(int& key, ShiftState shift);
     void HandOver();
     int Scaled(int design) const;
+    // What each club's box of the day's `count` rows grows by, at most `most`, in the rows'
+    // design pixels.
+    int ClubRoom(int count, int most) const;
 
     // A row's controls, found once when the rows are made: the day looks them up at every
     // event. `all` in the order the row is placed in, left to right.
@@ -95,10 +99,12 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     int second_block_top_ = 0;  // in the rows' design pixels
     int frames_right_ = 0;      // the frames' right edge, in the window's pixels
     int venue_room_ = 0;        // what the venue's box grows by, in the rows' design pixels
+    int club_room_ = 0;         // what each club's box grows by, likewise
     int hand_over_pause_ = 1;   // ms between the day's end and the hand-over
     int groups_shown_ = 0;
     Rect clock_bounds_{};  // the minute's place, which a shoot-out's line outgrows
     int clock_size_ = 10;
+    bool shootout_line_ = false;  // "Desempate por Pênaltis" stands in the header
     bool started_ = false;
 };
 

@@ -225,7 +225,7 @@ TEST(MatchClockText, FollowsTheTicksOfBothHalvesAndTheirPauses) {
     const std::pair<int, const char*> cases[] = {
         {0, ""},     {1, "1'"},    {2, "1'"},           {3, "1'"},           {4, "2'"},
         {90, "45'"}, {91, "45'"},  {92, "Intervalo"},   {93, "1'"},          {94, "1'"},
-        {96, "2'"},  {181, "44'"}, {182, "Acréscimos"}, {189, "Acréscimos"}, {190, "Fim de Jogo"},
+        {96, "2'"},  {181, "44'"}, {182, "Acréscimos"}, {189, "Acréscimos"}, {190, "Fim de jogo"},
     };
     for (const auto& [tick, text] : cases) EXPECT_EQ(MatchClockText(tick), text) << tick;
 }

@@ -1,20 +1,23 @@
 #pragma once
-// A new game from the sample database with `humans` human coaches, played on to a day on which
-// every human club plays (and, when `kind` is not -1, of that competition kind): where the window
-// tests of a coach's turn start.
+// A new game from the sample database with `humans` human coaches (its leagues in `league_format`),
+// played on to a day on which every human club plays (and, when `kind` is not -1, of that
+// competition kind): where the window tests of a coach's turn start.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "core/game_data.h"
+#include "core/types.h"
 #include "game/coach_turn.h"
 #include "game/headless_game.h"
 
 namespace kv::testing {
 
-inline void StartSampleGameOnAHumanDay(int humans, std::uint64_t seed, int kind = -1) {
+inline void StartSampleGameOnAHumanDay(int humans, std::uint64_t seed, int kind = -1,
+                                       int league_format = kDivisionsOf10) {
     HeadlessSetup setup;
+    setup.league_format = league_format;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
     setup.seed = seed;
     setup.humans = humans;

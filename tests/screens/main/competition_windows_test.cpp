@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "core/game_data.h"
@@ -582,8 +584,7 @@ TEST_F(CompetitionWindows, RoundResultsLineupsCutNamesByLetters) {
         SCOPED_TRACE(c.name);
         data.players[starter].name.set(c.name);
         form.ShowMatch(a);
-        const std::string markup =
-            driver_->Get<TUiSmoothPanel>("escalacao1").Caption().HTMLText();
+        const std::string markup = driver_->Get<TUiSmoothPanel>("escalacao1").Caption().HTMLText();
         EXPECT_NE(markup.find(c.shown), std::string::npos) << markup;
         EXPECT_EQ(Utf8ToCp1252(markup).find('?'), std::string::npos) << markup;
     }
@@ -798,9 +799,8 @@ TEST(BracketHint, NamesTheTeamWhoseHalfOfATieHoldsThePointer) {
     const struct {
         Point at;
         int team;
-    } cases[] = {{{30, 9}, 5},   {{122, 21}, 5},  {{30, 22}, 9},  {{122, 35}, 9},
-                 {{123, 20}, -1}, {{26, 20}, -1}, {{180, 30}, 7}, {{180, 45}, -1},
-                 {{150, 20}, -1}};
+    } cases[] = {{{30, 9}, 5},   {{122, 21}, 5}, {{30, 22}, 9},   {{122, 35}, 9}, {{123, 20}, -1},
+                 {{26, 20}, -1}, {{180, 30}, 7}, {{180, 45}, -1}, {{150, 20}, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(BracketTeamAt(boxes, c.at), c.team) << c.at.x << "," << c.at.y;
 }
@@ -830,6 +830,115 @@ TEST_F(CompetitionWindows, BracketNamesReadInTheColoursOfEveryTeam) {
         form.Release();
         driver_->Pump();
     }
+}
+
+// The words drawn with their middle inside a box of the screen, in the order drawn.
+std::string DrawnIn(const std::vector<DrawnText>& texts, const Rect& r) {
+    std::string shown;
+    for (const DrawnText& t : texts)
+        if (r.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) shown += t.text;
+    return shown;
+}
+
+// Two clubs of the sample database whose names start alike ("Independente Limeira" and
+// "Independente Varginha") in one tie, and two planted names alike but for their last words in
+// the next, on the national cup's bracket and on the continental second phase's, at the small
+// screen and the wide one: each name as the board draws it is whole, or cut with "…" inside its
+// box, and reads unlike every other club's on the board.
+TEST_F(CompetitionWindows, BracketNamesOfClubsThatStartAlikeReadApart) {
+    NewGame({29, 3});
+    ASSERT_TRUE(PlayToResultsOf(ckNationalCup));
+    game_->PlayRound();
+    GameData& data = Game();
+    auto team_named = [&](const std::string& name) {
+        for (std::size_t t = 0; t < data.teams.size(); ++t)
+            if (data.teams[t].name.str() == name) return static_cast<int>(t);
+        return -1;
+    };
+    const int limeira = team_named("Independente Limeira");
+    const int varginha = team_named("Independente Varginha");
+    ASSERT_GE(limeira, 0);
+    ASSERT_GE(varginha, 0);
+    // Two other clubs get names alike up to their last words.
+    std::vector<int> others;
+    for (int t = 0; others.size() < 2; ++t)
+        if (t != limeira && t != varginha) others.push_back(t);
+    const int norte = others[0];
+    const int leste = others[1];
+    data.teams[norte].name.set("Atlético São José Norte");
+    data.teams[leste].name.set("Atlético São José Leste");
+    // Each bracket's first two ties, both legs.
+    auto draw = [&](int first_leg, int a, int b) {
+        ASSERT_GE(first_leg, 0);
+        t_fixture* legs = &data.fixtures[static_cast<std::size_t>(first_leg)];
+        legs[0].home = legs[1].away = a;
+        legs[0].away = legs[1].home = b;
+    };
+    const int league = FindLeagueConfig(data, kHomeCountry);
+    int cup = FindFixture(data, league, ckNationalCup, 1);
+    if (cup < 0) cup = FindFixture(data, league, ckNationalCup, 2);
+    const int second_phase = FindFixture(data, crSouthAmerica, ckContinentalCup, 4);
+    for (const int first : {cup, second_phase}) {
+        draw(first, limeira, varginha);
+        draw(first + 2, norte, leste);
+    }
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}})
+        for (const bool phase : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (phase ? "TForm69 " : "TForm35 ") << width);
+            driver_.reset();
+            SetScreenSize({width, height});
+            Form& form = phase ? static_cast<Form&>(Open<TForm69>(width, height, ckContinentalCup))
+                               : static_cast<Form&>(Open<TForm35>(width, height, ckNationalCup));
+            auto slot = [&](int s) {
+                return phase ? static_cast<TForm69&>(form).Slot(s)
+                             : static_cast<TForm35&>(form).Slot(s);
+            };
+            const int slots = phase ? 15 : 31;
+            const std::vector<Rect> places =
+                phase ? BracketPlaces(8, {27, 173, 316, 460}, 10, 60, 100)
+                      : BracketPlaces(16, {27, 173, 316, 460, 606}, 8, 33, 96);
+            ASSERT_EQ(slot(1).team1, limeira);
+            ASSERT_EQ(slot(2).team2, leste);
+            const Control& board = driver_->Get("chave");
+            const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
+            std::map<int, std::set<std::string>> read;  // by club, as the board draws it
+            for (int s = 1; s <= slots; ++s) {
+                const BracketTie tie = slot(s);
+                const Rect& r = places[static_cast<std::size_t>(s - 1)];
+                const int mid = (r.top + r.bottom) / 2;
+                for (const auto& [team, top, bottom] : {std::tuple{tie.team1, r.top, mid - 1},
+                                                        std::tuple{tie.team2, mid + 1, r.bottom}}) {
+                    if (team < 0) continue;
+                    const Point at = board.ClientToScreen({r.left, top});
+                    const Rect box = {at.x, at.y, at.x + r.width(), at.y + bottom - top};
+                    const std::string name = data.teams[team].name.str();
+                    const std::string drawn = DrawnIn(texts, box);
+                    SCOPED_TRACE(name + " drawn as " + drawn);
+                    EXPECT_TRUE(drawn == name || drawn.find("…") != std::string::npos);
+                    for (const DrawnText& t : texts) {
+                        if (box.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) {
+                            EXPECT_LE(t.left + t.width, box.right);
+                        }
+                    }
+                    read[team].insert(drawn);
+                }
+            }
+            std::map<std::string, int> club_of;
+            for (const auto& [team, drawn] : read)
+                for (const std::string& text : drawn) {
+                    const auto [it, first] = club_of.emplace(text, team);
+                    EXPECT_TRUE(first || it->second == team)
+                        << "\"" << text
+                        << "\" reads as two clubs: " << data.teams[it->second].name.str() << " and "
+                        << data.teams[team].name.str();
+                }
+            EXPECT_NE(*read[limeira].begin(), *read[varginha].begin());
+            EXPECT_NE(*read[norte].begin(), *read[leste].begin());
+            if (width == 800)
+                Snapshot(phase ? "second_phase_alike_names" : "cup_bracket_alike_names");
+            form.Release();
+            driver_->Pump();
+        }
 }
 
 TEST_F(CompetitionWindows, NationalCupBracketAfterItsFirstRound) {

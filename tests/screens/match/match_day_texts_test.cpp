@@ -44,6 +44,7 @@
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
 #include "tests/screens/painted_texts.h"
+#include "tests/screens/sample_game_day.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
@@ -453,6 +454,20 @@ TEST(MatchDayKeys, AnyKeyPutsTheGroupAtTheMatchSpeed) {
     }
 }
 
+// Plays a bracket day on the match-day window's clock (no human club) up to its last tick, every
+// match level and nothing left to score in that tick: its ties go to shoot-outs at the whistle.
+void PlayToALevelLastTick(TestDriver& d) {
+    GameData& gd = Game();
+    d.Advance(1 + 50 * (kLastTick - 1));
+    ASSERT_EQ(gd.clock_tick, kLastTick - 1);
+    for (int i = 1; i <= gd.day_match_count; ++i) {
+        jogos& m = gd.day_matches[i];
+        m.goals[1] = m.goals[0];
+        m.last_tick = 0;
+    }
+    std::erase_if(gd.goal_schedule, [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+}
+
 // A level computer tie on a single-match bracket day is settled by a shoot-out; the day holds
 // "Desempate por Pênaltis" for three seconds before the round results.
 TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
@@ -463,17 +478,9 @@ TEST(MatchDayShootoutPause, ABracketDayHoldsItsShootoutsThreeSeconds) {
     TestDriver d;
     TForm46* form = ShowMatchDayWindow();
     d.Pump();
-    d.Advance(1 + 50 * (kLastTick - 1));
+    PlayToALevelLastTick(d);
     GameData& gd = Game();
-    ASSERT_EQ(gd.clock_tick, kLastTick - 1);
     ASSERT_EQ(gd.day_match_count, 2);
-    // Both matches end level: nothing more is scored in the last tick.
-    for (int i = 1; i <= gd.day_match_count; ++i) {
-        jogos& m = gd.day_matches[i];
-        m.goals[1] = m.goals[0];
-        m.last_tick = 0;
-    }
-    std::erase_if(gd.goal_schedule, [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
     d.Advance(50);
     ASSERT_EQ(gd.game_state.tournament_round, 8);
     EXPECT_TRUE(gd.day_matches[1].on_penalties);
@@ -503,15 +510,7 @@ TEST(MatchDayShootoutPause, TheShootoutsLineAndTheVenuesReadAtEverySize) {
         TestDriver d(w, h);
         TForm46* form = ShowMatchDayWindow();
         d.Pump();
-        d.Advance(1 + 50 * (kLastTick - 1));
-        ASSERT_EQ(gd.clock_tick, kLastTick - 1);
-        for (int i = 1; i <= gd.day_match_count; ++i) {
-            jogos& m = gd.day_matches[i];
-            m.goals[1] = m.goals[0];
-            m.last_tick = 0;
-        }
-        std::erase_if(gd.goal_schedule,
-                      [](const t_scheduled_goal& g) { return g.tick == kLastTick; });
+        PlayToALevelLastTick(d);
         d.Advance(50);
         ASSERT_TRUE(gd.day_matches[1].on_penalties);
         const std::vector<DrawnText> texts = PaintedTexts(d, {});
@@ -545,6 +544,139 @@ TEST(MatchDayShootoutPause, TheShootoutsLineAndTheVenuesReadAtEverySize) {
         form->Release();
         d.Pump();
         MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
+// The header of a bracket day whose level final goes to a shoot-out of a human national team, at
+// the smallest and the widest screen: the end of the match is said once, "Fim de jogo", while
+// the taker window is open; then "Desempate por Pênaltis" alone.
+TEST(MatchDayShootoutPause, TheHeaderSaysTheEndOnceThenTheShootouts) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        SeedRandom(4);
+        BuildWorldCupFinalDay();
+        GameData& gd = Game();
+        MatchDayHandOver() = [] {};
+        const ScreenSizeFor size(w, h);
+        TestDriver d(w, h);
+        TForm46* form = ShowMatchDayWindow();
+        d.Pump();
+        PlayToALevelLastTick(d);
+        // The final's first team is a coach's from its last minute: his taker window opens.
+        gd.teams[0].human = 1;
+        // The header: the half's label and what stands right of it, above the gauge.
+        const Rect half = OnScreen(d.Get("labtempo"));
+        const Rect header = {half.left, 0, w, OnScreen(d.Get("g1")).top};
+        std::string at_the_takers;
+        bool takers = false;
+        d.Then([&] {
+            takers = d.screen().TopForm()->Name() == "Form37";
+            at_the_takers = DrawnIn(PaintedTextsOf(*form), header);
+            if (w == 800) d.SavePng("match_day_shootout_takers.png");
+            d.screen().TopForm()->Close();
+        });
+        d.Advance(50);
+        EXPECT_TRUE(takers);
+        EXPECT_EQ(at_the_takers, "Fim de jogo");
+        ASSERT_TRUE(gd.day_matches[1].on_penalties);
+        EXPECT_EQ(DrawnIn(PaintedTexts(d, {}), header), "Desempate por Pênaltis");
+        form->Release();
+        d.Pump();
+        MatchDayHandOver() = nullptr;
+        Game().Reset();
+    }
+}
+
+// Names fitted together into rooms too narrow for them: each fits its room, a name that fits is
+// whole, and different names never read alike: cut in the middle where their ends cut them alike,
+// at their start where no word tells them apart.
+TEST(FittedTextsApart, DifferentNamesNeverReadAlike) {
+    const Font font{"Arial", 8, fsBold, clBlack};
+    const std::vector<std::vector<std::string>> cases = {
+        {"Independente Limeira", "Independente Varginha", "Independente Limeira", "Bahia"},
+        {"Atlético São José A", "Atlético São José B", "Atlético São José"},
+        {"Associaçãoatléticadonorte", "Associaçãoatléticadosul"},
+    };
+    for (const std::vector<std::string>& names : cases)
+        for (const int room : {60, 90}) {
+            SCOPED_TRACE(::testing::Message() << names[0] << ", " << room);
+            std::vector<TextInRoom> texts;
+            for (const std::string& name : names) texts.push_back({name, room});
+            const std::vector<FittedText> fitted = FitPlainTextsApart(font, texts, 1);
+            ASSERT_EQ(fitted.size(), names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                EXPECT_LE(MeasureTextWidth(fitted[i].font, fitted[i].shown), room)
+                    << fitted[i].shown;
+                EXPECT_GE(fitted[i].font.size, kSmallestTextSize);
+                if (MeasureTextWidth({"Arial", 7, fsBold, clBlack}, names[i]) <= room) {
+                    EXPECT_EQ(fitted[i].shown, names[i]);
+                }
+                for (std::size_t j = 0; j < names.size(); ++j)
+                    EXPECT_EQ(fitted[i].shown == fitted[j].shown, names[i] == names[j])
+                        << fitted[i].shown << " / " << fitted[j].shown;
+            }
+        }
+}
+
+// The widest club names of the sample database through the match-day window at every screen
+// size, on a national cup day and on a league day of four divisions of 20 (whose links to the
+// lower divisions stand right of the frames): above 800x600 every club's label draws its whole
+// name, no smaller than the smallest size texts take; at 800x600 a name is whole or cut with
+// "…", inside its label either way.
+TEST(MatchDayClubNames, TheWidestNamesReadWholeAboveTheSmallestScreen) {
+    for (const auto& [kind, format] :
+         {std::pair{ckNationalCup, kDivisionsOf10}, std::pair{ckNationalLeague, kDivisionsOf20}}) {
+        SCOPED_TRACE(kind);
+        testing::StartSampleGameOnAHumanDay(1, 3, kind, format);
+        GameData& gd = Game();
+        ASSERT_EQ(gd.game_state.match_kind, kind);
+        const Font bold{"Arial", 8, fsBold, clBlack};
+        std::vector<std::pair<int, std::string>> widest;
+        for (const t_team& t : gd.teams)
+            widest.emplace_back(MeasureTextWidth(bold, t.name.str()), t.name.str());
+        std::sort(widest.rbegin(), widest.rend());
+        // Every club takes one of the four widest names in turn.
+        for (std::size_t t = 0; t < gd.teams.size(); ++t)
+            gd.teams[t].name.set(widest[t % 4].second);
+        const GameData kept = gd;
+        for (const auto& [w, h] : kScreenSizes) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h);
+            Game() = kept;
+            const ScreenSizeFor size(w, h);
+            TestDriver d(w, h);
+            TForm46* form = ShowMatchDayWindow();
+            d.Pump();
+            d.Advance(1);
+            const std::vector<DrawnText> texts = PaintedTexts(d, {});
+            int widest_shown = 0;
+            for (int r = 1; r <= std::min(Game().day_match_count, 40); ++r)
+                for (const char* side : {"labt1", "labt2"}) {
+                    const auto& label = d.Get<Label>(side + std::to_string(r));
+                    if (!label.Visible()) continue;
+                    SCOPED_TRACE(label.Name() + ": " + label.hint);
+                    widest_shown += label.hint == " " + widest[0].second;
+                    const Rect box = OnScreen(label);
+                    const std::string drawn = DrawnIn(texts, box);
+                    for (const DrawnText& t : texts) {
+                        if (box.contains(Point{t.left + t.width / 2, t.top + t.height / 2})) {
+                            EXPECT_LE(t.left + t.width, box.right + 1) << t.text;
+                        }
+                    }
+                    if (w > 800) {
+                        EXPECT_EQ(drawn, label.hint);
+                        EXPECT_GE(label.font().size, kSmallestTextSize);
+                    } else if (drawn != label.hint) {
+                        EXPECT_TRUE(drawn.ends_with("…")) << drawn;
+                    }
+                }
+            EXPECT_GT(widest_shown, 0);
+            if (w == 800 || w == 1024 || w == 1920)
+                d.SavePng("match_day_widest_clubs_" + std::to_string(kind) + "_" +
+                          std::to_string(w) + ".png");
+            form->Release();
+            d.Pump();
+        }
         Game().Reset();
     }
 }
