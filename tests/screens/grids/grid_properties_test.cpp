@@ -1,0 +1,261 @@
+// Every report list whose design names its looks or its behaviour, held to them on the window as
+// the game opens it: row and header heights, a whole row chosen, the chosen row's colours, the
+// grid lines, scrolling to a row chosen by the program, columns that stay in place, and which
+// header clicks sort with the list's own sort and which the window answers itself.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "platform/gfx/colors.h"
+#include "platform/window/control.h"
+#include "platform/window/list_box.h"
+#include "platform/window/list_view.h"
+#include "platform/window/screen.h"
+#include "screens/layouts/window_layouts.h"
+#include "tools/gallery/gallery_windows.h"
+#include "ui/grid/grid_column.h"
+#include "ui/grid/grid_columns.h"
+#include "ui/grid/report_grid.h"
+
+namespace kv {
+namespace {
+
+// What the design names for one list; an unset field is left to the window.
+struct ListDesign {
+    std::string_view window;
+    std::string_view grid;
+    // The button that shows the list, when the window opens on another page.
+    std::string_view shown_by = {};
+    std::optional<int> row_height = {};
+    std::optional<int> header_height = {};
+    bool header = true;
+    bool whole_row = true;
+    std::optional<TColor> selection = {};
+    std::optional<TColor> selected_text = {};
+    std::optional<TColor> grid_lines = {};
+    bool scrolls_to_chosen_row = false;
+    bool columns_stay = false;
+    // Rows kept in the order of their captions.
+    bool sorted_captions = false;
+    // Header clicks sorted by the list's own sort, and those the window answers itself (a sort
+    // of its own: by a hidden column, a refill in a standard order).
+    std::vector<std::string_view> sorted_by_list = {};
+    std::vector<std::string_view> sorted_by_window = {};
+    // Where the window knowingly draws otherwise, why.
+    std::string_view departure = {};
+};
+
+const ListDesign kDesigns[] = {
+    // The main window's squad.
+    {.window = "Form13",
+     .grid = "gridview1",
+     .row_height = 20,
+     .header_height = 16,
+     .sorted_by_list = {"status", "condicao", "nome", "funcaojog", "forca", "energia", "gols",
+                        "habilidades", "idade", "moral"},
+     .sorted_by_window = {"posicaojog", "salario", "passe"},
+     .departure = "the chosen row takes the club's colours when the window fills the list, "
+                  "so the design's white letters never show"},
+    // The fixtures by round.
+    {.window = "Form63", .grid = "t1", .selection = clGreen, .columns_stay = true},
+    // The player search's results.
+    {.window = "Form27",
+     .grid = "gfind",
+     .sorted_by_list = {"gcpais", "gcimg", "gcnome", "gcclube", "gcposicao", "gclado", "gcforca",
+                        "gcidade", "gcsalario", "gchabilidade", "gcavenda", "gcgols"},
+     .sorted_by_window = {"gcpasse"}},
+    // The inbox.
+    {.window = "Form62", .grid = "grid1", .selected_text = clWhite},
+    // The editor's club list, national-team list and squad.
+    {.window = "Form3",
+     .grid = "gridtimes",
+     .row_height = 20,
+     .selection = clGreen,
+     .selected_text = clWhite,
+     .grid_lines = clWhite,
+     .scrolls_to_chosen_row = true,
+     .sorted_by_list = {"clube", "paisimg", "nivel"},
+     .sorted_by_window = {"paisnome"}},
+    {.window = "Form3",
+     .grid = "gridselecoes",
+     .shown_by = "xbt2",
+     .row_height = 20,
+     .sorted_by_list = {"paisimg2", "selnome", "selnivel"}},
+    {.window = "Form3", .grid = "Grid1", .columns_stay = true},
+    // The editor's move window.
+    {.window = "Form79", .grid = "grid1", .selection = clGreen, .scrolls_to_chosen_row = true},
+    // The human coaches (a report list view).
+    {.window = "Form50", .grid = "list1"},
+    // The editor's picture picker: one column of names with no header, in their order.
+    {.window = "form43",
+     .grid = "list1",
+     .header = false,
+     .whole_row = false,
+     .sorted_captions = true},
+};
+
+std::string Hex(TColor colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "$%06X", static_cast<unsigned>(ColorToOpaqueARGB(colour)));
+    return text;
+}
+
+// Clicks the middle of `area` of `control` (its client pixels) the way the mouse does.
+void ClickIn(Screen& screen, Control& control, const Rect& area) {
+    const Point at =
+        control.ClientToScreen({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    for (const InputEvent::Kind kind :
+         {InputEvent::MouseMove, InputEvent::MouseDown, InputEvent::MouseUp}) {
+        InputEvent e{kind};
+        e.x = at.x;
+        e.y = at.y;
+        e.button = mbLeft;
+        screen.HandleInput(e);
+    }
+}
+
+// How the list differs from its design, one line each.
+std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesign& d) {
+    auto named = [&form](std::string_view name) {
+        Control* found = nullptr;
+        ForEachControl(form, [&](Control& c) {
+            if (c.Name() == name && !found) found = &c;
+        });
+        return found;
+    };
+    if (Control* button = d.shown_by.empty() ? nullptr : named(d.shown_by))
+        ClickIn(screen, *button, {0, 0, button->Width(), button->Height()});
+    Control* list = named(d.grid);
+    const std::string where = std::string(d.window) + "." + std::string(d.grid) + ": ";
+    std::vector<std::string> found;
+    auto differ = [&](const std::string& what, const std::string& has, const std::string& named) {
+        if (has != named) found.push_back(where + what + " " + has + ", designed " + named);
+    };
+    auto* grid = dynamic_cast<TReportGrid*>(list);
+    if (auto* view = dynamic_cast<ListView*>(list)) {
+        differ("header", view->show_column_headers ? "shown" : "hidden",
+               d.header ? "shown" : "hidden");
+        differ("selection", view->row_select ? "whole row" : "caption",
+               d.whole_row ? "whole row" : "caption");
+        return found;
+    }
+    if (auto* box = dynamic_cast<ListBox*>(list)) {
+        // A box of one column: no header, its item chosen whole.
+        differ("header", "hidden", d.header ? "shown" : "hidden");
+        if (d.sorted_captions)
+            differ("order",
+                   std::is_sorted(box->Items().begin(), box->Items().end()) ? "sorted" : "unsorted",
+                   "sorted");
+        return found;
+    }
+    if (!grid) return {where + "no such list"};
+    // At the design's own size, where nothing is scaled.
+    if (d.row_height)
+        differ("row height", std::to_string(grid->RowSize()), std::to_string(*d.row_height));
+    if (d.header_height)
+        differ("header height", std::to_string(grid->HeaderSize), std::to_string(*d.header_height));
+    const TGridOptions options = grid->Options();
+    differ("header", options.Has(goHeader) ? "shown" : "hidden", d.header ? "shown" : "hidden");
+    differ("selection", options.Has(goSelectFullRow) ? "whole row" : "cell",
+           d.whole_row ? "whole row" : "cell");
+    if (d.selection) differ("selection colour", Hex(grid->SelectionColor), Hex(*d.selection));
+    if (d.selected_text)
+        differ("selected text colour", Hex(grid->HighlightedTextColor), Hex(*d.selected_text));
+    if (d.grid_lines) {
+        differ("grid lines", options.Has(goGrid) ? "drawn" : "none", "drawn");
+        differ("grid lines' colour", Hex(grid->GridLinesColor), Hex(*d.grid_lines));
+    }
+    if (d.scrolls_to_chosen_row)
+        differ("scrolling to the chosen row", grid->AutoScroll ? "on" : "off", "on");
+    if (d.columns_stay)
+        differ("columns", options.Has(goDisableColumnMoving) ? "stay" : "move", "stay");
+
+    for (const bool by_list : {true, false})
+        for (const std::string_view name : by_list ? d.sorted_by_list : d.sorted_by_window) {
+            TGrCustomColumn* column = grid->Columns().ColumnByName(name);
+            if (!column || !column->Visible()) {
+                found.push_back(where + "no shown column " + std::string(name));
+                continue;
+            }
+            ClickIn(screen, *grid, grid->GetHeaderCellRect(*column));
+            differ("a click on the header of " + std::string(name),
+                   grid->SortedColumn() == column ? "sorts by it" : "does not sort by it",
+                   by_list ? "sorts by it" : "does not sort by it");
+        }
+    return found;
+}
+
+// Opens the window in a process of its own (so that each opens on the game as prepared) and
+// returns how its listed grids differ from their design.
+std::string DifferencesInChild(const gallery::Entry& e, const gallery::Prepared& p) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string text;
+        try {
+            const std::vector<std::string> faults =
+                gallery::OpenWindow(e, p, 800, 600, [&](Screen& screen, Form& form) {
+                    std::vector<std::string> all;
+                    for (const ListDesign& d : kDesigns)
+                        if (d.window == e.id)
+                            for (std::string& f : Differences(screen, form, d))
+                                all.push_back(std::move(f));
+                    return all;
+                });
+            for (const std::string& f : faults) text += f + "\n";
+        } catch (const std::exception& ex) {
+            text = e.id + " did not open: " + ex.what() + "\n";
+        }
+        for (size_t at = 0; at < text.size();) {
+            const ssize_t n = write(ends[1], text.data() + at, text.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += e.id + " fell over while open\n";
+    return text;
+}
+
+TEST(GridProperties, EveryListHoldsWhatItsDesignNames) {
+    for (const WindowLayout* layout : EveryWindowLayout())
+        if (layout->register_classes) layout->register_classes();
+    gallery::Prepared prepared;
+    ASSERT_EQ(gallery::PrepareGame(4, prepared), "");
+    std::set<std::string_view> windows;
+    for (const ListDesign& d : kDesigns) windows.insert(d.window);
+    for (const gallery::Entry& e : gallery::Windows()) {
+        if (!e.variant.empty() || !windows.count(e.id)) continue;
+        windows.erase(e.id);
+        SCOPED_TRACE(e.id);
+        const std::string differences = DifferencesInChild(e, prepared);
+        EXPECT_EQ(differences, "");
+    }
+    EXPECT_TRUE(windows.empty()) << "a listed window the gallery does not open: "
+                                 << *windows.begin();
+}
+
+}  // namespace
+}  // namespace kv
