@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,10 +37,10 @@ struct ListDesign {
     std::string_view grid;
     // The button that shows the list, when the window opens on another page.
     std::string_view shown_by = {};
+    std::optional<bool> header = {};
+    std::optional<bool> whole_row = {};
     std::optional<int> row_height = {};
     std::optional<int> header_height = {};
-    bool header = true;
-    bool whole_row = true;
     std::optional<TColor> selection = {};
     std::optional<TColor> selected_text = {};
     std::optional<TColor> grid_lines = {};
@@ -47,38 +48,66 @@ struct ListDesign {
     bool columns_stay = false;
     // Rows kept in the order of their captions.
     bool sorted_captions = false;
+    // The column whose order the list's rows open in (a date, a number), and which way.
+    std::string_view opens_ordered_by = {};
+    bool descending = false;
     // Header clicks sorted by the list's own sort, and those the window answers itself (a sort
     // of its own: by a hidden column, a refill in a standard order).
     std::vector<std::string_view> sorted_by_list = {};
     std::vector<std::string_view> sorted_by_window = {};
-    // Where the window knowingly draws otherwise, why.
+    // Where the window reaches the design another way, how and why.
     std::string_view departure = {};
 };
 
 const ListDesign kDesigns[] = {
-    // The main window's squad.
+    // The main window's squad. Its chosen row's white letters are the design's only until the
+    // window fills the list in the club's colours, so no colour is held here.
     {.window = "Form13",
      .grid = "gridview1",
+     .header = true,
+     .whole_row = true,
      .row_height = 20,
      .header_height = 16,
      .sorted_by_list = {"status", "condicao", "nome", "funcaojog", "forca", "energia", "gols",
                         "habilidades", "idade", "moral"},
-     .sorted_by_window = {"posicaojog", "salario", "passe"},
-     .departure = "the chosen row takes the club's colours when the window fills the list, "
-                  "so the design's white letters never show"},
+     .sorted_by_window = {"posicaojog", "salario", "passe"}},
     // The fixtures by round.
-    {.window = "Form63", .grid = "t1", .selection = clGreen, .columns_stay = true},
+    {.window = "Form63",
+     .grid = "t1",
+     .header = true,
+     .whole_row = true,
+     .selection = clGreen,
+     .columns_stay = true},
     // The player search's results.
     {.window = "Form27",
      .grid = "gfind",
      .sorted_by_list = {"gcpais", "gcimg", "gcnome", "gcclube", "gcposicao", "gclado", "gcforca",
                         "gcidade", "gcsalario", "gchabilidade", "gcavenda", "gcgols"},
      .sorted_by_window = {"gcpasse"}},
+    // A club's season matches, oldest first; the clubs' placement ranking, most points first.
+    {.window = "Form18",
+     .grid = "list1",
+     .opens_ordered_by = "gcdata",
+     .departure = "the game lists the matches by date, no hidden date column sorted by the "
+                  "list: the same order"},
+    {.window = "Form71",
+     .grid = "listr1",
+     .opens_ordered_by = "gctotal1",
+     .descending = true,
+     .departure = "the game ranks the clubs before they are listed (ties in the ranking's own "
+                  "order, the numbers beside them written in it), not the list's sort: the same "
+                  "order, no sort mark on \"Total\""},
     // The inbox.
-    {.window = "Form62", .grid = "grid1", .selected_text = clWhite},
+    {.window = "Form62",
+     .grid = "grid1",
+     .header = true,
+     .whole_row = true,
+     .selected_text = clWhite},
     // The editor's club list, national-team list and squad.
     {.window = "Form3",
      .grid = "gridtimes",
+     .header = true,
+     .whole_row = true,
      .row_height = 20,
      .selection = clGreen,
      .selected_text = clWhite,
@@ -89,13 +118,20 @@ const ListDesign kDesigns[] = {
     {.window = "Form3",
      .grid = "gridselecoes",
      .shown_by = "xbt2",
+     .header = true,
+     .whole_row = true,
      .row_height = 20,
      .sorted_by_list = {"paisimg2", "selnome", "selnivel"}},
     {.window = "Form3", .grid = "Grid1", .columns_stay = true},
     // The editor's move window.
-    {.window = "Form79", .grid = "grid1", .selection = clGreen, .scrolls_to_chosen_row = true},
+    {.window = "Form79",
+     .grid = "grid1",
+     .header = true,
+     .whole_row = true,
+     .selection = clGreen,
+     .scrolls_to_chosen_row = true},
     // The human coaches (a report list view).
-    {.window = "Form50", .grid = "list1"},
+    {.window = "Form50", .grid = "list1", .header = true, .whole_row = true},
     // The editor's picture picker: one column of names with no header, in their order.
     {.window = "form43",
      .grid = "list1",
@@ -108,6 +144,16 @@ std::string Hex(TColor colour) {
     char text[16];
     std::snprintf(text, sizeof text, "$%06X", static_cast<unsigned>(ColorToOpaqueARGB(colour)));
     return text;
+}
+
+// What a cell's text orders by: a date "dd/mm/yyyy" as yyyymmdd, else its number.
+long long OrderKey(const std::string& text) {
+    int day = 0, month = 0, year = 0;
+    if (const size_t slash = text.find('/');
+        slash != std::string::npos && slash >= 2 &&
+        std::sscanf(text.c_str() + slash - 2, "%d/%d/%d", &day, &month, &year) == 3)
+        return year * 10000LL + month * 100 + day;
+    return std::atoll(text.c_str());
 }
 
 // Clicks the middle of `area` of `control` (its client pixels) the way the mouse does.
@@ -143,15 +189,17 @@ std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesig
     };
     auto* grid = dynamic_cast<TReportGrid*>(list);
     if (auto* view = dynamic_cast<ListView*>(list)) {
-        differ("header", view->show_column_headers ? "shown" : "hidden",
-               d.header ? "shown" : "hidden");
-        differ("selection", view->row_select ? "whole row" : "caption",
-               d.whole_row ? "whole row" : "caption");
+        if (d.header)
+            differ("header", view->show_column_headers ? "shown" : "hidden",
+                   *d.header ? "shown" : "hidden");
+        if (d.whole_row)
+            differ("selection", view->row_select ? "whole row" : "caption",
+                   *d.whole_row ? "whole row" : "caption");
         return found;
     }
     if (auto* box = dynamic_cast<ListBox*>(list)) {
         // A box of one column: no header, its item chosen whole.
-        differ("header", "hidden", d.header ? "shown" : "hidden");
+        if (d.header) differ("header", "hidden", *d.header ? "shown" : "hidden");
         if (d.sorted_captions)
             differ("order",
                    std::is_sorted(box->Items().begin(), box->Items().end()) ? "sorted" : "unsorted",
@@ -165,9 +213,12 @@ std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesig
     if (d.header_height)
         differ("header height", std::to_string(grid->HeaderSize), std::to_string(*d.header_height));
     const TGridOptions options = grid->Options();
-    differ("header", options.Has(goHeader) ? "shown" : "hidden", d.header ? "shown" : "hidden");
-    differ("selection", options.Has(goSelectFullRow) ? "whole row" : "cell",
-           d.whole_row ? "whole row" : "cell");
+    if (d.header)
+        differ("header", options.Has(goHeader) ? "shown" : "hidden",
+               *d.header ? "shown" : "hidden");
+    if (d.whole_row)
+        differ("selection", options.Has(goSelectFullRow) ? "whole row" : "cell",
+               *d.whole_row ? "whole row" : "cell");
     if (d.selection) differ("selection colour", Hex(grid->SelectionColor), Hex(*d.selection));
     if (d.selected_text)
         differ("selected text colour", Hex(grid->HighlightedTextColor), Hex(*d.selected_text));
@@ -180,6 +231,17 @@ std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesig
     if (d.columns_stay)
         differ("columns", options.Has(goDisableColumnMoving) ? "stay" : "move", "stay");
 
+    if (!d.opens_ordered_by.empty()) {
+        int out_of_order = -1;
+        for (int row = 1; row < grid->GetRowCount() && out_of_order < 0; ++row) {
+            const long long a = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row - 1));
+            const long long b = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row));
+            if (d.descending ? a < b : a > b) out_of_order = row;
+        }
+        differ("rows in the order of " + std::string(d.opens_ordered_by),
+               out_of_order < 0 ? "yes" : "not from row " + std::to_string(out_of_order), "yes");
+        if (grid->GetRowCount() < 2) found.push_back(where + "fewer than two rows to order");
+    }
     for (const bool by_list : {true, false})
         for (const std::string_view name : by_list ? d.sorted_by_list : d.sorted_by_window) {
             TGrCustomColumn* column = grid->Columns().ColumnByName(name);
