@@ -133,16 +133,12 @@ const ListDesign kDesigns[] = {
     // The human coaches (a report list view).
     {.window = "Form50", .grid = "list1", .header = true, .whole_row = true},
     // The editor's picture picker: one column of names with no header, in their order.
-    {.window = "form43",
-     .grid = "list1",
-     .header = false,
-     .whole_row = false,
-     .sorted_captions = true},
+    {.window = "form43", .grid = "list1", .header = false, .sorted_captions = true},
 };
 
 std::string Hex(TColor colour) {
     char text[16];
-    std::snprintf(text, sizeof text, "$%06X", static_cast<unsigned>(ColorToOpaqueARGB(colour)));
+    std::snprintf(text, sizeof text, "$%06X", ColorToOpaqueARGB(colour) & 0xFFFFFFu);
     return text;
 }
 
