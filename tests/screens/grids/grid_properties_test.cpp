@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/screen_size.h"
@@ -22,6 +23,7 @@
 #include "platform/window/list_box.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
+#include "screens/career/player_history_window.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/gallery_windows.h"
 #include "ui/grid/grid_column.h"
@@ -44,6 +46,9 @@ struct ListDesign {
     std::optional<TColor> selection = {};
     std::optional<TColor> selected_text = {};
     std::optional<TColor> grid_lines = {};
+    // Columns whose width the design gives: the width the window sets, at the design's own size,
+    // which the grid may widen to fill itself.
+    std::vector<std::pair<std::string_view, int>> widths = {};
     bool scrolls_to_chosen_row = false;
     bool columns_stay = false;
     // Rows kept in the order of their captions.
@@ -90,6 +95,24 @@ const ListDesign kDesigns[] = {
      .opens_ordered_by = "gcdata",
      .departure = "the game lists the matches by date, no hidden date column sorted by the "
                   "list: the same order"},
+    // The season review's national and international honours.
+    {.window = "Form26",
+     .grid = "gridc",
+     .whole_row = true,
+     .row_height = 22,
+     .widths = {{"gcinfo1", 275}}},
+    {.window = "Form26",
+     .grid = "gridi",
+     .whole_row = true,
+     .row_height = 22,
+     .widths = {{"gcinfo1", 275}}},
+    // A player's matches of the season with his ratings, newest first.
+    {.window = "Form16",
+     .grid = "gridview1",
+     .opens_ordered_by = "gcdata",
+     .descending = true,
+     .departure = "the game lists the ratings newest first before they are listed, no sort of "
+                  "the grid: the same order"},
     {.window = "Form71",
      .grid = "listr1",
      .opens_ordered_by = "gctotal1",
@@ -222,6 +245,13 @@ std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesig
         differ("grid lines", options.Has(goGrid) ? "drawn" : "none", "drawn");
         differ("grid lines' colour", Hex(grid->GridLinesColor), Hex(*d.grid_lines));
     }
+    for (const auto& [name, width] : d.widths) {
+        if (TGrCustomColumn* column = grid->Columns().ColumnByName(name))
+            differ("width of " + std::string(name), std::to_string(column->DesignedWidth()),
+                   std::to_string(width));
+        else
+            found.push_back(where + "no column " + std::string(name));
+    }
     if (d.scrolls_to_chosen_row)
         differ("scrolling to the chosen row", grid->AutoScroll ? "on" : "off", "on");
     if (d.columns_stay)
@@ -304,8 +334,14 @@ TEST(GridProperties, EveryListHoldsWhatItsDesignNames) {
     ASSERT_EQ(gallery::PrepareGame(4, prepared), "");
     std::set<std::string_view> windows;
     for (const ListDesign& d : kDesigns) windows.insert(d.window);
-    for (const gallery::Entry& e : gallery::Windows()) {
+    for (gallery::Entry e : gallery::Windows()) {
         if (!e.variant.empty() || !windows.count(e.id)) continue;
+        // The gallery shows the player's history after a season, when his matches of the new
+        // one are one at most; the prepared day has several.
+        if (e.id == "Form16")
+            e.open = [](Screen& s, const gallery::Prepared& p) -> Form& {
+                return s.Create<TForm16>(p.player);
+            };
         windows.erase(e.id);
         SCOPED_TRACE(e.id);
         const std::string differences = DifferencesInChild(e, prepared);
