@@ -426,16 +426,16 @@ TForm3::TForm3() : Form("Form3") {
     errors.SetFont(bold_maroon);
     gridselecoes_->Columns().Add("idsel").SetVisible(false);
     AddFlagColumn(*gridselecoes_, "paisimg2").SetWidth(25);
-    AddColumn(*gridselecoes_, "selnome", 195, "Seleção Nacional");
+    AddColumn(*gridselecoes_, "selnome", 130, "Seleção Nacional");
     AddColumn(*gridselecoes_, "selnivel", 60, "Nível").SetSortType(stNumeric);
     grid1_->Columns().Add("idjog").SetVisible(false);
     AddImageColumn(*grid1_, "status", 22, "", &ImageList1());
     AddImageColumn(*grid1_, "estrela", 22, "", &ImageList1());
-    AddColumn(*grid1_, "nome", 120, "Nome");
+    AddColumn(*grid1_, "nome", 110, "Nome");
     AddColumn(*grid1_, "posicaojog", 70, "Posição");
     AddFlagColumn(*grid1_, "paisjog").Header().SetCaption("País");  // the hint names it
     AddColumn(*grid1_, "idade", 40, "Idade").SetAlignment(taCenter);
-    AddColumn(*grid1_, "habilidadejog", 76, "Carac.");
+    AddColumn(*grid1_, "habilidadejog", 60, "Carac.");
     AddColumn(*grid1_, "gclado", 34, "Lado");
     // The squad's columns stay where they are: a drag of a row calls a player up.
     grid1_->SetOptions(grid1_->Options().With(goDisableColumnMoving));

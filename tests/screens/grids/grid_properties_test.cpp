@@ -1,7 +1,8 @@
 // Every report list whose design names its looks or its behaviour, held to them on the window as
 // the game opens it: row and header heights, a whole row chosen, the chosen row's colours, the
-// grid lines, scrolling to a row chosen by the program, columns that stay in place, and which
-// header clicks sort with the list's own sort and which the window answers itself.
+// grid lines, the columns' widths, scrolling to a row chosen by the program, columns that stay
+// in place, and which header clicks sort with the list's own sort and which the window answers
+// itself.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -64,6 +65,12 @@ struct ListDesign {
     std::string_view departure = {};
 };
 
+// Every list whose design names one of the properties above. The designs of the other lists
+// name their columns' contents and their rows' colours only: the new game's leagues and the
+// custom championship's countries, the saved games, the round results, the shoot-out and penalty
+// takers, the injury replacement, the line-up's squad, the team view's tree and squad, the
+// national call-up, the head-to-head, the club record, the state champions, the coach ranking,
+// the saved tactics, the job offer's squad and the options' leagues shown.
 const ListDesign kDesigns[] = {
     // The main window's squad. Its chosen row's white letters are the design's only until the
     // window fills the list in the club's colours, so no colour is held here.
@@ -73,6 +80,19 @@ const ListDesign kDesigns[] = {
      .whole_row = true,
      .row_height = 20,
      .header_height = 16,
+     .widths = {{"status", 22},
+                {"posicaojog", 25},
+                {"condicao", 18},
+                {"nome", 87},
+                {"funcaojog", 40},
+                {"forca", 30},
+                {"energia", 60},
+                {"salario", 53},
+                {"passe", 53},
+                {"gols", 20},
+                {"habilidades", 45},
+                {"idade", 22},
+                {"moral", 30}},
      .sorted_by_list = {"status", "condicao", "nome", "funcaojog", "forca", "energia", "gols",
                         "habilidades", "idade", "moral"},
      .sorted_by_window = {"posicaojog", "salario", "passe"}},
@@ -109,6 +129,7 @@ const ListDesign kDesigns[] = {
     // A player's matches of the season with his ratings, newest first.
     {.window = "Form16",
      .grid = "gridview1",
+     .widths = {{"gcdata", 70}, {"gcjogo", 190}, {"gcnota", 40}},
      .opens_ordered_by = "gcdata",
      .descending = true,
      .departure = "the game lists the ratings newest first before they are listed, no sort of "
@@ -125,7 +146,8 @@ const ListDesign kDesigns[] = {
      .grid = "grid1",
      .header = true,
      .whole_row = true,
-     .selected_text = clWhite},
+     .selected_text = clWhite,
+     .widths = {{"lido", 25}, {"assunto", 250}, {"from", 200}}},
     // The editor's club list, national-team list and squad.
     {.window = "Form3",
      .grid = "gridtimes",
@@ -135,6 +157,7 @@ const ListDesign kDesigns[] = {
      .selection = clGreen,
      .selected_text = clWhite,
      .grid_lines = clWhite,
+     .widths = {{"clube", 130}, {"paisimg", 25}, {"nivel", 40}, {"erros", 20}},
      .scrolls_to_chosen_row = true,
      .sorted_by_list = {"clube", "paisimg", "nivel"},
      .sorted_by_window = {"paisnome"}},
@@ -144,17 +167,36 @@ const ListDesign kDesigns[] = {
      .header = true,
      .whole_row = true,
      .row_height = 20,
+     .widths = {{"paisimg2", 25}, {"selnome", 130}, {"selnivel", 60}},
      .sorted_by_list = {"paisimg2", "selnome", "selnivel"}},
-    {.window = "Form3", .grid = "Grid1", .columns_stay = true},
+    {.window = "Form3",
+     .grid = "Grid1",
+     .widths = {{"nome", 110}, {"posicaojog", 70}, {"habilidadejog", 60}},
+     .columns_stay = true},
     // The editor's move window.
     {.window = "Form79",
      .grid = "grid1",
      .header = true,
      .whole_row = true,
      .selection = clGreen,
+     .widths = {{"clube", 130}, {"paisimg", 25}},
      .scrolls_to_chosen_row = true},
-    // The human coaches (a report list view).
-    {.window = "Form50", .grid = "list1", .header = true, .whole_row = true},
+    // The human coaches (a report list view, its columns named by their places): the row's
+    // number, and the coach's index kept out of sight.
+    {.window = "Form50",
+     .grid = "list1",
+     .header = true,
+     .whole_row = true,
+     .widths = {{"0", 25}, {"3", 0}}},
+    // All the transfers; the season's scorers.
+    {.window = "Form58",
+     .grid = "Gridview1",
+     .widths = {{"gcano", 70},
+                {"Gcjogador", 120},
+                {"gcorigem", 115},
+                {"gcdestino", 115},
+                {"gcvalor", 100}}},
+    {.window = "Form20", .grid = "t1", .widths = {{"gcjogador", 130}, {"gcclube", 100}}},
     // The editor's picture picker: one column of names with no header, in their order.
     {.window = "form43", .grid = "list1", .header = false, .sorted_captions = true},
 };
@@ -214,6 +256,14 @@ std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesig
         if (d.whole_row)
             differ("selection", view->row_select ? "whole row" : "caption",
                    *d.whole_row ? "whole row" : "caption");
+        for (const auto& [place, width] : d.widths) {
+            const size_t at = std::stoul(std::string(place));
+            if (at < view->Columns().size())
+                differ("width of column " + std::string(place),
+                       std::to_string(view->Columns()[at].width), std::to_string(width));
+            else
+                found.push_back(where + "no column " + std::string(place));
+        }
         return found;
     }
     if (auto* box = dynamic_cast<ListBox*>(list)) {
