@@ -66,15 +66,23 @@ const LayoutControl kForm3Controls[] = {
      .caption = "Seleções",
      .font = kWhiteBold,
      .properties = {{"TabOrder", "1"}, {"ColorScheme", "csNeoSilver"}}},
+    // A club found by a search or a check is scrolled into sight.
     {.name = "gridtimes",
      .class_name = "TReportGrid",
      .bounds = {10, 40, 330, 380},
-     .properties = {{"TabOrder", "2"}, {"Options", "goHeader,goSelectFullRow"}}},
+     .properties = {{"TabOrder", "2"},
+                    {"Options", "goHeader,goSelectFullRow,goGrid"},
+                    {"RowSize", "20"},
+                    {"SelectionColor", "clGreen"},
+                    {"HighlightedTextColor", "clWhite"},
+                    {"GridLinesColor", "clWhite"},
+                    {"AutoScroll", "True"}}},
     {.name = "gridselecoes",
      .class_name = "TReportGrid",
      .bounds = {10, 40, 330, 380},
      .properties = {{"TabOrder", "3"},
                     {"Options", "goHeader,goSelectFullRow"},
+                    {"RowSize", "20"},
                     {"Visible", "False"}}},
     {.name = "bt1",
      .class_name = "TUiGlowButton",
@@ -417,17 +425,17 @@ TForm3::TForm3() : Form("Form3") {
     errors.SetFont(bold_maroon);
     gridselecoes_->Columns().Add("idsel").SetVisible(false);
     AddFlagColumn(*gridselecoes_, "paisimg2").SetWidth(25);
-    AddColumn(*gridselecoes_, "selnome", 195, "Seleção Nacional");
+    AddColumn(*gridselecoes_, "selnome", 130, "Seleção Nacional");
     AddColumn(*gridselecoes_, "selnivel", 60, "Nível").SetSortType(stNumeric);
     grid1_->Columns().Add("idjog").SetVisible(false);
     AddImageColumn(*grid1_, "status", 22, "", &ImageList1());
     AddImageColumn(*grid1_, "estrela", 22, "", &ImageList1());
     ControlNamed<Image>(*this, "Image4").SetPicture(ImageList1().Get(1));
-    AddColumn(*grid1_, "nome", 120, "Nome");
+    AddColumn(*grid1_, "nome", 110, "Nome");
     AddColumn(*grid1_, "posicaojog", 70, "Posição");
     AddFlagColumn(*grid1_, "paisjog").Header().SetCaption("País");  // the hint names it
     AddColumn(*grid1_, "idade", 40, "Idade").SetAlignment(taCenter);
-    AddColumn(*grid1_, "habilidadejog", 76, "Carac.");
+    AddColumn(*grid1_, "habilidadejog", 60, "Carac.");
     AddColumn(*grid1_, "gclado", 34, "Lado");
     // The squad's columns stay where they are: a drag of a row calls a player up.
     grid1_->SetOptions(grid1_->Options().With(goDisableColumnMoving));

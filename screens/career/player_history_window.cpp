@@ -96,7 +96,7 @@ TForm16::TForm16(int player) : Form("Form16"), player_(player) {
     grid_ = &ControlNamed<TReportGrid>(*this, "gridview1");
     grid_->Columns().Add("gcid").SetVisible(false);
     const std::tuple<const char*, const char*, int> columns[] = {
-        {"gcdata", "Data", 70}, {"gcjogo", "Jogo", 200}, {"gcnota", "Nota", 40}};
+        {"gcdata", "Data", 70}, {"gcjogo", "Jogo", 190}, {"gcnota", "Nota", 40}};
     for (const auto& [name, caption, width] : columns) {
         auto& column = grid_->Columns().Add(name);
         column.SetWidth(width);

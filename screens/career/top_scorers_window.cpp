@@ -102,8 +102,8 @@ TForm20::TForm20() : Form("Form20") {
     grid_ = &ControlNamed<TReportGrid>(*this, "t1");
     auto& columns = grid_->Columns();
     columns.Add("ncpos").SetWidth(30);
-    columns.Add("gcjogador").SetWidth(150);
-    columns.Add("gcclube").SetWidth(150);
+    columns.Add("gcjogador").SetWidth(130);
+    columns.Add("gcclube").SetWidth(100);
     columns.Add("gcgols").SetWidth(50);
     columns.Add("gcjogos").SetWidth(50);
     columns.Add("gcgolst").SetWidth(70);

@@ -142,6 +142,7 @@ const LayoutControl kControls[] = {
      .bounds = {8, 120, 520, 420},
      .properties = {{"Options", "goHeader, goSelectFullRow"},
                     {"RowSize", "20"},
+                    {"HeaderSize", "16"},
                     {"TabOrder", "0"}}},
     {.name = "pinfo_panel", .class_name = "TUiSmoothPanel", .bounds = {536, 120, 256, 225}},
     {.name = "lb_infojogn",

@@ -120,7 +120,7 @@ TForm26::TForm26() : Form("Form26") {
         auto crest = std::make_unique<TGrImageColumn>("gcimg2");
         crest->Images = &crests_->list();
         grid.Columns().Add(std::move(crest)).SetWidth(24);
-        grid.Columns().Add("gcinfo1").SetWidth(305);
+        grid.Columns().Add("gcinfo1").SetWidth(275);
         grid.on_cell_formating = [&grid](int col, int row, TColor& text, FontStyles& style,
                                          TCellState) {
             if (col == 2 && grid.GetCellTextByVariant("gcimg1", row) == "0") {

@@ -12,6 +12,7 @@
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
 #include "editor/editor_main_window.h"
+#include "editor/editor_search.h"
 #include "editor/editor_session.h"
 #include "editor/loading_window.h"
 #include "editor/move_player_window.h"
@@ -395,8 +396,10 @@ TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
                 EXPECT_EQ(column.GetFont().size, grid->font().size) << column.Name();
             }
         }
-        // Designed 16 pixels to a row under an 18-pixel header.
-        EXPECT_NEAR(grid->RowSize(), grid->HeaderSize * 16.0 / 18.0, 1.0);
+        // The team lists are designed 20 pixels to a row, the squad 16, under an 18-pixel
+        // header.
+        const double design = grid == &main.SquadList() ? 16.0 : 20.0;
+        EXPECT_NEAR(grid->RowSize(), grid->HeaderSize * design / 18.0, 1.0);
     }
 
     const EditorDatabase& db = Editor().db;
@@ -457,6 +460,107 @@ TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
     d.Click(d.Get(main, "UiGlowButton7"));
     d.Pump();
     });
+}
+
+// The chosen row of `grid` as the screen paints it: the one band of the list's rows filled
+// green, a row high, where the list places the row, with white letters in its `column`'s cell.
+void ExpectChosenRowDrawnInSight(TestDriver& d, TReportGrid& grid, std::string_view column) {
+    const int row = grid.SelectedRow();
+    ASSERT_GE(row, 0);
+    Screen& screen = d.screen();
+    screen.Invalidate({0, 0, screen.Width(), screen.Height()});
+    screen.Paint();
+    const Point origin = grid.ClientToScreen({0, 0});
+    const Rect body = grid.GetBodyRect();
+    std::vector<int> green_lines;
+    for (int y = body.top; y < body.bottom; ++y) {
+        int green = 0;
+        for (int x = body.left; x < body.right; ++x)
+            green += screen.PixelAt(origin.x + x, origin.y + y) == clGreen;
+        if (green > body.width() / 2) green_lines.push_back(y);
+    }
+    ASSERT_FALSE(green_lines.empty()) << "row " << row << " is chosen but not drawn in the list";
+    EXPECT_EQ(green_lines.back() - green_lines.front() + 1, static_cast<int>(green_lines.size()))
+        << "more than one green band";
+    const Rect cell = grid.GetCellRect(grid.Columns().ColumnByName(column)->GetIndex(), row);
+    EXPECT_NEAR(green_lines.front(), cell.top, 1);
+    EXPECT_NEAR(static_cast<int>(green_lines.size()), grid.RowSize(), 2);
+    int white = 0, other = 0;
+    for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+        for (int x = cell.left + 2; x < cell.right - 2; ++x) {
+            const TColor c = screen.PixelAt(origin.x + x, origin.y + y);
+            // White letters on green: each pixel a blend of the two, the letters' cores near
+            // white; letters of another colour leave dark or coloured pixels.
+            const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+            white += r >= 200;
+            other += !(r == b && g >= r);
+        }
+    EXPECT_GT(white, 15) << "no white letters in the chosen row";
+    EXPECT_EQ(other, 0) << "letters of another colour in the chosen row";
+}
+
+// A club found by "Procurar time", by the move window's "Procurar" and by "Jogadores
+// duplicados" far down the sample database's list is scrolled into the list's sight, drawn
+// chosen.
+TEST(EditorMainWindow, AFoundClubIsScrolledIntoSightAndDrawnChosen) {
+    OnTheEditorAtSizes(
+        [](TestDriver& d, TForm3& main, int width) {
+            TReportGrid& clubs = main.ClubList();
+            ASSERT_GT(clubs.GetRowCount(), 700);
+            const int last = clubs.GetRowCount() - 1;
+            const std::string last_name = clubs.GetCellTextByVariant("clube", last);
+            // Two clubs each list a player twice, the later one far down the list.
+            const std::vector<int> rows = main.ClubRows();
+            for (const int row : {120, last - 60}) {
+                auto& names = Editor().db.clubs()[rows[row]].squad.player_names;
+                names[1] = names[0];
+            }
+            const std::vector<DuplicatePlayer> duplicates = DuplicatePlayers(Editor().db, rows);
+            ASSERT_FALSE(duplicates.empty());
+            ASSERT_EQ(duplicates.back().row, last - 60);
+            const struct {
+                const char* what;
+                std::function<void()> find;
+                int row;
+            } cases[] = {
+                {"Procurar time",
+                 [&] {
+                     d.Click(d.Get(main, "Edit1"));
+                     d.Type(last_name);
+                     d.Click(d.Get(main, "btpt"));
+                 },
+                 last},
+                {"Jogadores duplicados", [&] { d.Click(d.Get(main, "btdup")); },
+                 duplicates.back().row},
+            };
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                ASSERT_GT(c.row, 40);
+                clubs.SetSelectedRow(0);
+                c.find();
+                d.Pump();
+                EXPECT_EQ(clubs.SelectedRow(), c.row);
+                ExpectChosenRowDrawnInSight(d, clubs, "clube");
+                d.SavePng("editor_found_club_" + std::to_string(width) + "_" +
+                          std::to_string(&c - cases) + ".png");
+            }
+            d.Then([&] {
+                SCOPED_TRACE("Procurar (mover jogador)");
+                TReportGrid& destinations = d.Get<TReportGrid>("grid1");
+                d.Click("Edit1");
+                d.Type(last_name);
+                d.Click("SchemeButton3");
+                d.Pump();
+                EXPECT_EQ(destinations.SelectedRow(), destinations.GetRowCount() - 1);
+                ExpectChosenRowDrawnInSight(d, destinations, "clube");
+                d.SavePng("editor_found_club_move_" + std::to_string(width) + ".png");
+                d.Click("SchemeButton2");
+            });
+            d.Click(d.Get(main, "UiGlowButton8"));
+            d.Click(d.Get(main, "UiGlowButton7"));
+            d.Pump();
+        },
+        {{800, 600}, {1920, 1080}});
 }
 
 // However the editor's main window closes, the player is back at the title window; a process
