@@ -413,11 +413,16 @@ void StartPlayedGame(HeadlessGame& game, const std::function<void(HeadlessSetup&
 // divisions and groups of the tables, the competitions of the fixtures, the rankings, the
 // scorers of all time, the transfers' lists, the cup's preliminary phase, the editor's
 // national teams.
-std::vector<Entry> OtherViews() {
+std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
+    // The window as the gallery first draws it.
+    auto base = [&first](const std::string& id) -> const Entry& {
+        for (const Entry& e : first)
+            if (e.id == id && e.variant.empty()) return e;
+        throw std::logic_error("T" + id + " fora da galeria");
+    };
     std::vector<Entry> views;
     // The tables: each competition button of the prepared game (divisions of 10).
-    const Entry tables{"Form36", "Tabelas",
-                       [](Screen& s, const Prepared&) -> Form& { return s.Create<TForm36>(); }};
+    const Entry& tables = base("Form36");
     const std::pair<const char*, const char*> competitions[] = {
         {"btnacional", "Nacional, divisões de 10"}, {"btlib", "Libertadores"},
         {"btcampeoes", "Liga dos Campeões"},        {"btafricana", "Liga Africana"},
@@ -458,8 +463,7 @@ std::vector<Entry> OtherViews() {
         }));
 
     // The fixtures of each competition.
-    const Entry fixtures{"Form63", "Jogos por rodada",
-                         [](Screen& s, const Prepared&) -> Form& { return s.Create<TForm63>(); }};
+    const Entry& fixtures = base("Form63");
     const std::pair<const char*, const char*> fixture_buttons[] = {
         {"btnac", "Nacional"},       {"btlib", "Libertadores"}, {"bteuro", "Liga dos Campeões"},
         {"btafr", "Liga Africana"},  {"btasi", "Liga Asiática"}};
@@ -467,18 +471,12 @@ std::vector<Entry> OtherViews() {
         views.push_back(ButtonView(fixtures, button, what));
 
     // The rankings after a season: the second and the third.
-    const Entry ranking{"Form71", "Ranking de clubes", [](Screen& s, const Prepared&) -> Form& {
-                            PlayPastSeason();
-                            return s.Create<TForm71>();
-                        }};
+    const Entry& ranking = base("Form71");
     views.push_back(ButtonView(ranking, "bt2", "segundo ranking"));
     views.push_back(ButtonView(ranking, "bt4", "terceiro ranking"));
 
     // The scorers of the cup, of the continental cup and of all time.
-    const Entry scorers{"Form20", "Artilheiros", [](Screen& s, const Prepared&) -> Form& {
-                            PlayToSeasonEnd();
-                            return s.Create<TForm20>();
-                        }};
+    const Entry& scorers = base("Form20");
     const std::pair<const char*, const char*> scorer_lists[] = {
         {"copa", "Copa"}, {"libertadores", "Libertadores"}, {"sempre", "Melhores de Sempre"}};
     for (const auto& [variant, item] : scorer_lists)
@@ -500,9 +498,13 @@ std::vector<Entry> OtherViews() {
     club.variant = "_clube";
     views.push_back(club);
 
-    // The national cup's preliminary phase.
-    views.push_back(ViewOf(Entry{"Form35", "Chaves da copa",
+    // The national cup's preliminary phase, played by the 64 clubs of a game of divisions of 20.
+    views.push_back(ViewOf(Entry{"Form35", "Chaves da copa (divisões de 20)",
                                  [](Screen& s, const Prepared&) -> Form& {
+                                     static HeadlessGame game;
+                                     StartPlayedGame(game, [](HeadlessSetup& setup) {
+                                         setup.league_format = kDivisionsOf20;
+                                     });
                                      return s.Create<TForm35>(0);
                                  }},
                            "preliminar", "fase preliminar", [](Form& form) {
@@ -512,11 +514,17 @@ std::vector<Entry> OtherViews() {
                            }));
 
     // The editor's national teams.
-    views.push_back(ButtonView(Entry{"Form3", "Editor",
-                                     [](Screen& s, const Prepared&) -> Form& {
-                                         return s.Create<TForm3>();
-                                     }},
-                               "xbt2", "seleções"));
+    views.push_back(ButtonView(base("Form3"), "xbt2", "seleções"));
+
+    // The player's details in the place of his card.
+    views.push_back(ButtonView(base("Form14"), "Image13", "dados do jogador"));
+    // The other side's eleven of a match.
+    views.push_back(ButtonView(base("Form52"), "nometime2", "time visitante"));
+    // Each group of the national-team tournament's board.
+    for (int g = 2; g <= 8; ++g) {
+        const std::string selector = "gr" + std::to_string(g);
+        views.push_back(ButtonView(base("Form78"), selector, "grupo " + std::to_string(g)));
+    }
     return views;
 }
 
@@ -525,7 +533,7 @@ std::vector<Entry> OtherViews() {
 std::vector<Entry> Windows() {
     std::vector<Entry> windows = FirstViews();
     // Each other view after the window's first.
-    for (Entry& view : OtherViews()) {
+    for (Entry& view : OtherViews(windows)) {
         auto last = windows.end();
         for (auto e = windows.begin(); e != windows.end(); ++e)
             if (e->id == view.id) last = e + 1;
