@@ -513,6 +513,13 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                if (link.on_click) link.on_click();
                            }));
 
+    // The new game's custom championship chosen: the real championship's choices greyed.
+    views.push_back(ViewOf(base("Form9"), "rd2", "campeonato personalizado", [](Form& form) {
+        auto& custom = ControlNamed<TMarkupRadioButton>(form, "rd2");
+        custom.SetChecked(true);
+        if (custom.on_click) custom.on_click();
+    }));
+
     // The editor's national teams.
     views.push_back(ButtonView(base("Form3"), "xbt2", "seleções"));
 

@@ -13,6 +13,7 @@
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
 #include "ui/controls/smooth_panel.h"
+#include "tools/gallery/control_at.h"
 #include "ui/grid/grid_control.h"
 
 namespace kv {
@@ -20,21 +21,6 @@ namespace {
 
 // A copy of a text this many pixels or fewer from another is its shadow, outline or repaint.
 constexpr int kShadowReach = 3;
-
-Rect OnScreen(const Control& c) {
-    const Point at = c.ClientToScreen({0, 0});
-    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
-}
-
-// The innermost control showing at a point of the screen, the last drawn where they overlap.
-const Control* ControlAt(const Control& holder, Point p) {
-    for (auto child = holder.Children().rbegin(); child != holder.Children().rend(); ++child) {
-        if (!(*child)->Showing() || !OnScreen(**child).contains(p)) continue;
-        const Control* inner = ControlAt(**child, p);
-        return inner ? inner : child->get();
-    }
-    return nullptr;
-}
 
 bool Inside(const Control* c, const Control& holder) {
     for (; c; c = c->Parent())
