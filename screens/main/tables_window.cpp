@@ -178,8 +178,8 @@ class TableBlock : public Control, public DrawnRows {
     // The header's cells over the numbers, then each row across the block.
     std::vector<Rect> RowRects() const override {
         if (!Visible()) return {};
-        std::vector<Rect> r = {{kNameLeft + name_width, kTitleHeight, Width(),
-                                kTitleHeight + kRowHeight}};
+        std::vector<Rect> r = {
+            {kNameLeft + name_width, kTitleHeight, Width(), kTitleHeight + kRowHeight}};
         for (int row = 1; row <= rows; ++row)
             r.push_back({0, kTitleHeight + kRowPitch * row, Width(),
                          kTitleHeight + kRowPitch * row + kRowHeight});

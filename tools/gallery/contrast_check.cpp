@@ -14,10 +14,10 @@
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
+#include "tools/gallery/control_at.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/grid/column_classes.h"
-#include "tools/gallery/control_at.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
 

@@ -424,10 +424,13 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     // The tables: each competition button of the prepared game (divisions of 10).
     const Entry& tables = base("Form36");
     const std::pair<const char*, const char*> competitions[] = {
-        {"btnacional", "Nacional, divisões de 10"}, {"btlib", "Libertadores"},
-        {"btcampeoes", "Liga dos Campeões"},        {"btafricana", "Liga Africana"},
+        {"btnacional", "Nacional, divisões de 10"},
+        {"btlib", "Libertadores"},
+        {"btcampeoes", "Liga dos Campeões"},
+        {"btafricana", "Liga Africana"},
         {"btasiatica", "Liga Asiática"}};
-    for (const auto& [button, what] : competitions) views.push_back(ButtonView(tables, button, what));
+    for (const auto& [button, what] : competitions)
+        views.push_back(ButtonView(tables, button, what));
     // The second continental cup's groups from the second season on.
     views.push_back(ButtonView(Entry{"Form36", "Tabelas (2ª temporada)",
                                      [](Screen& s, const Prepared&) -> Form& {
@@ -446,16 +449,16 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                      }},
                                "btestadual", "Estadual"));
     // Divisions of 20: the first beside the second, the third or the fourth.
-    const Entry twenty{"Form36", "Tabelas (divisões de 20)",
-                       [](Screen& s, const Prepared&) -> Form& {
-                           static HeadlessGame game;
-                           StartPlayedGame(game, [](HeadlessSetup& setup) {
-                               setup.league_format = kDivisionsOf20;
-                           });
-                           return s.Create<TForm36>();
-                       }};
-    const std::pair<const char*, const char*> lower[] = {
-        {"labeltt", "Ver 2ª divisão"}, {"labeltt2", "Ver 3ª divisão"}, {"labeltt3", "Ver 4ª divisão"}};
+    const Entry twenty{
+        "Form36", "Tabelas (divisões de 20)", [](Screen& s, const Prepared&) -> Form& {
+            static HeadlessGame game;
+            StartPlayedGame(game,
+                            [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
+            return s.Create<TForm36>();
+        }};
+    const std::pair<const char*, const char*> lower[] = {{"labeltt", "Ver 2ª divisão"},
+                                                         {"labeltt2", "Ver 3ª divisão"},
+                                                         {"labeltt3", "Ver 4ª divisão"}};
     for (const auto& [button, what] : lower)
         views.push_back(ViewOf(twenty, button, what, [button](Form& form) {
             PressShown(form, "btnacional");
@@ -464,9 +467,11 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
 
     // The fixtures of each competition.
     const Entry& fixtures = base("Form63");
-    const std::pair<const char*, const char*> fixture_buttons[] = {
-        {"btnac", "Nacional"},       {"btlib", "Libertadores"}, {"bteuro", "Liga dos Campeões"},
-        {"btafr", "Liga Africana"},  {"btasi", "Liga Asiática"}};
+    const std::pair<const char*, const char*> fixture_buttons[] = {{"btnac", "Nacional"},
+                                                                   {"btlib", "Libertadores"},
+                                                                   {"bteuro", "Liga dos Campeões"},
+                                                                   {"btafr", "Liga Africana"},
+                                                                   {"btasi", "Liga Asiática"}};
     for (const auto& [button, what] : fixture_buttons)
         views.push_back(ButtonView(fixtures, button, what));
 

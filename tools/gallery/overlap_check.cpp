@@ -12,8 +12,8 @@
 #include "platform/window/form.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
-#include "ui/controls/smooth_panel.h"
 #include "tools/gallery/control_at.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/grid_control.h"
 
 namespace kv {
@@ -99,8 +99,8 @@ std::vector<Rect> RowsInView(const Control& c) {
         const int shown = std::min(list->VisibleRows(), list->Count() - list->TopIndex());
         for (int row = 0; row < shown; ++row) {
             const int y = client.top + top + row * list->RowHeight();
-            rows.push_back({client.left, y, client.right,
-                            std::min(client.bottom, y + list->RowHeight())});
+            rows.push_back(
+                {client.left, y, client.right, std::min(client.bottom, y + list->RowHeight())});
         }
     }
     return rows;

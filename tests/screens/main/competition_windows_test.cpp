@@ -38,11 +38,11 @@
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/fixture_list.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/event_pictures.h"
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/list_rows.h"
 #include "tests/screens/main/team_colours.h"
-#include "tests/screens/drawn_letters.h"
 #include "tests/screens/painted_texts.h"
 #include "tests/screens/widest_sample_names.h"
 #include "tools/gallery/contrast_check.h"
@@ -746,7 +746,8 @@ TEST_F(CompetitionWindows, TablesTitlesStayOffEveryRow) {
                 std::vector<Rect> rows;
                 for (int b = 0; b < 8; ++b) {
                     if (!form.Block(b).visible) continue;
-                    const Rect block = testing::ScreenRect(ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
+                    const Rect block = testing::ScreenRect(
+                        ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
                     for (std::size_t r = 0; r <= form.Block(b).rows.size(); ++r) {
                         const int top = block.top + 16 + 19 * static_cast<int>(r);
                         rows.push_back({block.left, top, block.right, top + 18});
@@ -755,15 +756,19 @@ TEST_F(CompetitionWindows, TablesTitlesStayOffEveryRow) {
                 int titles = 0;
                 for (int b = 0; b < 8; ++b) {
                     if (!form.Block(b).visible) continue;
-                    const Rect block = testing::ScreenRect(ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
-                    const DrawnText* title = testing::TextDrawnIn(texts, form.Block(b).title, block);
+                    const Rect block = testing::ScreenRect(
+                        ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
+                    const DrawnText* title =
+                        testing::TextDrawnIn(texts, form.Block(b).title, block);
                     ASSERT_NE(title, nullptr) << form.Block(b).title;
                     ++titles;
                     const Rect letters = testing::LettersBox(*title);
-                    EXPECT_TRUE(testing::ScreenRect(ControlNamed<Control>(form, "painel")).encloses(letters));
+                    EXPECT_TRUE(testing::ScreenRect(ControlNamed<Control>(form, "painel"))
+                                    .encloses(letters));
                     for (const Rect& row : rows)
-                        EXPECT_FALSE(std::max(letters.top, row.top) < std::min(letters.bottom, row.bottom) &&
-                                     std::max(letters.left, row.left) < std::min(letters.right, row.right))
+                        EXPECT_FALSE(
+                            std::max(letters.top, row.top) < std::min(letters.bottom, row.bottom) &&
+                            std::max(letters.left, row.left) < std::min(letters.right, row.right))
                             << form.Block(b).title << " sobre a linha em " << row.top;
                 }
                 EXPECT_EQ(titles, format == kDivisionsOf10 ? 4 : 2);
