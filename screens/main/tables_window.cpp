@@ -13,6 +13,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/window/busy_cursor.h"
 #include "platform/window/combo_box.h"
+#include "platform/window/drawn_rows.h"
 #include "platform/window/label.h"
 #include "platform/window/panel.h"
 #include "platform/window/screen.h"
@@ -45,6 +46,13 @@ constexpr int BlockWidth(int name_width) {
     for (int n : kNumberWidths) w += n;
     return w;
 }
+
+// Ten rows under a header at a pitch of 19 take 209 pixels below their title: a second pair of
+// blocks of ten starts just below the first pair's last row, so that its titles stay off those
+// rows; the panel grows by as much to hold it, inside the window.
+constexpr int kTenRowsTop = 24;
+constexpr int kLowerTenRowsTop = kTenRowsTop + kTitleHeight + kRowPitch * 11;
+constexpr int kPanelHeight = kLowerTenRowsTop + kTitleHeight + kRowPitch * 11 + 2;
 
 const LayoutFont kButtonFont = {"Arial", 8, fsBold, clWhite};
 // The competition buttons stand 100 pixels apart, wide enough for "Liga Campeões" with room
@@ -111,7 +119,7 @@ const LayoutControl kControls[] = {
      .properties = {{"TabOrder", "9"}, {"Visible", "False"}}},
     {.name = "painel",
      .class_name = "TPanel",
-     .bounds = {18, 64, 743, 467},
+     .bounds = {18, 64, 743, kPanelHeight},
      .color = 0x329203,
      .properties = {{"BevelOuter", "bvNone"}}},
     {.name = "lbtitulo",
@@ -161,9 +169,22 @@ const std::int32_t (*ContinentalGroups(const t_game_state& gs, int kind, int reg
 }
 
 // A table block: painted by the window, with a hint of its own for the cell under the mouse.
-class TableBlock : public Control {
+class TableBlock : public Control, public DrawnRows {
   public:
     std::function<std::string(Point)> hint_at;
+    int rows = 0;  // under the header
+    int name_width = kNameWidth;
+
+    // The header's cells over the numbers, then each row across the block.
+    std::vector<Rect> RowRects() const override {
+        if (!Visible()) return {};
+        std::vector<Rect> r = {
+            {kNameLeft + name_width, kTitleHeight, Width(), kTitleHeight + kRowHeight}};
+        for (int row = 1; row <= rows; ++row)
+            r.push_back({0, kTitleHeight + kRowPitch * row, Width(),
+                         kTitleHeight + kRowPitch * row + kRowHeight});
+        return r;
+    }
 
     bool PrepareHint(Point mouse, HintInfo& info) override {
         info.text = hint_at ? hint_at(mouse) : std::string();
@@ -316,7 +337,9 @@ int TForm36::NameWidth() const {
 }
 
 void TForm36::PlaceBlock(int block, int left, int top, int rows) {
-    Control& c = ControlNamed<Control>(*this, "bloco" + std::to_string(block + 1));
+    auto& c = ControlNamed<TableBlock>(*this, "bloco" + std::to_string(block + 1));
+    c.rows = rows;
+    c.name_width = NameWidth();
     c.SetBounds(left, top, BlockWidth(NameWidth()), kTitleHeight + kRowPitch * (rows + 1));
     c.SetVisible(blocks_[block].visible);
     c.Invalidate();
@@ -347,7 +370,7 @@ void TForm36::ShowNational(int config) {
             SetBlock(d - 1, std::to_string(d) + "ª divisão", DivisionTable(data, config, d),
                      band_list(d, 10));
         const int lefts[] = {10, 383, 10, 383};
-        const int tops[] = {24, 24, 242, 242};
+        const int tops[] = {kTenRowsTop, kTenRowsTop, kLowerTenRowsTop, kLowerTenRowsTop};
         for (int b = 0; b < 8; ++b) PlaceBlock(b, b < 4 ? lefts[b] : 0, b < 4 ? tops[b] : 0, 10);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
+#include "tools/gallery/control_at.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/grid/column_classes.h"
@@ -65,21 +66,6 @@ bool DrawnAgain(const std::vector<DrawnText>& texts, std::size_t at) {
             return true;
     }
     return false;
-}
-
-Rect OnScreen(const Control& c) {
-    const Point at = c.ClientToScreen({0, 0});
-    return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
-}
-
-// The innermost control showing at a point of the screen, the last drawn where they overlap.
-const Control* ControlAt(const Control& holder, Point p) {
-    for (auto child = holder.Children().rbegin(); child != holder.Children().rend(); ++child) {
-        if (!(*child)->Showing() || !OnScreen(**child).contains(p)) continue;
-        const Control* inner = ControlAt(**child, p);
-        return inner ? inner : child->get();
-    }
-    return nullptr;
 }
 
 // A colour as the game writes it, a system colour as the colour it stands for.

@@ -362,7 +362,202 @@ void GiveSquadEveryColour(TForm13& main) {
                  -> Form& { return s.Create<T##cls>(__VA_ARGS__); } \
     }
 
+namespace {
+
+std::vector<Entry> FirstViews();
+
+// Another view of a window: opened as `base` is, then turned to as a player turns to it.
+Entry ViewOf(const Entry& base, const std::string& variant, const std::string& what,
+             std::function<void(Form&)> turn) {
+    Entry view = base;
+    view.variant = base.variant + "_" + variant;
+    view.what = base.what + ": " + what;
+    view.after = [before = base.after, turn = std::move(turn)](Form& form) {
+        if (before) before(form);
+        turn(form);
+    };
+    return view;
+}
+
+// Presses a button of the window that a player can press: shown and enabled.
+void PressShown(Form& form, const std::string& name) {
+    Control& button = ControlNamed<Control>(form, name);
+    if (!button.Visible() || !button.EnabledInTree())
+        throw std::runtime_error("o botão " + name + " não aparece");
+    Press(button);
+}
+
+// Chooses the entry of a list that reads `item`, as a click on it does.
+void ChooseItem(ComboBox& combo, const std::string& item) {
+    const auto& items = combo.Items();
+    const auto found = std::find(items.begin(), items.end(), item);
+    if (found == items.end()) throw std::runtime_error("\"" + item + "\" não está na lista");
+    Choose(combo, static_cast<int>(found - items.begin()));
+}
+
+// The view a button of the window turns to.
+Entry ButtonView(const Entry& base, const std::string& button, const std::string& what) {
+    return ViewOf(base, button, what, [button](Form& form) { PressShown(form, button); });
+}
+
+// A new game of the sample with one choice of its setup, played past its first league rounds so
+// that the tables are full.
+void StartPlayedGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)>& choose) {
+    StartOtherGame(game, choose);
+    for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round)
+        game.PlayRound();
+    game.PlayToResults();
+}
+
+// Every view of the windows that have several, but the one each opens on: the competitions,
+// divisions and groups of the tables, the competitions of the fixtures, the rankings, the
+// scorers of all time, the transfers' lists, the cup's preliminary phase, the editor's
+// national teams.
+std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
+    // The window as the gallery first draws it.
+    auto base = [&first](const std::string& id) -> const Entry& {
+        for (const Entry& e : first)
+            if (e.id == id && e.variant.empty()) return e;
+        throw std::logic_error("T" + id + " fora da galeria");
+    };
+    std::vector<Entry> views;
+    // The tables: each competition button of the prepared game (divisions of 10).
+    const Entry& tables = base("Form36");
+    const std::pair<const char*, const char*> competitions[] = {
+        {"btnacional", "Nacional, divisões de 10"},
+        {"btlib", "Libertadores"},
+        {"btcampeoes", "Liga dos Campeões"},
+        {"btafricana", "Liga Africana"},
+        {"btasiatica", "Liga Asiática"}};
+    for (const auto& [button, what] : competitions)
+        views.push_back(ButtonView(tables, button, what));
+    // The second continental cup's groups from the second season on.
+    views.push_back(ButtonView(Entry{"Form36", "Tabelas (2ª temporada)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         PlayPastSeason();
+                                         return s.Create<TForm36>();
+                                     }},
+                               "bteuropa", "Liga Europa"));
+    // The state championship's groups, on a game with them.
+    views.push_back(ButtonView(Entry{"Form36", "Tabelas (estaduais)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         static HeadlessGame states;
+                                         StartPlayedGame(states, [](HeadlessSetup& setup) {
+                                             setup.state_championships = true;
+                                         });
+                                         return s.Create<TForm36>();
+                                     }},
+                               "btestadual", "Estadual"));
+    // Divisions of 20: the first beside the second, the third or the fourth.
+    const Entry twenty{
+        "Form36", "Tabelas (divisões de 20)", [](Screen& s, const Prepared&) -> Form& {
+            static HeadlessGame game;
+            StartPlayedGame(game,
+                            [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
+            return s.Create<TForm36>();
+        }};
+    const std::pair<const char*, const char*> lower[] = {{"labeltt", "Ver 2ª divisão"},
+                                                         {"labeltt2", "Ver 3ª divisão"},
+                                                         {"labeltt3", "Ver 4ª divisão"}};
+    for (const auto& [button, what] : lower)
+        views.push_back(ViewOf(twenty, button, what, [button](Form& form) {
+            PressShown(form, "btnacional");
+            PressShown(form, button);
+        }));
+
+    // The fixtures of each competition.
+    const Entry& fixtures = base("Form63");
+    const std::pair<const char*, const char*> fixture_buttons[] = {{"btnac", "Nacional"},
+                                                                   {"btlib", "Libertadores"},
+                                                                   {"bteuro", "Liga dos Campeões"},
+                                                                   {"btafr", "Liga Africana"},
+                                                                   {"btasi", "Liga Asiática"}};
+    for (const auto& [button, what] : fixture_buttons)
+        views.push_back(ButtonView(fixtures, button, what));
+
+    // The rankings after a season: the second and the third.
+    const Entry& ranking = base("Form71");
+    views.push_back(ButtonView(ranking, "bt2", "segundo ranking"));
+    views.push_back(ButtonView(ranking, "bt4", "terceiro ranking"));
+
+    // The scorers of the cup, of the continental cup and of all time.
+    const Entry& scorers = base("Form20");
+    const std::pair<const char*, const char*> scorer_lists[] = {
+        {"copa", "Copa"}, {"libertadores", "Libertadores"}, {"sempre", "Melhores de Sempre"}};
+    for (const auto& [variant, item] : scorer_lists)
+        views.push_back(ViewOf(scorers, variant, item, [item](Form& form) {
+            ChooseItem(ControlNamed<ComboBox>(form, "combo1"), item);
+        }));
+
+    // The transfers' other lists: the coaches' appointments and one club's transfers.
+    Entry coaches{"Form58", "Transferências: técnicos", [](Screen& s, const Prepared&) -> Form& {
+                      PlayToSeasonEnd();
+                      return s.Create<TForm58>(TransferListMode::kCoachAppointments, -1);
+                  }};
+    coaches.variant = "_tecnicos";
+    views.push_back(coaches);
+    Entry club{"Form58", "Transferências: do clube", [](Screen& s, const Prepared& p) -> Form& {
+                   PlayToSeasonEnd();
+                   return s.Create<TForm58>(TransferListMode::kClubTransfers, p.club);
+               }};
+    club.variant = "_clube";
+    views.push_back(club);
+
+    // The national cup's preliminary phase, played by the 64 clubs of a game of divisions of 20.
+    views.push_back(ViewOf(Entry{"Form35", "Chaves da copa (divisões de 20)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     static HeadlessGame game;
+                                     StartPlayedGame(game, [](HeadlessSetup& setup) {
+                                         setup.league_format = kDivisionsOf20;
+                                     });
+                                     return s.Create<TForm35>(0);
+                                 }},
+                           "preliminar", "fase preliminar", [](Form& form) {
+                               Control& link = ControlNamed<Control>(form, "Label3");
+                               if (!link.Visible()) throw std::runtime_error("Label3 não aparece");
+                               if (link.on_click) link.on_click();
+                           }));
+
+    // The new game's custom championship chosen: the real championship's choices greyed.
+    views.push_back(ViewOf(base("Form9"), "rd2", "campeonato personalizado", [](Form& form) {
+        auto& custom = ControlNamed<TMarkupRadioButton>(form, "rd2");
+        custom.SetChecked(true);
+        if (custom.on_click) custom.on_click();
+    }));
+
+    // The editor's national teams.
+    views.push_back(ButtonView(base("Form3"), "xbt2", "seleções"));
+
+    // The player's details in the place of his card.
+    views.push_back(ButtonView(base("Form14"), "Image13", "dados do jogador"));
+    // The other side's eleven of a match.
+    views.push_back(ButtonView(base("Form52"), "nometime2", "time visitante"));
+    // Each group of the national-team tournament's board.
+    for (int g = 2; g <= 8; ++g) {
+        const std::string selector = "gr" + std::to_string(g);
+        views.push_back(ButtonView(base("Form78"), selector, "grupo " + std::to_string(g)));
+    }
+    return views;
+}
+
+}  // namespace
+
 std::vector<Entry> Windows() {
+    std::vector<Entry> windows = FirstViews();
+    // Each other view after the window's first.
+    for (Entry& view : OtherViews(windows)) {
+        auto last = windows.end();
+        for (auto e = windows.begin(); e != windows.end(); ++e)
+            if (e->id == view.id) last = e + 1;
+        windows.insert(last, std::move(view));
+    }
+    return windows;
+}
+
+namespace {
+
+// Every window of the game on the view it opens on.
+std::vector<Entry> FirstViews() {
     static HumanLineup* lineup = nullptr;
     static StateChampionsTable champions;
     return {
@@ -816,12 +1011,15 @@ std::vector<Entry> Windows() {
         KV_WINDOW(Form4, "Editor: clube"),
         KV_WINDOW(Form7, "Editor: novo clube"),
         KV_WINDOW(Form5, "Editor: novo jogador", false),
-        KV_WINDOW(Form6, "Editor: jogador", false, 0),
+        // A player of the chosen club, as "Alterar" opens it.
+        KV_WINDOW(Form6, "Editor: jogador", false, 1),
         KV_WINDOW(Form79, "Editor: mover jogador", Editor().db.ListedClubs(), 1),
         KV_WINDOW(Form73, "Editor: seleção", false),
         KV_WINDOW(form43, "Editor: escolha de escudo", false),
     };
 }
+
+}  // namespace
 
 std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, int h,
                                     const OnShow& shown) {

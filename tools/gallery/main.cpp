@@ -13,7 +13,9 @@
 // window or the screen, a text its control cuts (mark-up measured where its letters fall, at the
 // control's own font scale), a grid cell cut short ("...") while its grid has width to spare,
 // a list view whose columns are wider than the list or whose header cuts a caption while the
-// list has width to spare, or a list that ends on half a row.
+// list has width to spare, a list that ends on half a row, or a text drawn over another text or
+// over a list's rows. A window with several views (pages, tabs, competitions, divisions) is
+// drawn in each of them.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +43,7 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
@@ -262,6 +265,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     WideLists(form, faults);
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
+    for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
     return faults;
 }
 

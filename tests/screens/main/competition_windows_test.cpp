@@ -40,6 +40,7 @@
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/fixture_list.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/event_pictures.h"
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/list_rows.h"
@@ -722,6 +723,60 @@ TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGr
     for (int r = 0; r < 20; ++r) EXPECT_EQ(wide.Block(1).rows[r].team, home.standings[2][r]);
     EXPECT_EQ(wide.Block(0).rows.size(), 20u);
     Snapshot("tables_divisions_of_20");
+}
+
+// Each block's title stands above its own header in the space left for it: no title's letters
+// fall on a row (header or club) of any block, with four divisions of 10 two by two and with
+// divisions of 20, each lower division beside the first, at every screen size.
+TEST_F(CompetitionWindows, TablesTitlesStayOffEveryRow) {
+    for (const int format : {kDivisionsOf10, kDivisionsOf20}) {
+        NewGame({29}, false, false, format);
+        ASSERT_TRUE(PlayToResultsOf(ckNationalLeague));
+        game_->PlayRound();
+        ASSERT_EQ(Game().league_configs[0].division_count, 4);
+        const std::vector<std::string> buttons =
+            format == kDivisionsOf10 ? std::vector<std::string>{""}
+                                     : std::vector<std::string>{"labeltt", "labeltt2", "labeltt3"};
+        for (const auto& [w, h] : test::kPitchScreenSizes) {
+            driver_.reset();
+            TForm36& form = Open<TForm36>(w, h);
+            for (const std::string& button : buttons) {
+                if (!button.empty()) driver_->Click(button);
+                SCOPED_TRACE(std::to_string(format) + " " + button + " " + std::to_string(w));
+                const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
+                std::vector<Rect> rows;
+                for (int b = 0; b < 8; ++b) {
+                    if (!form.Block(b).visible) continue;
+                    const Rect block = testing::ScreenRect(
+                        ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
+                    for (std::size_t r = 0; r <= form.Block(b).rows.size(); ++r) {
+                        const int top = block.top + 16 + 19 * static_cast<int>(r);
+                        rows.push_back({block.left, top, block.right, top + 18});
+                    }
+                }
+                int titles = 0;
+                for (int b = 0; b < 8; ++b) {
+                    if (!form.Block(b).visible) continue;
+                    const Rect block = testing::ScreenRect(
+                        ControlNamed<Control>(form, "bloco" + std::to_string(b + 1)));
+                    const DrawnText* title =
+                        testing::TextDrawnIn(texts, form.Block(b).title, block);
+                    ASSERT_NE(title, nullptr) << form.Block(b).title;
+                    ++titles;
+                    const Rect letters = testing::LettersBox(*title);
+                    EXPECT_TRUE(testing::ScreenRect(ControlNamed<Control>(form, "painel"))
+                                    .encloses(letters));
+                    for (const Rect& row : rows)
+                        EXPECT_FALSE(
+                            std::max(letters.top, row.top) < std::min(letters.bottom, row.bottom) &&
+                            std::max(letters.left, row.left) < std::min(letters.right, row.right))
+                            << form.Block(b).title << " sobre a linha em " << row.top;
+                }
+                EXPECT_EQ(titles, format == kDivisionsOf10 ? 4 : 2);
+            }
+            if (format == kDivisionsOf10) Snapshot("tables_ten_titles");
+        }
+    }
 }
 
 // The hints the mouse finds over a table: the headers' meanings, a continental club's country.
