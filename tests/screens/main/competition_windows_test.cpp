@@ -251,31 +251,40 @@ TEST_F(CompetitionWindows, RoundResultsShowEveryGoalAndCardOfABusyMatch) {
         int lines;
     } texts[] = {{"l_gols", 7}, {"card1", 2}, {"card2", 1}};
     auto& goals = driver_->Get<TUiSmoothPanel>("l_gols");
+    auto on_screen = [this](const char* name) {
+        const Control& c = driver_->Get(name);
+        const Point at = c.ClientToScreen({0, 0});
+        return RectOfSize(at.x, at.y, c.Width(), c.Height());
+    };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.label);
         auto& label = driver_->Get<TUiSmoothPanel>(t.label);
         EXPECT_GE(label.Height(), t.lines * kLine);
         EXPECT_LT(label.Height(), (t.lines + 1) * kLine * 2) << "no blank line";
-        EXPECT_EQ(label.Parent(), goals.Parent());
         for (const auto& other : texts)
             if (&other != &t) {
-                EXPECT_TRUE(
-                    label.BoundsRect().intersect(driver_->Get(other.label).BoundsRect()).empty())
+                EXPECT_TRUE(on_screen(t.label).intersect(on_screen(other.label)).empty())
                     << other.label;
             }
     }
-    // Scrolled to its end, the box shows the last lines; it stays above the buttons.
+    // Scrolled to its end, the box shows the last lines; it stays above the buttons, and the
+    // cards outside it stand in sight above them too.
     auto* box = dynamic_cast<ScrollBox*>(goals.Parent());
     ASSERT_NE(box, nullptr);
-    EXPECT_LE(box->Top() + box->Height(), driver_->Get("bt3").Top());
+    const int buttons = driver_->Get("bt3").Top();
+    EXPECT_LE(box->Top() + box->Height(), buttons);
     EXPECT_EQ(box->ScrollPos(), 0);
     Snapshot("round_results_busy_match");
     box->SetScrollPos(10000);
     driver_->Pump();
     for (const auto& t : texts) {
         const Control& label = driver_->Get(t.label);
-        EXPECT_LE(label.Top() + label.Height() - box->ScrollPos(), box->ClientArea().height())
-            << t.label;
+        if (label.Parent() == box) {
+            EXPECT_LE(label.Top() + label.Height() - box->ScrollPos(), box->ClientArea().height())
+                << t.label;
+        } else {
+            EXPECT_LE(label.Top() + label.Height(), buttons) << t.label;
+        }
     }
     // Another match starts at its first goal again.
     form.ShowMatch(a);
@@ -325,8 +334,9 @@ TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPla
         EXPECT_FALSE(driver_->Get("card2").Visible());
         const Control& cards = driver_->Get("card1");
         ASSERT_TRUE(cards.Visible());
-        EXPECT_LE(cards.Top() + cards.Height(), box.ClientArea().height())
-            << "the cards lie below the box's sight";
+        ASSERT_EQ(cards.Parent(), box.Parent()) << "the cards scroll";
+        EXPECT_LE(cards.Top() + cards.Height(), driver_->Get("bt3").Top())
+            << "the cards lie below the window's sight";
         Snapshot("round_results_cards_in_sight");
         // With room to spare (a single goal) they stand edge for edge under the line-ups: the
         // goals across both, over the home side's cards under the home side's line-up.
@@ -344,13 +354,13 @@ TEST_F(CompetitionWindows, RoundResultsShowTheCardsInSightAndEveryRatingOnItsPla
         EXPECT_EQ(columns("l_gols"),
                   std::pair(columns("escalacao1").first, columns("escalacao2").second));
         EXPECT_EQ(columns("card1"), columns("escalacao1"));
-        EXPECT_GT(cards.Top(), driver_->Get("l_gols").Top());
+        EXPECT_GT(cards.ClientToScreen({0, 0}).y, driver_->Get("l_gols").ClientToScreen({0, 0}).y);
         // Without goals no empty goals box either: the cards stand at the top.
         std::erase_if(data.match_event_archive,
                       [a](const t_match_event& e) { return e.match == a && e.kind == meGoal; });
         form.ShowMatch(a);
         EXPECT_FALSE(driver_->Get("l_gols").Visible());
-        EXPECT_EQ(cards.Top(), 0);
+        EXPECT_EQ(cards.ClientToScreen({0, 0}).y, box.ClientToScreen({0, 0}).y);
         driver_.reset();
     }
 }
@@ -396,8 +406,10 @@ TEST_F(CompetitionWindows, RoundResultsShowEachSidesCardsUnderItsOwnLineup) {
             for (const char* name : {"l_gols", "card1", "card2"})
                 driver_->Get<TUiSmoothPanel>(name).Changed();
             const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
-            const Control& box = driver_->Get("sbgols");
-            const Point box_at = box.ClientToScreen({0, 0});
+            // Under the line-ups, above the buttons.
+            const Control& lineups = driver_->Get("escalacao1");
+            const int top = lineups.ClientToScreen({0, 0}).y + lineups.Height();
+            const int foot = driver_->Get("bt3").ClientToScreen({0, 0}).y;
             for (int side = 0; side < 2; ++side) {
                 const Control& lineup = driver_->Get(side == 0 ? "escalacao1" : "escalacao2");
                 const int left = lineup.ClientToScreen({0, 0}).x;
@@ -405,8 +417,7 @@ TEST_F(CompetitionWindows, RoundResultsShowEachSidesCardsUnderItsOwnLineup) {
                 const std::string booked = last_name(chosen[side][1]);
                 int found = 0;
                 for (const DrawnText& t : texts) {
-                    if (t.text.find(booked) == std::string::npos || t.top < box_at.y ||
-                        t.top >= box_at.y + box.Height())
+                    if (t.text.find(booked) == std::string::npos || t.top < top || t.top >= foot)
                         continue;
                     ++found;
                     EXPECT_GE(t.left, left) << booked;
