@@ -15,6 +15,7 @@
 #include "core/screen_size.h"
 #include "game/headless_game.h"
 #include "platform/gfx/colors.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/classic_look.h"
 #include "platform/window/scroll_box.h"
 #include "platform/window/test_driver.h"
@@ -58,6 +59,7 @@ class RoundResultsDetail : public ::testing::Test {
     }
     TForm67& Open(int width, int height) {
         SetScreenSize({width, height});
+        driver_.reset();  // one screen at a time
         driver_ = std::make_unique<TestDriver>(width, height);
         TForm67& form = driver_->screen().Create<TForm67>();
         form.Show();
@@ -290,6 +292,66 @@ TEST_F(RoundResultsDetail, TheGoalsBoxShowsWholeLinesAndItsBarOnlyWhileTheGoalsS
                 }
         EXPECT_GT(scrolling, 0);
         EXPECT_GT(cards_scrolling, 0);
+        driver_.reset();
+    }
+}
+
+// The detail's heading with the two club names of the sample database that take the most room
+// in it, on every screen: each name is drawn whole, every word of it, inside its own label, and
+// clear of the score and the crests beside it.
+TEST_F(RoundResultsDetail, TheHeadingDrawsTheLongestClubNamesWhole) {
+    GameData& data = Game();
+    Open(800, 600);
+    const Font font = driver_->Get("Label30").font();
+    std::vector<std::pair<int, std::string>> widest;
+    for (const t_team& team : data.teams)
+        widest.push_back({MeasureTextWidth(font, team.name.str()), team.name.str()});
+    std::sort(widest.rbegin(), widest.rend());
+    ASSERT_GE(widest.size(), 2u);
+    for (const auto& [width, height] : test::kPitchScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        TForm67& form = Open(width, height);
+        const t_archived_match& m = data.match_archive[form.shown_match()];
+        data.teams[m.team[0]].name.set(widest[0].second);
+        data.teams[m.team[1]].name.set(widest[1].second);
+        form.ShowMatch(form.shown_match());
+        driver_->Pump();
+        const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
+        std::vector<Rect> others;
+        for (const char* name : {"Label5", "escudo", "escudo2"})
+            others.push_back(OnScreen(driver_->Get(name)));
+        for (int side = 0; side < 2; ++side) {
+            const std::string& name = widest[static_cast<std::size_t>(side)].second;
+            SCOPED_TRACE(name);
+            const Control& shown = driver_->Get(side == 0 ? "Label30" : "Label31");
+            const Rect label = OnScreen(shown);
+            std::string drawn;
+            for (const DrawnText& t : texts) {
+                if (!Inside(t, label)) continue;
+                const auto [ink_top, ink_bottom] = InkRows(t);
+                EXPECT_GE(ink_top, label.top) << t.text;
+                EXPECT_LT(ink_bottom, label.bottom) << t.text;
+                // The letters' box is two pixels wider than their ink on each side, unless the
+                // label cut them.
+                EXPECT_GE(t.width + 4, MeasureTextWidth(shown.font(), t.text)) << t.text << " cut";
+                EXPECT_GE(t.left, label.left - 2) << t.text;
+                EXPECT_LE(t.left + t.width, label.right + 2) << t.text;
+                for (const Rect& other : others)
+                    EXPECT_TRUE(
+                        RectOfSize(t.left + 2, ink_top, t.width - 4, ink_bottom - ink_top + 1)
+                            .intersect(other)
+                            .empty())
+                        << t.text;
+                drawn += (drawn.empty() ? "" : " ") + t.text;
+            }
+            // The words as drawn, one blank between them.
+            std::string words;
+            for (const char c : drawn)
+                if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+            while (!words.empty() && words.back() == ' ') words.pop_back();
+            EXPECT_EQ(words, name);
+        }
+        driver_->SavePng("round_results_longest_names_" + std::to_string(width) + ".png");
         driver_.reset();
     }
 }
