@@ -226,8 +226,8 @@ void SetUpDetailPanel(TUiSmoothPanel& panel, const TGDIPPictureContainer& icons)
 }
 
 // Where a mark-up panel at its width ends under each of its lines, a line ending at each `end`
-// tag (a goal's paragraph, a card's line break): the height the text up to that tag takes. The
-// panel keeps its text.
+// tag (a goal's paragraph, a card's line break) and at the end of the text: the height the text
+// up to there takes. The panel keeps its text.
 std::vector<int> LineEnds(TUiSmoothPanel& panel, std::string_view end) {
     const std::string markup = panel.Caption().HTMLText();
     std::vector<int> ends;
@@ -237,6 +237,8 @@ std::vector<int> LineEnds(TUiSmoothPanel& panel, std::string_view end) {
         ends.push_back(panel.FittingHeight());
     }
     panel.Caption().SetHTMLText(markup);
+    if (const int all = panel.FittingHeight(); all > (ends.empty() ? 0 : ends.back()))
+        ends.push_back(all);
     return ends;
 }
 
@@ -578,7 +580,11 @@ void TForm67::ShowMatch(int match) {
     auto& goals = panel("l_gols");
     auto& card1 = panel("card1");
     auto& card2 = panel("card2");
-    goals.Caption().SetHTMLText(GoalsMarkup(data, match));
+    // The closing tag of the last goal would leave an empty line under the goals.
+    std::string goals_markup = GoalsMarkup(data, match);
+    if (const std::size_t last = goals_markup.rfind("</p>"); last != std::string::npos)
+        goals_markup.erase(last, 4);
+    goals.Caption().SetHTMLText(goals_markup);
     card1.Caption().SetHTMLText(CardsMarkup(data, match, m.team[0]));
     card2.Caption().SetHTMLText(CardsMarkup(data, match, m.team[1]));
     for (TUiSmoothPanel* text : {&goals, &card1, &card2})
@@ -634,8 +640,8 @@ void TForm67::ShowMatch(int match) {
         if (count > 1) {
             const int pitch = (lines.back() - lines.front()) / (count - 1);
             const int under = lines.front() - pitch;
-            for (int& end : lines) end -= under;
-            goals.SetHeight(lines.back());
+            // Only under the last line does the panel's foot show.
+            for (int i = 0; i + 1 < count; ++i) lines[i] -= under;
             box.line_step = pitch;
         }
         if (count > 0 && cards_room + lines.front() <= room) {
