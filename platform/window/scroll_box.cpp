@@ -62,6 +62,7 @@ void ScrollBox::SyncScrollBars() {
 }
 
 void ScrollBox::SetScrollPos(int y) {
+    if (whole_steps && line_step > 0) y = (y + line_step / 2) / line_step * line_step;
     Change(scroll_y_, std::clamp(y, 0, std::max(0, ContentHeight() - ClientArea().height())));
 }
 

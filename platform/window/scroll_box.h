@@ -13,6 +13,9 @@ public:
     ScrollBox();
     bool border = true;
     int line_step = 20;  // pixels per wheel line and per arrow click
+    // Every vertical position a multiple of line_step, however the bar is moved (its arrows, its
+    // track, its thumb, the wheel): a box of lines of that height shows whole lines only.
+    bool whole_steps = false;
 
     Rect ClientArea() const override;
     Point ScrollOffset() const override { return {scroll_x_, scroll_y_}; }

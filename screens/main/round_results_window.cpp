@@ -156,8 +156,8 @@ const LayoutControl kControls[] = {
      .class_name = "TUiSmoothPanel",
      .bounds = {598, 238, 194, 204},
      .font = kPanelText},
-    // Goals and cards take as many lines as the match had: they scroll when they outgrow the
-    // space above the buttons. Their width leaves room for the scroll bar.
+    // The goals take the whole lines the space above the buttons holds and scroll beyond them;
+    // their width leaves room for the scroll bar. Each side's cards stand under its line-up.
     {.name = "sbgols",
      .class_name = "TScrollBox",
      .bounds = {400, 444, 392, 112},
@@ -169,13 +169,11 @@ const LayoutControl kControls[] = {
      .font = kPanelText},
     {.name = "card1",
      .class_name = "TUiSmoothPanel",
-     .parent = "sbgols",
-     .bounds = {0, 62, 185, 48},
+     .bounds = {400, 506, 194, 48},
      .font = kPanelText},
     {.name = "card2",
      .class_name = "TUiSmoothPanel",
-     .parent = "sbgols",
-     .bounds = {189, 62, 185, 48},
+     .bounds = {598, 506, 194, 48},
      .font = kPanelText},
     {.name = "bt2",
      .class_name = "TUiGlowButton",
@@ -202,6 +200,8 @@ const LayoutControl kControls[] = {
 #undef KV_STAT_ROW
 #undef KV_TACTIC_ROW
 
+constexpr int kPanelTextTop = 2;  // design pixels above a panel's first line
+
 // The line-ups, goals and cards are mark-up on dark, rounded panels that let the window's
 // background show through, their event pictures from the window's container.
 void SetUpDetailPanel(TUiSmoothPanel& panel, const TGDIPPictureContainer& icons) {
@@ -220,9 +220,26 @@ void SetUpDetailPanel(TUiSmoothPanel& panel, const TGDIPPictureContainer& icons)
     // align on its right edge.
     panel.Caption().SetHTMLLocation(plCustom);
     panel.Caption().SetHTMLLeft(ScaledToScreen(3));
-    panel.Caption().SetHTMLTop(ScaledToScreen(2));
+    panel.Caption().SetHTMLTop(ScaledToScreen(kPanelTextTop));
     panel.Caption().SetHTMLShadowOffset(1);
     panel.SetPictureContainer(&icons);
+}
+
+// Where a mark-up panel at its width ends under each of its lines, a line ending at each `end`
+// tag (a goal's paragraph, a card's line break) and at the end of the text: the height the text
+// up to there takes. The panel keeps its text.
+std::vector<int> LineEnds(TUiSmoothPanel& panel, std::string_view end) {
+    const std::string markup = panel.Caption().HTMLText();
+    std::vector<int> ends;
+    for (std::size_t at = markup.find(end); at != std::string::npos;
+         at = markup.find(end, at + end.size())) {
+        panel.Caption().SetHTMLText(markup.substr(0, at));
+        ends.push_back(panel.FittingHeight());
+    }
+    panel.Caption().SetHTMLText(markup);
+    if (const int all = panel.FittingHeight(); all > (ends.empty() ? 0 : ends.back()))
+        ends.push_back(all);
+    return ends;
 }
 
 double DateOfDay(const GameData& data, int day) {
@@ -262,6 +279,9 @@ TForm67::TForm67() : Form("Form67") {
     for (const char* name : {"escalacao1", "escalacao2", "l_gols", "card1", "card2"})
         SetUpDetailPanel(ControlNamed<TUiSmoothPanel>(*this, name), icons_);
     goals_width_ = ControlNamed<Control>(*this, "l_gols").Width();
+    auto& details = ControlNamed<ScrollBox>(*this, "sbgols");
+    details_bottom_ = details.Top() + details.Height();
+    details.whole_steps = true;
 
     grid_ = &ControlNamed<TReportGrid>(*this, "grid1");
     grid_->SetRowSize(ScaledToScreen(22));
@@ -548,48 +568,97 @@ void TForm67::ShowMatch(int match) {
     const int lineups = std::max(home.FittingHeight(), away.FittingHeight());
     home.SetHeight(lineups);
     away.SetHeight(lineups);
+    // Under the line-ups, down to the foot of the detail: each side's cards under its own
+    // line-up and the goals across both columns (the home side's aligned left, the away side's
+    // right). A match without goals, or a side without cards, shows no empty box. The goals' box
+    // ends on a whole line, and scrolls, its bar beside the goals, only when they do not all fit:
+    // - where all fit, the goals stand first, edge for edge under the line-ups, the cards below;
+    // - else the cards stand first, in sight, and under them the goals in as many whole lines as
+    //   the room holds, narrower by the bar;
+    // - where the cards leave no room for a goal line, they scroll in the box above the goals.
     auto& box = ControlNamed<ScrollBox>(*this, "sbgols");
-    const int box_bottom = box.Top() + box.Height();
-    box.SetBounds(box.Left(), home.Top() + lineups + ScaledToScreen(2), box.Width(),
-                  box_bottom - home.Top() - lineups - ScaledToScreen(2));
-    // A match without goals, or a side without cards, shows no empty box. Each side's cards
-    // stand under its own line-up, and the goals (the home side's aligned left, the away side's
-    // right) run across both columns: above the cards where the space under the line-ups holds
-    // them all, edge for edge under the line-ups; below them where it does not, so that the cards
-    // stay in sight and the goals scroll, the away column leaving the box's scroll bar its room.
-    const std::string home_cards = CardsMarkup(data, match, m.team[0]);
-    const std::string away_cards = CardsMarkup(data, match, m.team[1]);
     auto& goals = panel("l_gols");
     auto& card1 = panel("card1");
     auto& card2 = panel("card2");
-    goals.Caption().SetHTMLText(GoalsMarkup(data, match));
-    card1.Caption().SetHTMLText(home_cards);
-    card2.Caption().SetHTMLText(away_cards);
-    const int away_column = away.Left() - home.Left();
+    // The closing tag of the last goal would leave an empty line under the goals.
+    std::string goals_markup = GoalsMarkup(data, match);
+    if (const std::size_t last = goals_markup.rfind("</p>"); last != std::string::npos)
+        goals_markup.erase(last, 4);
+    goals.Caption().SetHTMLText(goals_markup);
+    card1.Caption().SetHTMLText(CardsMarkup(data, match, m.team[0]));
+    card2.Caption().SetHTMLText(CardsMarkup(data, match, m.team[1]));
+    for (TUiSmoothPanel* text : {&goals, &card1, &card2})
+        text->SetVisible(!text->Caption().HTMLText().empty());
+    // Its bar comes and goes with what it holds, which the box does not see.
+    box.Invalidate();
     const int gap = ScaledToScreen(2);
-    // The goals' and cards' boxes across `width` of the box; the foot of the lowest.
-    auto lay_out = [&](int width, bool cards_first) {
+    const int top = home.Top() + lineups + gap;
+    const int room = details_bottom_ - top;
+    const int away_column = away.Left() - home.Left();
+    const int across = away_column + away.Width();
+    // The goals across `width`, as tall as all their lines: where each line ends.
+    auto goal_lines = [&](int width) {
         goals.SetBounds(0, 0, width, goals.Height());
-        goals.SetHeight(goals.FittingHeight());
-        goals.SetVisible(goals.Height() > 0);
-        card1.SetBounds(0, 0, home.Width(), card1.Height());
-        card2.SetBounds(away_column, 0, width - away_column, card2.Height());
-        int cards = 0;
-        for (TUiSmoothPanel* card : {&card1, &card2}) {
-            card->SetHeight(card->FittingHeight());
-            card->SetVisible(card->Height() > 0);
-            if (card->Visible()) cards = std::max(cards, card->Height());
-        }
-        const int goals_top = cards_first && cards > 0 ? cards + gap : 0;
-        const int cards_top = !cards_first && goals.Visible() ? goals.Height() + gap : 0;
-        goals.SetTop(goals_top);
-        card1.SetTop(cards_top);
-        card2.SetTop(cards_top);
-        return std::max(goals.Visible() ? goals_top + goals.Height() : 0, cards_top + cards);
+        const std::vector<int> ends = LineEnds(goals, "</p>");
+        goals.SetHeight(ends.empty() ? 0 : ends.back());
+        return ends;
     };
-    if (lay_out(away_column + away.Width(), false) > box.ClientArea().height())
-        lay_out(goals_width_, true);
+    // The cards laid into `parent` at (left, y), the away side's `away_width` wide: their height.
+    auto place_cards = [&](Control& parent, int left, int y, int away_width) {
+        card1.SetParent(parent);
+        card2.SetParent(parent);
+        card1.SetBounds(left, y, home.Width(), card1.Height());
+        card2.SetBounds(left + away_column, y, away_width, card2.Height());
+        int height = 0;
+        for (TUiSmoothPanel* card : {&card1, &card2}) {
+            card->SetHeight(card->Visible() ? card->FittingHeight() : 0);
+            height = std::max(height, card->Height());
+        }
+        return height;
+    };
+    // The height of the box that ends under the last whole line of `ends` it has room for.
+    auto whole_lines = [](const std::vector<int>& ends, int height) {
+        int shown = 0;
+        for (const int end : ends)
+            if (end <= height) shown = end;
+        return shown;
+    };
+    goals.Caption().SetHTMLTop(ScaledToScreen(kPanelTextTop));
+    goal_lines(across);
+    int cards = place_cards(*this, home.Left(), top, away.Width());
+    const int cards_room = cards > 0 ? cards + gap : 0;
+    if (cards_room + goals.Height() <= room) {
+        box.SetBounds(home.Left(), top, across, goals.Height());
+        place_cards(*this, home.Left(), top + (goals.Visible() ? goals.Height() + gap : 0),
+                    away.Width());
+    } else {
+        // The lines start at the panel's top and the panel ends under the last, so that the
+        // box's edges fall between two lines wherever its bar leaves the goals.
+        goals.Caption().SetHTMLTop(0);
+        std::vector<int> lines = goal_lines(goals_width_);
+        const int count = static_cast<int>(lines.size());
+        if (count > 1) {
+            const int pitch = (lines.back() - lines.front()) / (count - 1);
+            const int under = lines.front() - pitch;
+            // Only under the last line does the panel's foot show.
+            for (int i = 0; i + 1 < count; ++i) lines[i] -= under;
+            box.line_step = pitch;
+        }
+        if (count > 0 && cards_room + lines.front() <= room) {
+            box.SetBounds(home.Left(), top + cards_room, across,
+                          whole_lines(lines, room - cards_room));
+        } else {
+            cards = place_cards(box, 0, 0, goals_width_ - away_column);
+            goals.SetTop(cards > 0 ? cards + gap : 0);
+            std::vector<int> ends =
+                LineEnds(card1.Height() >= card2.Height() ? card1 : card2, "<br>");
+            for (const int end : lines) ends.push_back(goals.Top() + end);
+            const int shown = whole_lines(ends, room);
+            box.SetBounds(home.Left(), top, across, shown > 0 ? shown : room);
+        }
+    }
     box.SetScrollPos(0);
+    box.Invalidate();
 }
 
 namespace {

@@ -50,7 +50,8 @@ class TForm67 : public Form {
     std::vector<int> states_;
     std::vector<ResultsRow> rows_;
     int shown_match_ = -1;
-    int goals_width_ = 0;  // the goals' panel across the box, as laid out
+    int goals_width_ = 0;     // the goals' panel beside the box's scroll bar, as laid out
+    int details_bottom_ = 0;  // the foot of the goals and cards, above the buttons
     TReportGrid* grid_ = nullptr;
     std::unique_ptr<CrestImages> crests_;
     // The event pictures the line-ups, goals and cards show.

@@ -17,6 +17,7 @@
 #include "match/brackets.h"
 #include "match/day_setup.h"
 #include "match/knockout.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/cup_bracket_window.h"
 #include "screens/main/round_results_window.h"
@@ -48,25 +49,34 @@ void AddClubs() {
         gd.teams[team].country = 3;
         gd.teams[team].in_national_cup = 1;
         gd.teams[team].in_continental_cup = 1;
+        gd.teams[team].in_second_continental_cup = 1;
         AppendRecord(gd.finances);
     }
     gd.game_state.league_club_count = static_cast<int>(gd.teams.size());
 }
 
+// A day's competition: its kind and, for the continental cups, the region whose cup plays.
+struct Cup {
+    int kind;
+    int region = 0;
+};
+
 // Today's second legs of two ties, each won 1-0 by its home side: level on everything. The
-// national cup's ties are its first round, the continental cup's its first knock-out round, the
-// super cup's its two cups.
-void SetUpSecondLegs(int kind) {
+// national cup's ties are its first round, the continental cups' their first knock-out round,
+// the super cup's its two cups.
+void SetUpSecondLegs(Cup cup) {
+    const int kind = cup.kind;
     testing::StartMatchDay();
     GameData& gd = Game();
     t_game_state& gs = gd.game_state;
     gs.match_kind = kind;
     gs.national_cup_round = 1;
     gs.national_cup_leg = 2;
-    gs.continental_cup_phase = 2;
-    gs.continental_cup_round = 4;
-    gs.continental_cup_leg = 2;
-    gd.match_day_group = kind == ckContinentalCup ? crSouthAmerica : 0;
+    gs.continental_cup_phase = gs.second_cup_phase = 2;
+    gs.continental_cup_round = gs.second_cup_round = gd.second_cup_south_round = 4;
+    gs.continental_cup_leg = gs.second_cup_leg = 2;
+    gd.south_second_cup_played = cup.region == crSouthAmerica;
+    gd.match_day_group = cup.region;
     gd.league_configs.emplace_back().country = 3;
     AddClubs();
     for (int tie = 0; tie < 2; ++tie) {
@@ -79,7 +89,7 @@ void SetUpSecondLegs(int kind) {
             f.home_goals = 1;
             f.played = 1;
         };
-        const int round = kind == ckContinentalCup ? 4 : 1;
+        const int round = kind == ckContinentalCup || kind == ckSecondContinentalCup ? 4 : 1;
         leg(round, a, b);
         leg(kind == ckSuperCup ? 2 : round, b, a);
         const int m = testing::AddDayMatch(b, a);
@@ -112,17 +122,20 @@ void SetUpBracketDay(int kind) {
 }
 
 // Sets the day up, plays its shoot-outs and archives it in the order the match day does.
-void PlayShootoutDay(int kind, MatchDecisions* decisions) {
+void PlayShootoutDay(Cup cup, MatchDecisions* decisions) {
+    const int kind = cup.kind;
     GameData& gd = Game();
     if (kind == ckClubWorldCup || kind == ckWorldCup) {
         SetUpBracketDay(kind);
         gd.game_state.show_ai_shootouts = decisions != nullptr;
         ArchiveDayMatches();
-        if (kind == ckWorldCup) FinishWorldCupDay(decisions);
-        else FinishClubWorldCupDay(decisions);
+        if (kind == ckWorldCup)
+            FinishWorldCupDay(decisions);
+        else
+            FinishClubWorldCupDay(decisions);
         return;
     }
-    SetUpSecondLegs(kind);
+    SetUpSecondLegs(cup);
     gd.game_state.show_ai_shootouts = decisions != nullptr;
     if (kind != ckSuperCup) {
         DecideTwoLeggedTies(decisions);
@@ -141,6 +154,8 @@ int WentThrough(int kind, int a) {
             return gd.teams[a].in_national_cup ? a : a + 1;
         case ckContinentalCup:
             return gd.teams[a].in_continental_cup ? a : a + 1;
+        case ckSecondContinentalCup:
+            return gd.teams[a].in_second_continental_cup ? a : a + 1;
         case ckSuperCup:
             return gd.teams[a].ranking_points[ckSuperCup - 1] > 0 ? a : a + 1;
         case ckWorldCup:
@@ -196,13 +211,14 @@ class ShootoutScores : public ::testing::Test {
     }
     // Plays the day of `kind` through the windows' hand-back, or drawn at once until each tie's
     // team A has gone through once; false when no seed gives that.
-    bool PlayDayWonByEachSide(int kind, bool watched) {
+    bool PlayDayWonByEachSide(Cup cup, bool watched) {
+        const int kind = cup.kind;
         WatchedShootouts windows;
         windows.scores = {{4, 2}, {3, 5}};
         for (int seed = 1; seed < 100; ++seed) {
             SeedRandom(seed);
             windows.next = 0;
-            PlayShootoutDay(kind, watched ? &windows : nullptr);
+            PlayShootoutDay(cup, watched ? &windows : nullptr);
             if (WentThrough(kind, 0) == 0 && WentThrough(kind, 2) == 3) return true;
             if (WentThrough(kind, 0) == 1 && WentThrough(kind, 2) == 2) return true;
         }
@@ -246,30 +262,45 @@ class ShootoutScores : public ::testing::Test {
 };
 
 // A second leg has team B at home: the shoot-out won by either side, drawn at once or through
-// the shoot-out windows, shows the winner's count beside its name in the round results.
-// A single match, the club world cup's or the world cup's, has team A at home and stays as right.
+// the shoot-out windows, shows the winner's count beside its name in the round results: the
+// national cup's, both continental cups' (the second one in Europe and in South America) and the
+// super cup's. A single match, the club world cup's or the world cup's, has team A at home and
+// stays as right.
 TEST_F(ShootoutScores, TheRoundResultsShowTheCountOfTheSideThatWentThroughBesideItsName) {
-    for (const int kind :
-         {ckNationalCup, ckContinentalCup, ckSuperCup, ckClubWorldCup, ckWorldCup})
+    for (const Cup cup :
+         {Cup{ckNationalCup}, Cup{ckContinentalCup, crSouthAmerica},
+          Cup{ckSecondContinentalCup, crEurope}, Cup{ckSecondContinentalCup, crSouthAmerica},
+          Cup{ckSuperCup}, Cup{ckClubWorldCup}, Cup{ckWorldCup}})
         for (const bool watched : {false, true}) {
-            SCOPED_TRACE(::testing::Message()
-                         << "kind " << kind << (watched ? ", watched" : ", drawn at once"));
-            ASSERT_TRUE(PlayDayWonByEachSide(kind, watched));
-            ExpectRoundResultsShowTheWinnersCountHigher(kind);
+            SCOPED_TRACE(::testing::Message() << "kind " << cup.kind << ", region " << cup.region
+                                              << (watched ? ", watched" : ", drawn at once"));
+            ASSERT_TRUE(PlayDayWonByEachSide(cup, watched));
+            ExpectRoundResultsShowTheWinnersCountHigher(cup.kind);
         }
 }
 
-// The brackets of the national cup and of the continental cups' second phase write each tie as
-// its first leg, team A above team B, the shoot-out's counts in that order.
+// The brackets of the national cup and of the continental cups' second phase (each region's
+// second cup chosen in its selector) write each tie as its first leg, team A above team B, the
+// shoot-out's counts in that order.
 TEST_F(ShootoutScores, TheCupBracketsShowTheCountOfTheSideThatWentThroughBesideItsName) {
-    for (const int kind : {ckNationalCup, ckContinentalCup}) {
-        SCOPED_TRACE(kind);
-        ASSERT_TRUE(PlayDayWonByEachSide(kind, false));
+    for (const Cup cup :
+         {Cup{ckNationalCup}, Cup{ckContinentalCup, crSouthAmerica},
+          Cup{ckSecondContinentalCup, crSouthAmerica}, Cup{ckSecondContinentalCup, crEurope}}) {
+        const int kind = cup.kind;
+        SCOPED_TRACE(::testing::Message() << "kind " << kind << ", region " << cup.region);
+        ASSERT_TRUE(PlayDayWonByEachSide(cup, false));
+        Game().game_state.second_continental_cup_on = 1;
+        Game().game_state.season = 2;
         driver_ = std::make_unique<TestDriver>(1024, 768);
         Form& form = kind == ckNationalCup
                          ? static_cast<Form&>(driver_->screen().Create<TForm35>(kind))
                          : driver_->screen().Create<TForm69>(kind);
         form.Show();
+        if (cup.region == crEurope) {
+            auto& cups = driver_->Get<ComboBox>("combo1");
+            cups.SetItemIndex(cups.Count() - 1);
+            cups.on_change();
+        }
         driver_->Pump();
         const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
         std::vector<const DrawnText*> scores;
