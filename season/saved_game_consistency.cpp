@@ -17,6 +17,7 @@
 #include "season/competition_progress.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
+#include "season/history_consistency.h"
 #include "season/player_economy.h"
 
 namespace kv {
@@ -415,7 +416,7 @@ std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
                        CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       CheckTournamentRanking, ArchivedMatchesFault})
+                       CheckTournamentRanking, ArchivedMatchesFault, HistoriesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }
