@@ -4,9 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <map>
-#include <set>
-#include <tuple>
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -18,7 +17,6 @@
 #include "season/bracket_layout.h"
 #include "season/competition_progress.h"
 #include "season/fault_text.h"
-#include "season/fixture_list.h"
 #include "season/state_championships.h"
 
 namespace kv {
@@ -58,10 +56,20 @@ int PlacingsOf(int kind) {
 }
 
 // Whether a team of that index could play a competition of the kind: the national-team
-// tournaments are the national teams', everything else is the clubs'.
-bool PlaysKind(const GameData& g, int kind, int team) {
-    return IsNationalTeamTournament(kind) ? IsNationalTeam(g, team) : IsClub(g, team);
-}
+// tournaments are the national teams', everything else is the clubs'. The bounds are taken once:
+// the histories run to tens of thousands of rows.
+class TeamKinds {
+  public:
+    explicit TeamKinds(const GameData& g)
+        : clubs_(ClubLimit(g)), teams_(static_cast<int>(g.teams.size())) {}
+    bool Plays(int kind, int team) const {
+        return IsNationalTeamTournament(kind) ? team >= clubs_ && team < teams_
+                                              : team >= 0 && team < clubs_;
+    }
+
+  private:
+    int clubs_, teams_;
+};
 
 // Whether the competition is the one of its kind play names for the team: a league or national
 // cup of the club's country, a state's championship of the club's state, a continental cup or
@@ -101,10 +109,8 @@ class DecidedPlacings {
     };
 
     explicit DecidedPlacings(const GameData& g) : g_(g) {
-        AddLeagues();
+        AddFromFixtures();
         AddStateTitles();
-        AddCupFinals();
-        AddSuperCups();
         AddBracket(ckClubWorldCup, Scheduled(g, ckClubWorldCup) &&
                                        g.game_state.club_world_cup_stage >= 4);
         const int tournament = SeasonTournament(g);
@@ -117,8 +123,13 @@ class DecidedPlacings {
     int Add(int kind, int team, int country, int division, int state, int state_group,
             int placing) {
         if (!InTable(g_.teams, team)) return -1;
-        rows_.push_back(
-            {FindCompetitionId(g_, kind, country, division, state, state_group), team, placing});
+        // The placings of one competition come one after the other: its id is looked up once.
+        const std::array<int, 5> key{kind, country, division, state, state_group};
+        if (key != last_key_) {
+            last_key_ = key;
+            last_competition_ = FindCompetitionId(g_, kind, country, division, state, state_group);
+        }
+        rows_.push_back({last_competition_, team, placing});
         return static_cast<int>(rows_.size()) - 1;
     }
 
@@ -130,16 +141,62 @@ class DecidedPlacings {
         rows_[b].final_pair = a;
     }
 
-    // Every league closes its divisions on the day the last league round is played, with the
-    // champion and the runner-up of the final tables.
-    void AddLeagues() {
-        bool any = false;
-        for (const t_fixture& f : g_.fixtures) {
-            if (f.kind != ckNationalLeague) continue;
-            if (!f.played) return;
-            any = true;
+    // One pass over the fixtures: whether every league match and every super cup match is
+    // played, and each cup's final (its first fixture, and whether all of it is played). A cup is
+    // decided when both legs of its final are played; its first leg names the finalists. The
+    // leagues close their divisions together on the day of the last league round, with the
+    // champion and the runner-up of the final tables; the super cups are closed together once
+    // all their matches are played.
+    void AddFromFixtures() {
+        struct Final {
+            int kind, owner, first;
+            bool played;
+        };
+        std::vector<Final> finals;
+        bool leagues = false, leagues_played = true, super_cups = false, super_cups_played = true;
+        for (std::size_t i = 0; i < g_.fixtures.size(); ++i) {
+            const t_fixture& f = g_.fixtures[i];
+            int final_round = -1;
+            switch (f.kind) {
+                case ckNationalLeague:
+                    leagues = true;
+                    leagues_played = leagues_played && f.played;
+                    continue;
+                case ckSuperCup:
+                    super_cups = true;
+                    super_cups_played = super_cups_played && f.played;
+                    final_round = 1;
+                    break;
+                case ckNationalCup: final_round = kNationalCupFinalRound; break;
+                case ckContinentalCup:
+                case ckSecondContinentalCup: final_round = kContinentalCupFinalRound; break;
+                default: continue;
+            }
+            if (f.round != final_round) continue;
+            const auto known = std::find_if(finals.begin(), finals.end(), [&f](const Final& x) {
+                return x.kind == f.kind && x.owner == f.owner;
+            });
+            if (known == finals.end())
+                finals.push_back({f.kind, f.owner, static_cast<int>(i), f.played != 0});
+            else
+                known->played = known->played && f.played;
         }
-        if (!any) return;
+        if (leagues && leagues_played) AddLeagues();
+        for (const Final& final_legs : finals) {
+            const t_fixture& leg1 = g_.fixtures[static_cast<std::size_t>(final_legs.first)];
+            if (final_legs.kind == ckSuperCup) {
+                const t_fixture* leg2 = EntryAt(g_.fixtures, final_legs.first + 1);
+                if (!super_cups || !super_cups_played || !leg2 || leg2->kind != ckSuperCup ||
+                    leg2->owner != final_legs.owner)
+                    continue;
+            } else if (!final_legs.played) {
+                continue;
+            }
+            AddFinal(final_legs.kind, leg1.home, leg1.away);
+        }
+    }
+
+    void AddLeagues() {
         for (const t_league_config& config : g_.league_configs)
             for (int d = 1; d <= std::min(config.division_count, 4); ++d)
                 for (int placing = 1; placing <= 2; ++placing) {
@@ -167,52 +224,6 @@ class DecidedPlacings {
         }
     }
 
-    // A cup is decided when both legs of its final are played; its first leg names the finalists.
-    void AddCupFinals() {
-        struct Final {
-            int first = -1;
-            bool played = true;
-        };
-        for (const int kind : {ckNationalCup, ckContinentalCup, ckSecondContinentalCup}) {
-            const int round = kind == ckNationalCup ? kNationalCupFinalRound
-                                                    : kContinentalCupFinalRound;
-            std::map<int, Final> finals;  // by owner
-            for (std::size_t i = 0; i < g_.fixtures.size(); ++i) {
-                const t_fixture& f = g_.fixtures[i];
-                if (f.kind != kind || f.round != round) continue;
-                Final& final_legs = finals[f.owner];
-                if (final_legs.first < 0) final_legs.first = static_cast<int>(i);
-                final_legs.played = final_legs.played && f.played;
-            }
-            for (const auto& [owner, final_legs] : finals) {
-                if (!final_legs.played) continue;
-                const t_fixture& f = g_.fixtures[static_cast<std::size_t>(final_legs.first)];
-                AddFinal(kind, f.home, f.away);
-            }
-        }
-    }
-
-    // The super cups are closed together once all their matches are played.
-    void AddSuperCups() {
-        bool any = false;
-        for (const t_fixture& f : g_.fixtures) {
-            if (f.kind != ckSuperCup) continue;
-            if (!f.played) return;
-            any = true;
-        }
-        if (!any) return;
-        std::set<int> owners;
-        for (const t_fixture& f : g_.fixtures)
-            if (f.kind == ckSuperCup) owners.insert(f.owner);
-        for (const int owner : owners) {
-            const int first = FindFixture(g_, owner, ckSuperCup, 1);
-            const t_fixture* leg1 = EntryAt(g_.fixtures, first);
-            const t_fixture* leg2 = EntryAt(g_.fixtures, first + 1);
-            if (!leg1 || !leg2 || leg2->kind != ckSuperCup || leg2->owner != owner) continue;
-            AddFinal(ckSuperCup, leg1->home, leg1->away);
-        }
-    }
-
     // The single-match brackets place four teams by their final and their match for third place.
     void AddBracket(int kind, bool closed) {
         if (!closed) return;
@@ -234,6 +245,8 @@ class DecidedPlacings {
 
     const GameData& g_;
     std::vector<Row> rows_;
+    std::array<int, 5> last_key_{-2, -2, -2, -2, -2};
+    int last_competition_ = 0;
 };
 
 std::string PlacingText(int placing) {
@@ -292,36 +305,46 @@ std::string CheckCurrentHonours(const GameData& g) {
 }
 
 // Every row, of any season: a season already begun, in the order play appends them; a placing
-// its competition gives, to a team that plays it, once a season.
+// its competition gives, to a team that plays it, once a season. The rows come season by season,
+// so each competition's placings keep only the season and team that last held them.
 std::string CheckHonourRows(const GameData& g) {
+    struct Held {
+        std::int32_t season = 0;
+        std::int32_t team = -1;
+    };
+    constexpr int kMostPlacings = 4;
+    std::vector<std::array<Held, kMostPlacings>> held(g.competitions.size());
+    const TeamKinds kinds(g);
     const int season = g.game_state.season;
     int last_season = 1;
-    std::set<std::tuple<int, int, int>> placings;  // season, competition, placing
-    std::set<std::tuple<int, int, int>> placed;    // season, competition, team
     for (std::size_t i = 0; i < g.honours.size(); ++i) {
         const t_honour& h = g.honours[i];
-        const std::string where = Says("honours: a linha ", i, " ");
+        // The words are put together only for a row at fault: a clean game has thousands.
+        const auto where = [i] { return Says("honours: a linha ", i, " "); };
         if (h.season > season)
-            return Says(where, "é da temporada (season) ", h.season, ", depois da atual, ", season);
+            return Says(where(), "é da temporada (season) ", h.season, ", depois da atual, ", season);
         if (h.season < last_season)
-            return Says(where, "é da temporada (season) ", h.season, ", antes da temporada ",
+            return Says(where(), "é da temporada (season) ", h.season, ", antes da temporada ",
                         last_season, " das linhas anteriores");
         last_season = h.season;
         const t_competition* c = CompetitionOf(g, h.competition);
         if (!c) continue;  // a competition never registered: play names it 0, and no look-up finds it
-        const std::string what = CompetitionText(g, h.competition);
+        const auto what = [&] { return CompetitionText(g, h.competition); };
         if (h.placing < 1 || h.placing > PlacingsOf(c->kind))
-            return Says(where, "dá o ", h.placing, "º lugar (placing) de ", what, ", que dá ",
+            return Says(where(), "dá o ", h.placing, "º lugar (placing) de ", what(), ", que dá ",
                         PlacingsOf(c->kind), " lugares");
-        if (!PlaysKind(g, c->kind, h.team) || !CompetitionFitsTeam(g, *c, h.team))
-            return Says(where, "dá um lugar de ", what, " (competition) ao ", TeamName(g, h.team),
+        if (!kinds.Plays(c->kind, h.team) || !CompetitionFitsTeam(g, *c, h.team))
+            return Says(where(), "dá um lugar de ", what(), " (competition) ao ", TeamName(g, h.team),
                         " (team), que não a joga");
-        if (!placings.emplace(h.season, h.competition, h.placing).second)
-            return Says(where, "dá de novo o ", h.placing, "º lugar (placing) de ", what,
+        auto& places = held[static_cast<std::size_t>(h.competition)];
+        if (places[h.placing - 1].season == h.season)
+            return Says(where(), "dá de novo o ", h.placing, "º lugar (placing) de ", what(),
                         " na temporada (season) ", h.season);
-        if (!placed.emplace(h.season, h.competition, h.team).second)
-            return Says(where, "dá ao ", TeamName(g, h.team), " (team) um segundo lugar de ", what,
-                        " na temporada (season) ", h.season);
+        for (const Held& other : places)
+            if (other.season == h.season && other.team == h.team)
+                return Says(where(), "dá ao ", TeamName(g, h.team), " (team) um segundo lugar de ",
+                            what(), " na temporada (season) ", h.season);
+        places[h.placing - 1] = {h.season, h.team};
     }
     return {};
 }
@@ -330,38 +353,60 @@ std::string CheckHonourRows(const GameData& g) {
 // division, the national cup, the continental cups and the club world cup by kind, the lower
 // divisions' in division_titles. Play counts no other title there. A champion of a competition
 // never registered (named 0) may have been counted under any of them.
+constexpr int kTitleCounters = kTableKindCount + 4;  // titles[0..9], then division_titles[0..3]
+
+bool CountedByPlay(int counter) {
+    return counter == ckNationalLeague || counter == ckNationalCup ||
+           counter == ckContinentalCup || counter == ckSecondContinentalCup ||
+           counter == ckClubWorldCup || counter > kTableKindCount;
+}
+
+// The counter a title of the competition counts in, -1 for none.
+int TitleCounterOf(const t_competition& c) {
+    if (c.kind == ckNationalLeague && c.division >= 2 && c.division <= 4)
+        return kTableKindCount + c.division - 1;
+    return CountedByPlay(c.kind) ? c.kind : -1;
+}
+
 std::string CheckCoachTitles(const GameData& g) {
-    constexpr int kCounters = 14;  // titles[0..9], then division_titles[0..3]
-    std::vector<std::array<int, kCounters>> won(g.coaches.size(), std::array<int, kCounters>{});
-    std::vector<int> unnamed(g.coaches.size(), 0);
+    struct Won {
+        std::array<int, kTitleCounters> counted{};
+        int unnamed = 0;
+    };
+    // Only the coaches the roll names as champions have a line: every other coach has no title.
+    std::vector<int> line(g.coaches.size(), -1);
+    std::vector<Won> won;
     for (const t_honour& h : g.honours) {
         if (h.placing != 1 || !InTable(g.coaches, h.coach)) continue;
-        const auto coach = static_cast<std::size_t>(h.coach);
-        const t_competition* c = CompetitionOf(g, h.competition);
-        if (!c) {
-            if (h.competition == 0) ++unnamed[coach];
-            continue;
+        int& at = line[static_cast<std::size_t>(h.coach)];
+        if (at < 0) {
+            at = static_cast<int>(won.size());
+            won.emplace_back();
         }
-        if (c->kind == ckNationalLeague && c->division >= 2 && c->division <= 4)
-            ++won[coach][kTableKindCount + c->division - 1];
-        else if (c->kind == ckNationalLeague || c->kind == ckNationalCup ||
-                 c->kind == ckContinentalCup || c->kind == ckSecondContinentalCup ||
-                 c->kind == ckClubWorldCup)
-            ++won[coach][static_cast<std::size_t>(c->kind)];
+        Won& w = won[static_cast<std::size_t>(at)];
+        if (const t_competition* c = CompetitionOf(g, h.competition)) {
+            if (const int counter = TitleCounterOf(*c); counter >= 0)
+                ++w.counted[static_cast<std::size_t>(counter)];
+        } else if (h.competition == 0) {
+            ++w.unnamed;
+        }
     }
-    const auto counted = [](int counter) {
-        return counter == ckNationalLeague || counter == ckNationalCup ||
-               counter == ckContinentalCup || counter == ckSecondContinentalCup ||
-               counter == ckClubWorldCup || counter > kTableKindCount;
-    };
+    const Won none;
     for (std::size_t k = 0; k < g.coaches.size(); ++k) {
         const t_coach& coach = g.coaches[k];
-        for (int counter = 0; counter < kCounters; ++counter) {
+        if (line[k] < 0) {
+            std::int32_t any = 0;
+            for (const std::int32_t v : coach.titles) any |= v;
+            for (const std::int32_t v : coach.division_titles) any |= v;
+            if (any == 0) continue;
+        }
+        const Won& w = line[k] < 0 ? none : won[static_cast<std::size_t>(line[k])];
+        for (int counter = 0; counter < kTitleCounters; ++counter) {
             const std::int32_t value = counter < kTableKindCount
                                            ? coach.titles[counter]
                                            : coach.division_titles[counter - kTableKindCount];
-            const int low = won[k][static_cast<std::size_t>(counter)];
-            const int high = low + (counted(counter) ? unnamed[k] : 0);
+            const int low = w.counted[static_cast<std::size_t>(counter)];
+            const int high = low + (CountedByPlay(counter) ? w.unnamed : 0);
             if (value >= low && value <= high) continue;
             const std::string field =
                 counter < kTableKindCount ? Says("titles[", counter, "]")
@@ -373,66 +418,78 @@ std::string CheckCoachTitles(const GameData& g) {
     return {};
 }
 
-// A history row's season: begun already, and not before the row written before it.
-template <class Row>
-std::string CheckSeasons(const GameData& g, const char* table, const std::vector<Row>& rows,
-                         std::int32_t Row::*season_field) {
-    const int season = g.game_state.season;
-    int last = 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int s = rows[i].*season_field;
-        if (s > season)
-            return Says(table, ": a linha ", i, " é da temporada (season) ", s,
-                        ", depois da atual, ", season);
-        if (s < last)
-            return Says(table, ": a linha ", i, " é da temporada (season) ", s,
-                        ", antes da temporada ", last, " das linhas anteriores");
-        last = s;
+// The seasons of a history's rows: none before the row written before it, and so, when the last
+// row's season has begun, none after the current one.
+class SeasonOrder {
+  public:
+    SeasonOrder(const GameData& g, const char* table) : table_(table), season_(g.game_state.season) {}
+    // Whether the row's season follows the rows before it (taken as the last one when it does).
+    bool Follows(int s) {
+        if (s < last_) return false;
+        last_ = s;
+        return true;
     }
-    return {};
-}
+    // The fault of a row whose season does not follow.
+    std::string Fault(std::size_t row, int s) const {
+        return Says(table_, ": a linha ", row, " é da temporada (season) ", s,
+                    ", antes da temporada ", last_, " das linhas anteriores");
+    }
+    // Once every row has followed: the fault when the last row's season is after the current one.
+    std::string LastFault(std::size_t rows) const {
+        if (last_ <= season_) return {};
+        return Says(table_, ": a linha ", rows - 1, " é da temporada (season) ", last_,
+                    ", depois da atual, ", season_);
+    }
 
-// The placing records, the top scorers and the clubs' competition history: each in the order of
-// the seasons, for a team that plays what the row names.
+  private:
+    const char* table_;
+    int season_;
+    int last_ = 1;
+};
+
+// The placing records, the top scorers, the clubs' competition history and the coaches' season
+// lines: each in the order of the seasons, for a team that plays what the row names.
 std::string CheckOtherHistories(const GameData& g) {
-    if (std::string fault =
-            CheckSeasons(g, "placing_records", g.placing_records, &t_placing_record::season);
-        !fault.empty())
-        return fault;
-    if (std::string fault = CheckSeasons(g, "top_scorers", g.top_scorers, &t_top_scorer::season);
-        !fault.empty())
-        return fault;
-    if (std::string fault = CheckSeasons(g, "club_competition_history",
-                                         g.club_competition_history, &t_club_result::season);
-        !fault.empty())
-        return fault;
-    if (std::string fault = CheckSeasons(g, "coach_seasons", g.coach_seasons, &t_coach_season::season);
-        !fault.empty())
-        return fault;
+    const TeamKinds kinds(g);
+    SeasonOrder placings(g, "placing_records");
     for (std::size_t i = 0; i < g.placing_records.size(); ++i) {
         const t_placing_record& r = g.placing_records[i];
+        if (!placings.Follows(r.season)) return placings.Fault(i, r.season);
         if (r.placing < 1 || r.placing > PlacingsOf(r.kind))
             return Says("placing_records: a linha ", i, " dá o ", r.placing,
                         "º lugar (placing) numa competição do tipo (kind) ", r.kind);
-        if (!PlaysKind(g, r.kind, r.team))
+        if (!kinds.Plays(r.kind, r.team))
             return Says("placing_records: a linha ", i, " põe o ", TeamName(g, r.team),
                         " (team) numa competição do tipo (kind) ", r.kind, " que ele não joga");
     }
+    if (std::string fault = placings.LastFault(g.placing_records.size()); !fault.empty())
+        return fault;
+    SeasonOrder scorers(g, "top_scorers");
     for (std::size_t i = 0; i < g.top_scorers.size(); ++i) {
         const t_top_scorer& t = g.top_scorers[i];
+        if (!scorers.Follows(t.season)) return scorers.Fault(i, t.season);
         const t_competition* c = CompetitionOf(g, t.competition);
-        if (c && !PlaysKind(g, c->kind, t.team))
+        if (c && !kinds.Plays(c->kind, t.team))
             return Says("top_scorers: a linha ", i, " dá a artilharia de ",
                         CompetitionText(g, t.competition), " a um jogador do ", TeamName(g, t.team),
                         " (team), que não a joga");
     }
+    if (std::string fault = scorers.LastFault(g.top_scorers.size()); !fault.empty()) return fault;
+    SeasonOrder results(g, "club_competition_history");
     for (std::size_t i = 0; i < g.club_competition_history.size(); ++i) {
         const t_club_result& r = g.club_competition_history[i];
-        if (r.kind == ckFriendly || !PlaysKind(g, r.kind, r.team))
+        if (!results.Follows(r.season)) return results.Fault(i, r.season);
+        if (r.kind == ckFriendly || !kinds.Plays(r.kind, r.team))
             return Says("club_competition_history: a linha ", i, " põe o ", TeamName(g, r.team),
                         " (team) numa competição do tipo (kind) ", r.kind, " que ele não joga");
     }
-    return {};
+    if (std::string fault = results.LastFault(g.club_competition_history.size()); !fault.empty())
+        return fault;
+    SeasonOrder lines(g, "coach_seasons");
+    for (std::size_t i = 0; i < g.coach_seasons.size(); ++i)
+        if (!lines.Follows(g.coach_seasons[i].season))
+            return lines.Fault(i, g.coach_seasons[i].season);
+    return lines.LastFault(g.coach_seasons.size());
 }
 
 // A transfer moves a player from one team to another, on a day already played, after the
@@ -442,37 +499,23 @@ std::string CheckTransferLog(const GameData& g) {
     TDateTime last = -1e300;
     for (std::size_t i = 0; i < g.transfer_log.size(); ++i) {
         const t_transfer& t = g.transfer_log[i];
+        if (t.player >= 1 && t.to_team >= 0 && t.to_team != t.from_team && t.date >= last) {
+            last = t.date;
+            continue;
+        }
         const std::string where = Says("transfer_log: a linha ", i, " ");
         if (t.player < 1) return Says(where, "não tem jogador (player)");
         if (t.to_team < 0) return Says(where, "não tem comprador (to_team)");
         if (t.to_team == t.from_team)
-            return Says(where, "vende o jogador ", t.player, " ao próprio vendedor (to_team = from_team)");
-        if (!(t.date <= today))
-            return Says(where, "tem data (date) ", FormatDate(t.date), ", depois de hoje, ",
-                        FormatDate(today));
-        if (t.date < last)
-            return Says(where, "tem data (date) ", FormatDate(t.date),
-                        ", antes da transferência anterior, ", FormatDate(last));
-        last = t.date;
+            return Says(where, "vende o jogador ", t.player,
+                        " ao próprio vendedor (to_team = from_team)");
+        return Says(where, "tem data (date) ", FormatDate(t.date),
+                    ", antes da transferência anterior, ", FormatDate(last));
     }
-    return {};
-}
-
-// A player out on loan (loan_status 2) at a club is on a loan the register holds open, lent by
-// another club.
-std::string CheckLoans(const GameData& g) {
-    std::map<int, int> open;  // player -> lender
-    for (const t_loan& l : g.loans)
-        if (l.player >= 0) open[l.player] = l.owner;
-    for (std::size_t p = 1; p < g.players.size(); ++p) {
-        const t_player& pl = g.players[p];
-        if (pl.loan_status != 2 || pl.team < 0) continue;
-        const auto it = open.find(static_cast<int>(p));
-        if (it == open.end())
-            return Says("o jogador ", p, " está emprestado (loan_status 2) sem empréstimo aberto em loans");
-        if (it->second == pl.team)
-            return Says("o jogador ", p, " está emprestado (loan_status 2) ao clube que o emprestou (owner)");
-    }
+    // The dates follow each other, so the last is the latest.
+    if (!g.transfer_log.empty() && !(last <= today))
+        return Says("transfer_log: a linha ", g.transfer_log.size() - 1, " tem data (date) ",
+                    FormatDate(last), ", depois de hoje, ", FormatDate(today));
     return {};
 }
 
@@ -480,8 +523,28 @@ std::string CheckLoans(const GameData& g) {
 
 std::string HistoriesFault(const GameData& game) {
     for (auto check : {CheckHonourRows, CheckCurrentHonours, CheckCoachTitles, CheckOtherHistories,
-                       CheckTransferLog, CheckLoans})
+                       CheckTransferLog})
         if (std::string fault = check(game); !fault.empty()) return fault;
+    return {};
+}
+
+std::string LoansFault(const GameData& game, const std::vector<int>& on_loan) {
+    std::vector<std::pair<int, int>> open;  // player, lender
+    for (const t_loan& l : game.loans)
+        if (l.player >= 0) open.emplace_back(l.player, l.owner);
+    std::sort(open.begin(), open.end());
+    for (const int player : on_loan) {
+        const int team = game.players[static_cast<std::size_t>(player)].team;
+        const auto loan = std::lower_bound(open.begin(), open.end(), std::pair{player, INT32_MIN});
+        if (loan == open.end() || loan->first != player)
+            return Says("o jogador ", player,
+                        " está emprestado (loan_status 2) sem empréstimo aberto em loans");
+        if (std::none_of(loan, open.end(), [&](const std::pair<int, int>& l) {
+                return l.first == player && l.second != team;
+            }))
+            return Says("o jogador ", player,
+                        " está emprestado (loan_status 2) ao clube que o emprestou (owner)");
+    }
     return {};
 }
 
