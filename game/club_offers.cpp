@@ -24,14 +24,14 @@ int PremiumPercent(int r) {
 
 }  // namespace
 
-int OfferPriceFor(long long value, bool on_sale, long long asking, int r) {
-    long long price = value + std::llround(value * PremiumPercent(r) / 100.0);
-    if (on_sale && asking <= price) price = asking - std::llround(asking * 0.2);
+std::int64_t OfferPriceFor(std::int64_t value, bool on_sale, std::int64_t asking, int r) {
+    std::int64_t price = value + std::llround(static_cast<double>(value) * PremiumPercent(r) / 100.0);
+    if (on_sale && asking <= price) price = asking - std::llround(static_cast<double>(asking) * 0.2);
     if (price == 0) price = value;
-    return static_cast<int>(price);
+    return price;
 }
 
-int OfferPrice(const GameData& data, int player) {
+std::int64_t OfferPrice(const GameData& data, int player) {
     const int r = Random(100);
     if (player <= 0 || player >= static_cast<int>(data.players.size())) return 0;
     const t_player& p = data.players[player];
@@ -43,7 +43,7 @@ bool DealPlayerAtClub(const GameData& data, int player, int club) {
            data.players[player].team == club;
 }
 
-void AcceptPlayerOffer(GameData& data, int player, int bidder, int price) {
+void AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price) {
     SellPlayer(data, player, bidder, price, false, false);
 }
 

@@ -195,7 +195,7 @@ void SellListedPlayers(GameData& data) {
         int division = team.division;
         if (division == 0 || division > division_count) division = division_count;
         const int buyer = DrawClubOfDivision(data, league, division, 30, 23);
-        if (buyer >= 0) SellPlayer(data, p, buyer, static_cast<int>(asking), true, true);
+        if (buyer >= 0) SellPlayer(data, p, buyer, asking, true, true);
     }
 }
 

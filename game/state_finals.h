@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_windows.h"
+#include "season/state_championships.h"
 
 namespace kv {
 
@@ -24,9 +25,6 @@ struct StateChampionsTable {
     std::string title;  // "Campeões Estaduais 2014"
     std::vector<StateChampionRow> rows;
 };
-
-// The champion of a final, by wins, then aggregate, then finalist A.
-int StateFinalWinner(int finalist_a, int finalist_b, int a1, int b1, int a2, int b2);
 
 // A state's top-scorer line: "Name (Club) - N gols".
 std::string StateTopScorerText(const std::string& player, const std::string& club, int goals);

@@ -147,6 +147,17 @@ std::int32_t AuctionRaise(std::int32_t current_price) {
     return 50'000 + RandInt(300'000);
 }
 
+namespace {
+
+// The price a computer buyer pays over the standing one: a standing bid near the int32's top
+// (a human's, up to his cash) stays there instead of wrapping into a negative price.
+std::int32_t RaisedPrice(std::int32_t current_price) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{current_price} + AuctionRaise(current_price), INT32_MAX));
+}
+
+}  // namespace
+
 int Auction::FindComputerBuyer() const {
     const int last = ClubCount(data_) - 1;
     const t_player& p = data_.players[player_];
@@ -196,7 +207,7 @@ void Auction::Resolve(std::int64_t now_ms) {
             current_price_ = std::max(current_price_, best_bid_);
             const int buyer = FindComputerBuyer();
             if (buyer >= 0)
-                CloseSale(buyer, current_price_ + AuctionRaise(current_price_), now_ms);
+                CloseSale(buyer, RaisedPrice(current_price_), now_ms);
             else if (best_bidder_ >= 0 && best_bid_ >= current_price_)
                 CloseSale(best_bidder_, best_bid_, now_ms);
             else

@@ -5,7 +5,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
-#include "core/money_text.h"
+#include "core/money.h"
 #include "core/random.h"
 #include "core/record_sort.h"
 #include "season/transfers.h"
@@ -84,8 +84,8 @@ bool KeepsEnough(const GameData& data, int club, int position) {
            (position != posGoalkeeper || t.position_counts[posGoalkeeper] > 2);
 }
 
-int ValueUnits(const t_player& p) {
-    return MoneyToWholeUnits(p.value);
+std::int64_t ValueUnits(const t_player& p) {
+    return MoneyToUnits(p.value);
 }
 
 void SortCandidates(ComputerMarket& market) {

@@ -2,7 +2,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
-#include "core/money_text.h"
+#include "core/money.h"
 #include "season/news.h"
 #include "season/transfers.h"
 
@@ -88,8 +88,8 @@ void CancelLoan(GameData& data, int player) {
     if (entry >= 0) BringHome(data, data.loans[entry], 180);
 }
 
-int LoanedPlayerPrice(const GameData& data, int player) {
-    return InTable(data.players, player) ? MoneyToWholeUnits(data.players[player].value) : 0;
+std::int64_t LoanedPlayerPrice(const GameData& data, int player) {
+    return InTable(data.players, player) ? MoneyToUnits(data.players[player].value) : 0;
 }
 
 bool CanBuyLoanedPlayer(const GameData& data, int player) {

@@ -3,6 +3,8 @@
 // player's team is the borrowing club, his loan_status is 2 and his contract_end is the
 // loan's end. Entries are never removed: a closed loan keeps player -1.
 
+#include <cstdint>
+
 #include "core/dates.h"
 
 namespace kv {
@@ -31,7 +33,7 @@ void CancelLoan(GameData& data, int player);
 
 // What the borrowing club pays to keep a loaned player for good, in whole units; the
 // main window's check and the purchase use this one amount.
-int LoanedPlayerPrice(const GameData& data, int player);
+std::int64_t LoanedPlayerPrice(const GameData& data, int player);
 bool CanBuyLoanedPlayer(const GameData& data, int player);
 
 // The borrowing club buys the player from the lender.

@@ -72,7 +72,7 @@ OfferDecision DecideOfferForComputerPlayer(const GameData& data, int player, int
     if (!InTable(data.players, player) || player == 0 || !InTable(data.teams, buyer)) return d;
     const t_player& p = data.players[player];
     if (!InTable(data.teams, p.team) || p.team == buyer) return d;
-    const double value = static_cast<double>(MoneyToWholeUnits(p.value));
+    const double value = static_cast<double>(MoneyToUnits(p.value));
     if (p.on_sale && offer >= value) {
         d.accepted = true;
     } else {

@@ -1,6 +1,7 @@
 #include "season/saved_game_consistency.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -9,6 +10,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/money.h"
 #include "core/money_text.h"
 #include "core/record_domains.h"
 #include "core/records_team.h"
@@ -17,6 +19,7 @@
 #include "season/competition_progress.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
+#include "season/history_consistency.h"
 #include "season/player_economy.h"
 
 namespace kv {
@@ -34,6 +37,16 @@ bool Repeats(const std::int32_t (&slots)[N]) {
         for (std::size_t j = i + 1; j < N; ++j)
             if (slots[i] >= 0 && slots[i] == slots[j]) return true;
     return false;
+}
+
+// Whether a team's table of one kind adds up, as TallyFault judges it, without the words: every
+// load asks it of every team and kind.
+bool TallyAddsUp(const t_team& team, int k) {
+    const long long draws = static_cast<long long>(team.played[k]) - team.wins[k] - team.losses[k];
+    if (team.wins[k] < 0 || team.losses[k] < 0 || draws < 0) return false;
+    const long long taken = 3LL * team.wins[k] + draws - team.points[k];
+    return taken == 0 ||
+           (k == ckNationalLeague && taken > 0 && taken % kPointsTakenForADeath == 0);
 }
 
 // The human coaches' national teams: the end of a tournament takes the coach off each of them,
@@ -148,8 +161,10 @@ std::string CheckRegionalDivision(const GameData& g) {
 std::string CheckRecords(const GameData& g) {
     const TDateTime first_end = EarliestContractEnd();
     const TDateTime last_end = LatestContractEnd(TodayDate(g));
+    std::vector<int> on_loan;  // held to the loans register after the pass
     for (std::size_t p = 1; p < g.players.size(); ++p) {
         const t_player& pl = g.players[p];
+        if (pl.loan_status == 2 && pl.team >= 0) on_loan.push_back(static_cast<int>(p));
         if (!(pl.contract_end >= first_end && pl.contract_end <= last_end))
             return Says("o jogador ", p, " tem fim de contrato (contract_end) em ",
                         FormatDate(pl.contract_end), ", fora de ", FormatDate(first_end), " a ",
@@ -163,6 +178,7 @@ std::string CheckRecords(const GameData& g) {
             return Says("o jogador ", p, " tem idade (age) ", pl.age, " na temporada ",
                         g.game_state.season);
     }
+    if (std::string fault = LoansFault(g, on_loan); !fault.empty()) return fault;
     for (std::size_t t = 0; t < g.teams.size(); ++t) {
         const t_team& team = g.teams[t];
         if (!IsDrawableName(team.name.raw()))
@@ -277,7 +293,7 @@ std::string CheckLeagueCounts(const GameData& g) {
 std::string CheckStandings(const GameData& g) {
     for (std::size_t t = 0; t < g.teams.size(); ++t)
         for (int k = 1; k < kTableKindCount; ++k)
-            if (std::string fault = TallyFault(g.teams[t], k); !fault.empty()) return fault;
+            if (!TallyAddsUp(g.teams[t], k)) return TallyFault(g.teams[t], k);
     struct Counted {
         int played = 0;
         long long goals_for = 0, goals_against = 0;
@@ -341,6 +357,15 @@ std::string CheckSquads(const GameData& g) {
     return {};
 }
 
+// A wage in whole units, as MoneyToWholeUnits gives it; wages are nearly always whole units, which
+// need no rounding (every load sums the wages of tens of thousands of players).
+std::int64_t WageUnits(std::int64_t wage) {
+    constexpr std::int64_t kWholeLimit = std::int64_t{INT32_MAX} * kMoneyScale;
+    if (wage % kMoneyScale == 0 && wage >= -kWholeLimit && wage <= kWholeLimit)
+        return wage / kMoneyScale;
+    return MoneyToWholeUnits(wage);
+}
+
 }  // namespace
 
 ClubPayrolls CountClubPayrolls(const GameData& game) {
@@ -354,7 +379,7 @@ ClubPayrolls CountClubPayrolls(const GameData& game) {
         if (auto it = called_up_from.find(static_cast<int>(p)); it != called_up_from.end())
             team = it->second;
         if (team < 0 || team >= clubs) continue;
-        out.wages[team] += MoneyToWholeUnits(game.players[p].wage);
+        out.wages[team] += WageUnits(game.players[p].wage);
         ++out.squad[team];
     }
     return out;
@@ -370,6 +395,7 @@ std::string SquadSizeFault(const GameData& game, int club, int squad) {
 }
 
 std::string TallyFault(const t_team& team, int kind) {
+    if (TallyAddsUp(team, kind)) return {};
     const int k = kind;
     const long long draws = static_cast<long long>(team.played[k]) - team.wins[k] - team.losses[k];
     if (team.wins[k] < 0 || team.losses[k] < 0 || draws < 0)
@@ -415,7 +441,7 @@ std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
                        CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
                        CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       CheckTournamentRanking, ArchivedMatchesFault})
+                       CheckTournamentRanking, ArchivedMatchesFault, HistoriesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

@@ -79,4 +79,11 @@ bool EnoughClubsForRegionalDivision(const GameData& data) {
     return clubs >= 32;
 }
 
+int StateFinalWinner(int finalist_a, int finalist_b, int a1, int b1, int a2, int b2) {
+    const int wins_a = (a1 > b1) + (a2 > b2);
+    const int wins_b = (b1 > a1) + (b2 > a2);
+    if (wins_a != wins_b) return wins_a > wins_b ? finalist_a : finalist_b;
+    return b1 + b2 > a1 + a2 ? finalist_b : finalist_a;
+}
+
 }  // namespace kv

@@ -15,4 +15,7 @@ void BuildStateLeagues(GameData& data);
 // form the home country's fourth division from the state championships.
 bool EnoughClubsForRegionalDivision(const GameData& data);
 
+// The champion of a final, by wins, then aggregate, then finalist A.
+int StateFinalWinner(int finalist_a, int finalist_b, int a1, int b1, int a2, int b2);
+
 }  // namespace kv

@@ -1,6 +1,9 @@
 #include "season/transfers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/field_readers.h"
@@ -25,12 +28,18 @@ SetPieceTakerRule g_set_piece_taker_rule = nullptr;
 constexpr Money kSellerRounding = 4100;
 constexpr Money kBuyerRounding = 3200;
 
-int ReleasePenalty(const GameData& data, const t_player& p, int seller, int fee) {
+std::int64_t ReleasePenalty(const GameData& data, const t_player& p, int seller,
+                            std::int64_t fee) {
     if (!IsHumanManaged(data, seller)) return 0;
     const TDateTime today = TodayDate(data);
     if (!(p.contract_end > today)) return 0;
     const int days = static_cast<int>(std::nearbyint(p.contract_end - today));
-    return static_cast<int>(std::nearbyint(fee * ReleasePenaltyRate(days)));
+    return std::llround(static_cast<double>(fee) * ReleasePenaltyRate(days));
+}
+
+// A fee as an int32 record field holds it: at the field's limits when it is larger.
+std::int32_t FeeField(std::int64_t fee) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(fee, INT32_MIN, INT32_MAX));
 }
 
 // The press tells the user's coach when a star joins a big club elsewhere.
@@ -62,13 +71,13 @@ void AfterMove(GameData& data, int player, int from, int to) {
     CountSquad(data, to);
 }
 
-void LogMove(GameData& data, int player, int from, int to, int fee) {
+void LogMove(GameData& data, int player, int from, int to, std::int64_t fee) {
     t_transfer& t = AppendRecord(data.transfer_log);
     t.player = player;
     t.date = TodayDate(data);
     t.from_team = from;
     t.to_team = to;
-    t.fee = fee;
+    t.fee = FeeField(fee);
 }
 
 bool MovablePlayer(const GameData& data, int player, int team) {
@@ -80,7 +89,7 @@ void Credit(GameData& data, int team, Money amount) {
 }
 
 template <class Field>
-void Book(GameData& data, int team, Field field, int units) {
+void Book(GameData& data, int team, Field field, std::int64_t units) {
     if (InTable(data.finances, team)) AddToBooks(data.finances[team].*field, units);
 }
 
@@ -107,8 +116,13 @@ void InstallSetPieceTakerRule(SetPieceTakerRule rule) {
     g_set_piece_taker_rule = rule;
 }
 
-void TransferPlayer(GameData& data, int player, int buyer, int fee, bool apply_release_penalty) {
-    if (!MovablePlayer(data, player, buyer)) return;
+namespace {
+
+// The move for a fee; a buyer who is paid back at once (a sale of the user club's) is not
+// charged at all, so that a fee beyond its cash never stops at the bound of a stored amount on
+// the way down and back.
+void MoveForFee(GameData& data, int player, int buyer, std::int64_t fee, bool apply_release_penalty,
+                bool buyer_pays) {
     t_player& p = data.players[player];
     const int seller = p.team;
     CloseLoansOf(data, player);
@@ -116,14 +130,14 @@ void TransferPlayer(GameData& data, int player, int buyer, int fee, bool apply_r
     p.shirt_number = 0;
     p.loan_status = 0;
 
-    const int penalty = apply_release_penalty ? ReleasePenalty(data, p, seller, fee) : 0;
-    const int net = fee - penalty;
+    const std::int64_t penalty = apply_release_penalty ? ReleasePenalty(data, p, seller, fee) : 0;
+    const std::int64_t net = fee - penalty;
     SetContractEndWeeks(data, data.game_state.league_format == kDivisionsOf20 ? 24 : 10, player);
 
     Book(data, seller, &t_finance::player_sales, fee);
     Credit(data, seller, MoneyFromUnits(net > 0 ? net : fee) + kSellerRounding);
     Book(data, buyer, &t_finance::player_purchases, fee);
-    Credit(data, buyer, -MoneyFromUnits(fee));
+    if (buyer_pays) Credit(data, buyer, -MoneyFromUnits(fee));
     if (net > 0) Book(data, seller, &t_finance::release_penalties, penalty);
 
     if (IsHumanManaged(data, seller) && IsHumanManaged(data, buyer)) p.moved_this_round = 1;
@@ -136,6 +150,14 @@ void TransferPlayer(GameData& data, int player, int buyer, int fee, bool apply_r
         data.teams[buyer].morale -= 1;
         AddNewsItem(data, buyer, neSquadSplit, 0, player, 0, 0);
     }
+}
+
+}  // namespace
+
+void TransferPlayer(GameData& data, int player, int buyer, std::int64_t fee,
+                    bool apply_release_penalty) {
+    if (MovablePlayer(data, player, buyer))
+        MoveForFee(data, player, buyer, fee, apply_release_penalty, true);
 }
 
 void MovePlayerOnLoan(GameData& data, int player, int team, TDateTime end_date) {
@@ -153,14 +175,15 @@ void MovePlayerOnLoan(GameData& data, int player, int team, TDateTime end_date) 
     AfterMove(data, player, old, team);
 }
 
-void SellPlayer(GameData& data, int player, int buyer, int price, bool send_news,
+void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool send_news,
                 bool apply_penalty) {
     if (!MovablePlayer(data, player, buyer)) return;
-    data.players[player].value = MoneyFromUnits(price);
-    TransferPlayer(data, player, buyer, price, apply_penalty);
-    Credit(data, buyer, MoneyFromUnits(price) + kBuyerRounding);
+    data.players[player].value = std::clamp(MoneyFromUnits(price), -kCashLimit, kCashLimit);
+    MoveForFee(data, player, buyer, price, apply_penalty, false);
+    Credit(data, buyer, kBuyerRounding);
     if (send_news)
-        AddNewsItem(data, data.game_state.user_club, nePlayerSold, 0, player, buyer, price);
+        AddNewsItem(data, data.game_state.user_club, nePlayerSold, 0, player, buyer,
+                    FeeField(price));
 }
 
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit) {
@@ -176,7 +199,7 @@ int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, 
                 continue;
             if (data.teams[p.team].position_counts[position] <= minimum) continue;
             if (in_band && (p.strength < lowest || p.strength > highest)) continue;
-            if (MoneyToWholeUnits(p.value) > max_value) continue;
+            if (MoneyToUnits(p.value) > max_value) continue;
             found.push_back(static_cast<int>(i));
         }
         return found;
@@ -185,7 +208,7 @@ int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, 
     if (found.empty()) found = candidates(false, 3LL * limit, 30);
     if (found.empty()) return -1;
     const int chosen = found[Random(static_cast<int>(found.size()))];
-    TransferPlayer(data, chosen, buyer, MoneyToWholeUnits(data.players[chosen].value));
+    TransferPlayer(data, chosen, buyer, MoneyToUnits(data.players[chosen].value));
     return chosen;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // The one place where a player changes club, with every consequence: fees, release
 // penalties, contracts, wage bills, the season's finance heads, the transfer log, news,
-// morale and squad counts. Fees and limits are whole money units.
+// morale and squad counts. Fees and limits are whole money units, 64 bits wide: a player may be
+// worth far more than an int32 holds, and a fee is never narrowed on its way to the clubs' cash.
+// Only the records with an int32 field (the finance heads, the transfer log, a news item's
+// amount) hold a fee at the int32's limits.
+
+#include <cstdint>
 
 #include "core/dates.h"
 
@@ -18,7 +23,7 @@ void InstallSetPieceTakerRule(SetPieceTakerRule rule);
 // Moves the player to the buyer for the fee. A human-managed seller keeps back a release
 // penalty on a contract still running, unless apply_release_penalty is false. A player
 // index outside the table (or the empty entry 0) does nothing.
-void TransferPlayer(GameData& data, int player, int buyer, int fee,
+void TransferPlayer(GameData& data, int player, int buyer, std::int64_t fee,
                     bool apply_release_penalty = true);
 
 // Moves the player without a fee and makes him a loanee until end_date. Bringing a
@@ -26,8 +31,9 @@ void TransferPlayer(GameData& data, int player, int buyer, int fee,
 void MovePlayerOnLoan(GameData& data, int player, int team, TDateTime end_date);
 
 // The user club sells a player: the buyer is credited the price it pays and 0.32 more, so
-// it ends up paying nothing. With send_news the user club is told.
-void SellPlayer(GameData& data, int player, int buyer, int price, bool send_news,
+// it ends up paying nothing (it is never charged). The player's value becomes the price, held within the bound of
+// a stored amount. With send_news the user club is told.
+void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool send_news,
                 bool apply_penalty);
 
 // A computer club that sold to a human club buys one player of the position from another

@@ -1,5 +1,8 @@
 #include "screens/club/offer_window.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "core/game_data.h"
@@ -147,7 +150,9 @@ TForm68::TForm68(int player, int club) : Form("Form68"), deal_player_(player), o
         ControlNamed<Label>(*this, "Label2").SetCaption(data.teams[club].name.str());
         ControlNamed<Label>(*this, "Label7").SetCaption(p.name.str());
         ControlNamed<Label>(*this, "Label8").SetCaption(p.name.str());
-        ControlNamed<Label>(*this, "Label5").SetCaption(FormatMoneyInWords(offer_price_));
+        // The words reach an int32's worth; a larger bid is sold at its full price all the same.
+        ControlNamed<Label>(*this, "Label5").SetCaption(FormatMoneyInWords(
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(offer_price_, INT32_MIN, INT32_MAX))));
         ControlNamed<Label>(*this, "Label9").SetCaption("Força: " + std::to_string(p.strength));
         ControlNamed<Label>(*this, "Label10").SetCaption("Idade: " + std::to_string(p.age));
         auto characteristic = [](int c) {

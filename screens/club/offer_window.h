@@ -2,6 +2,8 @@
 // A computer club's bid for one of the user club's players: the price, the player's card and
 // the question whether to sell him.
 
+#include <cstdint>
+
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
@@ -13,14 +15,14 @@ class TForm68 : public Form {
   public:
     // `club` bids for `player` of the user club; the price is decided here.
     TForm68(int player, int club);
-    int offer_price() const { return offer_price_; }
+    std::int64_t offer_price() const { return offer_price_; }
 
   private:
     void bt3Click();
 
     int deal_player_;
     int offer_club_;
-    int offer_price_ = 0;
+    std::int64_t offer_price_ = 0;
 };
 
 // Shows the bid modally; true when the player was sold.

@@ -2,22 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
 #include "season/loans.h"
 #include "tests/game/game_world.h"
+#include "tests/season/economy_world.h"
 
 namespace kv {
 namespace {
 
 TEST(OfferPrice, PremiumByDrawAndListedPlayersAtTheirAskingPriceLessAFifth) {
     struct Case {
-        long long value;
+        std::int64_t value;
         bool on_sale;
-        long long asking;
+        std::int64_t asking;
         int r;
-        int price;
+        std::int64_t price;
     };
     const Case cases[] = {
         {1'000'000, false, 0, 0, 1'250'000},
@@ -33,10 +36,38 @@ TEST(OfferPrice, PremiumByDrawAndListedPlayersAtTheirAskingPriceLessAFifth) {
         {1'000'000, true, 2'000'000, 0, 1'250'000},
         // A listed player asked nothing is bid his value, not nothing.
         {1'000'000, true, 0, 50, 1'000'000},
+        // At the bounds of a stored amount the bid is far beyond an int32, and whole.
+        {1'000'000'000'000, false, 0, 99, 1'600'000'000'000},
+        {1'000'000'000'000, true, 1'000'000'000'000, 0, 800'000'000'000},
+        {3'000'000'000, false, 0, 0, 3'750'000'000},
+        {2'000'000'000, true, 2'000'000'000, 99, 1'600'000'000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OfferPriceFor(c.value, c.on_sale, c.asking, c.r), c.price)
             << c.value << " " << c.on_sale << " " << c.asking << " r=" << c.r;
+}
+
+// A bid taken is paid whole to the seller, however far beyond an int32 it is; the player's value
+// follows the price up to the bound of a stored amount.
+TEST(OfferPrice, ABidTakenIsPaidWholeAtTheBoundsOfAStoredAmount) {
+    test::EconomyWorld w;
+    GameData& data = w.data();
+    const int league = w.AddLeague(3, 1, 20);
+    const int club = data.league_configs[league].standings[0][0];
+    const int bidder = data.league_configs[league].standings[0][1];
+    w.MakeHumanClub(club);
+    data.game_state.user_club = club;
+    w.AddSquad(club, {2, 4, 4, 2, 3});
+    const int player = data.PlayersOf(club).front();
+    data.players[player].value = kCashLimit;
+    const std::int64_t price = OfferPriceFor(MoneyToUnits(kCashLimit), false, 0, 99);
+    data.teams[club].cash = -kCashLimit;
+    const Money bidder_cash = data.teams[bidder].cash;
+    AcceptPlayerOffer(data, player, bidder, price);
+    EXPECT_EQ(data.players[player].team, bidder);
+    EXPECT_EQ(data.teams[club].cash, -kCashLimit + MoneyFromUnits(price) + 4100);
+    EXPECT_EQ(data.teams[bidder].cash, bidder_cash + 3200);
+    EXPECT_EQ(data.players[player].value, kCashLimit);
 }
 
 }  // namespace

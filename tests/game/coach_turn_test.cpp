@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "core/field_readers.h"
+#include "core/money.h"
 #include "core/random.h"
 #include "game/round_close.h"
 #include "season/auction.h"
@@ -62,6 +66,45 @@ TEST(CoachTurn, ListedPlayersSellOnlyAboveTheSquadsFloorAndNeverALoanee) {
     EXPECT_EQ(data.teams[club].squad_size, 11);
     EXPECT_EQ(data.players[loanee].team, club);
     EXPECT_EQ(data.players[listed.back()].team, club);
+}
+
+// A listed player is sold at his asking price whatever it is within the bound of a stored amount:
+// the seller is paid that price to the unit, the buyer pays nothing, and the records that keep
+// the fee in 32 bits (the transfer log, the sale message) hold it at their limits, never with its
+// sign turned.
+TEST(CoachTurn, ListedPlayersSellAtAnyAskingPriceTheGameAcceptsToTheUnit) {
+    for (const Money asking : {kCashLimit, -kCashLimit, MoneyFromUnits(3'000'000'000)}) {
+        test::EconomyWorld w;
+        GameData& data = w.data();
+        const int league = w.AddLeague(3, 1, 20);
+        const int club = data.league_configs[league].standings[0][0];
+        w.MakeHumanClub(club);
+        data.game_state.user_club = club;
+        w.AddSquad(club, {2, 4, 4, 2, 3});
+        const int listed = data.PlayersOf(club).front();
+        t_player& p = data.players[listed];
+        p.on_sale = 1;
+        p.value = p.asking_price = asking;   // asked at his value: sold whenever a buyer is found
+        p.contract_end = TodayDate(data);    // no release penalty: the price is the whole sum
+        // Cash away from the bound, so that the sale's sum shows whole.
+        const Money start = asking > 0 ? -MoneyFromUnits(1000) : MoneyFromUnits(1000);
+        data.teams[club].cash = start;
+        std::vector<Money> before;
+        for (const t_team& t : data.teams) before.push_back(t.cash);
+        for (int turn = 0; turn < 20 && data.players[listed].team == club; ++turn)
+            SellListedPlayers(data);
+        const int buyer = data.players[listed].team;
+        ASSERT_NE(buyer, club) << MoneyToUnits(asking);
+        EXPECT_EQ(data.teams[club].cash, start + asking + 4100) << MoneyToUnits(asking);
+        EXPECT_EQ(data.teams[buyer].cash, before[buyer] + 3200) << MoneyToUnits(asking);
+        EXPECT_EQ(data.players[listed].value, asking);
+        const std::int64_t units = MoneyToUnits(asking);
+        const std::int32_t logged = units > 0 ? INT32_MAX : INT32_MIN;
+        ASSERT_FALSE(data.transfer_log.empty());
+        EXPECT_EQ(data.transfer_log.back().fee, logged);
+        ASSERT_FALSE(data.inbox.empty());
+        EXPECT_EQ(data.inbox.back().amount, logged);
+    }
 }
 
 TEST(CoachTurn, TeamMoraleFollowsTheSquadsMoraleCounts) {

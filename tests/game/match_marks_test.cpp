@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "game/callup_selection.h"
 #include "game/headless_game.h"
+#include "season/loans.h"
 #include "season/retirement.h"
 #include "season/transfers.h"
 #include "tests/core/match_marks.h"
@@ -57,6 +58,7 @@ TEST(MatchMarks, ResetsReachEveryMarkedPlayerThroughMovesALoadAndASeasonChange) 
     ASSERT_GE(national_team, 0);
     for (int i = 0; i < 6; ++i) MarkMatchDay(data.players[squad[i]]);
     TransferPlayer(data, squad[0], 1, 100);
+    AddLoan(data, squad[1], 0, TodayDate(data) + 30);  // lent as play lends, on the register
     MovePlayerOnLoan(data, squad[1], 1, TodayDate(data) + 30);
     RetirePlayer(data, squad[2], "Novato", data.players[squad[2]].position);  // youth appended
     data.SetPlayerTeam(squad[3], -1);                                         // a death

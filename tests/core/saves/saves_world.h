@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <type_traits>
 
 #include "core/game_data.h"
+#include "core/lookups.h"
 #include "core/picture_paths.h"
 #include "core/record_io.h"
 #include "core/saved_field_domains.h"
@@ -120,6 +122,30 @@ inline void CountTheDaysPassed(GameData& g) {
     s.tournament_over = 0;
 }
 
+// A world whose league fixtures are all played has closed its leagues: the roll of honour holds
+// each division's champion and runner-up of the current season, by the standings, as play
+// writes them; in any other the current season has crowned no one yet.
+inline void CrownTheDecidedLeagues(GameData& g) {
+    std::erase_if(g.honours, [&g](const t_honour& h) { return h.season == g.game_state.season; });
+    bool any = false;
+    for (const t_fixture& f : g.fixtures) {
+        if (f.kind != ckNationalLeague) continue;
+        if (!f.played) return;
+        any = true;
+    }
+    if (!any) return;
+    for (const t_league_config& config : g.league_configs)
+        for (int d = 1; d <= std::min(config.division_count, 4); ++d)
+            for (int placing = 1; placing <= 2; ++placing) {
+                const int team = config.standings[d - 1][placing - 1];
+                if (team < 0 || team >= static_cast<int>(g.teams.size())) continue;
+                g.honours.push_back({g.game_state.season,
+                                     FindCompetitionId(g, ckNationalLeague, g.teams[team].country,
+                                                       d, -1, -1),
+                                     team, placing, -1});
+            }
+}
+
 // The game's day agrees with its fixtures: each a league match dated on a league day of the
 // season's calendar, those played before the day the game stands on and the others from it on,
 // the league's counters counting the days played, and the tables as the matches played give
@@ -184,6 +210,7 @@ inline void AgreeWithTheDay(GameData& g) {
         }
 
     CountTheDaysPassed(g);
+    CrownTheDecidedLeagues(g);
     RecomputeDerivedValues(g);
     const ClubPayrolls payrolls = CountClubPayrolls(g);
     for (std::size_t club = 0; club < payrolls.squad.size(); ++club)
@@ -283,6 +310,29 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (auto& group : s.tournament_groups) std::fill(std::begin(group), std::end(group), -1);
     for (t_team& t : g.teams) t.tournament_group = t.group_slot = t.in_tournament = 0;
 
+    // The histories as play appends them, all of seasons already over: roll-of-honour rows of
+    // a competition never registered (which no title counter counts beyond them), placings of
+    // the league to clubs, transfers between two clubs in the order of their days.
+    const int past = std::max(s.season - 1, 1);
+    for (t_honour& h : g.honours) h.season = past, h.competition = 0;
+    for (t_coach& c : g.coaches) {
+        std::fill(std::begin(c.titles), std::end(c.titles), 0);
+        std::fill(std::begin(c.division_titles), std::end(c.division_titles), 0);
+    }
+    for (std::size_t k = 0; k < g.placing_records.size(); ++k) {
+        t_placing_record& r = g.placing_records[k];
+        r.season = past, r.kind = ckNationalLeague, r.placing = 1 + static_cast<int>(k % 2);
+        r.team = static_cast<int>(k) % clubs;
+    }
+    for (t_top_scorer& t : g.top_scorers) t.season = past, t.team = 0;
+    for (t_club_result& r : g.club_competition_history)
+        r.season = past, r.kind = ckNationalLeague, r.team = 0;
+    for (t_coach_season& c : g.coach_seasons) c.season = past;
+    for (std::size_t k = 0; k < g.transfer_log.size(); ++k) {
+        t_transfer& t = g.transfer_log[k];
+        t.player = 1 + static_cast<int>(k), t.from_team = 0, t.to_team = 1;
+        t.date = 41000 + static_cast<double>(k);
+    }
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
     for (int day = s.calendar_day; day <= kCalendarDays; ++day)

@@ -37,7 +37,7 @@ TEST_F(ClubEventWindowsTest, AcceptedBidSellsThePlayerForThePriceShownAndTellsNo
     ASSERT_GE(bidder, 0);
     const Money cash = data.teams[club_].cash;
     const std::size_t news = data.inbox.size();
-    int price = 0;
+    std::int64_t price = 0;
     driver_->Then([&] {
         auto* form = static_cast<TForm68*>(Screen::Get().FindForm("Form68"));
         ASSERT_NE(form, nullptr);
