@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "core/saved_field_domains.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/random.h"
@@ -159,7 +160,8 @@ TEST(MatchWindowsPlay, PenaltiesForAndAgainstAHumanClubAreTakenAsWithoutWindows)
 }
 
 // The human club's squad cut to `fit` players who can play (a goalkeeper, then the others as the
-// squad lists them) by injuring everyone else until after the season's end.
+// squad lists them) by injuring everyone else for the longest injury play gives (a save holding
+// a longer one is refused).
 void InjureAllBut(int club, int fit) {
     GameData& data = Game();
     std::vector<int> squad;
@@ -170,7 +172,7 @@ void InjureAllBut(int club, int fit) {
     const auto keepers = std::count_if(squad.begin(), squad.end(),
                                        [&](int p) { return data.players[p].position == 0; });
     if (keepers > 1) std::rotate(squad.begin() + 1, squad.begin() + keepers, squad.end());
-    const TDateTime until = TodayDate(data) + 400;
+    const TDateTime until = TodayDate(data) + field_domain::kLongestInjuryDays;
     for (std::size_t i = static_cast<std::size_t>(fit); i < squad.size(); ++i)
         data.players[squad[i]].injured_until = until;
 }
