@@ -17,10 +17,10 @@
 
 #include <unistd.h>
 
-#include "core/saved_field_domains.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/random.h"
+#include "core/saved_field_domains.h"
 #include "core/types.h"
 #include "game/headless_game.h"
 #include "match/match_tables.h"
