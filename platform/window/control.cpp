@@ -122,6 +122,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     }
     if (moved) Moved();
     if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_) parent_->ChildrenExtentChanged();
 }
 
 Point Control::ClientToScreen(Point p) const {
@@ -217,6 +218,7 @@ void Control::SetVisible(bool visible) {
         }
     }
     if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_) parent_->ChildrenExtentChanged();
     VisibleChanged();
 }
 
@@ -481,7 +483,10 @@ void Control::Resized() {
     if (on_resize) on_resize();
 }
 
-void Control::ChildrenChanged() { Realign(); }
+void Control::ChildrenChanged() {
+    Realign();
+    ChildrenExtentChanged();
+}
 
 char32_t AcceleratorOf(std::string_view caption) {
     int at = -1;

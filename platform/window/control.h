@@ -264,6 +264,9 @@ protected:
     virtual void VisibleChanged() {}
     // A control inside this one took the keyboard focus (scroll boxes bring it into view).
     virtual void DescendantFocused(Control&) {}
+    // A child moved, changed size, was shown or hidden, came or went: what the children cover
+    // changed (scroll boxes size their bars by it).
+    virtual void ChildrenExtentChanged() {}
     virtual void FontChanged() {}
     // Lays out the children that have an Align other than alNone.
     void Realign();

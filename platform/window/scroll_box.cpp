@@ -61,6 +61,16 @@ void ScrollBox::SyncScrollBars() {
     vbar_.line_step = hbar_.line_step = line_step;
 }
 
+void ScrollBox::ChildrenExtentChanged() {
+    // The bars come and go, and their thumbs change, with what the children cover, and the
+    // bars lie outside every child's rectangle: the whole box is painted again. A box left
+    // scrolled past its shorter content comes back to its end.
+    Invalidate();
+    SetScrollPos(scroll_y_);
+    SetHorzScrollPos(scroll_x_);
+    SyncScrollBars();
+}
+
 void ScrollBox::SetScrollPos(int y) {
     if (whole_steps && line_step > 0) y = (y + line_step / 2) / line_step * line_step;
     Change(scroll_y_, std::clamp(y, 0, std::max(0, ContentHeight() - ClientArea().height())));

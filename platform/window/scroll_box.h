@@ -33,6 +33,7 @@ public:
 
 protected:
     void DescendantFocused(Control& control) override { ScrollInView(control); }
+    void ChildrenExtentChanged() override;
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;

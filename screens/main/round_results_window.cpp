@@ -589,8 +589,6 @@ void TForm67::ShowMatch(int match) {
     card2.Caption().SetHTMLText(CardsMarkup(data, match, m.team[1]));
     for (TUiSmoothPanel* text : {&goals, &card1, &card2})
         text->SetVisible(!text->Caption().HTMLText().empty());
-    // Its bar comes and goes with what it holds, which the box does not see.
-    box.Invalidate();
     const int gap = ScaledToScreen(2);
     const int top = home.Top() + lineups + gap;
     const int room = details_bottom_ - top;
@@ -658,7 +656,6 @@ void TForm67::ShowMatch(int match) {
         }
     }
     box.SetScrollPos(0);
-    box.Invalidate();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <vector>
 
 #include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
@@ -245,6 +247,59 @@ TEST(ScrollBoxes, WiderContentGetsAHorizontalBar) {
         EXPECT_EQ(client.width(), 196 - (c.vertical ? kScrollBarWidth : 0));
         EXPECT_EQ(client.height(), 96 - (c.horizontal ? kScrollBarWidth : 0));
     }
+}
+
+TEST(ScrollBoxes, BarsArePaintedAgainWhenTheChildrenChangeWhatTheyCover) {
+    // One child, grown past the box and shrunk back, hidden and shown: on the screen each bar
+    // shows exactly while it is needed, as a fresh paint of the whole screen has it.
+    BoxFixture f;
+    Panel& child = f.AddPanel("child", 0, 0, 30, 50);
+    f.form.Show();
+    // Inside the 2-pixel border, clear of the corner where the bars meet and of the child.
+    const Rect column{182, 2, 198, 60}, row{34, 82, 182, 98};
+    auto pixels = [&](const Rect& own) {
+        f.d.Pump();
+        std::vector<TColor> out;
+        for (int y = own.top; y < own.bottom; ++y)
+            for (int x = own.left; x < own.right; ++x) {
+                const Point p = FormFixture::OnScreen(f.box, {x, y});
+                out.push_back(f.d.screen().PixelAt(p.x, p.y));
+            }
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool vertical, horizontal;
+    } steps[] = {
+        {"as it starts", [] {}, false, false},
+        {"grown taller", [&] { child.SetHeight(300); }, true, false},
+        {"shrunk back", [&] { child.SetHeight(50); }, false, false},
+        {"grown taller again", [&] { child.SetHeight(300); }, true, false},
+        {"hidden", [&] { child.Hide(); }, false, false},
+        {"shown", [&] { child.Show(); }, true, false},
+        {"a wide strip", [&] { child.SetBounds(0, 60, 400, 10); }, false, true},
+        {"moved down", [&] { child.SetTop(100); }, true, true},
+        {"shrunk back", [&] { child.SetBounds(0, 0, 30, 50); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::vector<TColor> drawn_column = pixels(column), drawn_row = pixels(row);
+        f.d.screen().Invalidate({0, 0, f.d.screen().Width(), f.d.screen().Height()});
+        EXPECT_EQ(drawn_column, pixels(column));
+        EXPECT_EQ(drawn_row, pixels(row));
+        EXPECT_EQ(f.InkPixels(f.box, column, f.box.Color()) > 0, step.vertical);
+        EXPECT_EQ(f.InkPixels(f.box, row, f.box.Color()) > 0, step.horizontal);
+    }
+
+    // A box scrolled to the end of its taller content comes back to the top when it shrinks.
+    child.SetHeight(300);
+    f.box.SetScrollPos(1000);
+    EXPECT_EQ(f.box.ScrollPos(), 300 - 96);
+    child.SetHeight(50);
+    EXPECT_EQ(f.box.ScrollPos(), 0);
+    EXPECT_EQ(FormFixture::OnScreen(child, {0, 0}), FormFixture::OnScreen(f.box, {2, 2}));
 }
 
 TEST(ScrollBoxes, HorizontalBarScrollsAndClicksFindTheChildUnderThem) {
