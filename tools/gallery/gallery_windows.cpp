@@ -733,8 +733,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     views.push_back(year);
 
     // The other lists' other choices: the continental knock-outs of each region, the best
-    // ratings of the second division, the club's fixtures of one competition, and the season's
-    // review, the cup's bracket and the roll of honour of another league.
+    // ratings of the second division, the club's fixtures of one competition.
     for (int region = 1; region < 4; ++region)
         views.push_back(ViewOf(base("Form69"), "regiao" + std::to_string(region),
                                "região " + std::to_string(region + 1), [region](Form& form) {
@@ -747,10 +746,13 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         auto& filter = ControlNamed<ComboBox>(form, "combo1");
         ChooseAt(filter, filter.Count() - 1);
     }));
+    // The lists of another league, on a game of three leagues: its season's review and roll of
+    // honour, its cup's bracket, its scorers, rankings and ratings.
     const std::pair<const char*, const char*> league_lists[] = {
-        {"Form26", "Resumo da temporada"},
-        {"Form35", "Chaves da copa"},
-        {"Form29", "Campeões"}};
+        {"Form26", "Resumo da temporada"}, {"Form35", "Chaves da copa"},
+        {"Form29", "Campeões"},            {"Form20", "Artilheiros"},
+        {"Form71", "Ranking de clubes"},   {"Form83", "Melhores médias"},
+        {"Form47", "Ranking de técnicos"}};
     for (const auto& [id, what] : league_lists)
         views.push_back(ViewOf(Entry{id, std::string(what) + " (três ligas)",
                                      [id](Screen& s, const Prepared&) -> Form& {
@@ -761,8 +763,13 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                          }
                                          HeadlessGame& game = StartLeaguesGame(true);
                                          if (form == "Form26") return s.Create<TForm26>();
+                                         if (form == "Form20") return s.Create<TForm20>();
                                          game.PlayToResults();
-                                         return s.Create<TForm29>();
+                                         if (form == "Form29") return s.Create<TForm29>();
+                                         if (form == "Form71") return s.Create<TForm71>();
+                                         if (form == "Form83") return s.Create<TForm83>();
+                                         return s.Create<TForm47>(
+                                             Game().game_state.human_coaches[0]);
                                      }},
                                "liga", "outra liga",
                                [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
