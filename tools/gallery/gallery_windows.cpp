@@ -21,7 +21,6 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
-#include "platform/gfx/text_layout.h"
 #include "core/text_tables.h"
 #include "core/types.h"
 #include "editor/add_player_window.h"
@@ -42,6 +41,7 @@
 #include "match/match_day.h"
 #include "match/match_engine.h"
 #include "match/match_tables.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -118,6 +118,12 @@
 #include "screens/start/large_fonts_warning.h"
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_window.h"
+#include "season/auction.h"
+#include "season/career_texts.h"
+#include "season/national_tournaments.h"
+#include "season/news.h"
+#include "season/purchase_negotiation.h"
+#include "season/transfer_lists.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
@@ -126,12 +132,6 @@
 #include "ui/grid/progress_column.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_radio_button.h"
-#include "season/auction.h"
-#include "season/career_texts.h"
-#include "season/news.h"
-#include "season/national_tournaments.h"
-#include "season/purchase_negotiation.h"
-#include "season/transfer_lists.h"
 
 namespace kv::gallery {
 namespace {
@@ -413,6 +413,13 @@ void StartPlayedGame(HeadlessGame& game, const std::function<void(HeadlessSetup&
     game.PlayToResults();
 }
 
+// A new game of the sample with the state championships, played past its first league rounds.
+HeadlessGame& StartStatesGame() {
+    static HeadlessGame game;
+    StartPlayedGame(game, [](HeadlessSetup& setup) { setup.state_championships = true; });
+    return game;
+}
+
 // A new game of the sample with three leagues, the player's Brazilian, played past its first
 // league rounds, or to the end of its season (`season_end`).
 HeadlessGame& StartLeaguesGame(bool season_end) {
@@ -420,8 +427,7 @@ HeadlessGame& StartLeaguesGame(bool season_end) {
     StartPlayedGame(game, [](HeadlessSetup& setup) { setup.countries = {kHomeCountry, 3, 11}; });
     for (int round = 0; season_end && round < 400 && !game.season_finished(); ++round)
         game.PlayRound();
-    if (season_end && !game.season_finished())
-        throw std::runtime_error("a temporada não terminou");
+    if (season_end && !game.season_finished()) throw std::runtime_error("a temporada não terminou");
     return game;
 }
 
@@ -464,7 +470,6 @@ Entry ButtonView(const Entry& base, const std::string& button, const std::string
     return ViewOf(base, button, what, [button](Form& form) { PressShown(form, button); });
 }
 
-
 // Every view of the windows that have several, but the one each opens on: the competitions,
 // divisions and groups of the tables, the competitions of the fixtures, the rankings, the
 // scorers of all time, the transfers' lists, the cup's preliminary phase, the editor's
@@ -494,16 +499,18 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                          return s.Create<TForm36>();
                                      }},
                                "bteuropa", "Liga Europa"));
-    // The state championship's groups, on a game with them.
-    views.push_back(ButtonView(Entry{"Form36", "Tabelas (estaduais)",
-                                     [](Screen& s, const Prepared&) -> Form& {
-                                         static HeadlessGame states;
-                                         StartPlayedGame(states, [](HeadlessSetup& setup) {
-                                             setup.state_championships = true;
-                                         });
-                                         return s.Create<TForm36>();
-                                     }},
-                               "btestadual", "Estadual"));
+    // The state championship's groups, on a game with them, of the player's state and another.
+    const Entry state_tables{"Form36", "Tabelas (estaduais)",
+                             [](Screen& s, const Prepared&) -> Form& {
+                                 StartStatesGame();
+                                 return s.Create<TForm36>();
+                             }};
+    views.push_back(ButtonView(state_tables, "btestadual", "Estadual"));
+    views.push_back(ViewOf(state_tables, "estado", "outro estado", [](Form& form) {
+        PressShown(form, "btestadual");
+        auto& states = ControlNamed<ComboBox>(form, "combobox1");
+        ChooseAt(states, states.ItemIndex() == 0 ? states.Count() - 1 : 0);
+    }));
     // Divisions of 20: the first beside the second, the third or the fourth.
     const Entry twenty{
         "Form36", "Tabelas (divisões de 20)", [](Screen& s, const Prepared&) -> Form& {
@@ -602,8 +609,8 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                          StartLeaguesGame(false);
                                          return s.Create<TForm36>();
                                      }},
-                               "liga" + std::to_string(other),
-                               "liga " + std::to_string(other + 1), [other](Form& form) {
+                               "liga" + std::to_string(other), "liga " + std::to_string(other + 1),
+                               [other](Form& form) {
                                    PressShown(form, "btnacional");
                                    ChooseOtherLeague(form, "comboboxd1", other);
                                }));
@@ -612,8 +619,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     // the second continental cup's, another state, another league.
     auto results_on = [](const char* what, std::function<bool(const t_game_state&)> wanted,
                          bool states) {
-        return Entry{"Form67", what,
-                     [what, wanted, states](Screen& s, const Prepared&) -> Form& {
+        return Entry{"Form67", what, [what, wanted, states](Screen& s, const Prepared&) -> Form& {
                          static HeadlessGame state_game;
                          HeadlessGame* game = g_game;
                          if (states) {
@@ -634,28 +640,27 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         "Resultados da rodada (copa continental)",
         [](const t_game_state& gs) { return gs.match_kind == ckContinentalCup; }, false);
     for (int region = 1; region < 4; ++region)
-        views.push_back(ViewOf(continental, "regiao" + std::to_string(region),
-                               "região " + std::to_string(region + 1), [region](Form& form) {
-                                   ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), region);
-                               }));
-    views.push_back(ViewOf(results_on("Resultados da rodada (segunda copa continental)",
-                                      [](const t_game_state& gs) {
-                                          return gs.match_kind == ckSecondContinentalCup &&
-                                                 Game().south_second_cup_played;
-                                      },
-                                      false),
+        views.push_back(ViewOf(
+            continental, "regiao" + std::to_string(region), "região " + std::to_string(region + 1),
+            [region](Form& form) { ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), region); }));
+    views.push_back(ViewOf(results_on(
+                               "Resultados da rodada (segunda copa continental)",
+                               [](const t_game_state& gs) {
+                                   return gs.match_kind == ckSecondContinentalCup &&
+                                          Game().south_second_cup_played;
+                               },
+                               false),
                            "sul2", "segunda região", [](Form& form) {
                                ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), 1);
                            }));
-    views.push_back(ViewOf(results_on("Resultados da rodada",
-                                      [](const t_game_state& gs) {
-                                          return gs.match_kind == ckStateChampionship;
-                                      },
-                                      true),
-                           "estado", "outro estado", [](Form& form) {
-                               auto& states = ControlNamed<ComboBox>(form, "combo1");
-                               ChooseAt(states, states.ItemIndex() == 0 ? states.Count() - 1 : 0);
-                           }));
+    views.push_back(ViewOf(
+        results_on(
+            "Resultados da rodada",
+            [](const t_game_state& gs) { return gs.match_kind == ckStateChampionship; }, true),
+        "estado", "outro estado", [](Form& form) {
+            auto& states = ControlNamed<ComboBox>(form, "combo1");
+            ChooseAt(states, states.ItemIndex() == 0 ? states.Count() - 1 : 0);
+        }));
     views.push_back(ViewOf(Entry{"Form67", "Resultados da rodada (três ligas)",
                                  [](Screen& s, const Prepared&) -> Form& {
                                      HeadlessGame& game = StartLeaguesGame(false);
@@ -673,10 +678,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     // The roll of honour of a state championship, on a game with them after its first season.
     views.push_back(ViewOf(Entry{"Form29", "Campeões (estaduais)",
                                  [](Screen& s, const Prepared&) -> Form& {
-                                     static HeadlessGame states;
-                                     StartOtherGame(states, [](HeadlessSetup& setup) {
-                                         setup.state_championships = true;
-                                     });
+                                     HeadlessGame& states = StartStatesGame();
                                      for (int r = 0; r < 400 && !states.season_finished(); ++r)
                                          states.PlayRound();
                                      states.PlayToResults();
@@ -684,6 +686,16 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                  }},
                            "estadual", "Estadual", [](Form& form) {
                                ChooseItem(static_cast<TForm29&>(form).Competitions(), "Estadual");
+                           }));
+
+    // The scorers of a state championship.
+    views.push_back(ViewOf(Entry{"Form20", "Artilheiros (estaduais)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     StartStatesGame();
+                                     return s.Create<TForm20>();
+                                 }},
+                           "estadual", "Estadual", [](Form& form) {
+                               ChooseItem(ControlNamed<ComboBox>(form, "combo1"), "Estadual");
                            }));
 
     // A message of the board that asks for an answer, chosen: its answer buttons show.
@@ -710,8 +722,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     views.push_back(ViewOf(Entry{"Form47", "Ranking de técnicos (carreira longa)",
                                  [](Screen& s, const Prepared& p) -> Form& {
                                      GiveLongCareers(p);
-                                     return s.Create<TForm47>(
-                                         Game().game_state.human_coaches[0]);
+                                     return s.Create<TForm47>(Game().game_state.human_coaches[0]);
                                  }},
                            "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton1"); }));
 
@@ -748,31 +759,32 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     }));
     // The lists of another league, on a game of three leagues: its season's review and roll of
     // honour, its cup's bracket, its scorers, rankings and ratings.
-    const std::pair<const char*, const char*> league_lists[] = {
-        {"Form26", "Resumo da temporada"}, {"Form35", "Chaves da copa"},
-        {"Form29", "Campeões"},            {"Form20", "Artilheiros"},
-        {"Form71", "Ranking de clubes"},   {"Form83", "Melhores médias"},
-        {"Form47", "Ranking de técnicos"}};
+    const std::pair<const char*, const char*> league_lists[] = {{"Form26", "Resumo da temporada"},
+                                                                {"Form35", "Chaves da copa"},
+                                                                {"Form29", "Campeões"},
+                                                                {"Form20", "Artilheiros"},
+                                                                {"Form71", "Ranking de clubes"},
+                                                                {"Form83", "Melhores médias"},
+                                                                {"Form47", "Ranking de técnicos"}};
     for (const auto& [id, what] : league_lists)
-        views.push_back(ViewOf(Entry{id, std::string(what) + " (três ligas)",
-                                     [id](Screen& s, const Prepared&) -> Form& {
-                                         const std::string form = id;
-                                         if (form == "Form35") {
-                                             StartLeaguesGame(false);
-                                             return s.Create<TForm35>(0);
-                                         }
-                                         HeadlessGame& game = StartLeaguesGame(true);
-                                         if (form == "Form26") return s.Create<TForm26>();
-                                         if (form == "Form20") return s.Create<TForm20>();
-                                         game.PlayToResults();
-                                         if (form == "Form29") return s.Create<TForm29>();
-                                         if (form == "Form71") return s.Create<TForm71>();
-                                         if (form == "Form83") return s.Create<TForm83>();
-                                         return s.Create<TForm47>(
-                                             Game().game_state.human_coaches[0]);
-                                     }},
-                               "liga", "outra liga",
-                               [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
+        views.push_back(ViewOf(
+            Entry{id, std::string(what) + " (três ligas)",
+                  [id](Screen& s, const Prepared&) -> Form& {
+                      const std::string form = id;
+                      if (form == "Form35") {
+                          StartLeaguesGame(false);
+                          return s.Create<TForm35>(0);
+                      }
+                      HeadlessGame& game = StartLeaguesGame(true);
+                      if (form == "Form26") return s.Create<TForm26>();
+                      if (form == "Form20") return s.Create<TForm20>();
+                      game.PlayToResults();
+                      if (form == "Form29") return s.Create<TForm29>();
+                      if (form == "Form71") return s.Create<TForm71>();
+                      if (form == "Form83") return s.Create<TForm83>();
+                      return s.Create<TForm47>(Game().game_state.human_coaches[0]);
+                  }},
+            "liga", "outra liga", [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
     return views;
 }
 
@@ -978,15 +990,15 @@ std::vector<Entry> FirstViews() {
                       return MeasureTextWidth(grid_font, text);
                   };
                   auto longer = [&data, &width](int a, int b) {
-                      return a < 0 || width(data.teams[b].name.str()) >
-                                          width(data.teams[a].name.str());
+                      return a < 0 ||
+                             width(data.teams[b].name.str()) > width(data.teams[a].name.str());
                   };
                   std::string scorer;
                   for (std::size_t p = 1; p < data.players.size(); ++p) {
                       const t_player& player = data.players[p];
                       if (!InTable(data.teams, player.team)) continue;
-                      std::string line = StateTopScorerText(
-                          player.name.str(), data.teams[player.team].name.str(), 14);
+                      std::string line = StateTopScorerText(player.name.str(),
+                                                            data.teams[player.team].name.str(), 14);
                       if (width(line) > width(scorer)) scorer = std::move(line);
                   }
                   champions = {"Campeões Estaduais 2014", {}};
