@@ -79,7 +79,7 @@ TForm69::TForm69(int second_phase_kind) : Form("Form69") {
     CloseOnEscape(*this);
     const t_game_state& gs = Game().game_state;
     auto& combo = ControlNamed<ComboBox>(*this, "combo1");
-    std::vector<std::string> items = {"Libertadores", "Liga dos Campões", "Liga Africana",
+    std::vector<std::string> items = {"Libertadores", "Liga dos Campeões", "Liga Africana",
                                       "Liga Asiática"};
     if (gs.second_continental_cup_on && gs.season > 1) {
         items.push_back("Sul-Americana");

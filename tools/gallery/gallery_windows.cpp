@@ -21,7 +21,6 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
-#include "platform/gfx/text_layout.h"
 #include "core/text_tables.h"
 #include "core/types.h"
 #include "editor/add_player_window.h"
@@ -42,6 +41,7 @@
 #include "match/match_day.h"
 #include "match/match_engine.h"
 #include "match/match_tables.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -118,6 +118,12 @@
 #include "screens/start/large_fonts_warning.h"
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_window.h"
+#include "season/auction.h"
+#include "season/career_texts.h"
+#include "season/national_tournaments.h"
+#include "season/news.h"
+#include "season/purchase_negotiation.h"
+#include "season/transfer_lists.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
@@ -126,10 +132,6 @@
 #include "ui/grid/progress_column.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_radio_button.h"
-#include "season/auction.h"
-#include "season/national_tournaments.h"
-#include "season/purchase_negotiation.h"
-#include "season/transfer_lists.h"
 
 namespace kv::gallery {
 namespace {
@@ -395,9 +397,11 @@ void ChooseItem(ComboBox& combo, const std::string& item) {
     Choose(combo, static_cast<int>(found - items.begin()));
 }
 
-// The view a button of the window turns to.
-Entry ButtonView(const Entry& base, const std::string& button, const std::string& what) {
-    return ViewOf(base, button, what, [button](Form& form) { PressShown(form, button); });
+// Chooses the entry at `item` of a list, which must hold it.
+void ChooseAt(ComboBox& combo, int item) {
+    if (!combo.Visible()) throw std::runtime_error("a lista não aparece");
+    if (item < 0 || item >= combo.Count()) throw std::runtime_error("a lista é mais curta");
+    Choose(combo, item);
 }
 
 // A new game of the sample with one choice of its setup, played past its first league rounds so
@@ -407,6 +411,63 @@ void StartPlayedGame(HeadlessGame& game, const std::function<void(HeadlessSetup&
     for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round)
         game.PlayRound();
     game.PlayToResults();
+}
+
+// A new game of the sample with the state championships, played past its first league rounds.
+HeadlessGame& StartStatesGame() {
+    static HeadlessGame game;
+    StartPlayedGame(game, [](HeadlessSetup& setup) { setup.state_championships = true; });
+    return game;
+}
+
+// A new game of the sample with three leagues, the player's Brazilian, played past its first
+// league rounds, or to the end of its season (`season_end`).
+HeadlessGame& StartLeaguesGame(bool season_end) {
+    static HeadlessGame game;
+    StartPlayedGame(game, [](HeadlessSetup& setup) { setup.countries = {kHomeCountry, 3, 11}; });
+    for (int round = 0; season_end && round < 400 && !game.season_finished(); ++round)
+        game.PlayRound();
+    if (season_end && !game.season_finished()) throw std::runtime_error("a temporada não terminou");
+    return game;
+}
+
+// Chooses the `other`-th league of a league list after the one it shows.
+void ChooseOtherLeague(Form& form, const std::string& name, int other) {
+    auto& leagues = ControlNamed<ComboBox>(form, name);
+    if (leagues.Count() <= other) throw std::runtime_error(name + ": ligas de menos");
+    ChooseAt(leagues, (std::max(0, leagues.ItemIndex()) + other) % leagues.Count());
+}
+
+// Careers longer than a page for the prepared player and the first human coach: seasons before
+// the game's first at the clubs of the game, as a database of veterans gives them.
+void GiveLongCareers(const Prepared& p) {
+    GameData& data = Game();
+    const int coach = data.game_state.human_coaches[0];
+    for (int back = 1; back <= 2 * kPlayerCareerPageRows; ++back) {
+        const int club = 1 + (back * 7) % std::max(1, data.game_state.league_club_count - 1);
+        t_player_season player{};
+        player.player = p.player;
+        player.season = 1 - back;
+        player.club = club;
+        player.games = 30 + back % 9;
+        player.goals = back % 13;
+        player.yellow_cards = back % 5;
+        data.player_seasons.insert(data.player_seasons.begin(), player);
+        t_coach_season coached{};
+        coached.coach = coach;
+        coached.season = 1 - back;
+        coached.team = club;
+        coached.games = 38;
+        coached.wins = 10 + back % 15;
+        coached.losses = 8 + back % 7;
+        coached.points = 3 * coached.wins + (38 - coached.wins - coached.losses);
+        data.coach_seasons.insert(data.coach_seasons.begin(), coached);
+    }
+}
+
+// The view a button of the window turns to.
+Entry ButtonView(const Entry& base, const std::string& button, const std::string& what) {
+    return ViewOf(base, button, what, [button](Form& form) { PressShown(form, button); });
 }
 
 // Every view of the windows that have several, but the one each opens on: the competitions,
@@ -438,16 +499,18 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                          return s.Create<TForm36>();
                                      }},
                                "bteuropa", "Liga Europa"));
-    // The state championship's groups, on a game with them.
-    views.push_back(ButtonView(Entry{"Form36", "Tabelas (estaduais)",
-                                     [](Screen& s, const Prepared&) -> Form& {
-                                         static HeadlessGame states;
-                                         StartPlayedGame(states, [](HeadlessSetup& setup) {
-                                             setup.state_championships = true;
-                                         });
-                                         return s.Create<TForm36>();
-                                     }},
-                               "btestadual", "Estadual"));
+    // The state championship's groups, on a game with them, of the player's state and another.
+    const Entry state_tables{"Form36", "Tabelas (estaduais)",
+                             [](Screen& s, const Prepared&) -> Form& {
+                                 StartStatesGame();
+                                 return s.Create<TForm36>();
+                             }};
+    views.push_back(ButtonView(state_tables, "btestadual", "Estadual"));
+    views.push_back(ViewOf(state_tables, "estado", "outro estado", [](Form& form) {
+        PressShown(form, "btestadual");
+        auto& states = ControlNamed<ComboBox>(form, "combobox1");
+        ChooseAt(states, states.ItemIndex() == 0 ? states.Count() - 1 : 0);
+    }));
     // Divisions of 20: the first beside the second, the third or the fourth.
     const Entry twenty{
         "Form36", "Tabelas (divisões de 20)", [](Screen& s, const Prepared&) -> Form& {
@@ -537,6 +600,191 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         const std::string selector = "gr" + std::to_string(g);
         views.push_back(ButtonView(base("Form78"), selector, "grupo " + std::to_string(g)));
     }
+
+    // The tables of each other league of the league selector, on a game of three leagues (it
+    // opens on the player's).
+    for (int other = 1; other <= 2; ++other)
+        views.push_back(ViewOf(Entry{"Form36", "Tabelas (três ligas)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         StartLeaguesGame(false);
+                                         return s.Create<TForm36>();
+                                     }},
+                               "liga" + std::to_string(other), "liga " + std::to_string(other + 1),
+                               [other](Form& form) {
+                                   PressShown(form, "btnacional");
+                                   ChooseOtherLeague(form, "comboboxd1", other);
+                               }));
+
+    // The round results of the other competitions of a day: the continental cup's regions,
+    // the second continental cup's, another state, another league.
+    auto results_on = [](const char* what, std::function<bool(const t_game_state&)> wanted,
+                         bool states) {
+        return Entry{"Form67", what, [what, wanted, states](Screen& s, const Prepared&) -> Form& {
+                         static HeadlessGame state_game;
+                         HeadlessGame* game = g_game;
+                         if (states) {
+                             StartOtherGame(state_game, [](HeadlessSetup& setup) {
+                                 setup.state_championships = true;
+                             });
+                             game = &state_game;
+                         }
+                         for (int day = 0; day < 600; ++day) {
+                             game->PlayToResults();
+                             if (wanted(Game().game_state)) return s.Create<TForm67>();
+                             game->PlayRound();
+                         }
+                         throw std::runtime_error(std::string("nenhum dia: ") + what);
+                     }};
+    };
+    const Entry continental = results_on(
+        "Resultados da rodada (copa continental)",
+        [](const t_game_state& gs) { return gs.match_kind == ckContinentalCup; }, false);
+    for (int region = 1; region < 4; ++region)
+        views.push_back(ViewOf(
+            continental, "regiao" + std::to_string(region), "região " + std::to_string(region + 1),
+            [region](Form& form) { ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), region); }));
+    views.push_back(ViewOf(results_on(
+                               "Resultados da rodada (segunda copa continental)",
+                               [](const t_game_state& gs) {
+                                   return gs.match_kind == ckSecondContinentalCup &&
+                                          Game().south_second_cup_played;
+                               },
+                               false),
+                           "sul2", "segunda região", [](Form& form) {
+                               ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), 1);
+                           }));
+    views.push_back(ViewOf(
+        results_on(
+            "Resultados da rodada",
+            [](const t_game_state& gs) { return gs.match_kind == ckStateChampionship; }, true),
+        "estado", "outro estado", [](Form& form) {
+            auto& states = ControlNamed<ComboBox>(form, "combo1");
+            ChooseAt(states, states.ItemIndex() == 0 ? states.Count() - 1 : 0);
+        }));
+    views.push_back(ViewOf(Entry{"Form67", "Resultados da rodada (três ligas)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     HeadlessGame& game = StartLeaguesGame(false);
+                                     for (int day = 0; day < 100; ++day) {
+                                         if (Game().game_state.match_kind == ckNationalLeague)
+                                             return s.Create<TForm67>();
+                                         game.PlayRound();
+                                         game.PlayToResults();
+                                     }
+                                     throw std::runtime_error("nenhum dia de liga");
+                                 }},
+                           "liga", "outra liga",
+                           [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
+
+    // The roll of honour of a state championship, on a game with them after its first season.
+    views.push_back(ViewOf(Entry{"Form29", "Campeões (estaduais)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     HeadlessGame& states = StartStatesGame();
+                                     for (int r = 0; r < 400 && !states.season_finished(); ++r)
+                                         states.PlayRound();
+                                     states.PlayToResults();
+                                     return s.Create<TForm29>();
+                                 }},
+                           "estadual", "Estadual", [](Form& form) {
+                               ChooseItem(static_cast<TForm29&>(form).Competitions(), "Estadual");
+                           }));
+
+    // The scorers of a state championship.
+    views.push_back(ViewOf(Entry{"Form20", "Artilheiros (estaduais)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     StartStatesGame();
+                                     return s.Create<TForm20>();
+                                 }},
+                           "estadual", "Estadual", [](Form& form) {
+                               ChooseItem(ControlNamed<ComboBox>(form, "combo1"), "Estadual");
+                           }));
+
+    // A message of the board that asks for an answer, chosen: its answer buttons show.
+    Entry answer{"Form62", "Caixa de entrada: mensagem que pede resposta",
+                 [](Screen& s, const Prepared& p) -> Form& {
+                     if (AddNewsItem(Game(), p.club, neSentOff, 3, p.player, 0, 0) < 0)
+                         throw std::runtime_error("nenhuma mensagem com resposta");
+                     auto& inbox = s.Create<TForm62>();
+                     ControlNamed<TReportGrid>(inbox, "grid1").SelectCell(2, 0);
+                     if (!ControlNamed<Control>(inbox, "Panel1").Visible())
+                         throw std::runtime_error("a mensagem não pede resposta");
+                     return inbox;
+                 }};
+    answer.variant = "_resposta";
+    views.push_back(answer);
+
+    // The second page of the careers, on a player and a coach of many seasons.
+    views.push_back(ViewOf(Entry{"Form16", "Histórico do jogador (carreira longa)",
+                                 [](Screen& s, const Prepared& p) -> Form& {
+                                     GiveLongCareers(p);
+                                     return s.Create<TForm16>(p.player);
+                                 }},
+                           "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton2"); }));
+    views.push_back(ViewOf(Entry{"Form47", "Ranking de técnicos (carreira longa)",
+                                 [](Screen& s, const Prepared& p) -> Form& {
+                                     GiveLongCareers(p);
+                                     return s.Create<TForm47>(Game().game_state.human_coaches[0]);
+                                 }},
+                           "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton1"); }));
+
+    // The best eleven of the other divisions, of the first round and of the season before.
+    const Entry& eleven = base("Form70");
+    for (int division = 1; division < 4; ++division)
+        views.push_back(ViewOf(eleven, "div" + std::to_string(division + 1),
+                               std::to_string(division + 1) + "ª divisão", [division](Form& form) {
+                                   ChooseAt(ControlNamed<ComboBox>(form, "combo1"), division);
+                               }));
+    views.push_back(ViewOf(eleven, "rodada1", "1ª rodada", [](Form& form) {
+        ChooseAt(ControlNamed<ComboBox>(form, "ComboBox1"), 0);
+    }));
+    Entry year{"Form70", "Time do ano", [](Screen& s, const Prepared&) -> Form& {
+                   PlayPastSeason();
+                   return s.Create<TForm70>(2);
+               }};
+    year.variant = "_ano";
+    views.push_back(year);
+
+    // The other lists' other choices: the continental knock-outs of each region, the best
+    // ratings of the second division, the club's fixtures of one competition.
+    for (int region = 1; region < 4; ++region)
+        views.push_back(ViewOf(base("Form69"), "regiao" + std::to_string(region),
+                               "região " + std::to_string(region + 1), [region](Form& form) {
+                                   ChooseAt(ControlNamed<ComboBox>(form, "combo1"), region);
+                               }));
+    views.push_back(ViewOf(base("Form83"), "div2", "2ª divisão", [](Form& form) {
+        ChooseAt(ControlNamed<ComboBox>(form, "combo1"), 1);
+    }));
+    views.push_back(ViewOf(base("Form18"), "filtro", "uma competição", [](Form& form) {
+        auto& filter = ControlNamed<ComboBox>(form, "combo1");
+        ChooseAt(filter, filter.Count() - 1);
+    }));
+    // The lists of another league, on a game of three leagues: its season's review and roll of
+    // honour, its cup's bracket, its scorers, rankings and ratings.
+    const std::pair<const char*, const char*> league_lists[] = {{"Form26", "Resumo da temporada"},
+                                                                {"Form35", "Chaves da copa"},
+                                                                {"Form29", "Campeões"},
+                                                                {"Form20", "Artilheiros"},
+                                                                {"Form71", "Ranking de clubes"},
+                                                                {"Form83", "Melhores médias"},
+                                                                {"Form47", "Ranking de técnicos"}};
+    for (const auto& [id, what] : league_lists)
+        views.push_back(ViewOf(
+            Entry{id, std::string(what) + " (três ligas)",
+                  [id](Screen& s, const Prepared&) -> Form& {
+                      const std::string form = id;
+                      if (form == "Form35") {
+                          StartLeaguesGame(false);
+                          return s.Create<TForm35>(0);
+                      }
+                      HeadlessGame& game = StartLeaguesGame(true);
+                      if (form == "Form26") return s.Create<TForm26>();
+                      if (form == "Form20") return s.Create<TForm20>();
+                      game.PlayToResults();
+                      if (form == "Form29") return s.Create<TForm29>();
+                      if (form == "Form71") return s.Create<TForm71>();
+                      if (form == "Form83") return s.Create<TForm83>();
+                      return s.Create<TForm47>(Game().game_state.human_coaches[0]);
+                  }},
+            "liga", "outra liga", [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
     return views;
 }
 
@@ -742,15 +990,15 @@ std::vector<Entry> FirstViews() {
                       return MeasureTextWidth(grid_font, text);
                   };
                   auto longer = [&data, &width](int a, int b) {
-                      return a < 0 || width(data.teams[b].name.str()) >
-                                          width(data.teams[a].name.str());
+                      return a < 0 ||
+                             width(data.teams[b].name.str()) > width(data.teams[a].name.str());
                   };
                   std::string scorer;
                   for (std::size_t p = 1; p < data.players.size(); ++p) {
                       const t_player& player = data.players[p];
                       if (!InTable(data.teams, player.team)) continue;
-                      std::string line = StateTopScorerText(
-                          player.name.str(), data.teams[player.team].name.str(), 14);
+                      std::string line = StateTopScorerText(player.name.str(),
+                                                            data.teams[player.team].name.str(), 14);
                       if (width(line) > width(scorer)) scorer = std::move(line);
                   }
                   champions = {"Campeões Estaduais 2014", {}};

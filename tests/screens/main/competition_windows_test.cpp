@@ -1208,6 +1208,13 @@ TEST_F(CompetitionWindows, SecondPhaseBracketOpensOnTheCupAsked) {
         EXPECT_EQ(Game().fixtures[f].owner, crSouthAmerica);
         EXPECT_GE(Game().fixtures[f].round, 4);
     }
+    // Each cup of the selector is named as the title it brings up names it.
+    auto& cups = driver_->Get<ComboBox>("combo1");
+    for (int i = 0; i < std::min(cups.Count(), 4); ++i) {
+        cups.SetItemIndex(i);
+        cups.on_change();
+        EXPECT_EQ(driver_->Text("Label1"), cups.Items()[i] + " - 2ª Fase");
+    }
     Snapshot("second_phase");
 }
 
