@@ -476,6 +476,8 @@ void FieldDomains(const t_team& t, C& c) {
     c.Player("set_piece_taker", t.set_piece_taker);
     c.Between("back_colour", t.back_colour, -1, d::kLastColour);
     c.Between("text_colour", t.text_colour, -1, d::kLastColour);
+    // The tallies (here, the all-time record's, the titles and ranking points below): only
+    // summed, compared and shown, never an index, so the overflow bound is their domain.
     c.Tally("points", t.points);
     c.Tally("played", t.played);
     c.Tally("wins", t.wins);
