@@ -79,6 +79,28 @@ inline constexpr std::int32_t kLastLoanStatus = 2;
 inline constexpr std::int32_t kLastReputation = 5;
 // The players of a match's line-up and bench, and the shirts a line-up numbers.
 inline constexpr std::int32_t kLastShirt = 99;
+// A club's state: 0..26 from its file, 255 (the editor's "no state") otherwise; a national
+// team's is its entry in the national-team list (the new game sets it).
+inline constexpr std::int32_t kNoState = 255;
+// A club's or national team's level: 0..25 as its file gives it (a club's above 25 reads as 10,
+// a national team's is clamped to 1..25); play never moves it.
+inline constexpr std::int32_t kLastTeamLevel = 25;
+// The draws number the groups of a cup or tournament 1..8 (0: not drawn), a slot 1..4.
+inline constexpr std::int32_t kLastGroup = 8;
+inline constexpr std::int32_t kLastGroupSlot = 4;
+// A state championship deals its clubs into at most five groups.
+inline constexpr std::int32_t kLastStateGroup = 5;
+// The line-up windows' choices: a style 0..2 (balanced, all-out attack, counter), a marking
+// 0..2, a route 0..1; the computer picks within them; -1 where a list has nothing chosen.
+inline constexpr std::int32_t kLastStyle = 2;
+inline constexpr std::int32_t kLastMarking = 2;
+inline constexpr std::int32_t kLastRoute = 1;
+// A human club's kit: 1..3 from the line-up window, 0 for a team never given one.
+inline constexpr std::int32_t kLastKit = 3;
+// A heavy defeat's grade, 1..4 (a margin of four at home, five away, up to seven), 0: none.
+inline constexpr std::int32_t kLastDefeatGrade = 4;
+// A dismissed coach waits five seasons, one less each season, before a club hires him again.
+inline constexpr std::int32_t kLastHireLock = 5;
 
 }  // namespace field_domain
 
@@ -129,6 +151,11 @@ class RangeCheck : public Base {
     template <class A>
     void Coach(const char* field, const A& v) {
         this->Between(field, v, -1, std::int64_t{coaches_} - 1);
+    }
+    // A team's state, or a national team's entry in the national-team list.
+    void StateOrNationalEntry(const char* field, const std::int32_t& v) {
+        this->Between(field, v, 0,
+                      std::max<std::int64_t>(field_domain::kNoState, std::int64_t{national_teams_} - 1));
     }
     void CoachOrNationalTeam(const char* field, const std::int32_t& v) {
         if (v >= field_domain::kNationalCoachBase)
@@ -371,6 +398,8 @@ void FieldDomains(const t_player& p, C& c) {
     c.Flag("played_match", p.played_match);
     c.Flag("on_sale", p.on_sale);
     c.Harmless("reserved_126", p.reserved_126, kKeptAsRead);
+    // A fraction of a strength point carried to the next change; it may pile up where the
+    // strength is at its floor or ceiling. Only added to and compared with 1.
     c.Tally("decline", p.decline);
     c.Harmless("reserved_132", p.reserved_132, kKeptAsRead);
     c.Flag("moved_this_round", p.moved_this_round);
@@ -415,36 +444,48 @@ void FieldDomains(const t_team& t, C& c) {
     c.Flag("human", t.human);
     c.Harmless("reserved_58", t.reserved_58, kKeptAsRead);
     c.Country("country", t.country);
-    c.Tally("state", t.state);
+    c.StateOrNationalEntry("state", t.state);
     c.Coach("coach", t.coach);
     c.Money("cash", t.cash);
+    // Kept within 0..100 by every match but a knock-out win of a stage that brings no gain,
+    // which takes 3 with no floor until the next match clamps it: the bound holds it, and it is
+    // only compared and drawn as a bar (which takes it from 0).
     c.Tally("board_confidence", t.board_confidence);
-    c.Tally("supporter_confidence", t.supporter_confidence);
+    // Clamped to 0..100 by every change (the match, the knock-outs, a new coach, a new season).
+    c.Between("supporter_confidence", t.supporter_confidence, 0, d::kFull);
     c.Between("reputation", t.reputation, 0, d::kLastReputation);
-    c.Tally("group_slot", t.group_slot);
+    c.Between("group_slot", t.group_slot, 0, d::kLastGroupSlot);
+    // An entry of the match day's strengths, which are not saved: every reader finds it through
+    // StrengthAt/TableEntry, which take an index outside the table as none.
     c.Tally("match_strength_index", t.match_strength_index);
     c.Harmless("squad_size", t.squad_size, "contado de novo a cada carga");
-    c.Tally("position_counts", t.position_counts);
+    // Players by position, counted from 0 by CountSquad.
+    c.Count("position_counts", t.position_counts);
     c.Between("division", t.division, 0, kTicketPriceRows - 1);
-    c.Tally("state_division", t.state_division);
-    c.Tally("continental_group", t.continental_group);
-    c.Tally("second_continental_group", t.second_continental_group);
-    c.Tally("asian_group", t.asian_group);
-    c.Tally("african_group", t.african_group);
-    c.Tally("tournament_group", t.tournament_group);
-    c.Tally("level", t.level);
+    c.Between("state_division", t.state_division, 0, d::kLastStateGroup);
+    c.Between("continental_group", t.continental_group, 0, d::kLastGroup);
+    c.Between("second_continental_group", t.second_continental_group, 0, d::kLastGroup);
+    c.Between("asian_group", t.asian_group, 0, d::kLastGroup);
+    c.Between("african_group", t.african_group, 0, d::kLastGroup);
+    c.Between("tournament_group", t.tournament_group, 0, d::kLastGroup);
+    c.Between("level", t.level, 0, d::kLastTeamLevel);
     c.Harmless("reserved_156", t.reserved_156, kKeptAsRead);
-    c.Tally("available_players", t.available_players);
+    // Counted from 0 with the squad (CountSquad, the line-ups).
+    c.Count("available_players", t.available_players);
     c.Player("captain", t.captain);
     c.Player("set_piece_taker", t.set_piece_taker);
     c.Between("back_colour", t.back_colour, -1, d::kLastColour);
     c.Between("text_colour", t.text_colour, -1, d::kLastColour);
+    // The tallies (here, the all-time record's, the titles and ranking points below): only
+    // summed, compared and shown, never an index, so the overflow bound is their domain.
     c.Tally("points", t.points);
     c.Tally("played", t.played);
     c.Tally("wins", t.wins);
     c.Tally("losses", t.losses);
     c.Tally("goals_for", t.goals_for);
     c.Tally("goals_against", t.goals_against);
+    // A place 1..the rows of the table it closed (0: none): only compared with bands of places
+    // and shown, never an index; the rows of a table are not held here, so the bound stays.
     c.Tally("table_position", t.table_position);
     c.Between("last_result", t.last_result, 0, 2);
     c.Text("stadium", t.stadium);
@@ -459,18 +500,21 @@ void FieldDomains(const t_team& t, C& c) {
     c.Harmless("reserved_537", t.reserved_537, kKeptAsRead);
     c.Flag("in_club_world_cup", t.in_club_world_cup);
     c.Harmless("reserved_540", t.reserved_540, kKeptAsRead);
-    c.Tally("playing_style", t.playing_style);
-    c.Tally("marking", t.marking);
-    c.Tally("attack_route", t.attack_route);
+    c.Between("playing_style", t.playing_style, -1, d::kLastStyle);
+    c.Between("marking", t.marking, -1, d::kLastMarking);
+    c.Between("attack_route", t.attack_route, -1, d::kLastRoute);
+    // 1..3 after the coach's turn, but each purchase takes one with no floor until the next
+    // turn clamps it; morale_recovery grows by up to 5 a turn of heavy defeats. Both are only
+    // stepped and compared, never an index.
     c.Tally("morale", t.morale);
     c.Tally("morale_recovery", t.morale_recovery);
     c.Harmless("reserved_564", t.reserved_564, kKeptAsRead);
-    c.Tally("heavy_defeat", t.heavy_defeat);
+    c.Between("heavy_defeat", t.heavy_defeat, 0, d::kLastDefeatGrade);
     c.Tally("state_titles", t.state_titles);
     c.Tally("ranking_points", t.ranking_points);
     c.Tally("reputation_points", t.reputation_points);
     c.Between("kit_colour", t.kit_colour, -1, d::kLastColour);
-    c.Tally("kit", t.kit);
+    c.Between("kit", t.kit, 0, d::kLastKit);
     c.Harmless("reserved_748", t.reserved_748, kKeptAsRead);
     // Last: the fields named after a part are the part's until the next record.
     for (std::size_t a = 0; a < std::size(t.alltime_record); ++a) {
@@ -485,13 +529,14 @@ void FieldDomains(const t_coach& k, C& c) {
     c.Harmless("reserved_26", k.reserved_26, kKeptAsRead);
     c.Team("club", k.club);
     c.Team("last_club", k.last_club);
-    c.Tally("division", k.division);
+    // His club's division when he took or left it (a team's, below), or 2/4 for a new human coach.
+    c.Between("division", k.division, 0, kTicketPriceRows - 1);
     c.Tally("ranking_points", k.ranking_points);
     c.Tally("world_ranking_points", k.world_ranking_points);
     c.Flag("offer_flag", k.offer_flag);
     c.Flag("human", k.human);
     c.Harmless("reserved_50", k.reserved_50, kKeptAsRead);
-    c.Tally("hire_lock", k.hire_lock);
+    c.Between("hire_lock", k.hire_lock, 0, field_domain::kLastHireLock);
     c.Flag("national_team_job", k.national_team_job);
     c.Harmless("reserved_57", k.reserved_57, kKeptAsRead);
     c.Country("country", k.country);
@@ -528,7 +573,7 @@ void FieldDomains(const t_national_team_entry& n, C& c) {
     c.Between("continent", n.continent, 0, ctOceania);
     c.Text("coach_name", n.coach_name);
     c.Harmless("reserved_39", n.reserved_39, kKeptAsRead);
-    c.Tally("level", n.level);
+    c.Between("level", n.level, 0, field_domain::kLastTeamLevel);
     c.Team("team", n.team);
 }
 
@@ -537,8 +582,10 @@ void FieldDomains(const t_national_team_entry& n, C& c) {
 template <class C>
 void FieldDomains(const t_competition& k, C& c) {
     c.Kind("kind", k.kind);
-    c.Tally("area", k.area);
-    c.Tally("division", k.division);
+    // The registry's key: a league's or cup's country, a state championship's state 0..26, or
+    // -1; a league's division 1..4, a state's group 1..4, a continent, or -1.
+    c.Country("area", k.area);
+    c.Between("division", k.division, -1, ctOceania);
 }
 
 template <class C>
@@ -582,6 +629,7 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     c.Between("round", f.round, -1, kLastRound);
     // A tie's leg, or the match's number in its group's schedule.
     c.Between("leg", f.leg, -1, kLastRound);
+    // Written with the fixture and read by nothing.
     c.Tally("cup_tie", f.cup_tie);
     c.Harmless("reserved_40", f.reserved_40, kKeptAsRead);
     c.Flag("played", f.played);
@@ -590,7 +638,7 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     // A league or national-cup fixture belongs to one league; one of no league is never played.
     if (f.kind == ckNationalLeague || f.kind == ckNationalCup)
         c.Between("owner", f.owner, 0, leagues - 1);
-    else
+    else  // a key only compared with other fixtures' owners (a group, a state, a continent)
         c.Tally("owner", f.owner);
     c.Units("gate_income", f.gate_income);
     c.Units("attendance", f.attendance);
@@ -810,6 +858,8 @@ void FieldDomains(const t_news_item& n, C& c) {
     c.Between("sender", n.sender, nsBoard, nsMedical);
     c.Between("subject", n.subject, sjWelcome, sjLoanCannotReturn);
     c.Player("player", n.player);
+    // A team or a player by the subject, found only through TeamName/PlayerName, which take one
+    // outside their table as nobody; an amount only written out in words.
     c.Tally("second_party", n.second_party);
     c.Tally("amount", n.amount);
     c.Flag("read", n.read);
