@@ -793,14 +793,10 @@ void TForm3::FillWorkArea() {
         if (c.Name() == "Panel2") width += spare_w;
         c.SetBounds(left, top, width, height);
     }
-    // The lists' widest text column takes the extra width.
-    auto widen = [](TReportGrid& grid, std::string_view column, int extra) {
-        if (TGrCustomColumn* c = grid.Columns().ColumnByName(column))
-            c->SetWidth(c->Width() + extra);
-    };
-    widen(*gridtimes_, "clube", spare_w / 2);
-    widen(*gridtimes_, "paisnome", spare_w - spare_w / 2);
-    widen(*gridselecoes_, "selnome", spare_w);
+    // The lists' names take the extra width, their columns keeping the widths they are
+    // designed with.
+    gridtimes_->FitSpareTo = {"clube", "paisnome"};
+    gridselecoes_->FitSpareTo = {"selnome"};
 }
 
 void TForm3::xbt1Click() {
