@@ -471,14 +471,7 @@ void ExpectChosenRowDrawnInSight(TestDriver& d, TReportGrid& grid, std::string_v
     screen.Invalidate({0, 0, screen.Width(), screen.Height()});
     screen.Paint();
     const Point origin = grid.ClientToScreen({0, 0});
-    const Rect body = grid.GetBodyRect();
-    std::vector<int> green_lines;
-    for (int y = body.top; y < body.bottom; ++y) {
-        int green = 0;
-        for (int x = body.left; x < body.right; ++x)
-            green += screen.PixelAt(origin.x + x, origin.y + y) == clGreen;
-        if (green > body.width() / 2) green_lines.push_back(y);
-    }
+    const std::vector<int> green_lines = testing::BandLines(screen, grid, clGreen);
     ASSERT_FALSE(green_lines.empty()) << "row " << row << " is chosen but not drawn in the list";
     EXPECT_EQ(green_lines.back() - green_lines.front() + 1, static_cast<int>(green_lines.size()))
         << "more than one green band";

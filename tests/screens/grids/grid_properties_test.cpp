@@ -52,12 +52,9 @@ namespace {
 const ScreenSize kSizes[] = {{800, 600},   {1024, 768}, {1280, 800},
                              {1280, 1024}, {1366, 768}, {1920, 1080}};
 
-bool Standard(ScreenSize s) {
-    return IsStandardScreen(s);
-}
 // The sizes at which the main window keeps its squad list's designed widths.
 bool KeepsDesignWidths(ScreenSize s) {
-    return !(s.width > 800 && Standard(s)) && !IsWideScreen(s);
+    return !(s.width > 800 && IsStandardScreen(s)) && !IsWideScreen(s);
 }
 
 bool Shown(Form& form, std::string_view name) {
@@ -88,9 +85,10 @@ struct ListDesign {
     std::optional<TColor> selection = {};
     std::optional<TColor> selected_text = {};
     std::optional<TColor> grid_lines = {};
-    // Columns whose width the design gives: the width the window sets (which the grid may widen
-    // to fill itself, and grows with the window's scale). A list view's columns are named by
-    // their places; a list box has one column, as wide as the box.
+    // Columns whose width the design gives. A grid's is the width its window sets, which the
+    // grid grows with its scale and may widen to fill itself; a list view's and a list box's
+    // are held as their window scaled them. A list view's columns are named by their places; a
+    // list box has one column, as wide as the box.
     std::vector<std::pair<std::string_view, int>> widths = {};
     std::vector<std::string_view> hidden = {};
     std::vector<std::string_view> shown = {};
@@ -161,12 +159,13 @@ const ListDesign kDesigns[] = {
     {.window = "Form13",
      .list = "gridview1",
      .view = "on a standard screen up to 1024 wide",
-     .at_size = [](ScreenSize s) { return Standard(s) && s.width > 800 && s.width <= 1024; },
+     .at_size =
+         [](ScreenSize s) { return IsStandardScreen(s) && s.width > 800 && s.width <= 1024; },
      .widths = {{"nome", 100}, {"gols", 30}, {"energia", 80}, {"habilidades", 55}}},
     {.window = "Form13",
      .list = "gridview1",
      .view = "on a standard screen wider than 1024",
-     .at_size = [](ScreenSize s) { return Standard(s) && s.width > 1024; },
+     .at_size = [](ScreenSize s) { return IsStandardScreen(s) && s.width > 1024; },
      .widths = {{"nome", 120}, {"gols", 30}, {"energia", 110}, {"habilidades", 60}}},
     {.window = "Form13",
      .list = "gridview1",
@@ -233,7 +232,10 @@ const ListDesign kDesigns[] = {
     {.window = "Form90", .list = "grid1", .hidden = {"tid"}, .shown = {"tnome", "tformacao"}},
     // The team view's tree of clubs and squad.
     {.window = "Form14", .list = "ReportGrid1", .hidden = {"treeid"}, .shown = {"treetree"}},
-    {.window = "Form14", .list = "joglist", .hidden = {"id"}},
+    {.window = "Form14",
+     .list = "joglist",
+     .hidden = {"id"},
+     .opens_on = [](TReportGrid&) { return 0; }},
     // The national team's call-up: the search's players and those called up.
     {.window = "Form77", .list = "gfind", .hidden = {"gcid"}},
     {.window = "Form77", .list = "gsel", .hidden = {"gcid2"}},
@@ -275,7 +277,9 @@ const ListDesign kDesigns[] = {
      .whole_row = true,
      .hidden = {"id", "Mundial", "lib", "sul", "nacional", "copa", "estadual"},
      .shown = {"colocacao", "gctecnico", "timeatual", "pontos"},
-     .chosen_in_sight = true},
+     .chosen_in_sight = true,
+     .opens_ordered_by = "pontos",
+     .descending = true},
     // The season's scorers; the best of all time with their career totals.
     {.window = "Form20",
      .list = "t1",
@@ -287,14 +291,18 @@ const ListDesign kDesigns[] = {
      .in_view =
          [](Form& f) { return ControlNamed<ComboBox>(f, "combo1").Text() == "Melhores de Sempre"; },
      .hidden = {"gcgols", "gcjogos"},
-     .shown = {"gcgolst", "gcjogost"}},
+     .shown = {"gcgolst", "gcjogost"},
+     .opens_ordered_by = "gcgolst",
+     .descending = true},
     {.window = "Form20",
      .list = "t1",
      .view = "of a season",
      .in_view =
          [](Form& f) { return ControlNamed<ComboBox>(f, "combo1").Text() != "Melhores de Sempre"; },
      .hidden = {"gcgolst", "gcjogost"},
-     .shown = {"gcgols", "gcjogos"}},
+     .shown = {"gcgols", "gcjogos"},
+     .opens_ordered_by = "gcgols",
+     .descending = true},
     // The transfers, and the coaches' appointments in the same list.
     {.window = "Form58",
      .list = "Gridview1",
@@ -308,7 +316,9 @@ const ListDesign kDesigns[] = {
                 {"gcorigem", 115},
                 {"gcdestino", 115},
                 {"gcvalor", 100}},
-     .hidden = {"id"}},
+     .hidden = {"id"},
+     .opens_ordered_by = "gcano",
+     .descending = true},
     {.window = "Form58",
      .list = "Gridview1",
      .view = "of coaches",
@@ -317,7 +327,9 @@ const ListDesign kDesigns[] = {
              return static_cast<TForm58&>(f).mode() == TransferListMode::kCoachAppointments;
          },
      .widths = {{"gcano", 70}, {"Gcjogador", 160}, {"gcdestino", 200}},
-     .hidden = {"id", "gcorigem", "gcvalor"}},
+     .hidden = {"id", "gcorigem", "gcvalor"},
+     .opens_ordered_by = "gcano",
+     .descending = true},
     // The club rankings: one list shown at a time; no column of a competition the game does not
     // play.
     {.window = "Form71",
@@ -347,7 +359,9 @@ const ListDesign kDesigns[] = {
      .list = "listr2",
      .view = "by points",
      .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() == 2; },
-     .visible = true},
+     .visible = true,
+     .opens_ordered_by = "gctotal2",
+     .descending = true},
     {.window = "Form71",
      .list = "listr2",
      .view = "by placing or reputation",
@@ -363,16 +377,20 @@ const ListDesign kDesigns[] = {
      .view = "without state championships",
      .in_view = [](Form&) { return !Game().game_state.state_leagues_on; },
      .hidden = {"gcid2", "gcestadual2"}},
+    // The head-to-head: the meetings in the order they were played.
+    {.window = "Form15", .list = "Gridview1", .opens_ordered_by = "gcano"},
     // The club record.
     {.window = "Form55", .list = "Grid", .hidden = {"anoid"}},
-    // The season review's honours lists, the inbox.
+    // The inbox, newest first.
     {.window = "Form62",
      .list = "grid1",
      .header = true,
      .whole_row = true,
      .selected_text = clWhite,
      .widths = {{"lido", 25}, {"assunto", 250}, {"from", 200}},
-     .hidden = {"id"}},
+     .hidden = {"id"},
+     .opens_ordered_by = "gcdata",
+     .descending = true},
     // The editor's club list, national-team list and squad: one team list shown at a time.
     {.window = "Form3",
      .list = "gridtimes",
@@ -460,7 +478,6 @@ const ContentsOnly kNothingNamed[] = {
     {"Form37", "ListView2", "the shoot-out's order: the takers moved into it"},
     {"Form38", "lista1", "the shoot-out's kicks of one side"},
     {"Form38", "lista2", "the shoot-out's kicks of the other side"},
-    {"Form15", "Gridview1", "the head-to-head: its columns' contents and rows' colours"},
     {"Form19", "grid1", "the coach's trophies: its columns' contents and headings' colours"},
 };
 
@@ -634,11 +651,15 @@ std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
         differ("columns", on_off(options.Has(goDisableColumnMoving), "stay", "move"), "stay");
 
     if (!d.opens_ordered_by.empty()) {
+        // Rows with nothing in the column (headings) stand outside the order.
         int out_of_order = -1;
-        for (int row = 1; row < grid->GetRowCount() && out_of_order < 0; ++row) {
-            const long long a = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row - 1));
-            const long long b = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row));
-            if (d.descending ? a < b : a > b) out_of_order = row;
+        std::optional<long long> before;
+        for (int row = 0; row < grid->GetRowCount() && out_of_order < 0; ++row) {
+            const std::string text = grid->GetCellTextByVariant(d.opens_ordered_by, row);
+            if (text.empty()) continue;
+            const long long key = OrderKey(text);
+            if (before && (d.descending ? *before < key : *before > key)) out_of_order = row;
+            before = key;
         }
         differ("rows in the order of " + std::string(d.opens_ordered_by),
                out_of_order < 0 ? "yes" : "not from row " + std::to_string(out_of_order), "yes");
