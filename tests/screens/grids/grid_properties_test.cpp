@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,6 +45,12 @@
 #include "ui/markup/markup_radio_button.h"
 
 namespace kv {
+
+// A screen size in the test's messages.
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
 namespace {
 
 // The screen sizes the windows are opened at: one of each class the windows' rules tell apart
