@@ -245,6 +245,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
         for (std::string& f : LowContrastCells(form)) faults.push_back(std::move(f));
+        for (std::string& f : LowContrastBars(form)) faults.push_back(std::move(f));
     }
     if (g_only_contrast) return faults;
     if (!Drawn(screen, form.BoundsRect())) faults.push_back("janela em branco");
