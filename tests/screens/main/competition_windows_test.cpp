@@ -722,6 +722,11 @@ TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGr
                 EXPECT_LE(TableOrder(group.rows[r - 1], group.rows[r]), 0);
             }
     }
+    // The groups stand where the design puts them: the first two at 92, the others at 260.
+    for (int g = 0; g < 4; ++g)
+        if (states_form.Block(g).visible) {
+            EXPECT_EQ(driver_->Get("bloco" + std::to_string(g + 1)).Top(), g < 2 ? 92 : 260) << g;
+        }
     Snapshot("tables_state");
     driver_.reset();
 
