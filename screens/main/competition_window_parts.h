@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct BracketBox {
     int team2 = -1;
     std::string score;
     bool hide_second = false;
+    // A tie of a bracket's right-hand half, which runs from the window's edge towards its
+    // middle: its score stands on its left, where its line to the next tie leaves.
+    bool mirrored = false;
 };
 // The places of the ties of a knock-out from its first round to the final: `first_ties` ties in
 // the first column, half as many in each next one, each tie centred between the two it follows.
@@ -68,10 +72,15 @@ int BracketTeamAt(const std::vector<BracketBox>& boxes, Point p);
 // The board's pointer hint names the club whose name box holds the pointer: the boxes cut long
 // names short. `boxes` are the board's ties as last painted, kept by its window.
 void HintBracketTeams(Control& board, const std::vector<BracketBox>& boxes);
-// The crests of the first `count` ties beside them, at `left`: the first team's by the tie's
-// upper name, the second's by its lower one (none for a tie that hides its second team).
-void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
-                           const std::vector<BracketBox>& boxes, int count, int left);
+// The crests of the ties beside them, at `left`: the first team's by the tie's upper name, the
+// second's by its lower one (none for a tie that hides its second team).
+void PaintTieCrests(Canvas& canvas, CrestImages& crests, std::span<const BracketBox> ties,
+                    int left);
+// The lines from each tie of a column to the tie of the next column it feeds: tie k feeds tie
+// k / 2. A line leaves a tie under its score and enters the fed tie at its middle, from the
+// right for mirrored ties.
+void PaintTieLinks(Canvas& canvas, std::span<const BracketBox> column,
+                   std::span<const BracketBox> next);
 // The ties, the lines from each tie to the one it feeds (when `linked`), and the champion's box.
 void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
                   const Rect& champion_box, int champion);

@@ -34,9 +34,8 @@ constexpr int kNameWidth = 123;
 constexpr int kContinentalNameWidth = 136;
 constexpr int kNumberWidths[] = {20, 20, 20, 20, 20, 25, 25, 25};
 constexpr const char* kHeaders[] = {"PG", "J", "V", "E", "D", "GP", "GC", "SG"};
-constexpr const char* kHeaderHints[] = {"Pontos ganhos", "Jogos",       "Vitórias",
-                                        "Empates",       "Derrotas",    "Gols pró",
-                                        "Gols contra",   "Saldo gols"};
+constexpr const char* kHeaderHints[] = {"Pontos ganhos", "Jogos",    "Vitórias",    "Empates",
+                                        "Derrotas",      "Gols pró", "Gols contra", "Saldo gols"};
 constexpr int kNameLeft = 20 + 18;
 constexpr TColor kHeaderColour = 0xFF8000;
 constexpr TColor kBandColours[] = {0xFFFFFF, 0xFFFFFF, 0xFF9E3E, 0x68E9FB, 0xC0DCC0, 0x6F6FFF};
@@ -432,11 +431,10 @@ void TForm36::ShowState(int state) {
                  GroupTable(data, std::span<const std::int32_t>(teams, 6), ckStateChampionship),
                  bands);
     }
-    const int top2 = 240;
     for (int g = 0; g < 8; ++g) {
         int left = g % 2 == 0 ? 10 : 383;
         if (groups == 1 || (groups == 3 && g == 2)) left = 210;
-        PlaceBlock(g, left, g < 2 ? 60 : top2, 6);
+        PlaceBlock(g, left, g < 2 ? 92 : 260, 6);
     }
 }
 

@@ -1315,6 +1315,9 @@ std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, in
         e.after(*shown_form);
         driver.Pump();
     }
+    // The answers kept for a modal window that never opened would close the first one the
+    // checks open.
+    driver.backend().ClearSteps();
     return shown(screen, *shown_form);
 }
 

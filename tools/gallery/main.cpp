@@ -42,6 +42,7 @@
 #include "platform/window/test_driver.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
+#include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
@@ -244,6 +245,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
         for (std::string& f : LowContrastCells(form)) faults.push_back(std::move(f));
+        for (std::string& f : LowContrastBars(form)) faults.push_back(std::move(f));
     }
     if (g_only_contrast) return faults;
     if (!Drawn(screen, form.BoundsRect())) faults.push_back("janela em branco");
@@ -266,6 +268,9 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
+    // Last: opening the lists moves the focus, which the pictures and the checks above must not
+    // see.
+    for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
     return faults;
 }
 
