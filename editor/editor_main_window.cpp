@@ -950,6 +950,8 @@ void TForm3::EditTeamClick() {
 void TForm3::MovePlayerClick() {
     // Only a club's player can move: a national-team slot names no club slot.
     if (national_mode_ || Editor().current_club < 0) return;
+    // Shown modally: the slot it moves is chosen here, in the club shown now; a window left open
+    // beside this one would move that slot out of whichever club is shown at its click.
     auto& dialog = Screen::Get().Create<TForm79>(ClubRows(), SelectedSlot());
     const bool moved = dialog.ShowModal() == mrOk;
     dialog.Release();

@@ -38,6 +38,7 @@
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_menu.h"
 #include "screens/start/title_window.h"
+#include "screens/start/window_layout.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
 #include "tests/screens/drawn_letters.h"
@@ -903,6 +904,52 @@ TEST_F(EditorWindowsTest, APlayerMovesToAnotherClubAndADragCallsHimUp) {
     EXPECT_EQ(Editor().db.NationalPlayerCount(29), 19);
     EXPECT_EQ(Editor().db.NationalPlayer(29, 19).name, called);
     EXPECT_EQ(Editor().db.national_team(29).starter[18], 0);
+}
+
+// The move window as designed: 515 x 361 at the design size, its three buttons scheme buttons in
+// green drawn with a gradient; its search takes a name as typed, case aside, so a name typed
+// without its accent finds no club.
+TEST_F(EditorWindowsTest, TheMoveWindowHasItsDesignAndSearchesNamesAsWritten) {
+    folder_.WriteClub("vitoria.b14", "Vitória da Conquista");
+    TForm3& main = OpenEditor();
+    main.SquadList().SetSelectedRow(0);
+    d_.Then([this] {
+        Form& window = *d_.screen().TopForm();
+        EXPECT_EQ(window.ClientWidth(), ScaledToScreen(515));
+        EXPECT_EQ(window.ClientHeight(), ScaledToScreen(361));
+        for (const char* name : {"SchemeButton1", "SchemeButton2", "SchemeButton3"}) {
+            SCOPED_TRACE(name);
+            auto* button = dynamic_cast<TSchemeButton*>(&d_.Get(name));
+            ASSERT_NE(button, nullptr) << "a plain button";
+            EXPECT_EQ(button->ColorScheme(), csNeoGrass);
+            EXPECT_TRUE(button->Gradient());
+            EXPECT_TRUE(testing::ScreenRect(*button).bottom <= testing::ScreenRect(window).bottom);
+            if (!button->Enabled()) continue;
+            // The face runs from one colour at its top to another at its foot.
+            d_.screen().Paint();
+            const Rect face = testing::ScreenRect(*button);
+            const int x = face.left + 4;
+            EXPECT_NE(d_.screen().PixelAt(x, face.top + 3),
+                      d_.screen().PixelAt(x, face.bottom - 4));
+        }
+        TReportGrid& clubs = d_.Get<TReportGrid>("grid1");
+        const int vitoria = clubs.GetRowCount() - 1;
+        ASSERT_EQ(clubs.GetCellTextByVariant("clube", vitoria), "Vitória da Conquista");
+        const struct {
+            const char* typed;
+            bool found;
+        } cases[] = {{"Vitoria da", false}, {"vitória da", true}, {"VITÓRIA", true}, {"vit", true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            clubs.SetSelectedRow(0);
+            d_.Get<Edit>("Edit1").SetText(c.typed);
+            d_.Click("SchemeButton3");
+            EXPECT_EQ(clubs.SelectedRow(), c.found ? vitoria : 0);
+        }
+        d_.SavePng("editor_move_player_design.png");
+        d_.Click("SchemeButton2");
+    });
+    d_.Click(d_.Get(main, "UiGlowButton8"));
 }
 
 TEST_F(EditorWindowsTest, ANationalTeamIsAddedWithItsSymbolAndEdited) {
