@@ -839,9 +839,14 @@ void TForm3::bt1Click() {
         dialog.Release();
         if (added < 0) return;
         FillNationalTeamList();
+        // The team added is chosen in the list and brought into its sight, wherever its
+        // country puts it.
         for (int r = 0; r < gridselecoes_->GetRowCount(); ++r)
-            if (gridselecoes_->GetCellTextByVariant("idsel", r) == std::to_string(added))
+            if (gridselecoes_->GetCellTextByVariant("idsel", r) == std::to_string(added)) {
                 gridselecoes_->SetSelectedRow(r);
+                gridselecoes_->ScrollToRow(r);
+            }
+        gridselecoes_->SetFocus();
         ListNationalTeam(added);
         return;
     }
@@ -1027,10 +1032,14 @@ void TForm3::PlayerSearchClick() {
         player_search_.Find(Editor().db, rows, ControlNamed<Edit>(*this, "Edit2").Text());
     if (hit.row < 0) return;
     SelectClubRow(hit.row);
+    gridtimes_->SetFocus();
     ControlNamed<Button>(*this, "btpj").SetCaption("Próximo");
+    // The squad list does not scroll to its choice by itself: the player found, last of a full
+    // squad say, is brought into its sight.
     for (int r = 0; r < grid1_->GetRowCount(); ++r)
         if (grid1_->GetCellTextByVariant("idjog", r) == std::to_string(hit.slot)) {
             grid1_->SetSelectedRow(r);
+            grid1_->ScrollToRow(r);
             break;
         }
     grid1_->SetFocus();
