@@ -379,8 +379,7 @@ TForm67::TForm67() : Form("Form67") {
     if (kind_ == ckStateChampionship) {
         // A shorter list on these days, under the state selector.
         grid_->SetHeight(ScaledToScreen(480));
-        states.images = &StateFlagImages();
-        group_ = FillStateSelector(states, states_);
+        group_ = FillStateSelector(states, states_, state_names);
         states.SetVisible(!states_.empty());
         states.on_change = [this, &states] {
             if (states.ItemIndex() < 0) return;

@@ -18,6 +18,7 @@
 #include "platform/window/panel.h"
 #include "platform/window/screen.h"
 #include "screens/main/competition_window_parts.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -275,13 +276,16 @@ TForm36::TForm36() : Form("Form36") {
 
     auto& states = ControlNamed<ComboBox>(*this, "combobox1");
     states.drop_down_count = 26;
+    states.images = &StateFlagImages();
     std::vector<std::string> items;
+    std::vector<int> flags;
     for (int s = 0; s < kStateCount; ++s)
         if (data.state_leagues[s].active) {
             states_.push_back(s);
             items.push_back(std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]));
+            flags.push_back(s);
         }
-    states.SetItems(items);
+    states.SetItems(items, flags);
     states.on_change = [this, &states] {
         if (states.ItemIndex() >= 0) ShowState(states_[states.ItemIndex()]);
     };
