@@ -513,10 +513,12 @@ TForm3::TForm3() : Form("Form3") {
         ControlNamed<Button>(*this, "btpj").SetCaption("Procurar");
         player_search_.Reset();
     };
-    for (const char* name : {"Image1", "Image13", "Image14", "Image5"})
+    for (const char* name : {"Image1", "Image13", "Image14", "Image5"}) {
         ControlNamed<Image>(*this, name).on_mouse_down = [this](MouseButton, ShiftState, int, int) {
             Image1MouseDown();
         };
+        ControlNamed<Control>(*this, name).cursor = crHandPoint;
+    }
     // The details open the edit dialog of the team they show.
     for (const char* name :
          {"Label4", "Label1", "Label8", "Label3", "Label11", "Label20", "Label6"})
@@ -525,6 +527,7 @@ TForm3::TForm3() : Form("Form3") {
                              "Label6"})
         ControlNamed<Control>(*this, name).cursor = crHandPoint;
     ControlNamed<Image>(*this, "Image3").on_click = [this] { EditTeamClick(); };
+    ControlNamed<Control>(*this, "Image3").cursor = crHandPoint;
     PopupMenu& menu = AddComponent<PopupMenu>("PopupMenu1");
     menu.Add("Adicionarjogador1", "Adicionar jogador", [this] { AddPlayerClick(); });
     menu.Add("DeletarJogador1", "Deletar Jogador", [this] { DeletePlayerClick(); });
