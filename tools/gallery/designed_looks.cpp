@@ -37,11 +37,11 @@ constexpr DesignedWindow kWindows[] = {
     // the main window and the screens it opens
     {.window = "Form13", .fills = true},
     {.window = "Form31", .width = 530, .height = 284},
-    {.window = "Form36", .width = 798, .height = 568},
+    {.window = "Form36", .width = 798, .height = 568, .buttons = kScheme},
     {.window = "Form35"},
     {.window = "Form69"},
-    {.window = "Form63", .width = 560, .height = 552},
-    {.window = "Form70", .width = 635, .height = 464},
+    {.window = "Form63", .width = 560, .height = 552, .buttons = kScheme},
+    {.window = "Form70", .width = 635, .height = 464, .buttons = kScheme},
     {.window = "Form75", .fills = true},
     {.window = "Form76"},
     {.window = "Form78"},
@@ -111,7 +111,7 @@ constexpr DesignedWindow kWindows[] = {
     {.window = "Form29"},
     {.window = "Form47"},
     {.window = "Form55"},
-    {.window = "Form71"},
+    {.window = "Form71", .buttons = kScheme},
     {.window = "Form74"},
     {.window = "Form77"},
     {.window = "Form83"},
@@ -155,10 +155,20 @@ const DesignedControl kControls[] = {
     {.window = "Form13", .control = "labmoney", .cursor = kBallCursor},
     {.window = "Form13", .control = "nova_barra", .why = "the hand over each of its zones"},
 
-    // The national-team hub.
+    // The new game: its panel, headings, check boxes and radio buttons.
+    {.window = "Form9", .control = "Panel1", .class_name = kPanel},
+    {.window = "Form9", .control = "Label*", .class_name = "TMarkupLabel"},
+    {.window = "Form9", .control = "ck*", .class_name = "TMarkupCheckBox"},
+    {.window = "Form9", .control = "rd*", .class_name = "TMarkupRadioButton"},
+
+    // The national-team hub; its two links and the pictures beside them.
     {.window = "Form75", .control = "nometime", .class_name = kLabel},
     {.window = "Form75", .control = "nometime_shad", .class_name = kLabel},
     {.window = "Form75", .control = "btjogar", .class_name = kGlow},
+    {.window = "Form75", .control = "Label4", .cursor = crHandPoint},
+    {.window = "Form75", .control = "Label13", .cursor = crHandPoint},
+    {.window = "Form75", .control = "thumb1", .cursor = crHandPoint},
+    {.window = "Form75", .control = "thumb2", .cursor = crHandPoint},
 
     // The tables: the competition buttons, the chosen one green; the division links; the
     // league and state selectors with their flags.
@@ -342,6 +352,7 @@ const DesignedControl kControls[] = {
     {.window = "Form20", .control = "combo1", .class_name = kPlainCombo},
     {.window = "Form20", .control = "combopais", .class_name = kPlainCombo, .images = 1},
     {.window = "Form20", .control = "combo2", .class_name = kPlainCombo, .images = 1},
+    {.window = "Form20", .control = "Label1", .cursor = crHandPoint},
     {.window = "Form47", .control = "combopais", .class_name = kComboEx, .images = 1},
     {.window = "Form71", .control = "combopais", .class_name = kComboEx, .images = 1},
     {.window = "Form71",
