@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -137,6 +138,18 @@ TEST_F(ControlLookCheck, ReportsEachPlantedFaultByNameAndNothingElse) {
             });
         EXPECT_EQ(reported, c.reported);
     }
+}
+
+// The design's table of windows holds every window of the game, once, and nothing else; each of
+// its control rows names a window of the table.
+TEST(DesignedLooks, HoldARowForEveryWindowAndNoOther) {
+    std::set<std::string_view> windows, designed;
+    for (const WindowLayout* layout : EveryWindowLayout()) windows.insert(layout->name);
+    for (const DesignedWindow& w : DesignedWindows())
+        EXPECT_TRUE(designed.insert(w.window).second) << w.window << " twice";
+    EXPECT_EQ(designed, windows);
+    for (const DesignedControl& c : DesignedControls())
+        EXPECT_TRUE(designed.count(c.window)) << c.window << "." << c.control;
 }
 
 // The looks the windows store with these controls: the flat combos in dark green with yellow
