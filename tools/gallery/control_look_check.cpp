@@ -99,19 +99,10 @@ const std::type_info* TypeMadeBy(std::string_view class_name) {
     return type;
 }
 
-const LayoutControl* TableRow(std::string_view window, std::string_view control) {
-    for (const WindowLayout* layout : EveryWindowLayout()) {
-        if (layout->name != window) continue;
-        for (const LayoutControl& row : layout->controls)
-            if (row.name == control) return &row;
-    }
-    return nullptr;
-}
-
 // The class of a control, by the name the window tables give it.
 std::string ClassOf(std::string_view window, const Control& c) {
     const std::type_info& type = typeid(c);
-    if (const LayoutControl* row = TableRow(window, c.Name()))
+    if (const LayoutControl* row = FindLayoutRow(window, c.Name()))
         if (TypeMadeBy(row->class_name) == &type) return std::string(row->class_name);
     for (std::string_view name : kClassNames)
         if (TypeMadeBy(name) == &type) return std::string(name);

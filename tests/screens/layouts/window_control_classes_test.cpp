@@ -34,15 +34,6 @@ constexpr std::string_view kPanel = "TUiSmoothPanel";
 constexpr std::string_view kGlow = "TUiGlowButton";
 constexpr std::string_view kCombo = "TUiComboBox";
 
-const LayoutControl* FindRow(std::string_view window, std::string_view control) {
-    for (const WindowLayout* layout : EveryWindowLayout()) {
-        if (layout->name != window) continue;
-        for (const LayoutControl& row : layout->controls)
-            if (row.name == control) return &row;
-    }
-    return nullptr;
-}
-
 // The check of the windows' and controls' looks against their design, on the windows as the
 // gallery opens them on its prepared game: each fault planted in a window is reported by name,
 // and nothing else; the windows as they are report nothing.
@@ -189,7 +180,7 @@ TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {
     for (const Stored& s : kStored) {
         SCOPED_TRACE(std::string(s.window) + "." + std::string(s.control) + "." +
                      std::string(s.property));
-        const LayoutControl* row = FindRow(s.window, s.control);
+        const LayoutControl* row = FindLayoutRow(s.window, s.control);
         ASSERT_NE(row, nullptr) << "no such control in the window's table";
         std::string_view value;
         for (const LayoutProperty& p : row->properties)
