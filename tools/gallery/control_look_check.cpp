@@ -99,13 +99,18 @@ const std::type_info* TypeMadeBy(std::string_view class_name) {
     return type;
 }
 
+bool Makes(std::string_view class_name, const std::type_info& type) {
+    const std::type_info* made = TypeMadeBy(class_name);
+    return made && *made == type;
+}
+
 // The class of a control, by the name the window tables give it.
 std::string ClassOf(std::string_view window, const Control& c) {
     const std::type_info& type = typeid(c);
     if (const LayoutControl* row = FindLayoutRow(window, c.Name()))
-        if (TypeMadeBy(row->class_name) == &type) return std::string(row->class_name);
+        if (Makes(row->class_name, type)) return std::string(row->class_name);
     for (std::string_view name : kClassNames)
-        if (TypeMadeBy(name) == &type) return std::string(name);
+        if (Makes(name, type)) return std::string(name);
     return Demangled(type);
 }
 
