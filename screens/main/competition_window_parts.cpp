@@ -10,6 +10,7 @@
 #include "platform/window/combo_box.h"
 #include "screens/main/main_window.h"
 #include "screens/match/fitted_text.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "ui/controls/control_classes.h"
@@ -39,17 +40,18 @@ int CrestImages::Of(int team) {
     return index;
 }
 
-int FillStateSelector(ComboBox& combo, std::vector<int>& states) {
+int FillStateSelector(ComboBox& combo, std::vector<int>& states,
+                      const std::array<std::string_view, 27>& captions) {
     const GameData& data = Game();
     std::vector<std::string> items;
     std::vector<int> images;
-    const bool flags = combo.images != nullptr;
+    combo.images = &StateFlagImages();
     int chosen = -1;
     for (int s = 0; s < kStateCount; ++s) {
         if (!data.state_leagues[s].active) continue;
         states.push_back(s);
-        items.emplace_back(flags ? state_names[s] : state_adjectives[s]);
-        if (flags) images.push_back(s < combo.images->Count() ? s : -1);
+        items.emplace_back(captions[static_cast<std::size_t>(s)]);
+        images.push_back(s < combo.images->Count() ? s : -1);
         if (chosen < 0 && data.state_leagues[s].has_human_club) chosen = s;
     }
     if (chosen < 0) chosen = data.state_position;

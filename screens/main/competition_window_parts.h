@@ -3,12 +3,15 @@
 // season review) share: their control classes, the crests and flags of their lists, the
 // selectors of leagues, and the hook that opens the match view.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/text_tables.h"
 #include "game/headless_game.h"
 #include "platform/gfx/geometry.h"
 #include "platform/window/form.h"
@@ -41,10 +44,11 @@ class CrestImages {
 // One entry per league configuration, its country's name and flag; hidden with fewer than two.
 // Selects the league of `country` (the first when it has none) and returns its index.
 int FillLeagueSelector(ComboBox& combo, int country);
-// One entry per active state championship, by its adjective, or by its name and flag when the
-// combo has the state flags for images; `states` gets each entry's state. Selects the first
+// One entry per active state championship, captioned from `captions` (its adjective unless
+// told), with its state's flag beside it; `states` gets each entry's state. Selects the first
 // state with a human club (the game's own state when none) and returns it.
-int FillStateSelector(ComboBox& combo, std::vector<int>& states);
+int FillStateSelector(ComboBox& combo, std::vector<int>& states,
+                      const std::array<std::string_view, 27>& captions = state_adjectives);
 // The flags of the countries, for the selectors' images.
 ImageList& FlagImages(Form& form);
 

@@ -42,6 +42,7 @@
 #include "platform/window/test_driver.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
+#include "tools/gallery/control_look_check.h"
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
@@ -102,6 +103,10 @@ bool g_check_contrast = false;
 bool g_only_contrast = false;
 // --wording-only: the slips of writing in every text the window draws are the only faults.
 bool g_only_wording = false;
+// --looks-only: whether the window and its controls are as designed (size, classes, colour
+// schemes, cursors, pictures) are the only faults; --looks-list lists what the check sees.
+bool g_only_looks = false;
+bool g_list_looks = false;
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -240,6 +245,8 @@ bool FillsScreen(const std::string& id, int w) {
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
     if (g_only_wording) return WordingSlips(screen, form);
+    if (g_list_looks) return ControlLooks(form);
+    if (g_only_looks) return ControlLookFaults(form);
     screen.Paint();
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
@@ -320,6 +327,10 @@ int main(int argc, char** argv) {
             g_check_contrast = g_only_contrast = true;
         else if (a == "--wording-only")
             g_only_wording = true;
+        else if (a == "--looks-only")
+            g_only_looks = true;
+        else if (a == "--looks-list")
+            g_list_looks = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
@@ -328,7 +339,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only | --wording-only]\n",
+                         "[--contrast | --contrast-only | --wording-only | --looks-only]\n",
                          argv[0]);
             return 2;
         }

@@ -745,6 +745,31 @@ TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGr
     Snapshot("tables_divisions_of_20");
 }
 
+// The links the player clicks to change a view show the hand under the pointer: the tables'
+// "Ver 2ª divisão" to "Ver 4ª divisão" and the cup bracket's "<< Fase Preliminar" and, in the
+// preliminary view, "Próxima fase >>".
+TEST_F(CompetitionWindows, ViewLinksShowTheHandUnderThePointer) {
+    NewGame({29}, false, true, kDivisionsOf20);
+    for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round)
+        game_->PlayRound();
+    game_->PlayToResults();
+    ASSERT_GT(Game().game_state.national_cup_round, 0);
+    auto expect_hand = [this](const char* link) {
+        Control& control = driver_->Get(link);
+        ASSERT_TRUE(control.Showing()) << link;
+        driver_->MoveTo(control);
+        EXPECT_EQ(driver_->screen().ShownCursor(), crHandPoint) << control.Caption();
+    };
+    Open<TForm36>(800, 600);
+    for (const char* link : {"labeltt", "labeltt2", "labeltt3"}) expect_hand(link);
+    driver_.reset();
+    Open<TForm35>(800, 600, ckNationalCup);
+    expect_hand("Label3");
+    driver_->Click("Label3");
+    ASSERT_EQ(driver_->Get("Label3").Caption(), "Próxima fase >>");
+    expect_hand("Label3");
+}
+
 // Each block's title stands above its own header in the space left for it: no title's letters
 // fall on a row (header or club) of any block, with four divisions of 10 two by two and with
 // divisions of 20, each lower division beside the first, at every screen size.
