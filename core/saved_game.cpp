@@ -70,6 +70,13 @@ class BlockWriter {
     void Table(const char*, const std::vector<T>& t) {
         WriteTable(w, t);
     }
+    // The match day's line-ups are not saved: a team's index into them is written as none, as
+    // the load sets it whatever a file holds.
+    void Table(const char*, const std::vector<t_team>& t) {
+        std::vector<t_team> saved = t;
+        for (t_team& team : saved) team.match_strength_index = -1;
+        WriteTable(w, saved);
+    }
     template <class T, std::size_t N>
     void Fixed(const char*, std::int32_t written_count, const std::array<T, N>& t) {
         w.I32(written_count);

@@ -13,6 +13,7 @@
 #include "season/competition_progress.h"
 #include "season/draw_helpers.h"
 #include "season/national_tournaments.h"
+#include "season/rating_totals.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv {
@@ -189,8 +190,8 @@ std::string CheckNewGameInvariants(const GameData& data) {
 }
 
 std::string CheckRoundInvariants(const GameData& data) {
-    for (auto check :
-         {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault, ArchivedMatchesFault})
+    for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault,
+                       ArchivedMatchesFault, MatchEventValuesFault, RatingTotalsFault})
         if (std::string broken = check(data); !broken.empty()) return broken;
     if (!data.PlayerListsMatchTable())
         return "as listas de jogadores dos times não conferem com a tabela de jogadores";

@@ -21,6 +21,7 @@
 #include "season/fault_text.h"
 #include "season/history_consistency.h"
 #include "season/player_economy.h"
+#include "season/rating_totals.h"
 
 namespace kv {
 namespace {
@@ -438,10 +439,11 @@ std::string CoachFault(const GameData& game) {
 }
 
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
-                       CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       CheckTournamentRanking, ArchivedMatchesFault, HistoriesFault})
+    for (auto check :
+         {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision, CheckStandings,
+          CheckCalendarDay, CompetitionProgressFault, CheckRecords, CheckGameTexts, CheckSquads,
+          CoachFault, CheckTournamentTeams, CheckTournamentRanking, ArchivedMatchesFault,
+          MatchEventValuesFault, RatingTotalsFault, HistoriesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }
