@@ -107,8 +107,8 @@ constexpr bool SlotMayBeOfKind(SlotKind slot, int kind) {
 }
 
 // The slots of the sequence that may carry each competition kind.
-template <std::size_t N>
-constexpr std::array<std::int32_t, kCompetitionKindCount> SlotsByKind(const Slot (&slots)[N]) {
+template <std::size_t Length>
+constexpr std::array<std::int32_t, kCompetitionKindCount> SlotsByKind(const Slot (&slots)[Length]) {
     std::array<std::int32_t, kCompetitionKindCount> days{};
     for (int kind = 0; kind < kCompetitionKindCount; ++kind)
         for (const Slot& slot : slots) days[kind] += SlotMayBeOfKind(slot.kind, kind) ? 1 : 0;

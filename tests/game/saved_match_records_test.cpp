@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -139,11 +140,11 @@ TEST_F(SavedMatchRecordsTest, AFixtureOutsideTheCompetitionItsOwnerNamesIsRefuse
                     [=](GameData& d) { d.fixtures[fixture].owner = value; }};
     };
     const Case cases[] = {
-        owner(final_leg, 0),  // the case: no cup region
+        owner(final_leg, 0),         // the case: no cup region
         owner(final_leg, crEurope),  // Europe's cup, whose bracket the clubs do not play
         owner(group_match, crEurope),
         owner(state_match, no_championship),  // a state registered with no championship
-        owner(state_match, other_state),       // a state whose clubs these are not
+        owner(state_match, other_state),      // a state whose clubs these are not
         owner(super_cup, kEuropeCountry),     // Europe's super cup, not between its champions
         owner(super_cup, 11),                 // a country that stands for no region
         {Field("fixtures", state_match, "round"),
@@ -213,12 +214,11 @@ TEST_F(SavedMatchRecordsTest, AnEventValuePlayCannotWriteIsRefused) {
     ASSERT_GE(injury, 0);
     const t_match_event sub = g.match_event_archive[substitution];
     // A player of another club, who did not come on.
-    const int stranger = First<t_player>(g.players, [&sub](const t_player& p) {
-        return p.team >= 0 && p.team != sub.team;
-    });
+    const int stranger = First<t_player>(
+        g.players, [&sub](const t_player& p) { return p.team >= 0 && p.team != sub.team; });
     ASSERT_GT(stranger, 0);
-    const int rated = First<t_substitute_rating>(
-        g.substitute_ratings, [&sub](const t_substitute_rating& r) {
+    const int rated =
+        First<t_substitute_rating>(g.substitute_ratings, [&sub](const t_substitute_rating& r) {
             return r.archived_match == sub.match && r.player == sub.value;
         });
     ASSERT_GE(rated, 0);
@@ -295,14 +295,16 @@ TEST_F(SavedMatchRecordsTest, NoTeamPointsAtADayLineUpAfterALoad) {
     const std::size_t first_team = 4 + FileRecordSize<t_game_state>() + 4 +
                                    Game().players.size() * FileRecordSize<t_player>() + 4;
     const std::size_t index = offsetof(t_team, match_strength_index);
+    std::size_t written_as_none = 0;
     for (std::size_t t = 0; t < Game().teams.size(); ++t) {
         char* at = bytes.data() + first_team + t * FileRecordSize<t_team>() + index;
         std::int32_t written = 0;
         std::memcpy(&written, at, sizeof written);
-        EXPECT_EQ(written, -1) << "team " << t;
+        written_as_none += written == -1;
         const std::int32_t stale = 5;
         std::memcpy(at, &stale, sizeof stale);
     }
+    EXPECT_EQ(written_as_none, Game().teams.size());
     const LoadOutcome out = LoadGameFromBytes(bytes, "registros.s14");
     ASSERT_TRUE(out.loaded) << out.message;
     EXPECT_TRUE(std::all_of(Game().teams.begin(), Game().teams.end(),
