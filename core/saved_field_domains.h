@@ -582,15 +582,21 @@ template <class C>
 void FieldDomains(const t_competition& k, C& c) {
     c.Kind("kind", k.kind);
     // The registry's key: a league's or cup's country, a state championship's state 0..26, or
-    // -1; a league's division 1..4, a state's group 1..4, a continent, or -1.
+    // -1; a league's division 1..4, a state's group 1..4, a continent, or -1. Competitions are
+    // found by it, so it is held to the keys of its kind, each once.
     c.Country("area", k.area);
     c.Between("division", k.division, -1, ctOceania);
+    c.Held("area", k.area, "a chave do tipo, uma vez só: CompetitionKeysFault");
+    c.Held("division", k.division, "a chave do tipo, uma vez só: CompetitionKeysFault");
 }
 
 template <class C>
 void FieldDomains(const t_league_config& l, C& c) {
     c.Team("division_clubs", l.division_clubs);
+    // The league and its cup are found by it: each league's own, its clubs'.
     c.Country("country", l.country);
+    c.Held("country", l.country,
+           "o país dos clubes das divisões, de uma liga só: CompetitionKeysFault");
     c.Between("division_count", l.division_count, 0, 4);
     c.Held("club_count", l.club_count, "somados, dão league_club_count: SavedGameInconsistency");
     c.Flag("has_human_club", l.has_human_club);

@@ -11,6 +11,7 @@
 #include "core/money_text.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
+#include "season/competition_registry.h"
 #include "season/draw_helpers.h"
 #include "season/national_tournaments.h"
 #include "season/rating_totals.h"
@@ -186,6 +187,7 @@ std::string CheckNationalTeams(const GameData& data) {
 
 std::string CheckNewGameInvariants(const GameData& data) {
     if (std::string broken = CheckRoundInvariants(data); !broken.empty()) return broken;
+    if (std::string broken = CompetitionKeysFault(data); !broken.empty()) return broken;
     return CheckNationalTeams(data);
 }
 

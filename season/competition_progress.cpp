@@ -437,7 +437,7 @@ int SeasonTournament(const GameData& game) {
 }
 
 std::string CompetitionProgressFault(const GameData& game) {
-    for (auto check : {FixtureOwnersFault, CheckFixtureDays, CheckLeague, CheckStateChampionships})
+    for (auto check : {CheckFixtureDays, FixtureOwnersFault, CheckLeague, CheckStateChampionships})
         if (std::string fault = check(game); !fault.empty()) return fault;
     const SeasonSoFar so_far(game);
     for (auto check : {CheckNationalCup, CheckClubWorldCup, CheckTournament, CheckTournamentGroups,

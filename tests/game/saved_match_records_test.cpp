@@ -160,6 +160,41 @@ TEST_F(SavedMatchRecordsTest, AFixtureOutsideTheCompetitionItsOwnerNamesIsRefuse
     for (const Case& c : cases) ExpectRefused(c);
 }
 
+// The keys competitions are found by: the registry's entries, of their kind and each once, and
+// the leagues' countries, their clubs'. Another key files a competition's matches, titles and
+// statistics under another competition, or under none.
+TEST_F(SavedMatchRecordsTest, ACompetitionKeyANewGameCannotGiveIsRefused) {
+    const GameData& g = Game();
+    const int libertadores =
+        FindCompetitionId(g, ckContinentalCup, kSouthAmericaCountry, -1, -1, -1);
+    const int league = FindCompetitionId(g, ckNationalLeague, kHomeCountry, 1, -1, -1);
+    int state_title = 0;
+    while (state_title < static_cast<int>(g.competitions.size()) &&
+           g.competitions[state_title].kind != ckStateChampionship)
+        ++state_title;
+    ASSERT_GT(libertadores, 0);
+    ASSERT_GT(league, 0);
+    ASSERT_LT(state_title, static_cast<int>(g.competitions.size()));
+    int no_championship = 0;
+    while (g.state_leagues[no_championship].active) ++no_championship;
+    ASSERT_EQ(g.league_configs[0].country, kHomeCountry);
+    const Case cases[] = {
+        {Field("competitions", libertadores, "division"),
+         [&](GameData& d) { d.competitions[libertadores].division = ctOceania; }},
+        {Field("competitions", state_title, "area"),
+         [&](GameData& d) { d.competitions[state_title].area = no_championship; }},
+        {Field("competitions", league, "division"),
+         [&](GameData& d) { d.competitions[league].division = 0; }},
+        {Field("competitions", 0, "kind"),
+         [&](GameData& d) { d.competitions[0] = d.competitions[league]; }},
+        {"competitions[" + std::to_string(libertadores) + "] repete",
+         [&](GameData& d) { d.competitions[libertadores] = d.competitions[league]; }},
+        {Field("league_configs", 0, "country"),
+         [](GameData& d) { d.league_configs[0].country = kEuropeCountry; }},
+    };
+    for (const Case& c : cases) ExpectRefused(c);
+}
+
 // The two saves, played on: a Libertadores final leg with no cup region ends the season
 // with no Libertadores champion, and a state match of a state that plays no championship with
 // a match of a competition never registered. Each is refused, and the game running goes on from

@@ -262,8 +262,24 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (int i = 0; i < clubs; ++i) {
         const int d = (g.teams[i].division - 1) % league.division_count;
         const int slot = filled[d]++;
-        if (slot < 20) league.division_clubs[d][slot] = i;
+        if (slot < 20) league.division_clubs[d][slot] = i, g.teams[i].country = league.country;
     }
+    // The registry a new game builds for the world's leagues: the friendlies' entry first, then
+    // keys of every other kind, none twice.
+    std::vector<t_competition> keys{{ckFriendly, -1, -1}};
+    for (std::size_t l = 0; l < g.league_configs.size(); ++l) {
+        // Each league of a country of its own.
+        if (l > 0) g.league_configs[l].country = g.league_configs[0].country + static_cast<int>(l);
+        for (int d = 1; d <= std::clamp(g.league_configs[l].division_count, 0, 4); ++d)
+            keys.push_back({ckNationalLeague, g.league_configs[l].country, d});
+        keys.push_back({ckNationalCup, g.league_configs[l].country, -1});
+    }
+    for (int continent = ctEurope; continent <= ctAsia; ++continent)
+        keys.push_back({ckContinentalCup, -1, continent});
+    for (const int kind : {ckClubWorldCup, ckWorldCup, ckAmericasNationsCup, ckEuropeanNationsCup})
+        keys.push_back({kind, -1, -1});
+    for (std::size_t k = 0; k < g.competitions.size(); ++k)
+        g.competitions[k] = keys[k % keys.size()];
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
     // Each league match between two clubs of one division, as the schedule draws them.
     for (std::size_t k = 0; k < g.fixtures.size(); ++k) {
