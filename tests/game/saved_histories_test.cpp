@@ -10,6 +10,7 @@
 #include "core/saved_game.h"
 #include "game/headless_game.h"
 #include "season/load_game.h"
+#include "tests/game/refused_saves.h"
 
 namespace kv {
 namespace {
@@ -52,15 +53,7 @@ class SavedHistoriesTest : public ::testing::Test {
     };
     // Each change of the good game is refused naming its field, and the running game stays.
     static void ExpectRefused(const Case& c) {
-        SCOPED_TRACE(c.field);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
-        c.change(Game());
-        const std::string altered = WriteSavedGame(Game());
-        const LoadOutcome out = LoadGameFromBytes(altered, "historias.s14");
-        EXPECT_FALSE(out.loaded);
-        EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
-        EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
-        EXPECT_TRUE(WriteSavedGame(Game()) == altered) << "the running game is not the one it was";
+        test::ExpectChangeRefused(*good_, "historias.s14", c.field, c.change);
     }
 
     // The first row of the current season: a state's champion.

@@ -19,9 +19,11 @@
 #include "core/saved_game.h"
 #include "game/game_checks.h"
 #include "game/headless_game.h"
+#include "match/match_day_helpers.h"
 #include "season/histories.h"
 #include "season/load_game.h"
 #include "tests/core/saves/saves_world.h"
+#include "tests/game/refused_saves.h"
 
 namespace kv {
 namespace {
@@ -86,15 +88,7 @@ class SavedMatchRecordsTest : public ::testing::Test {
     };
     // Each change of the good game is refused naming its field, and the running game stays.
     static void ExpectRefused(const Case& c) {
-        SCOPED_TRACE(c.field);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
-        c.change(Game());
-        const std::string altered = WriteSavedGame(Game());
-        const LoadOutcome out = LoadGameFromBytes(altered, "registros.s14");
-        EXPECT_FALSE(out.loaded);
-        EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
-        EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
-        EXPECT_TRUE(WriteSavedGame(Game()) == altered) << "the running game is not the one it was";
+        test::ExpectChangeRefused(*good_, "registros.s14", c.field, c.change);
     }
     static std::string Field(const char* table, int index, const char* field) {
         return std::string(table) + "[" + std::to_string(index) + "]." + field;
@@ -311,6 +305,17 @@ TEST_F(SavedMatchRecordsTest, ARatingTotalThatCountsMoreThanTheSeasonsHoldIsRefu
         {sum, set(4, -0.5f)},
     };
     for (const Case& c : cases) ExpectRefused(c);
+
+    // The total refused, the running game ranks the league's best by what play rated:
+    // no player is first on a 10 in a million matches.
+    ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
+    set(1e6f, 1e7f)(Game());
+    const std::string inflated = WriteSavedGame(Game());
+    ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
+    EXPECT_FALSE(LoadGameFromBytes(inflated, "registros.s14").loaded);
+    RankPlayerRatings(league, 1);
+    ASSERT_FALSE(ranked_ratings().empty());
+    EXPECT_LE(ranked_ratings().front().matches, most);
 
     // Every league match of every season so far, each rated 10, is a total play can reach.
     ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
