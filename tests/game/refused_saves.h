@@ -1,5 +1,6 @@
 #pragma once
 // A good saved game changed one field at a time: each change must be refused naming its field.
+// The good game is one play wrote.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,37 @@
 
 #include "core/game_data.h"
 #include "core/saved_game.h"
+#include "game/headless_game.h"
 #include "season/load_game.h"
 
 namespace kv::test {
+
+// The saved bytes of a game of two coaches, the state championships and a national team led
+// (seed 77 of the sample database), played until `reached` holds, within `last_season`, and saved
+// under `name`; empty, with a failure, where it was not reached.
+inline std::string TwoCoachesGame(const std::function<bool(const GameData&)>& reached,
+                                  int last_season, std::string_view name) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 77;
+    setup.state_championships = true;
+    setup.humans = 2;
+    setup.national_team_coach = true;
+    HeadlessGame game;
+    if (const std::string refused = game.StartNewGame(setup); !refused.empty()) {
+        ADD_FAILURE() << refused;
+        return {};
+    }
+    while (!reached(Game())) {
+        if (Game().game_state.season > last_season) {
+            ADD_FAILURE() << "not reached by the end of season " << last_season;
+            return {};
+        }
+        game.PlayRound();
+    }
+    Game().game_state.save_name.set(name);
+    return WriteSavedGame(Game());
+}
 
 // Loads `good` under `name`, applies `change` to the running game and loads the game saved
 // from it: the load must refuse it as invalid, naming `field`, and leave the running game the

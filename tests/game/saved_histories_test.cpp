@@ -21,21 +21,13 @@ namespace {
 class SavedHistoriesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        HeadlessSetup setup;
-        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 77;
-        setup.state_championships = true;
-        setup.humans = 2;
-        setup.national_team_coach = true;
-        HeadlessGame game;
-        ASSERT_EQ(game.StartNewGame(setup), "");
-        const t_game_state& now = Game().game_state;
-        while (!(now.season == 2 && now.state_league_phase == 2 && now.state_league_round >= 8)) {
-            ASSERT_LE(now.season, 2);
-            game.PlayRound();
-        }
-        Game().game_state.save_name.set("historias.s14");
-        good_ = new std::string(WriteSavedGame(Game()));
+        good_ = new std::string(test::TwoCoachesGame(
+            [](const GameData& g) {
+                const t_game_state& now = g.game_state;
+                return now.season == 2 && now.state_league_phase == 2 &&
+                       now.state_league_round >= 8;
+            },
+            2, "historias.s14"));
     }
     static void TearDownTestSuite() {
         delete good_;
@@ -44,6 +36,7 @@ class SavedHistoriesTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(good_, nullptr);
+        ASSERT_FALSE(good_->empty());
         ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
     }
 

@@ -34,20 +34,9 @@ namespace {
 class SavedMatchRecordsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        HeadlessSetup setup;
-        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 77;
-        setup.state_championships = true;
-        setup.humans = 2;
-        setup.national_team_coach = true;
-        HeadlessGame game;
-        ASSERT_EQ(game.StartNewGame(setup), "");
-        while (Game().game_state.season < 3 || LibertadoresFinal(Game()) < 0) {
-            ASSERT_LE(Game().game_state.season, 3);
-            game.PlayRound();
-        }
-        Game().game_state.save_name.set("registros.s14");
-        good_ = new std::string(WriteSavedGame(Game()));
+        good_ = new std::string(test::TwoCoachesGame(
+            [](const GameData& g) { return g.game_state.season == 3 && LibertadoresFinal(g) >= 0; },
+            3, "registros.s14"));
     }
     static void TearDownTestSuite() {
         delete good_;
@@ -55,6 +44,7 @@ class SavedMatchRecordsTest : public ::testing::Test {
     }
     void SetUp() override {
         ASSERT_NE(good_, nullptr);
+        ASSERT_FALSE(good_->empty());
         ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
     }
 
