@@ -64,10 +64,14 @@ std::string MatchEventValuesFault(const GameData& game) {
     const t_substitute_rating* next = rated.data();
     const t_substitute_rating* const last = next + rated.size();
     for (const t_match_event& e : events) {
-        const ValueDomain d = domains[std::min<std::uint32_t>(e.kind, kLastEventKind)];
-        const bool in_domain = static_cast<std::uint32_t>(e.value - d.lo) <= d.span;
+        // Counted from the domain's first value in unsigned arithmetic, a value below it wraps
+        // past the span (and no value of the file overflows).
+        const auto kind = static_cast<std::uint32_t>(e.kind);
+        const ValueDomain d = domains[std::min<std::uint32_t>(kind, kLastEventKind)];
+        const bool in_domain =
+            static_cast<std::uint32_t>(e.value) - static_cast<std::uint32_t>(d.lo) <= d.span;
         static_assert(meInjurySubstitution == meSubstitution + 1);
-        if (static_cast<std::uint32_t>(e.kind - meSubstitution) > 1u) {
+        if (kind - meSubstitution > 1u) {
             if (in_domain) continue;
         } else if (in_domain && next != last && next->archived_match == e.match &&
                    next->team == e.team && next->replaced == e.player && next->player == e.value) {

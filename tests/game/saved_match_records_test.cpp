@@ -251,6 +251,7 @@ TEST_F(SavedMatchRecordsTest, AnEventValuePlayCannotWriteIsRefused) {
         value(substitution, 0),  // the dummy player
         value(card, -5),
         value(card, 4),
+        value(card, INT32_MIN),  // no value, however far out, wraps into a domain
         value(goal, 7),
         value(injury, 1'000'000),
         // The substitution without its substitute's rating, and the rating without it.
