@@ -74,6 +74,18 @@ class FixturesByOwner {
     std::vector<const t_fixture*> list_;
 };
 
+// Whether both clubs of a drawn fixture are of the country.
+bool BetweenClubsOf(const GameData& g, const t_fixture& f, int country) {
+    return g.teams[f.home].country == country && g.teams[f.away].country == country;
+}
+
+// A fixture whose clubs do not play the competition its owner names, naming its owner.
+std::string OwnerClubsFault(const GameData& g, const t_fixture& f) {
+    return Says("fixtures[", &f - g.fixtures.data(), "].owner vale ", f.owner, ", e o jogo ",
+                TeamName(g, f.home), " x ", TeamName(g, f.away), " (tipo ", f.kind, ", rodada ",
+                f.round, ") não é entre dois times dessa competição");
+}
+
 // Each team's place in the table being checked, by the table's number: a mark of another table
 // is no place in this one, so the marks need no clearing between tables.
 struct TableMarks {
@@ -100,10 +112,16 @@ std::string CheckGroupTable(const GameData& g, const FixturesByOwner& fixtures, 
     for (const t_fixture* f : fixtures.Of(t.kind, t.owner)) {
         if (f->round > t.last_round || f->home < 0 || f->away < 0) continue;
         if (!InTable(g.teams, f->home) || !InTable(g.teams, f->away) || group_of(f->home) < 0 ||
-            group_of(f->home) != group_of(f->away))
+            group_of(f->home) != group_of(f->away)) {
+            // A league's match between clubs of another country is filed under the wrong
+            // league (a league's divisions hold clubs of its country only).
+            if (t.divisions && InTable(g.teams, f->home) && InTable(g.teams, f->away) &&
+                !BetweenClubsOf(g, *f, g.league_configs[t.owner].country))
+                return OwnerClubsFault(g, *f);
             return Says(t.field, ": o jogo ", TeamName(g, f->home), " x ", TeamName(g, f->away),
                         " (rodada ", f->round, ") não é entre dois times de ",
                         t.divisions ? "uma mesma divisão" : "um mesmo grupo");
+        }
         marks.played[f->home] = marks.played[f->away] = number;
         drawn = true;
     }
@@ -252,10 +270,7 @@ std::string FixtureOwnersFault(const GameData& game) {
                     ", que não é a chave de uma competição registrada do tipo ", f.kind);
     };
     const auto clubs_fault = [&game](std::size_t i) {
-        const t_fixture& f = game.fixtures[i];
-        return Says("fixtures[", i, "].owner vale ", f.owner, ", e o jogo ", TeamName(game, f.home),
-                    " x ", TeamName(game, f.away), " (tipo ", f.kind, ", rodada ", f.round,
-                    ") não é entre dois times dessa competição");
+        return OwnerClubsFault(game, game.fixtures[i]);
     };
     const auto round_fault = [&game](std::size_t i) {
         const t_fixture& f = game.fixtures[i];
@@ -264,16 +279,21 @@ std::string FixtureOwnersFault(const GameData& game) {
     };
     for (std::size_t i = 0; i < game.fixtures.size(); ++i) {
         const t_fixture& f = game.fixtures[i];
-        // The league's fixtures, most of all, are held by the range of their owner.
+        // The league's fixtures, most of all, are held by the range of their owner and by the
+        // division tables, which name the owner of a match between clubs of another country.
         static_assert(ckFriendly == 0 && ckNationalLeague == 1);
         if (static_cast<unsigned>(f.kind) <= ckNationalLeague) continue;
         // A tie still to be drawn has no clubs yet.
         const bool drawn = InTable(game.teams, f.home) && InTable(game.teams, f.away);
         switch (f.kind) {
-            case ckNationalCup:
+            case ckNationalCup: {
                 if (!InTable(keys.national_cups, f.owner) || !keys.national_cups[f.owner])
                     return owner_fault(i);
+                // A cup is played between clubs of its league's country.
+                if (drawn && !BetweenClubsOf(game, f, game.league_configs[f.owner].country))
+                    return clubs_fault(i);
                 break;
+            }
             case ckStateChampionship: {
                 if (f.owner < 0 || f.owner >= kStateCount || !keys.states[f.owner])
                     return owner_fault(i);

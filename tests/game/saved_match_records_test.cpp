@@ -144,6 +144,50 @@ TEST_F(SavedMatchRecordsTest, AFixtureOutsideTheCompetitionItsOwnerNamesIsRefuse
     for (const Case& c : cases) ExpectRefused(c);
 }
 
+// With two leagues, a league's or a national cup's match filed under the other league's entry
+// names that league's cup or divisions with clubs of another country: its own cup would miss the
+// tie, the other's would play it.
+TEST(SavedMatchRecords, ALeagueOrCupMatchOfAnotherLeaguesClubsIsRefused) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 5;
+    setup.countries = {kHomeCountry, 11};
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    const auto first_of = [](int kind, bool played) {
+        const auto& fixtures = Game().fixtures;
+        for (std::size_t i = 0; i < fixtures.size(); ++i) {
+            const t_fixture& f = fixtures[i];
+            if (f.kind == kind && f.owner == 0 && f.home >= 0 && f.played == played)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    // Until the first league and its cup each have a match played and one drawn to be played.
+    const auto reached = [&first_of] {
+        for (const int kind : {ckNationalLeague, ckNationalCup})
+            for (const bool played : {false, true})
+                if (first_of(kind, played) < 0) return false;
+        return true;
+    };
+    while (!reached()) {
+        ASSERT_EQ(Game().game_state.season, 1);
+        game.PlayRound();
+    }
+    ASSERT_EQ(Game().league_configs.size(), 2u);
+    Game().game_state.save_name.set("duas_ligas.s14");
+    const std::string good = WriteSavedGame(Game());
+    for (const int kind : {ckNationalLeague, ckNationalCup})
+        for (const bool played : {false, true}) {
+            ASSERT_TRUE(LoadGameFromBytes(good, "duas_ligas.s14").loaded);
+            const int fixture = first_of(kind, played);
+            ASSERT_GE(fixture, 0) << kind;
+            test::ExpectChangeRefused(good, "duas_ligas.s14",
+                                      "fixtures[" + std::to_string(fixture) + "].owner",
+                                      [fixture](GameData& d) { d.fixtures[fixture].owner = 1; });
+        }
+}
+
 // The keys competitions are found by: the registry's entries, of their kind and each once, and
 // the leagues' countries, their clubs'. Another key files a competition's matches, titles and
 // statistics under another competition, or under none.
