@@ -59,4 +59,32 @@ inline void ExpectChangeRefused(const std::string& good, std::string_view name,
     EXPECT_TRUE(WriteSavedGame(Game()) == altered) << "the running game is not the one it was";
 }
 
+// A suite over one good game, played once for the suite: each test starts from it loaded.
+// `Suite` gives the game's saved bytes (`static std::string Play()`) and its save name (`kName`).
+template <class Suite>
+class GoodGameTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { good_ = new std::string(Suite::Play()); }
+    static void TearDownTestSuite() {
+        delete good_;
+        good_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(good_, nullptr);
+        ASSERT_FALSE(good_->empty());
+        ASSERT_TRUE(LoadGameFromBytes(*good_, Suite::kName).loaded);
+    }
+
+    struct Case {
+        std::string field;  // as the refusal names it: "fixtures[12].owner"
+        std::function<void(GameData&)> change;
+    };
+    // Each change of the good game is refused naming its field, and the running game stays.
+    static void ExpectRefused(const Case& c) {
+        ExpectChangeRefused(*good_, Suite::kName, c.field, c.change);
+    }
+
+    static inline std::string* good_ = nullptr;
+};
+
 }  // namespace kv::test

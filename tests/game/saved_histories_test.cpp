@@ -18,37 +18,20 @@ namespace {
 // A game of two coaches with the state championships, played into its second season until the
 // state titles are decided: the roll of honour holds the first season's every placing and the
 // second's state titles, the histories two seasons of rows, the transfer log a season of moves.
-class SavedHistoriesTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        good_ = new std::string(test::TwoCoachesGame(
+class SavedHistoriesTest : public test::GoodGameTest<SavedHistoriesTest> {
+  public:
+    static constexpr const char* kName = "historias.s14";
+    static std::string Play() {
+        return test::TwoCoachesGame(
             [](const GameData& g) {
                 const t_game_state& now = g.game_state;
                 return now.season == 2 && now.state_league_phase == 2 &&
                        now.state_league_round >= 8;
             },
-            2, "historias.s14"));
-    }
-    static void TearDownTestSuite() {
-        delete good_;
-        good_ = nullptr;
+            2, kName);
     }
 
-    void SetUp() override {
-        ASSERT_NE(good_, nullptr);
-        ASSERT_FALSE(good_->empty());
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
-    }
-
-    struct Case {
-        const char* field;
-        std::function<void(GameData&)> change;
-    };
-    // Each change of the good game is refused naming its field, and the running game stays.
-    static void ExpectRefused(const Case& c) {
-        test::ExpectChangeRefused(*good_, "historias.s14", c.field, c.change);
-    }
-
+  protected:
     // The first row of the current season: a state's champion.
     static int CurrentChampionRow(const GameData& g) {
         for (std::size_t i = 0; i < g.honours.size(); ++i)
@@ -75,11 +58,7 @@ class SavedHistoriesTest : public ::testing::Test {
                 return t;
         return -1;
     }
-
-    static std::string* good_;
 };
-
-std::string* SavedHistoriesTest::good_ = nullptr;
 
 TEST_F(SavedHistoriesTest, TheGoodGameLoadsWithItsHistories) {
     const GameData& g = Game();

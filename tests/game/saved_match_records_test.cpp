@@ -31,23 +31,16 @@ namespace {
 // Two coaches with the state championships and a national team, in their third season until
 // South America's first cup has its final drawn: the state matches played, the continental groups
 // over, the super cups of the season drawn from the second season's champions.
-class SavedMatchRecordsTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        good_ = new std::string(test::TwoCoachesGame(
+class SavedMatchRecordsTest : public test::GoodGameTest<SavedMatchRecordsTest> {
+  public:
+    static constexpr const char* kName = "registros.s14";
+    static std::string Play() {
+        return test::TwoCoachesGame(
             [](const GameData& g) { return g.game_state.season == 3 && LibertadoresFinal(g) >= 0; },
-            3, "registros.s14"));
-    }
-    static void TearDownTestSuite() {
-        delete good_;
-        good_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_NE(good_, nullptr);
-        ASSERT_FALSE(good_->empty());
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
+            3, kName);
     }
 
+  protected:
     // The first leg of South America's first-cup final, drawn and still to be played; -1 when
     // there is none.
     static int LibertadoresFinal(const GameData& g) {
@@ -72,22 +65,10 @@ class SavedMatchRecordsTest : public ::testing::Test {
         return -1;
     }
 
-    struct Case {
-        std::string field;  // as the refusal names it: "fixtures[12].owner"
-        std::function<void(GameData&)> change;
-    };
-    // Each change of the good game is refused naming its field, and the running game stays.
-    static void ExpectRefused(const Case& c) {
-        test::ExpectChangeRefused(*good_, "registros.s14", c.field, c.change);
-    }
     static std::string Field(const char* table, int index, const char* field) {
         return std::string(table) + "[" + std::to_string(index) + "]." + field;
     }
-
-    static std::string* good_;
 };
-
-std::string* SavedMatchRecordsTest::good_ = nullptr;
 
 // Every fixture is taken by the owner its kind names: the match days set up a state's, a cup
 // region's or a super cup's matches by it, the group tables and brackets gather their matches
