@@ -200,6 +200,17 @@ struct NamesOnly {
     void operator()(const T&) {}
 };
 
+// Whether a name of the record has a length byte past its capacity.
+template <FileRecord T>
+bool HasOverlongName(const T& r) {
+    bool overlong = false;
+    auto find = [&](const auto& s) { overlong = overlong || s.length > s.kCapacity; };
+    NamesOnly<decltype(find)> finder{find};
+    FieldVisitor<NamesOnly<decltype(find)>> look{finder};
+    RecordFields(r, look);
+    return overlong;
+}
+
 // A count, then the records. A flat table goes out in blocks of whole records; a name whose
 // length byte runs past its capacity is written with the capacity, as field by field, from a
 // copy of its record, so that a streaming writer never has to go back over what it handed on.
@@ -213,12 +224,7 @@ void WriteTable(ByteWriter& w, const std::vector<T>& table) {
     std::size_t clean_from = 0;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const T& r = table[i];
-        bool overlong = false;
-        auto find = [&](const auto& s) { overlong = overlong || s.length > s.kCapacity; };
-        NamesOnly<decltype(find)> finder{find};
-        FieldVisitor<NamesOnly<decltype(find)>> look{finder};
-        RecordFields(r, look);
-        if (!overlong) continue;
+        if (!HasOverlongName(r)) continue;
         w.Bytes(table.data() + clean_from, (i - clean_from) * sizeof(T));
         T copy = r;
         auto clamp = [&](const auto& s) {

@@ -455,9 +455,8 @@ void FieldDomains(const t_team& t, C& c) {
     c.Between("supporter_confidence", t.supporter_confidence, 0, d::kFull);
     c.Between("reputation", t.reputation, 0, d::kLastReputation);
     c.Between("group_slot", t.group_slot, 0, d::kLastGroupSlot);
-    // An entry of the match day's strengths, which are not saved: every reader finds it through
-    // StrengthAt/TableEntry, which take an index outside the table as none.
-    c.Tally("match_strength_index", t.match_strength_index);
+    c.Harmless("match_strength_index", t.match_strength_index,
+               "a carga o põe em -1: as escalações do dia não são salvas");
     c.Harmless("squad_size", t.squad_size, "contado de novo a cada carga");
     // Players by position, counted from 0 by CountSquad.
     c.Count("position_counts", t.position_counts);
@@ -583,15 +582,21 @@ template <class C>
 void FieldDomains(const t_competition& k, C& c) {
     c.Kind("kind", k.kind);
     // The registry's key: a league's or cup's country, a state championship's state 0..26, or
-    // -1; a league's division 1..4, a state's group 1..4, a continent, or -1.
+    // -1; a league's division 1..4, a state's group 1..4, a continent, or -1. Competitions are
+    // found by it, so it is held to the keys of its kind, each once.
     c.Country("area", k.area);
     c.Between("division", k.division, -1, ctOceania);
+    c.Held("area", k.area, "a chave do tipo, uma vez só: CompetitionKeysFault");
+    c.Held("division", k.division, "a chave do tipo, uma vez só: CompetitionKeysFault");
 }
 
 template <class C>
 void FieldDomains(const t_league_config& l, C& c) {
     c.Team("division_clubs", l.division_clubs);
+    // The league and its cup are found by it: each league's own, its clubs'.
     c.Country("country", l.country);
+    c.Held("country", l.country,
+           "o país dos clubes das divisões, de uma liga só: CompetitionKeysFault");
     c.Between("division_count", l.division_count, 0, 4);
     c.Held("club_count", l.club_count, "somados, dão league_club_count: SavedGameInconsistency");
     c.Flag("has_human_club", l.has_human_club);
@@ -635,11 +640,34 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     c.Flag("played", f.played);
     c.Harmless("reserved_45", f.reserved_45, kKeptAsRead);
     c.SeasonDate("date", f.date);
-    // A league or national-cup fixture belongs to one league; one of no league is never played.
-    if (f.kind == ckNationalLeague || f.kind == ckNationalCup)
-        c.Between("owner", f.owner, 0, leagues - 1);
-    else  // a key only compared with other fixtures' owners (a group, a state, a continent)
-        c.Tally("owner", f.owner);
+    // Which competition of its kind the fixture is: a league's entry for the league and the
+    // national cup, a state, a cup region, the country that stands for the super cup's region;
+    // none for a friendly. The match days, the group tables and the brackets take a fixture by
+    // it, so it is held to a competition the game registered and plays, with the fixture's clubs.
+    switch (f.kind) {
+        case ckNationalLeague:
+        case ckNationalCup:
+            c.Between("owner", f.owner, 0, leagues - 1);
+            break;
+        case ckStateChampionship:
+            c.Between("owner", f.owner, 0, kStateCount - 1);
+            break;
+        case ckContinentalCup:
+            c.Between("owner", f.owner, crSouthAmerica, crAsia);
+            break;
+        case ckSecondContinentalCup:
+            c.Between("owner", f.owner, crSouthAmerica, crEurope);
+            break;
+        case ckSuperCup:
+            c.Between("owner", f.owner, kEuropeCountry, kSouthAmericaCountry);
+            break;
+        default:
+            c.Between("owner", f.owner, -1, -1);
+            break;
+    }
+    c.Held("owner", f.owner,
+           "a chave de uma competição registrada do tipo, que os dois times jogam: "
+           "FixtureOwnersFault");
     c.Units("gate_income", f.gate_income);
     c.Units("attendance", f.attendance);
     c.Harmless("reserved_68", f.reserved_68, kKeptAsRead);
@@ -708,8 +736,11 @@ void FieldDomains(const t_match_event& e, C& c) {
     c.Count("kind", e.kind);
     c.Team("team", e.team);
     c.Player("player", e.player);
-    c.Harmless("value", e.value,
-               "lido só pelo relatório da partida, que desenha o cartão de 1 a 3 e nada mais");
+    // By the kind: a card, the player who came on (the match view names him, his rating as a
+    // substitute hangs on him), -1 for what has no value.
+    c.Held("value", e.value,
+           "o que o jogo escreve para o tipo do evento, numa substituição o jogador que entrou "
+           "pelo time do evento, o da nota de reserva da partida: MatchEventValuesFault");
     c.Count("tick", e.tick);
     c.ArchivedMatch("match", e.match);
 }
@@ -744,8 +775,12 @@ void FieldDomains(const t_rating_total& r, C& c) {
     c.Player("player", r.player);
     c.Team("team", r.team);
     c.Competition("competition", r.competition);
-    c.Harmless("rating_sum", r.rating_sum, kMarkShown);
-    c.Harmless("rating_count", r.rating_count, kMarkShown);
+    // The count is the divisor of the average, the eligibility of the best ratings and a sort
+    // key of them (the best elevens are chosen by it).
+    c.Held("rating_sum", r.rating_sum, "de 0 a 10 por jogo contado: RatingTotalsFault");
+    c.Held("rating_count", r.rating_count,
+           "de 0 aos jogos que o calendário das temporadas jogadas dá ao tipo da competição: "
+           "RatingTotalsFault");
     c.Count("group", r.group);
 }
 

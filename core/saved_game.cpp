@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -69,6 +70,27 @@ class BlockWriter {
     template <class T>
     void Table(const char*, const std::vector<T>& t) {
         WriteTable(w, t);
+    }
+    // The match day's line-ups are not saved: a team's index into them is written as none, as
+    // the load sets it whatever a file holds. Each team goes out as it lies around that field
+    // (field by field only for a name to cut), with no copy of the table.
+    void Table(const char*, const std::vector<t_team>& t) {
+        constexpr std::size_t kIndex = offsetof(t_team, match_strength_index);
+        constexpr std::size_t kAfter = kIndex + sizeof(t_team::match_strength_index);
+        w.I32(static_cast<std::int32_t>(t.size()));
+        const bool flat = IsFlatRecord<t_team>();
+        for (const t_team& team : t) {
+            if (!flat || HasOverlongName(team)) {
+                t_team copy = team;
+                copy.match_strength_index = -1;
+                WriteRecord(w, copy);
+                continue;
+            }
+            const char* bytes = reinterpret_cast<const char*>(&team);
+            w.Bytes(bytes, kIndex);
+            w.I32(-1);
+            w.Bytes(bytes + kAfter, sizeof(t_team) - kAfter);
+        }
     }
     template <class T, std::size_t N>
     void Fixed(const char*, std::int32_t written_count, const std::array<T, N>& t) {

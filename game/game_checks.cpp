@@ -11,8 +11,10 @@
 #include "core/money_text.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
+#include "season/competition_registry.h"
 #include "season/draw_helpers.h"
 #include "season/national_tournaments.h"
+#include "season/rating_totals.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv {
@@ -185,12 +187,13 @@ std::string CheckNationalTeams(const GameData& data) {
 
 std::string CheckNewGameInvariants(const GameData& data) {
     if (std::string broken = CheckRoundInvariants(data); !broken.empty()) return broken;
+    if (std::string broken = CompetitionKeysFault(data); !broken.empty()) return broken;
     return CheckNationalTeams(data);
 }
 
 std::string CheckRoundInvariants(const GameData& data) {
-    for (auto check :
-         {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault, ArchivedMatchesFault})
+    for (auto check : {CheckTables, CheckPeople, CheckFixtures, CompetitionProgressFault,
+                       ArchivedMatchesFault, MatchEventValuesFault, RatingTotalsFault})
         if (std::string broken = check(data); !broken.empty()) return broken;
     if (!data.PlayerListsMatchTable())
         return "as listas de jogadores dos times não conferem com a tabela de jogadores";

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/calendar_slots.h"
 #include "core/dates.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -12,63 +13,7 @@ namespace {
 // Days 1 to 4 are never laid out: the season opens on the first slot's weekday from the 5th.
 constexpr int kFirstSlotDay = 5;
 
-enum SlotWeekday { Su = 1, Tu = 3, We = 4, Th = 5 };
-
-enum SlotKind {
-    F,       // friendlies
-    L,       // league
-    N,       // national cup
-    S,       // state championship
-    C1,      // first continental cup
-    W,       // club world cup
-    C2,      // second continental cup
-    P,       // super cup
-    T,       // national-team tournament
-    NorF,    // national cup with the extra round, else friendlies
-    NExtra,  // only with the national cup's extra round
-    RExtra,  // rest day, only before a national-team tournament
-    T7orF,   // the world cup's seventh day, else friendlies
-};
-
-struct Slot {
-    SlotWeekday weekday;
-    SlotKind kind;
-};
-
-// One line per ten slots.
-// clang-format off
-constexpr Slot kSlots20[] = {
-    {Su, F}, {Su, F}, {Su, S}, {We, S}, {Su, S}, {We, S}, {Su, S}, {We, S}, {Su, S}, {We, C1},
-    {Su, S}, {We, C1}, {Su, S}, {We, C1}, {Su, S}, {We, C1}, {Su, S}, {Su, S}, {We, C1}, {Su, L},
-    {We, NorF}, {Su, L}, {We, C1}, {Th, NExtra}, {Su, L}, {We, N}, {Su, L}, {We, C1}, {Su, L}, {We, N},
-    {Th, F}, {Su, L}, {We, C1}, {Su, L}, {We, N}, {Su, L}, {We, C1}, {Th, C2}, {Su, L}, {We, C1},
-    {Th, C2}, {Su, L}, {We, N}, {Su, L}, {We, C1}, {Th, C2}, {Su, L}, {We, N}, {Su, L}, {We, C1},
-    {Th, C2}, {Su, L}, {We, N}, {Th, RExtra}, {Su, T}, {We, T}, {Su, T}, {We, T}, {Su, T}, {We, T},
-    {Su, T7orF}, {Su, L}, {We, C1}, {Th, C2}, {Su, L}, {We, N}, {Su, L}, {We, C1}, {Th, C2}, {Su, L},
-    {We, N}, {Su, L}, {We, C2}, {Th, F}, {Su, L}, {We, N}, {Su, L}, {We, C2}, {Th, F}, {Su, L},
-    {We, N}, {Su, L}, {We, C2}, {Th, F}, {Su, L}, {We, C2}, {Th, F}, {Su, L}, {Tu, P}, {Th, L},
-    {Su, L}, {We, C2}, {Th, F}, {Su, L}, {We, C2}, {Su, L}, {We, L}, {Th, C2}, {Su, L}, {Tu, P},
-    {Th, L}, {Su, L}, {We, L}, {Th, C2}, {Su, L}, {We, L}, {Su, L}, {We, F}, {Su, L}, {We, W},
-    {Th, W}, {Su, W},
-};
-
-constexpr Slot kSlots10[] = {
-    {Su, F}, {Su, F}, {Su, F}, {Su, S}, {We, S}, {Su, S}, {We, S}, {Su, S}, {We, S}, {Su, S},
-    {We, C1}, {Su, S}, {We, C1}, {Su, S}, {We, C1}, {Su, S}, {We, C1}, {Su, S}, {Su, S}, {We, C1},
-    {Su, F}, {We, F}, {Su, F}, {We, C1}, {Su, F}, {We, N}, {Su, L}, {We, C1}, {Su, L}, {We, N},
-    {Su, F}, {We, C1}, {Su, L}, {We, N}, {Su, F}, {We, C1}, {Th, C2}, {Su, F}, {We, C1}, {Th, C2},
-    {Su, L}, {We, N}, {Su, F}, {We, C1}, {Th, C2}, {Su, F}, {We, N}, {Su, L}, {We, C1}, {Th, C2},
-    {Su, F}, {We, N}, {Th, RExtra}, {Su, T}, {We, T}, {Su, T}, {We, T}, {Su, T}, {We, T}, {Su, T7orF},
-    {Su, F}, {We, C1}, {Th, C2}, {Su, L}, {We, N}, {Su, F}, {We, C1}, {Th, C2}, {Su, F}, {We, N},
-    {Su, L}, {We, C2}, {Th, F}, {Su, L}, {We, N}, {Su, F}, {We, C2}, {Th, F}, {Su, L}, {We, N},
-    {Su, F}, {We, C2}, {Th, F}, {Su, L}, {We, C2}, {Th, F}, {Su, L}, {Su, L}, {We, C2}, {Th, F},
-    {Su, L}, {We, C2}, {Su, L}, {Th, C2}, {Su, F}, {We, P}, {Su, L}, {Th, C2}, {Su, L}, {We, P},
-    {Su, L}, {We, F}, {Su, L}, {We, W}, {Th, W}, {Su, W},
-};
-// clang-format on
-
-static_assert(std::size(kSlots20) == 112);
-static_assert(std::size(kSlots10) == 106);
+using namespace calendar_slots;
 
 int YearOf(const GameData& data) {
     return SeasonYear(data.game_state.season);

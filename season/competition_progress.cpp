@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cmath>
 #include <functional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -25,11 +23,12 @@
 namespace kv {
 namespace {
 
-// The day of the season's calendar a fixture is dated on, 0 when the date is not in it.
+// The day of the season's calendar a fixture is dated on, 0 when the date is not in it. The
+// calendar's days are whole days from its first, so the whole days past it give the day, with no
+// rounding call: every load takes the day of every fixture and archived match.
 int CalendarDayOf(const GameData& g, double date) {
-    const double first = std::floor(g.calendar[0].date);
-    const double day = std::floor(date) - first + 1;
-    return day >= 1 && day <= kCalendarDays ? static_cast<int>(day) : 0;
+    const double past = date - g.calendar[0].date;
+    return past >= 0 && past < kCalendarDays ? static_cast<int>(past) + 1 : 0;
 }
 
 // What the calendar and the match archive say of the season so far, read once for all checks.
@@ -82,11 +81,12 @@ class SeasonSoFar {
 
 // The days on which fixtures of `kind` were played.
 int DaysPlayed(const GameData& g, int kind) {
-    std::set<int> days;
+    std::bitset<kCalendarDays + 1> days;
     for (const t_fixture& f : g.fixtures) {
-        if (f.kind == kind && f.played) days.insert(CalendarDayOf(g, f.date));
+        if (f.kind == kind && f.played)
+            days.set(static_cast<std::size_t>(CalendarDayOf(g, f.date)));
     }
-    return static_cast<int>(days.size());
+    return static_cast<int>(days.count());
 }
 
 bool HasFixtures(const GameData& g, int kind) {
@@ -437,7 +437,7 @@ int SeasonTournament(const GameData& game) {
 }
 
 std::string CompetitionProgressFault(const GameData& game) {
-    for (auto check : {CheckFixtureDays, CheckLeague, CheckStateChampionships})
+    for (auto check : {CheckFixtureDays, FixtureOwnersFault, CheckLeague, CheckStateChampionships})
         if (std::string fault = check(game); !fault.empty()) return fault;
     const SeasonSoFar so_far(game);
     for (auto check : {CheckNationalCup, CheckClubWorldCup, CheckTournament, CheckTournamentGroups,

@@ -16,4 +16,13 @@ class GameData;
 // scores it keeps. Else what disagrees, naming the field. Needs the season's calendar built.
 std::string GroupTablesFault(const GameData& game);
 
+// Empty when each fixture belongs to a competition the game plays: its owner is the key of a
+// registered competition of its kind (a state championship's also of a state that plays one),
+// its clubs play that competition's table (the league's country for a league or national cup,
+// its state, the cup's entrants of its region, the super cup's the two champions it pairs) and its
+// round is one that competition plays; else the first fixture that does not, naming its field. The
+// group tables are looked up by these keys, so a fixture outside them would never be played, or
+// played for nobody's title.
+std::string FixtureOwnersFault(const GameData& game);
+
 }  // namespace kv

@@ -35,6 +35,9 @@ LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_
         g.game_state.save_name.clear();
     g.autosave_turn_counter = 0;
     g.opening_main_window = 1;
+    // The match day's line-ups are not saved: a loaded game has none for a team to point at,
+    // whatever a game saved in the middle of a match day held.
+    for (t_team& team : g.teams) team.match_strength_index = -1;
     BuildSeasonCalendar(g);
     if (const std::string broken = SavedGameInconsistency(g); !broken.empty()) {
         out.message = std::string(kInvalidSaveMessage) + ": " + broken;

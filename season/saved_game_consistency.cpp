@@ -17,10 +17,12 @@
 #include "core/types.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
+#include "season/competition_registry.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
 #include "season/history_consistency.h"
 #include "season/player_economy.h"
+#include "season/rating_totals.h"
 
 namespace kv {
 namespace {
@@ -438,10 +440,12 @@ std::string CoachFault(const GameData& game) {
 }
 
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
-                       CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       CheckTournamentRanking, ArchivedMatchesFault, HistoriesFault})
+    for (auto check :
+         {CheckHumans, CheckLeagueCounts, CompetitionKeysFault, CheckTeamSplit,
+          CheckRegionalDivision, CheckStandings, CheckCalendarDay, CompetitionProgressFault,
+          CheckRecords, CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
+          CheckTournamentRanking, ArchivedMatchesFault, MatchEventValuesFault, RatingTotalsFault,
+          HistoriesFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

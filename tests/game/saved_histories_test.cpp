@@ -10,6 +10,7 @@
 #include "core/saved_game.h"
 #include "game/headless_game.h"
 #include "season/load_game.h"
+#include "tests/game/refused_saves.h"
 
 namespace kv {
 namespace {
@@ -17,52 +18,20 @@ namespace {
 // A game of two coaches with the state championships, played into its second season until the
 // state titles are decided: the roll of honour holds the first season's every placing and the
 // second's state titles, the histories two seasons of rows, the transfer log a season of moves.
-class SavedHistoriesTest : public ::testing::Test {
+class SavedHistoriesTest : public test::GoodGameTest<SavedHistoriesTest> {
+  public:
+    static constexpr const char* kName = "historias.s14";
+    static std::string Play() {
+        return test::TwoCoachesGame(
+            [](const GameData& g) {
+                const t_game_state& now = g.game_state;
+                return now.season == 2 && now.state_league_phase == 2 &&
+                       now.state_league_round >= 8;
+            },
+            2, kName);
+    }
+
   protected:
-    static void SetUpTestSuite() {
-        HeadlessSetup setup;
-        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 77;
-        setup.state_championships = true;
-        setup.humans = 2;
-        setup.national_team_coach = true;
-        HeadlessGame game;
-        ASSERT_EQ(game.StartNewGame(setup), "");
-        const t_game_state& now = Game().game_state;
-        while (!(now.season == 2 && now.state_league_phase == 2 && now.state_league_round >= 8)) {
-            ASSERT_LE(now.season, 2);
-            game.PlayRound();
-        }
-        Game().game_state.save_name.set("historias.s14");
-        good_ = new std::string(WriteSavedGame(Game()));
-    }
-    static void TearDownTestSuite() {
-        delete good_;
-        good_ = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_NE(good_, nullptr);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
-    }
-
-    struct Case {
-        const char* field;
-        std::function<void(GameData&)> change;
-    };
-    // Each change of the good game is refused naming its field, and the running game stays.
-    static void ExpectRefused(const Case& c) {
-        SCOPED_TRACE(c.field);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
-        c.change(Game());
-        const std::string altered = WriteSavedGame(Game());
-        const LoadOutcome out = LoadGameFromBytes(altered, "historias.s14");
-        EXPECT_FALSE(out.loaded);
-        EXPECT_TRUE(out.message.starts_with(kInvalidSaveMessage)) << out.message;
-        EXPECT_NE(out.message.find(c.field), std::string::npos) << out.message;
-        EXPECT_TRUE(WriteSavedGame(Game()) == altered) << "the running game is not the one it was";
-    }
-
     // The first row of the current season: a state's champion.
     static int CurrentChampionRow(const GameData& g) {
         for (std::size_t i = 0; i < g.honours.size(); ++i)
@@ -89,11 +58,7 @@ class SavedHistoriesTest : public ::testing::Test {
                 return t;
         return -1;
     }
-
-    static std::string* good_;
 };
-
-std::string* SavedHistoriesTest::good_ = nullptr;
 
 TEST_F(SavedHistoriesTest, TheGoodGameLoadsWithItsHistories) {
     const GameData& g = Game();

@@ -6,7 +6,8 @@
 // the game played through its windows does, and once it played a human club's shoot-out kick by
 // kick and replaced its injured players from what the injury window offers, as the windows do,
 // and once the country names got their accents (a national team's name is saved) and a state
-// day came to begin at the state of the coach whose turn it is.
+// day came to begin at the state of the coach whose turn it is, and once a team's index into the
+// day's line-ups, which are not saved, came to be saved as none.
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(SeededResult, TwoSeasonsOfTheLargestSetupSaveTheSameBytes) {
     EXPECT_EQ(SavedGameDigest(), 12630468915116638942ull) << "the end of the second season";
     game.PlayRound();
     ASSERT_EQ(Game().game_state.season, 3);
-    EXPECT_EQ(SavedGameDigest(), 6518470293818576915ull) << "the third season's first day";
+    EXPECT_EQ(SavedGameDigest(), 8631418068023797230ull) << "the third season's first day";
 }
 
 }  // namespace

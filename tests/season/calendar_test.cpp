@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "core/calendar_slots.h"
 #include "tests/season/season_setup.h"
 
 namespace kv {
@@ -225,6 +227,32 @@ TEST(SeasonCalendar, WhichCompetitionsAYearPlays) {
         EXPECT_EQ(DatesOfType(*data, dtRestDay).size(), c.tournament == dtSkipped ? 0u : 1u);
         EXPECT_EQ(DatesOfType(*data, dtSkipped).size(), c.skipped);
     }
+}
+
+// The most days a season gives a kind bound how often a player can be rated in a competition
+// of it: no season of any game lays out more, and some season lays out as many.
+TEST(SeasonCalendar, MostSeasonDaysOfAKindIsTheMostAnySeasonLaysOut) {
+    for (const int format : {kLeague20, kLeague10}) {
+        int most[kCompetitionKindCount] = {};
+        for (const bool everything_on : {true, false})
+            for (const bool extra_round : {true, false})
+                for (const bool first_season_cups : {true, false})
+                    for (int season = 1; season <= 8; ++season) {
+                        auto data = NewSeason(format, season);
+                        if (everything_on) SwitchEverythingOn(*data);
+                        if (extra_round) AddBigHomeLeague(*data);
+                        data->game_state.continental_cup_first_season = first_season_cups;
+                        BuildSeasonCalendar(*data);
+                        for (int kind = 0; kind < kCompetitionKindCount; ++kind)
+                            most[kind] = std::max(
+                                most[kind], static_cast<int>(DatesOfType(*data, kind).size()));
+                    }
+        for (int kind = 0; kind < kCompetitionKindCount; ++kind)
+            EXPECT_EQ(MostSeasonDaysOf(format, kind), most[kind])
+                << "format " << format << ", kind " << kind;
+    }
+    EXPECT_EQ(MostSeasonDaysOf(kLeague20, -1), 0);
+    EXPECT_EQ(MostSeasonDaysOf(kLeague20, kCompetitionKindCount), 0);
 }
 
 TEST(SeasonCalendar, TournamentYearsRepeatEveryFourYears) {

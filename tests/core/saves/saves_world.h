@@ -160,6 +160,7 @@ inline void AgreeWithTheDay(GameData& g) {
     std::size_t next_before = 0, next_after = 0;
     for (t_fixture& f : g.fixtures) {
         f.kind = ckNationalLeague;
+        f.owner = 0;  // the first league
         if (f.played && before.empty()) f.played = 0;
         if (!f.played && after.empty()) f.played = 1;
         const std::vector<int>& days = f.played ? before : after;
@@ -261,8 +262,24 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (int i = 0; i < clubs; ++i) {
         const int d = (g.teams[i].division - 1) % league.division_count;
         const int slot = filled[d]++;
-        if (slot < 20) league.division_clubs[d][slot] = i;
+        if (slot < 20) league.division_clubs[d][slot] = i, g.teams[i].country = league.country;
     }
+    // The registry a new game builds for the world's leagues: the friendlies' entry first, then
+    // keys of every other kind, none twice.
+    std::vector<t_competition> keys{{ckFriendly, -1, -1}};
+    for (std::size_t l = 0; l < g.league_configs.size(); ++l) {
+        // Each league of a country of its own.
+        if (l > 0) g.league_configs[l].country = g.league_configs[0].country + static_cast<int>(l);
+        for (int d = 1; d <= std::clamp(g.league_configs[l].division_count, 0, 4); ++d)
+            keys.push_back({ckNationalLeague, g.league_configs[l].country, d});
+        keys.push_back({ckNationalCup, g.league_configs[l].country, -1});
+    }
+    for (int continent = ctEurope; continent <= ctAsia; ++continent)
+        keys.push_back({ckContinentalCup, -1, continent});
+    for (const int kind : {ckClubWorldCup, ckWorldCup, ckAmericasNationsCup, ckEuropeanNationsCup})
+        keys.push_back({kind, -1, -1});
+    for (std::size_t k = 0; k < g.competitions.size(); ++k)
+        g.competitions[k] = keys[k % keys.size()];
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
     // Each league match between two clubs of one division, as the schedule draws them.
     for (std::size_t k = 0; k < g.fixtures.size(); ++k) {
@@ -328,6 +345,30 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (t_club_result& r : g.club_competition_history)
         r.season = past, r.kind = ckNationalLeague, r.team = 0;
     for (t_coach_season& c : g.coach_seasons) c.season = past;
+    // Rating totals of a few matches, rated 6.5 on average.
+    for (std::size_t k = 0; k < g.rating_totals.size(); ++k) {
+        t_rating_total& t = g.rating_totals[k];
+        t.competition = 1;
+        t.rating_count = static_cast<float>(1 + k % 4);
+        t.rating_sum = 6.5f * t.rating_count;
+    }
+    // The archived events as play writes them: first the substitutions the substitutes' ratings
+    // were written from, in order, each bringing on a real player; then goals and cards.
+    for (std::size_t k = 0; k < g.match_event_archive.size(); ++k) {
+        t_match_event& e = g.match_event_archive[k];
+        if (k < g.substitute_ratings.size()) {
+            t_substitute_rating& r = g.substitute_ratings[k];
+            r.player = 1 + static_cast<int>(k);
+            e.kind = meSubstitution;
+            e.match = r.archived_match;
+            e.team = r.team;
+            e.player = r.replaced;
+            e.value = r.player;
+        } else {
+            e.kind = k % 2 == 0 ? meGoal : meCard;
+            e.value = e.kind == meCard ? 1 + static_cast<int>(k % 3) : -1;
+        }
+    }
     for (std::size_t k = 0; k < g.transfer_log.size(); ++k) {
         t_transfer& t = g.transfer_log[k];
         t.player = 1 + static_cast<int>(k), t.from_team = 0, t.to_team = 1;
