@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cmath>
+#include <cstdint>
 #include <functional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -27,8 +26,13 @@ namespace {
 
 // The day of the season's calendar a fixture is dated on, 0 when the date is not in it.
 int CalendarDayOf(const GameData& g, double date) {
-    const double first = std::floor(g.calendar[0].date);
-    const double day = std::floor(date) - first + 1;
+    // The whole days of the dates, as std::floor gives them, without its call for every fixture
+    // of the season (the dates are read finite and within the game's days).
+    const auto whole = [](double d) {
+        const auto t = static_cast<std::int64_t>(d);
+        return static_cast<double>(t) > d ? t - 1 : t;
+    };
+    const std::int64_t day = whole(date) - whole(g.calendar[0].date) + 1;
     return day >= 1 && day <= kCalendarDays ? static_cast<int>(day) : 0;
 }
 
@@ -82,11 +86,11 @@ class SeasonSoFar {
 
 // The days on which fixtures of `kind` were played.
 int DaysPlayed(const GameData& g, int kind) {
-    std::set<int> days;
-    for (const t_fixture& f : g.fixtures) {
-        if (f.kind == kind && f.played) days.insert(CalendarDayOf(g, f.date));
-    }
-    return static_cast<int>(days.size());
+    std::bitset<kCalendarDays + 1> days;  // 0: a date outside the season
+    for (const t_fixture& f : g.fixtures)
+        if (f.kind == kind && f.played)
+            days.set(static_cast<std::size_t>(CalendarDayOf(g, f.date)));
+    return static_cast<int>(days.count());
 }
 
 bool HasFixtures(const GameData& g, int kind) {

@@ -16,11 +16,14 @@
 #include "core/records_team.h"
 #include "core/types.h"
 #include "season/archived_matches.h"
+#include "season/club_finances.h"
 #include "season/competition_progress.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
 #include "season/history_consistency.h"
 #include "season/player_economy.h"
+#include "season/player_records_consistency.h"
+#include "season/table_positions.h"
 
 namespace kv {
 namespace {
@@ -360,9 +363,8 @@ std::string CheckSquads(const GameData& g) {
 // A wage in whole units, as MoneyToWholeUnits gives it; wages are nearly always whole units, which
 // need no rounding (every load sums the wages of tens of thousands of players).
 std::int64_t WageUnits(std::int64_t wage) {
-    constexpr std::int64_t kWholeLimit = std::int64_t{INT32_MAX} * kMoneyScale;
-    if (wage % kMoneyScale == 0 && wage >= -kWholeLimit && wage <= kWholeLimit)
-        return wage / kMoneyScale;
+    const std::int64_t units = wage / kMoneyScale;  // one division serves both tests
+    if (units * kMoneyScale == wage && units >= -INT32_MAX && units <= INT32_MAX) return units;
     return MoneyToWholeUnits(wage);
 }
 
@@ -370,17 +372,25 @@ std::int64_t WageUnits(std::int64_t wage) {
 
 ClubPayrolls CountClubPayrolls(const GameData& game) {
     const int clubs = std::max(ClubLimit(game), 0);
-    const std::map<int, int> called_up_from = CalledUpFromClubs(game);
     ClubPayrolls out;
     out.wages.assign(static_cast<std::size_t>(clubs), 0);
     out.squad.assign(static_cast<std::size_t>(clubs), 0);
+    const auto count = [&](std::size_t p, int team) {
+        if (team < 0 || team >= clubs) return;
+        out.wages[team] += WageUnits(game.players[p].wage);
+        ++out.squad[team];
+    };
+    // Outside a tournament nobody is called up, and the players' own teams tell.
+    if (game.callups.empty()) {
+        for (std::size_t p = 1; p < game.players.size(); ++p) count(p, game.players[p].team);
+        return out;
+    }
+    const std::map<int, int> called_up_from = CalledUpFromClubs(game);
     for (std::size_t p = 1; p < game.players.size(); ++p) {
         int team = game.players[p].team;
         if (auto it = called_up_from.find(static_cast<int>(p)); it != called_up_from.end())
             team = it->second;
-        if (team < 0 || team >= clubs) continue;
-        out.wages[team] += WageUnits(game.players[p].wage);
-        ++out.squad[team];
+        count(p, team);
     }
     return out;
 }
@@ -438,10 +448,11 @@ std::string CoachFault(const GameData& game) {
 }
 
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision,
-                       CheckStandings, CheckCalendarDay, CompetitionProgressFault, CheckRecords,
-                       CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-                       CheckTournamentRanking, ArchivedMatchesFault, HistoriesFault})
+    for (auto check :
+         {CheckHumans, CheckLeagueCounts, CheckTeamSplit, CheckRegionalDivision, CheckStandings,
+          CheckCalendarDay, CompetitionProgressFault, CheckRecords, CheckGameTexts, CheckSquads,
+          CoachFault, CheckTournamentTeams, CheckTournamentRanking, ArchivedMatchesFault,
+          HistoriesFault, PlayerRecordsFault, TablePositionsFault, BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }
