@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -50,6 +51,47 @@ TEST(FieldRangeCheckTest, TheComparePassAgreesWithTheNamingWalk) {
             name8.Between("byte", v8, r.lo, r.hi);
             EXPECT_EQ(test8.ok(), name8.ok()) << int{v8} << " in " << r.lo << ".." << r.hi;
         }
+}
+
+// Marks and dates are floating: a range from 0 up is read by the bits of the number, which order
+// as the numbers do from +0 up and put every negative one (-0 too, which play never writes)
+// above them; any other range by the numbers. Both passes agree, at the ends and around them.
+template <class F>
+void ExpectFloatRangesAgree() {
+    constexpr F kMax = std::numeric_limits<F>::max();
+    constexpr F kTiny = std::numeric_limits<F>::denorm_min();
+    const F values[] = {-kMax,
+                        F(-11),
+                        F(-1),
+                        -kTiny,
+                        F(-0.0),
+                        F(0),
+                        kTiny,
+                        F(1),
+                        std::nextafter(F(10), F(0)),
+                        F(10),
+                        std::nextafter(F(10), F(11)),
+                        F(11),
+                        kMax};
+    const struct {
+        std::int64_t lo, hi;
+    } ranges[] = {{0, 10}, {0, 0}, {-10, 10}, {-693593, 2958465}};
+    for (const auto& r : ranges)
+        for (const F v : values) {
+            const bool in = v >= static_cast<F>(r.lo) && v <= static_cast<F>(r.hi) &&
+                            !(r.lo == 0 && std::signbit(v));
+            FieldRangeTest test;
+            test.Between("v", v, r.lo, r.hi);
+            FieldRangeCheck name;
+            name.Between("v", v, r.lo, r.hi);
+            EXPECT_EQ(test.ok(), in) << v << " in " << r.lo << ".." << r.hi;
+            EXPECT_EQ(name.ok(), in) << v << " in " << r.lo << ".." << r.hi;
+        }
+}
+
+TEST(FieldRangeCheckTest, FloatingRangesAgreeInBothPasses) {
+    ExpectFloatRangesAgree<float>();
+    ExpectFloatRangesAgree<double>();
 }
 
 struct Record {
