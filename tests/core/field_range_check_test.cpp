@@ -12,6 +12,17 @@
 namespace kv {
 namespace {
 
+// The pass that only compares and the walk that names both find `v` in lo..hi, or both not.
+template <class T>
+void ExpectBothPasses(T v, std::int64_t lo, std::int64_t hi, bool in) {
+    FieldRangeTest test;
+    test.Between("v", v, lo, hi);
+    FieldRangeCheck name;
+    name.Between("v", v, lo, hi);
+    EXPECT_EQ(test.ok(), in) << v << " in " << lo << ".." << hi;
+    EXPECT_EQ(name.ok(), in) << v << " in " << lo << ".." << hi;
+}
+
 // The pass that only compares and the walk that names must agree on every value, or a game
 // would load with a value out of range (or be refused with no name for it): at the ends of the
 // types, around the range's ends, for a range of one value, of none (hi below lo) and of every
@@ -29,13 +40,7 @@ TEST(FieldRangeCheckTest, TheComparePassAgreesWithTheNamingWalk) {
         {50'000, 50'003}};
     for (const auto& r : ranges)
         for (const std::int64_t v : values) {
-            const bool in = v >= r.lo && v <= r.hi;
-            FieldRangeTest test;
-            test.Between("v", v, r.lo, r.hi);
-            FieldRangeCheck name;
-            name.Between("v", v, r.lo, r.hi);
-            EXPECT_EQ(test.ok(), in) << v << " in " << r.lo << ".." << r.hi;
-            EXPECT_EQ(name.ok(), in) << v << " in " << r.lo << ".." << r.hi;
+            ExpectBothPasses(v, r.lo, r.hi, v >= r.lo && v <= r.hi);
             // Narrower fields convert as the walk converts them.
             const auto v32 = static_cast<std::int32_t>(v);
             const std::int32_t row[3] = {0, v32, 0};
@@ -78,14 +83,9 @@ void ExpectFloatRangesAgree() {
     } ranges[] = {{0, 10}, {0, 0}, {-10, 10}, {-693593, 2958465}};
     for (const auto& r : ranges)
         for (const F v : values) {
-            const bool in = v >= static_cast<F>(r.lo) && v <= static_cast<F>(r.hi) &&
-                            !(r.lo == 0 && std::signbit(v));
-            FieldRangeTest test;
-            test.Between("v", v, r.lo, r.hi);
-            FieldRangeCheck name;
-            name.Between("v", v, r.lo, r.hi);
-            EXPECT_EQ(test.ok(), in) << v << " in " << r.lo << ".." << r.hi;
-            EXPECT_EQ(name.ok(), in) << v << " in " << r.lo << ".." << r.hi;
+            ExpectBothPasses(v, r.lo, r.hi,
+                             v >= static_cast<F>(r.lo) && v <= static_cast<F>(r.hi) &&
+                                 !(r.lo == 0 && std::signbit(v)));
         }
 }
 

@@ -36,10 +36,11 @@ void ExpectRefused(const std::string& good, const std::string& name, const Case&
     EXPECT_TRUE(WriteSavedGame(Game()) == altered) << "the running game is not the one it was";
 }
 
-// A game of two coaches with the state championships, played into its second season until the
-// state titles are decided: the roll of honour holds the first season's every placing and the
-// second's state titles, the histories two seasons of rows, the transfer log a season of moves.
-class SavedHistoriesTest : public ::testing::Test {
+// A good saved game of the setup (two coaches with the state championships and the
+// national teams, seed 77), played until `Derived::Played`, saved once and loaded before each
+// test.
+template <class Derived>
+class SavedGameOfPlay : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         HeadlessSetup setup;
@@ -50,12 +51,11 @@ class SavedHistoriesTest : public ::testing::Test {
         setup.national_team_coach = true;
         HeadlessGame game;
         ASSERT_EQ(game.StartNewGame(setup), "");
-        const t_game_state& now = Game().game_state;
-        while (!(now.season == 2 && now.state_league_phase == 2 && now.state_league_round >= 8)) {
-            ASSERT_LE(now.season, 2);
+        while (!Derived::Played(game)) {
+            ASSERT_LE(Game().game_state.season, 2);
             game.PlayRound();
         }
-        Game().game_state.save_name.set("historias.s14");
+        Game().game_state.save_name.set(Derived::kName);
         good_ = new std::string(WriteSavedGame(Game()));
     }
     static void TearDownTestSuite() {
@@ -65,11 +65,26 @@ class SavedHistoriesTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(good_, nullptr);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "historias.s14").loaded);
+        ASSERT_TRUE(LoadGameFromBytes(*good_, Derived::kName).loaded);
     }
 
-    static void ExpectRefused(const Case& c) { kv::ExpectRefused(*good_, "historias.s14", c); }
+    static void ExpectRefused(const Case& c) { kv::ExpectRefused(*good_, Derived::kName, c); }
 
+    static inline std::string* good_ = nullptr;
+};
+
+// Played into its second season until the state titles are decided: the roll of honour holds
+// the first season's every placing and the second's state titles, the histories two seasons of
+// rows, the transfer log a season of moves.
+class SavedHistoriesTest : public SavedGameOfPlay<SavedHistoriesTest> {
+  public:
+    static constexpr const char* kName = "historias.s14";
+    static bool Played(const HeadlessGame&) {
+        const t_game_state& now = Game().game_state;
+        return now.season == 2 && now.state_league_phase == 2 && now.state_league_round >= 8;
+    }
+
+  protected:
     // The first row of the current season: a state's champion.
     static int CurrentChampionRow(const GameData& g) {
         for (std::size_t i = 0; i < g.honours.size(); ++i)
@@ -96,11 +111,7 @@ class SavedHistoriesTest : public ::testing::Test {
                 return t;
         return -1;
     }
-
-    static std::string* good_;
 };
-
-std::string* SavedHistoriesTest::good_ = nullptr;
 
 TEST_F(SavedHistoriesTest, TheGoodGameLoadsWithItsHistories) {
     const GameData& g = Game();
@@ -316,40 +327,13 @@ TEST_F(SavedHistoriesTest, PastRecordsHoldToTheRowsAndPlayersTheyName) {
     for (const Case& c : cases) ExpectRefused(c);
 }
 
-// The game of the saves: two coaches with the state championships and the national
-// teams, forty rounds into its first season: the state titles decided, the world cup in its
-// knock-out stage, the league and the cups under way.
-class SavedRecordsTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        HeadlessSetup setup;
-        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 77;
-        setup.state_championships = true;
-        setup.humans = 2;
-        setup.national_team_coach = true;
-        HeadlessGame game;
-        ASSERT_EQ(game.StartNewGame(setup), "");
-        while (game.rounds_played() < 40) game.PlayRound();
-        Game().game_state.save_name.set("registros.s14");
-        good_ = new std::string(WriteSavedGame(Game()));
-    }
-    static void TearDownTestSuite() {
-        delete good_;
-        good_ = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_NE(good_, nullptr);
-        ASSERT_TRUE(LoadGameFromBytes(*good_, "registros.s14").loaded);
-    }
-
-    static void ExpectRefused(const Case& c) { kv::ExpectRefused(*good_, "registros.s14", c); }
-
-    static std::string* good_;
+// Forty rounds into its first season, as the saves: the state titles decided, the
+// world cup in its knock-out stage, the league and the cups under way.
+class SavedRecordsTest : public SavedGameOfPlay<SavedRecordsTest> {
+  public:
+    static constexpr const char* kName = "registros.s14";
+    static bool Played(const HeadlessGame& game) { return game.rounds_played() >= 40; }
 };
-
-std::string* SavedRecordsTest::good_ = nullptr;
 
 // The season's records held to what they name: a placing record to the roll of honour, a top
 // scorer to the season's goals, an archived match to its fixture and its row of the result
