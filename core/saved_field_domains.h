@@ -839,20 +839,22 @@ void FieldDomains(const t_placing_record& p, C& c) {
     c.Between("division", p.division, -1, kStateCount - 1);
     c.Between("placing", p.placing, 1, field_domain::kLastHonourPlacing);
     c.Country("area", p.area);
+    c.Held("area", p.area,
+           "pelo tipo: o país do time, a região da copa, o número da supercopa: HistoriesFault");
 }
 
 template <class C>
 void FieldDomains(const t_top_scorer& t, C& c) {
     c.Season("season", t.season);
     c.Competition("competition", t.competition);
-    // The player scored his goals that season for the team: by his lines of player_seasons and,
-    // this season, the top of season_goals.
+    // This season's: the top of season_goals, with his goals and club; a past season's: a player
+    // of the game, his goals within his career's.
     c.Team("team", t.team);
     c.Player("player", t.player);
-    c.Held("player", t.player, "jogou pelo time na temporada, artilheiro: PlayerRecordsFault");
+    c.Held("player", t.player, "o artilheiro, ou um jogador do jogo: PlayerRecordsFault");
     c.Harmless("reserved_16", t.reserved_16, kKeptAsRead);
     c.Count("goals", t.goals);
-    c.Held("goals", t.goals, "os gols dele na temporada: PlayerRecordsFault");
+    c.Held("goals", t.goals, "os dele na competição, ou até os da carreira: PlayerRecordsFault");
     c.Harmless("reserved_24", t.reserved_24, kKeptAsRead);
 }
 
@@ -881,11 +883,13 @@ void FieldDomains(const t_player_season& s, C& c) {
 }
 
 template <class C>
-void FieldDomains(const t_competition_tally& t, C& c) {
+void FieldDomains(const t_competition_tally& t, C& c, bool goals = false) {
     c.Player("player", t.player);
     c.Count("count", t.count);
     c.Competition("competition", t.competition);
     c.Team("club", t.club);
+    // A goal's is the side the scorer played for, which the scorers' lists show.
+    if (goals) c.Held("club", t.club, "um time pelo qual o jogador jogou: PlayerRecordsFault");
 }
 
 template <class C>

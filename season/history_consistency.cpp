@@ -350,6 +350,31 @@ std::string CheckHonourRows(const GameData& g) {
     return {};
 }
 
+// The area a placing record is filed under, by its kind: the team's country (leagues, national
+// cups, national-team tournaments), the home country (its state championships), the cup region
+// of the day that closed it (continental cups), the super cup's number, none (club world cup).
+bool PlacingAreaFits(const GameData& g, const t_placing_record& r) {
+    switch (r.kind) {
+        case ckNationalLeague:
+        case ckNationalCup:
+        case ckWorldCup:
+        case ckAmericasNationsCup:
+        case ckEuropeanNationsCup:
+            return InTable(g.teams, r.team) && r.area == g.teams[r.team].country;
+        case ckStateChampionship:
+            return r.area == kHomeCountry;
+        case ckContinentalCup:
+        case ckSecondContinentalCup:
+            return r.area >= crSouthAmerica && r.area <= crAsia;
+        case ckSuperCup:
+            return r.area == 1 || r.area == 2;
+        case ckClubWorldCup:
+            return r.area == -1;
+        default:
+            return true;
+    }
+}
+
 // A placing record is written with the roll of honour's row of the same season, team, placing and
 // coach, for a competition of its kind (a league's division, a state championship's state): each
 // record holds to a row of its own. The current season's rows are those its competitions decided
@@ -411,6 +436,9 @@ std::string CheckPlacingRecords(const GameData& g) {
                 return Says(where(), "division vale ", r.division, " e o lugar é de ",
                             CompetitionText(g, h.competition), " (", division, ")");
         }
+        if (!PlacingAreaFits(g, r))
+            return Says(where(), "area vale ", r.area, " num lugar do tipo ", r.kind, " do ",
+                        TeamName(g, r.team));
     }
     return {};
 }

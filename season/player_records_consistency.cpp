@@ -91,10 +91,16 @@ void ForEachNamed(const Record* records, std::size_t count, const std::vector<st
         if (is_named[records[i].player]) take(records[i]);
 }
 
-// The current season's top scorers are the top of its goals: a competition's row names a player
-// with the most goals of it in season_goals, that count, and the club his goals entry gives,
-// which he played for.
+// The season's goals are each counted for a club the scorer played for this season; and the
+// current season's top scorers are the top of them: a competition's row names a player with the
+// most goals of it, that count, and the club his goals entry gives.
 std::string CheckCurrentTopScorers(const GameData& g, const CurrentLines& lines, ByPlayer&) {
+    for (std::size_t i = 0; i < g.season_goals.size(); ++i) {
+        const t_competition_tally& e = g.season_goals[i];
+        if (!lines.PlayedFor(e.player, e.club))
+            return Says("season_goals[", i, "].club: ", PlayerText(g, e.player), " não jogou pelo ",
+                        TeamName(g, e.club), " nesta temporada (player_seasons)");
+    }
     const int season = g.game_state.season;
     std::vector<std::int32_t> row_of(g.competitions.size(), -1);
     bool any = false;
@@ -148,61 +154,18 @@ std::string CheckCurrentTopScorers(const GameData& g, const CurrentLines& lines,
     return {};
 }
 
-// A past season's top scorer played that season for the club of his row and scored at least his
-// goals there (a top scorer who moved within the season scored some for his other club). His
-// lines are found in one pass over the seasons before the current one.
-std::string CheckPastTopScorers(const GameData& g, const CurrentLines& lines, ByPlayer& by) {
+// A past season's top scorer is a player of the game whose career goals hold the season's. (His
+// club is not looked for among the lines of player_seasons: a pass over every past season's
+// lines costs a load more than everything else these checks read.)
+std::string CheckPastTopScorers(const GameData& g, const CurrentLines&, ByPlayer&) {
     const int season = g.game_state.season;
-    // The rows naming each player (1 + row, chained), and whether any names him.
-    std::vector<std::int32_t>& first_row = by.index;
-    std::vector<std::int32_t> next_row(g.top_scorers.size(), 0);
-    std::vector<std::uint8_t>& named = by.named;
-    std::size_t rows = 0;
     for (std::size_t i = 0; i < g.top_scorers.size() && g.top_scorers[i].season < season; ++i) {
         const t_top_scorer& t = g.top_scorers[i];
-        if (!RealPlayer(g, t.player)) {
-            for (std::size_t k = 0; k < i; ++k) {
-                first_row[g.top_scorers[k].player] = 0;
-                named[static_cast<std::size_t>(g.top_scorers[k].player) + 1] = 0;
-            }
+        if (!RealPlayer(g, t.player))
             return Says("top_scorers[", i, "].player: o jogador ", t.player, " não existe");
-        }
-        next_row[i] = first_row[t.player];
-        first_row[t.player] = static_cast<std::int32_t>(i + 1);
-        named[static_cast<std::size_t>(t.player) + 1] = 1;
-        rows = i + 1;
-    }
-    if (rows == 0) return {};
-    struct Found {
-        bool club = false;
-        std::int64_t goals = 0;
-    };
-    std::vector<Found> found(rows);
-    const auto take = [&](const t_player_season& line) {
-        for (std::int32_t r = first_row[line.player]; r > 0;
-             r = next_row[static_cast<std::size_t>(r - 1)]) {
-            const t_top_scorer& t = g.top_scorers[static_cast<std::size_t>(r - 1)];
-            if (t.season != line.season) continue;
-            Found& f = found[static_cast<std::size_t>(r - 1)];
-            f.goals += line.goals;
-            f.club = f.club || line.club == t.team;
-        }
-    };
-    ForEachNamed(g.player_seasons.data(), lines.from(), named, take);
-    for (std::size_t i = 0; i < rows; ++i) {
-        first_row[g.top_scorers[i].player] = 0;
-        named[static_cast<std::size_t>(g.top_scorers[i].player) + 1] = 0;
-    }
-    for (std::size_t i = 0; i < rows; ++i) {
-        const t_top_scorer& t = g.top_scorers[i];
-        if (!found[i].club)
-            return Says("top_scorers[", i, "].player: ", PlayerText(g, t.player),
-                        " não jogou pelo ", TeamName(g, t.team), " (team) na temporada ", t.season,
-                        " (player_seasons)");
-        if (t.goals < 1 || t.goals > found[i].goals)
+        if (t.goals < 1 || t.goals > g.players[t.player].goals)
             return Says("top_scorers[", i, "].goals vale ", t.goals, " e ", PlayerText(g, t.player),
-                        " fez ", found[i].goals, " gols na temporada ", t.season,
-                        " (player_seasons)");
+                        " fez ", g.players[t.player].goals, " gols na carreira (goals)");
     }
     return {};
 }

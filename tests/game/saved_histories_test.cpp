@@ -250,6 +250,13 @@ int StrangerTo(const GameData& g, int club, int season) {
     return -1;
 }
 
+// A club the player never played for in the season.
+int StrangerClub(const GameData& g, int player, int season) {
+    for (int t = 0; t < ClubLimit(g); ++t)
+        if (!PlayedFor(g, player, season, t)) return t;
+    return -1;
+}
+
 // A club with no row of the roll of honour in the season.
 int ClubWithoutHonours(const GameData& g, int season) {
     for (int t = 0; t < ClubLimit(g); ++t)
@@ -280,7 +287,6 @@ TEST_F(SavedHistoriesTest, PastRecordsHoldToTheRowsAndPlayersTheyName) {
     ASSERT_GT(eleven.best_player, 0);
     ASSERT_GT(eleven.players[0], 0);
     const int outsider = ClubWithoutHonours(g, 1);
-    const int stranger = StrangerTo(g, g.top_scorers[scorer].team, 1);
     // A player with no ratings for the team of the season's best player: one of a club abroad.
     int unrated = -1;
     for (int p = 1; p < static_cast<int>(g.players.size()) && unrated < 0; ++p)
@@ -289,7 +295,6 @@ TEST_F(SavedHistoriesTest, PastRecordsHoldToTheRowsAndPlayersTheyName) {
                          [&](const t_rating_total& t) { return t.player == p; }))
             unrated = p;
     ASSERT_GE(outsider, 0);
-    ASSERT_GT(stranger, 0);
     ASSERT_GT(unrated, 0);
     // A coach with ranking points, and a state champion of this season, below the top level.
     int ranked = -1;
@@ -304,9 +309,11 @@ TEST_F(SavedHistoriesTest, PastRecordsHoldToTheRowsAndPlayersTheyName) {
         {Says("placing_records[", placing, "].coach"),
          [&](GameData& d) { d.placing_records[placing].coach += 1; }},
         {Says("top_scorers[", scorer, "].player"),
-         [&](GameData& d) { d.top_scorers[scorer].player = stranger; }},
+         [&](GameData& d) { d.top_scorers[scorer].player = 0; }},
         {Says("top_scorers[", scorer, "].goals"),
-         [&](GameData& d) { d.top_scorers[scorer].goals = 200; }},
+         [&](GameData& d) {
+             d.top_scorers[scorer].goals = d.players[d.top_scorers[scorer].player].goals + 1;
+         }},
         {"season_best_elevens[0].best_player",
          [&](GameData& d) { d.season_best_elevens[0].best_player = unrated; }},
         {"season_best_elevens[0].players[0]",
@@ -376,8 +383,14 @@ TEST_F(SavedRecordsTest, TheSeasonsRecordsHoldToWhatTheyName) {
     const Case cases[] = {
         {Says("placing_records[", placing, "].team"),
          [&](GameData& d) { d.placing_records[placing].team = outsider; }},
+        {Says("placing_records[", placing, "].area"),
+         [&](GameData& d) { d.placing_records[placing].area = 3; }},
         {Says("top_scorers[", scorer, "].player"),
          [&](GameData& d) { d.top_scorers[scorer].player = scorers_stranger; }},
+        {"season_goals[0].club",
+         [&](GameData& d) {
+             d.season_goals[0].club = StrangerClub(d, d.season_goals[0].player, season);
+         }},
         {Says("top_scorers[", scorer, "].goals"),
          [&](GameData& d) { d.top_scorers[scorer].goals = 200; }},
         {Says("top_scorers[", scorer, "].team"),

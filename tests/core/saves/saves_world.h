@@ -224,6 +224,14 @@ inline void AgreeWithTheDay(GameData& g) {
             }
         }
 
+    // The season's goals each by a player with a line of the season at the club it counts,
+    // after the lines of the seasons before.
+    for (std::size_t k = 0; k < g.season_goals.size(); ++k) {
+        const t_competition_tally& e = g.season_goals[k];
+        g.player_seasons[g.player_seasons.size() - g.season_goals.size() + k] = {
+            e.player, e.count, 0, 0, 1, 0, s.season, e.club};
+    }
+
     CountTheDaysPassed(g);
     CrownTheDecidedLeagues(g);
     RecomputeDerivedValues(g);
@@ -339,16 +347,18 @@ inline void MakeConsistent(GameData& g, int clubs) {
         t_placing_record& r = g.placing_records[k];
         r.season = past, r.kind = ckNationalLeague, r.placing = 1 + static_cast<int>(k % 2);
         r.team = static_cast<int>(k) % clubs;
+        r.area = g.teams[r.team].country;
         t_honour& h = g.honours[k];
         h.team = r.team, h.placing = r.placing, r.coach = h.coach;
     }
-    // The top scorers each with his season's line at his club, scoring his goals there; the
-    // players' other lines of the season before too.
+    // The top scorers each with his season's line at his club, scoring his goals there, and
+    // counted in his career's; the players' other lines of the season before too.
     for (t_player_season& line : g.player_seasons) line.season = past;
     for (std::size_t k = 0; k < g.top_scorers.size(); ++k) {
         t_top_scorer& t = g.top_scorers[k];
         t.season = past, t.player = 1 + static_cast<int>(k), t.team = g.players[t.player].team;
         t.goals = 1;
+        g.players[t.player].goals = std::max(g.players[t.player].goals, t.goals);
         g.player_seasons[k] = {t.player, t.goals, 0, 0, 1, 0, past, t.team};
     }
     for (t_club_result& r : g.club_competition_history)
