@@ -66,7 +66,7 @@ class PlayedFixtures {
     }
 
     bool Played(const t_fixture& f) const {
-        return f.played && KeepsFixtures(f.kind) && InTable(g_.teams, f.home) && f.away >= 0;
+        return f.played && KeepsFixtures(f.kind) && IsTeam(f.home) && f.away >= 0;
     }
     std::size_t count() const { return count_; }
     std::size_t taken() const { return taken_count_; }
@@ -74,7 +74,7 @@ class PlayedFixtures {
     // The played fixture of the match's kind, home team and day not taken before, taken now; -1
     // for none.
     std::int32_t Take(const t_archived_match& m) {
-        if (!InTable(g_.teams, m.team[0])) return -1;
+        if (!IsTeam(m.team[0])) return -1;
         std::int32_t& head =
             head_[static_cast<std::size_t>(m.kind) * teams_ + static_cast<std::size_t>(m.team[0])];
         const std::int64_t day = WholeDays(m.date);
@@ -97,6 +97,9 @@ class PlayedFixtures {
     }
 
   private:
+    // The table's size kept rather than read again for each of the season's fixtures.
+    bool IsTeam(std::int32_t team) const { return static_cast<std::uint32_t>(team) < teams_; }
+
     const GameData& g_;
     std::size_t teams_;
     std::unique_ptr<std::int32_t[]> next_;  // by fixture listed: 1 + the next of its list, 0: none
