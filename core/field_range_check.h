@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,7 +43,12 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         // Dates and ratings, compared as the numbers they are (the reader lets in finite ones
-        // only).
+        // only). A range from 0 up takes one compare: the bits of the floats from +0 up order as
+        // the numbers do, and those of the negative ones (-0 too) above them all.
+        if (lo == 0 && hi >= 0) {
+            using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+            return std::bit_cast<Bits>(value) <= std::bit_cast<Bits>(static_cast<T>(hi));
+        }
         return value >= static_cast<double>(lo) && value <= static_cast<double>(hi);
     } else {
         static_assert(std::is_arithmetic_v<T>);

@@ -55,6 +55,18 @@ inline constexpr std::int64_t kLastStrength = 1000;
 // gate above them would overflow the season's receipts.
 inline constexpr std::int64_t kLastTicketPrice = 100;
 inline constexpr std::int64_t kLastSectorSeats = 125'000;
+// A match's crowd: each sector's seats at most (its minimums are far below), the gate every seat
+// at the highest price.
+inline constexpr std::int64_t kLastAttendance = 4 * kLastSectorSeats;
+inline constexpr std::int64_t kLastGate = kLastAttendance * kLastTicketPrice;
+// The bank lends in steps up to the highest division's ceiling, and charges three hundredths
+// of the loan a week (season/club_finances.h).
+inline constexpr std::int64_t kLargestLoan = 5'000'000;
+inline constexpr std::int64_t kLargestLoanInterest = kLargestLoan * 3 / 100;
+// A player's mark: 0 where he is not rated, else 2 to 10.
+inline constexpr std::int64_t kBestMark = 10;
+// The one message text that writes its amount out in words (a player sold, with his fee).
+inline constexpr std::int32_t kAmountNewsBody = 69;
 // The slowest clock the match day and the options can set, in ms per tick.
 inline constexpr std::int32_t kSlowestTick = 3000;
 inline constexpr std::int32_t kLastAutosaveMode = 3;
@@ -198,6 +210,12 @@ class RangeCheck : public Base {
     template <class A>
     void Tally(const char* field, const A& v) {
         this->Between(field, v, -field_domain::kLastTally, field_domain::kLastTally);
+    }
+    // A sum of what play only adds (goals, points, ranking points): nothing below 0, the overflow
+    // bound above.
+    template <class A>
+    void GrownTally(const char* field, const A& v) {
+        this->Between(field, v, 0, field_domain::kLastTally);
     }
     // A tally that only grows from 0, by a few a match: field_range::kLastCount is beyond any
     // game.
@@ -431,9 +449,9 @@ void FieldDomains(const t_player& p, C& c) {
 
 template <class C>
 void FieldDomains(const t_alltime_tally& a, C& c) {
-    c.Tally("points", a.points);
-    c.Tally("goals_for", a.goals_for);
-    c.Tally("goals_against", a.goals_against);
+    c.GrownTally("points", a.points);
+    c.GrownTally("goals_for", a.goals_for);
+    c.GrownTally("goals_against", a.goals_against);
 }
 
 template <class C>
@@ -476,16 +494,19 @@ void FieldDomains(const t_team& t, C& c) {
     c.Between("back_colour", t.back_colour, -1, d::kLastColour);
     c.Between("text_colour", t.text_colour, -1, d::kLastColour);
     // The tallies (here, the all-time record's, the titles and ranking points below): only
-    // summed, compared and shown, never an index, so the overflow bound is their domain.
+    // summed, compared and shown, never an index, so the overflow bound is their domain, and
+    // none below 0 but the league's points, which the league may take away. The matches add up
+    // (TallyFault); the league's count its fixtures, a tournament's its archived group matches.
     c.Tally("points", t.points);
     c.Tally("played", t.played);
     c.Tally("wins", t.wins);
     c.Tally("losses", t.losses);
-    c.Tally("goals_for", t.goals_for);
-    c.Tally("goals_against", t.goals_against);
-    // A place 1..the rows of the table it closed (0: none): only compared with bands of places
-    // and shown, never an index; the rows of a table are not held here, so the bound stays.
-    c.Tally("table_position", t.table_position);
+    c.GrownTally("goals_for", t.goals_for);
+    c.GrownTally("goals_against", t.goals_against);
+    // A place 1..the rows of the table it closed, 0 for none.
+    c.Between("table_position", t.table_position, 0, d::kLastPlacing);
+    c.Held("table_position", t.table_position,
+           "dentro das linhas da tabela em que o time está: TablePositionsFault");
     c.Between("last_result", t.last_result, 0, 2);
     c.Text("stadium", t.stadium);
     c.Harmless("reserved_495", t.reserved_495, kKeptAsRead);
@@ -509,9 +530,11 @@ void FieldDomains(const t_team& t, C& c) {
     c.Tally("morale_recovery", t.morale_recovery);
     c.Harmless("reserved_564", t.reserved_564, kKeptAsRead);
     c.Between("heavy_defeat", t.heavy_defeat, 0, d::kLastDefeatGrade);
-    c.Tally("state_titles", t.state_titles);
-    c.Tally("ranking_points", t.ranking_points);
-    c.Tally("reputation_points", t.reputation_points);
+    c.GrownTally("state_titles", t.state_titles);
+    c.Held("state_titles", t.state_titles, "os títulos estaduais do time nos títulos: HistoriesFault");
+    c.GrownTally("ranking_points", t.ranking_points);
+    // Never below 0; its level is held to the reputation (HistoriesFault).
+    c.GrownTally("reputation_points", t.reputation_points);
     c.Between("kit_colour", t.kit_colour, -1, d::kLastColour);
     c.Between("kit", t.kit, 0, d::kLastKit);
     c.Harmless("reserved_748", t.reserved_748, kKeptAsRead);
@@ -530,8 +553,11 @@ void FieldDomains(const t_coach& k, C& c) {
     c.Team("last_club", k.last_club);
     // His club's division when he took or left it (a team's, below), or 2/4 for a new human coach.
     c.Between("division", k.division, 0, kTicketPriceRows - 1);
-    c.Tally("ranking_points", k.ranking_points);
-    c.Tally("world_ranking_points", k.world_ranking_points);
+    c.GrownTally("ranking_points", k.ranking_points);
+    c.Held("ranking_points", k.ranking_points,
+           "os pontos das linhas de temporada dele (coach_seasons): HistoriesFault");
+    // Never more than his ranking points (HistoriesFault).
+    c.GrownTally("world_ranking_points", k.world_ranking_points);
     c.Flag("offer_flag", k.offer_flag);
     c.Flag("human", k.human);
     c.Harmless("reserved_50", k.reserved_50, kKeptAsRead);
@@ -550,20 +576,24 @@ template <class C>
 void FieldDomains(const t_finance& f, C& c) {
     c.Harmless("reserved_0", f.reserved_0, kKeptAsRead);
     c.Harmless("wage_bill", f.wage_bill, "somado de novo dos salários a cada carga");
-    // The season's books in whole units: each head is held at the type's limits as it grows
-    // (AddToBooks), so any value it holds is one play can reach.
-    c.Harmless("wages_paid", f.wages_paid, "somado com limite (AddToBooks)");
+    // The season's books in whole units: each head adds amounts never below 0 and is held at
+    // the type's limit as it grows (AddToBooks), so any value of 0 up is one play can reach.
+    c.Units("wages_paid", f.wages_paid);
     c.Harmless("reserved_12", f.reserved_12, kKeptAsRead);
-    c.Harmless("gate_receipts", f.gate_receipts, "somado com limite (AddToBooks)");
-    c.Harmless("stadium_works", f.stadium_works, "somado com limite (AddToBooks)");
-    c.Harmless("player_sales", f.player_sales, "somado com limite (AddToBooks)");
-    c.Harmless("player_purchases", f.player_purchases, "somado com limite (AddToBooks)");
-    c.Harmless("loan", f.loan, "somado com limite (AddToBooks)");
-    c.Harmless("prizes", f.prizes, "somado com limite (AddToBooks)");
-    c.Harmless("loan_interest", f.loan_interest, "somado com limite (AddToBooks)");
-    c.Harmless("sponsorship", f.sponsorship, "somado com limite (AddToBooks)");
-    c.Harmless("other_expenses", f.other_expenses, "somado com limite (AddToBooks)");
-    c.Harmless("release_penalties", f.release_penalties, "somado com limite (AddToBooks)");
+    c.Units("gate_receipts", f.gate_receipts);
+    c.Units("stadium_works", f.stadium_works);
+    c.Units("player_sales", f.player_sales);
+    c.Units("player_purchases", f.player_purchases);
+    // The bank's loan, taken and paid back a step at a time (BankLoanFault), and the last
+    // week's interest on it.
+    c.Between("loan", f.loan, 0, field_domain::kLargestLoan);
+    c.Held("loan", f.loan, "em passos do banco: BankLoanFault");
+    c.Units("prizes", f.prizes);
+    c.Between("loan_interest", f.loan_interest, 0, field_domain::kLargestLoanInterest);
+    c.Units("sponsorship", f.sponsorship);
+    // No expense is ever booked under this head.
+    c.Between("other_expenses", f.other_expenses, 0, 0);
+    c.Units("release_penalties", f.release_penalties);
 }
 
 template <class C>
@@ -668,8 +698,9 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     c.Held("owner", f.owner,
            "a chave de uma competição registrada do tipo, que os dois times jogam: "
            "FixtureOwnersFault");
-    c.Units("gate_income", f.gate_income);
-    c.Units("attendance", f.attendance);
+    // A played fixture's are its archived match's (ArchivedMatchesFault).
+    c.Between("gate_income", f.gate_income, 0, field_domain::kLastGate);
+    c.Between("attendance", f.attendance, 0, field_domain::kLastAttendance);
     c.Harmless("reserved_68", f.reserved_68, kKeptAsRead);
 }
 
@@ -710,9 +741,14 @@ template <class C>
 void FieldDomains(const t_archived_match& m, C& c) {
     c.Team("team", m.team);
     c.Count("goals", m.goals);
-    c.Units("gate_income", m.gate_income);
-    c.Units("attendance", m.attendance);
-    c.Units("sector_attendance", m.sector_attendance);
+    c.Held("goals", m.goals,
+           "o placar do jogo na tabela de jogos e no histórico de resultados, ou na tabela do "
+           "grupo ou na chave do torneio: ArchivedMatchesFault, CompetitionProgressFault");
+    // The sectors' crowds sum to the attendance, and a fixture's are its archived match's
+    // (ArchivedMatchesFault).
+    c.Between("gate_income", m.gate_income, 0, field_domain::kLastGate);
+    c.Between("attendance", m.attendance, 0, field_domain::kLastAttendance);
+    c.Between("sector_attendance", m.sector_attendance, 0, field_domain::kLastSectorSeats);
     c.Harmless("reserved_40", m.reserved_40, kKeptAsRead);
     c.Kind("kind", m.kind);
     c.Between("round", m.round, -1, kLastRound);
@@ -722,7 +758,9 @@ void FieldDomains(const t_archived_match& m, C& c) {
     c.Flag("on_penalties", m.on_penalties);
     c.Harmless("reserved_73", m.reserved_73, kKeptAsRead);
     c.Count("shootout_goals", m.shootout_goals);
+    // Players of the side's club, or who played for it this season (player_seasons).
     c.Player("lineup", m.lineup);
+    c.Held("lineup", m.lineup, "do time do lado, ou que jogou por ele: PlayerRecordsFault");
     c.PitchCode("positions", m.positions);
     c.Count("stats", m.stats);
     c.Count("style", m.style);
@@ -750,7 +788,7 @@ void FieldDomains(const t_player_rating& r, C& c) {
     c.ArchivedMatch("archived_match", r.archived_match);
     c.Player("player", r.player);
     c.PitchCode("position", r.position);
-    c.Harmless("rating", r.rating, kMarkShown);
+    c.Between("rating", r.rating, 0, field_domain::kBestMark);
     c.Flag("on_pitch", r.on_pitch);
     c.Harmless("reserved_17", r.reserved_17, kKeptAsRead);
     c.Team("team", r.team);
@@ -763,7 +801,7 @@ void FieldDomains(const t_substitute_rating& r, C& c) {
     c.Player("player", r.player);
     c.Player("replaced", r.replaced);
     c.Count("tick", r.tick);
-    c.Harmless("rating", r.rating, kMarkShown);
+    c.Between("rating", r.rating, 0, field_domain::kBestMark);
     c.ArchivedMatch("archived_match", r.archived_match);
     c.Team("team", r.team);
     c.Harmless("card_mark", r.card_mark, "escrito com a nota, lido por nada");
@@ -791,7 +829,10 @@ void FieldDomains(const t_round_best_eleven& b, C& c) {
     c.SeasonOrNone("season", b.season);
     c.Between("round", b.round, -1, kLastRound);
     c.Competition("competition", b.competition);
+    // This season's: players who played for the club of teams (player_seasons); a past
+    // season's are kept and never read.
     c.Player("players", b.players);
+    c.Held("players", b.players, "os da temporada atual, do time de teams: PlayerRecordsFault");
     c.Team("teams", b.teams);
 }
 
@@ -799,9 +840,13 @@ template <class C>
 void FieldDomains(const t_season_best_eleven& b, C& c) {
     c.SeasonOrNone("season", b.season);
     c.Competition("competition", b.competition);
+    // The players named by the totals of ratings the team was picked from.
     c.Player("players", b.players);
+    c.Held("players", b.players, "com notas pelo time de teams (rating_totals): PlayerRecordsFault");
     c.Team("teams", b.teams);
     c.Player("best_player", b.best_player);
+    c.Held("best_player", b.best_player,
+           "com notas pelo best_player_team (rating_totals): PlayerRecordsFault");
     c.Team("best_player_team", b.best_player_team);
 }
 
@@ -820,22 +865,31 @@ template <class C>
 void FieldDomains(const t_placing_record& p, C& c) {
     c.Season("season", p.season);
     c.Kind("kind", p.kind);
+    // Each record is a row of the roll of honour, of the same season, team, placing and coach.
     c.SomeTeam("team", p.team);
+    c.Held("team", p.team, "o time de uma linha dos títulos (honours): HistoriesFault");
     c.CoachOrNationalTeam("coach", p.coach);
+    c.Held("coach", p.coach, "o técnico da linha dos títulos: HistoriesFault");
     // A league's division 1..4, or a state championship's state 0..26.
     c.Between("division", p.division, -1, kStateCount - 1);
     c.Between("placing", p.placing, 1, field_domain::kLastHonourPlacing);
     c.Country("area", p.area);
+    c.Held("area", p.area,
+           "pelo tipo: o país do time, a região da copa, o número da supercopa: HistoriesFault");
 }
 
 template <class C>
 void FieldDomains(const t_top_scorer& t, C& c) {
     c.Season("season", t.season);
     c.Competition("competition", t.competition);
+    // This season's: the top of season_goals, with his goals and club; a past season's: a player
+    // of the game, his goals within his career's.
     c.Team("team", t.team);
     c.Player("player", t.player);
+    c.Held("player", t.player, "o artilheiro, ou um jogador do jogo: PlayerRecordsFault");
     c.Harmless("reserved_16", t.reserved_16, kKeptAsRead);
     c.Count("goals", t.goals);
+    c.Held("goals", t.goals, "os dele na competição, ou até os da carreira: PlayerRecordsFault");
     c.Harmless("reserved_24", t.reserved_24, kKeptAsRead);
 }
 
@@ -845,7 +899,7 @@ void FieldDomains(const t_coach_season& s, C& c) {
     c.Count("games", s.games);
     c.Count("wins", s.wins);
     c.Count("losses", s.losses);
-    c.Tally("points", s.points);
+    c.GrownTally("points", s.points);
     c.Count("titles", s.titles);
     c.Team("team", s.team);
     c.Season("season", s.season);
@@ -864,11 +918,13 @@ void FieldDomains(const t_player_season& s, C& c) {
 }
 
 template <class C>
-void FieldDomains(const t_competition_tally& t, C& c) {
+void FieldDomains(const t_competition_tally& t, C& c, bool goals = false) {
     c.Player("player", t.player);
     c.Count("count", t.count);
     c.Competition("competition", t.competition);
     c.Team("club", t.club);
+    // A goal's is the side the scorer played for, which the scorers' lists show.
+    if (goals) c.Held("club", t.club, "um time pelo qual o jogador jogou: PlayerRecordsFault");
 }
 
 template <class C>
@@ -893,10 +949,19 @@ void FieldDomains(const t_news_item& n, C& c) {
     c.Between("sender", n.sender, nsBoard, nsMedical);
     c.Between("subject", n.subject, sjWelcome, sjLoanCannotReturn);
     c.Player("player", n.player);
-    // A team or a player by the subject, found only through TeamName/PlayerName, which take one
-    // outside their table as nobody; an amount only written out in words.
-    c.Tally("second_party", n.second_party);
-    c.Tally("amount", n.amount);
+    // A team or a player by the subject, named in the item's title (a club buying, a player in
+    // a fight); elsewhere read by nothing.
+    if (n.subject == sjTransferRumour || n.subject == sjPlayerSold)
+        c.Team("second_party", n.second_party);
+    else if (n.subject == sjPlayersFight)
+        c.Player("second_party", n.second_party);
+    else
+        c.Tally("second_party", n.second_party);
+    // A sale's fee, written out in words by its text; elsewhere read by nothing.
+    if (n.body == field_domain::kAmountNewsBody)
+        c.Units("amount", n.amount);
+    else
+        c.Tally("amount", n.amount);
     c.Flag("read", n.read);
     c.Flag("answer_wanted", n.answer_wanted);
     c.Harmless("reserved_42", n.reserved_42, kKeptAsRead);
@@ -974,8 +1039,8 @@ void FieldDomains(const t_regional_candidate& r, C& c) {
     c.Between("state", r.state, 0, kStateCount - 1);
     c.Between("group_position", r.group_position, 1, 6);
     c.Between("group", r.group, 1, 5);
-    c.Tally("points", r.points);
-    c.Tally("goals_for", r.goals_for);
+    c.GrownTally("points", r.points);
+    c.GrownTally("goals_for", r.goals_for);
     c.Flag("human", r.human);
     c.Harmless("reserved_25", r.reserved_25, kKeptAsRead);
 }

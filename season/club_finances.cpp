@@ -1,6 +1,8 @@
 #include "season/club_finances.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/game_data.h"
 #include "core/money.h"
@@ -60,6 +62,19 @@ void ChargeLoanInterest(GameData& data, int club) {
     const std::int32_t interest = WeeklyLoanInterest(books->loan);
     PayIn(data, club, -MoneyFromUnits(interest));
     books->loan_interest = interest;
+}
+
+std::string BankLoanFault(const GameData& data) {
+    std::int32_t highest = 0;
+    for (const std::int32_t ceiling : kCeilings) highest = std::max(highest, ceiling);
+    for (std::size_t club = 0; club < data.finances.size(); ++club) {
+        const std::int32_t loan = data.finances[club].loan;
+        if (loan >= 0 && loan <= highest && loan % kLoanStep == 0) continue;
+        return "finances[" + std::to_string(club) + "].loan vale " + std::to_string(loan) +
+               ", e o banco empresta em passos de " + std::to_string(kLoanStep) + " até " +
+               std::to_string(highest);
+    }
+    return {};
 }
 
 ClubAccounts AccountsOf(const GameData& data, int club) {

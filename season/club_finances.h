@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kv {
 
@@ -27,6 +28,11 @@ bool RepayLoanStep(GameData& data, int club);
 // The week's interest out of the cash of a club that owes the bank; `loan_interest` keeps the
 // last charge.
 void ChargeLoanInterest(GameData& data, int club);
+
+// Empty when every club's loan is one play can owe: whole steps, up to the highest ceiling (a
+// relegated club keeps what it owed). Else the first that is not, naming the field. A loan of a
+// part of a step would be paid back below nothing.
+std::string BankLoanFault(const GameData& data);
 
 // The season's accounts of a club, in whole units. The money still owed counts as income.
 struct ClubAccounts {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <utility>
@@ -27,8 +28,14 @@ namespace {
 // calendar's days are whole days from its first, so the whole days past it give the day, with no
 // rounding call: every load takes the day of every fixture and archived match.
 int CalendarDayOf(const GameData& g, double date) {
-    const double past = date - g.calendar[0].date;
-    return past >= 0 && past < kCalendarDays ? static_cast<int>(past) + 1 : 0;
+    // The whole days of the dates, as std::floor gives them, without its call for every fixture
+    // of the season (the dates are read finite and within the game's days).
+    const auto whole = [](double d) {
+        const auto t = static_cast<std::int64_t>(d);
+        return static_cast<double>(t) > d ? t - 1 : t;
+    };
+    const std::int64_t day = whole(date) - whole(g.calendar[0].date) + 1;
+    return day >= 1 && day <= kCalendarDays ? static_cast<int>(day) : 0;
 }
 
 // What the calendar and the match archive say of the season so far, read once for all checks.
@@ -81,11 +88,10 @@ class SeasonSoFar {
 
 // The days on which fixtures of `kind` were played.
 int DaysPlayed(const GameData& g, int kind) {
-    std::bitset<kCalendarDays + 1> days;
-    for (const t_fixture& f : g.fixtures) {
+    std::bitset<kCalendarDays + 1> days;  // 0: a date outside the season
+    for (const t_fixture& f : g.fixtures)
         if (f.kind == kind && f.played)
             days.set(static_cast<std::size_t>(CalendarDayOf(g, f.date)));
-    }
     return static_cast<int>(days.count());
 }
 

@@ -17,6 +17,7 @@
 #include "season/bracket_layout.h"
 #include "season/competition_progress.h"
 #include "season/fault_text.h"
+#include "season/histories.h"
 #include "season/state_championships.h"
 
 namespace kv {
@@ -349,6 +350,99 @@ std::string CheckHonourRows(const GameData& g) {
     return {};
 }
 
+// The area a placing record is filed under, by its kind: the team's country (leagues, national
+// cups, national-team tournaments), the home country (its state championships), the cup region
+// of the day that closed it (continental cups), the super cup's number, none (club world cup).
+bool PlacingAreaFits(const GameData& g, const t_placing_record& r) {
+    switch (r.kind) {
+        case ckNationalLeague:
+        case ckNationalCup:
+        case ckWorldCup:
+        case ckAmericasNationsCup:
+        case ckEuropeanNationsCup:
+            return InTable(g.teams, r.team) && r.area == g.teams[r.team].country;
+        case ckStateChampionship:
+            return r.area == kHomeCountry;
+        case ckContinentalCup:
+        case ckSecondContinentalCup:
+            return r.area >= crSouthAmerica && r.area <= crAsia;
+        case ckSuperCup:
+            return r.area == 1 || r.area == 2;
+        case ckClubWorldCup:
+            return r.area == -1;
+        default:
+            return true;
+    }
+}
+
+// A placing record is written with the roll of honour's row of the same season, team, placing and
+// coach, for a competition of its kind (a league's division, a state championship's state): each
+// record holds to a row of its own. The current season's rows are those its competitions decided
+// (CheckCurrentHonours), so its records are too. The honours of one season are found by their
+// team: the seasons of both tables run in order.
+std::string CheckPlacingRecords(const GameData& g) {
+    const auto& honours = g.honours;
+    std::vector<std::int32_t> season_of(g.teams.size(), 0), first_of(g.teams.size(), -1);
+    std::vector<std::int32_t> next(honours.size(), -1);
+    std::vector<bool> used(honours.size(), false);
+    std::size_t read = 0;
+    int season = 0;
+    for (std::size_t i = 0; i < g.placing_records.size(); ++i) {
+        const t_placing_record& r = g.placing_records[i];
+        if (r.season != season) {
+            season = r.season;
+            while (read < honours.size() && honours[read].season < season) ++read;
+            for (; read < honours.size() && honours[read].season == season; ++read) {
+                const int team = honours[read].team;
+                if (!InTable(g.teams, team)) continue;
+                if (season_of[team] != season) season_of[team] = season, first_of[team] = -1;
+                next[read] = first_of[team];
+                first_of[team] = static_cast<std::int32_t>(read);
+            }
+        }
+        const int first =
+            InTable(g.teams, r.team) && season_of[r.team] == season ? first_of[r.team] : -1;
+        const auto kind_fits = [&](int h) {
+            const t_competition* c = CompetitionOf(g, honours[h].competition);
+            return !c || c->kind == r.kind;  // a competition never registered is named 0
+        };
+        int found = -1;
+        bool same_kind = false, same_placing = false;
+        for (int h = first; h >= 0; h = next[h]) {
+            const bool fits = kind_fits(h), placed = honours[h].placing == r.placing;
+            same_kind = same_kind || fits;
+            same_placing = same_placing || placed;
+            if (fits && placed && !used[h]) found = h;
+        }
+        const auto where = [i] { return Says("placing_records[", i, "]."); };
+        if (found < 0)
+            return Says(where(),
+                        same_kind      ? "placing"
+                        : same_placing ? "kind"
+                                       : "team",
+                        ": nenhuma linha dos títulos (honours) da temporada ", season, " dá ao ",
+                        TeamName(g, r.team), " o ", r.placing, "º lugar de uma competição do tipo ",
+                        r.kind);
+        used[found] = true;
+        const t_honour& h = honours[found];
+        if (h.coach != r.coach)
+            return Says(where(), "coach vale ", r.coach, " e a linha ", found,
+                        " dos títulos (honours) dá o lugar ao técnico ", h.coach);
+        if (const t_competition* c = CompetitionOf(g, h.competition)) {
+            const int division = r.kind == ckNationalLeague      ? c->division
+                                 : r.kind == ckStateChampionship ? c->area
+                                                                 : -1;
+            if (r.division != division)
+                return Says(where(), "division vale ", r.division, " e o lugar é de ",
+                            CompetitionText(g, h.competition), " (", division, ")");
+        }
+        if (!PlacingAreaFits(g, r))
+            return Says(where(), "area vale ", r.area, " num lugar do tipo ", r.kind, " do ",
+                        TeamName(g, r.team));
+    }
+    return {};
+}
+
 // A coach's title counters count his titles in the roll of honour: a league title in the first
 // division, the national cup, the continental cups and the club world cup by kind, the lower
 // divisions' in division_titles. Play counts no other title there. A champion of a competition
@@ -414,6 +508,33 @@ std::string CheckCoachTitles(const GameData& g) {
             return Says("o técnico ", k, " tem ", value, " títulos em ", field, " e ", low,
                         " nos títulos (honours)");
         }
+    }
+    return {};
+}
+
+// A club's state titles are its state championship titles in the roll of honour (a title of a
+// competition never registered, named 0, may be one); its reputation level is never below the
+// level its reputation points give, as every title that adds points raises it.
+std::string CheckClubHonourTallies(const GameData& g) {
+    std::vector<std::int32_t> titles(g.teams.size(), 0), unnamed(g.teams.size(), 0);
+    for (const t_honour& h : g.honours) {
+        if (h.placing != 1 || !InTable(g.teams, h.team)) continue;
+        if (const t_competition* c = CompetitionOf(g, h.competition)) {
+            titles[h.team] += c->kind == ckStateChampionship;
+        } else if (h.competition == 0) {
+            ++unnamed[h.team];
+        }
+    }
+    for (std::size_t t = 0; t < g.teams.size(); ++t) {
+        const t_team& team = g.teams[t];
+        if (team.state_titles < titles[t] || team.state_titles > titles[t] + unnamed[t])
+            return Says("teams[", t, "].state_titles: o ", team.name.str(), " tem ",
+                        team.state_titles, " títulos estaduais e ", titles[t],
+                        " nos títulos (honours)");
+        if (team.reputation < ReputationLevel(team.reputation_points))
+            return Says("teams[", t, "].reputation_points: ", team.reputation_points,
+                        " pontos dão a reputação ", ReputationLevel(team.reputation_points),
+                        ", e o ", team.name.str(), " tem ", team.reputation, " (reputation)");
     }
     return {};
 }
@@ -485,11 +606,26 @@ std::string CheckOtherHistories(const GameData& g) {
     }
     if (std::string fault = results.LastFault(g.club_competition_history.size()); !fault.empty())
         return fault;
+    // A coach's ranking points are those of his season lines: both are added together.
     SeasonOrder lines(g, "coach_seasons");
-    for (std::size_t i = 0; i < g.coach_seasons.size(); ++i)
-        if (!lines.Follows(g.coach_seasons[i].season))
-            return lines.Fault(i, g.coach_seasons[i].season);
-    return lines.LastFault(g.coach_seasons.size());
+    std::vector<std::int64_t> ranked(g.coaches.size(), 0);
+    for (std::size_t i = 0; i < g.coach_seasons.size(); ++i) {
+        const t_coach_season& line = g.coach_seasons[i];
+        if (!lines.Follows(line.season)) return lines.Fault(i, line.season);
+        if (InTable(g.coaches, line.coach)) ranked[line.coach] += line.points;
+    }
+    if (std::string fault = lines.LastFault(g.coach_seasons.size()); !fault.empty()) return fault;
+    for (std::size_t k = 0; k < g.coaches.size(); ++k) {
+        const t_coach& c = g.coaches[k];
+        if (c.ranking_points != ranked[k])
+            return Says("coaches[", k, "].ranking_points vale ", c.ranking_points,
+                        " e as linhas de temporada dele (coach_seasons) somam ", ranked[k]);
+        // The world ranking takes the same points but the state championships'.
+        if (c.world_ranking_points > c.ranking_points)
+            return Says("coaches[", k, "].world_ranking_points vale ", c.world_ranking_points,
+                        ", mais que os ", c.ranking_points, " pontos do ranking (ranking_points)");
+    }
+    return {};
 }
 
 // A transfer moves a player from one team to another, on a day already played, after the
@@ -523,7 +659,7 @@ std::string CheckTransferLog(const GameData& g) {
 
 std::string HistoriesFault(const GameData& game) {
     for (auto check : {CheckHonourRows, CheckCurrentHonours, CheckCoachTitles, CheckOtherHistories,
-                       CheckTransferLog})
+                       CheckPlacingRecords, CheckClubHonourTallies, CheckTransferLog})
         if (std::string fault = check(game); !fault.empty()) return fault;
     return {};
 }

@@ -3,9 +3,12 @@
 // of a row to its range; these checks hold the rows to each other and to the season's records:
 // the roll of honour of the current season is exactly what the competitions decided so far gave
 // (their champions and placings, each once), a past season's rows name placings their
-// competitions give to teams that could play in them, each once; the coaches' title counters
-// count their titles in the roll of honour; every history is written in the order of the
-// seasons, none after the current one; a transfer moves a player between two clubs on a day
+// competitions give to teams that could play in them, each once; each placing record is a row
+// of the roll of honour (the same season, team, placing, coach and competition); the coaches'
+// title counters count their titles in the roll of honour, their ranking points the points of
+// their season lines; a club's state titles are its state titles in the roll, and its reputation
+// is at least the level its reputation points give; every history is written in the order of
+// the seasons, none after the current one; a transfer moves a player between two clubs on a day
 // already played; and a player on loan is on a loan the register holds (LoansFault).
 //
 // A game that broke one of these would crown a competition twice or not at all at the season's

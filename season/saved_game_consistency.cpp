@@ -16,13 +16,16 @@
 #include "core/records_team.h"
 #include "core/types.h"
 #include "season/archived_matches.h"
+#include "season/club_finances.h"
 #include "season/competition_progress.h"
 #include "season/competition_registry.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
 #include "season/history_consistency.h"
 #include "season/player_economy.h"
+#include "season/player_records_consistency.h"
 #include "season/rating_totals.h"
+#include "season/table_positions.h"
 
 namespace kv {
 namespace {
@@ -47,8 +50,7 @@ bool TallyAddsUp(const t_team& team, int k) {
     const long long draws = static_cast<long long>(team.played[k]) - team.wins[k] - team.losses[k];
     if (team.wins[k] < 0 || team.losses[k] < 0 || draws < 0) return false;
     const long long taken = 3LL * team.wins[k] + draws - team.points[k];
-    return taken == 0 ||
-           (k == ckNationalLeague && taken > 0 && taken % kPointsTakenForADeath == 0);
+    return taken == 0 || (k == ckNationalLeague && taken > 0 && taken % kPointsTakenForADeath == 0);
 }
 
 // The human coaches' national teams: the end of a tournament takes the coach off each of them,
@@ -66,8 +68,9 @@ std::string CheckTournamentTeams(const GameData& g) {
     };
     // An entry of 0 or below is empty (a game that never drew a tournament leaves zeros). The
     // invitations fill the list from its start and count each team they add.
-    const auto filled = std::count_if(s.tournament_human_teams, s.tournament_human_teams + kHumanSlots,
-                                      [](std::int32_t team) { return team > 0; });
+    const auto filled =
+        std::count_if(s.tournament_human_teams, s.tournament_human_teams + kHumanSlots,
+                      [](std::int32_t team) { return team > 0; });
     for (int slot = 0; slot < count; ++slot)
         if (s.tournament_human_teams[slot] <= 0)
             return Says("tournament_human_count diz ", s.tournament_human_count,
@@ -362,9 +365,8 @@ std::string CheckSquads(const GameData& g) {
 // A wage in whole units, as MoneyToWholeUnits gives it; wages are nearly always whole units, which
 // need no rounding (every load sums the wages of tens of thousands of players).
 std::int64_t WageUnits(std::int64_t wage) {
-    constexpr std::int64_t kWholeLimit = std::int64_t{INT32_MAX} * kMoneyScale;
-    if (wage % kMoneyScale == 0 && wage >= -kWholeLimit && wage <= kWholeLimit)
-        return wage / kMoneyScale;
+    const std::int64_t units = wage / kMoneyScale;  // one division serves both tests
+    if (units * kMoneyScale == wage && units >= -INT32_MAX && units <= INT32_MAX) return units;
     return MoneyToWholeUnits(wage);
 }
 
@@ -372,17 +374,25 @@ std::int64_t WageUnits(std::int64_t wage) {
 
 ClubPayrolls CountClubPayrolls(const GameData& game) {
     const int clubs = std::max(ClubLimit(game), 0);
-    const std::map<int, int> called_up_from = CalledUpFromClubs(game);
     ClubPayrolls out;
     out.wages.assign(static_cast<std::size_t>(clubs), 0);
     out.squad.assign(static_cast<std::size_t>(clubs), 0);
+    const auto count = [&](std::size_t p, int team) {
+        if (team < 0 || team >= clubs) return;
+        out.wages[team] += WageUnits(game.players[p].wage);
+        ++out.squad[team];
+    };
+    // Outside a tournament nobody is called up, and the players' own teams tell.
+    if (game.callups.empty()) {
+        for (std::size_t p = 1; p < game.players.size(); ++p) count(p, game.players[p].team);
+        return out;
+    }
+    const std::map<int, int> called_up_from = CalledUpFromClubs(game);
     for (std::size_t p = 1; p < game.players.size(); ++p) {
         int team = game.players[p].team;
         if (auto it = called_up_from.find(static_cast<int>(p)); it != called_up_from.end())
             team = it->second;
-        if (team < 0 || team >= clubs) continue;
-        out.wages[team] += WageUnits(game.players[p].wage);
-        ++out.squad[team];
+        count(p, team);
     }
     return out;
 }
@@ -440,12 +450,17 @@ std::string CoachFault(const GameData& game) {
 }
 
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check :
-         {CheckHumans, CheckLeagueCounts, CompetitionKeysFault, CheckTeamSplit,
-          CheckRegionalDivision, CheckStandings, CheckCalendarDay, CompetitionProgressFault,
-          CheckRecords, CheckGameTexts, CheckSquads, CoachFault, CheckTournamentTeams,
-          CheckTournamentRanking, ArchivedMatchesFault, MatchEventValuesFault, RatingTotalsFault,
-          HistoriesFault})
+    for (auto check : {CheckHumans,           CheckLeagueCounts,
+                       CompetitionKeysFault,  CheckTeamSplit,
+                       CheckRegionalDivision, CheckStandings,
+                       CheckCalendarDay,      CompetitionProgressFault,
+                       CheckRecords,          CheckGameTexts,
+                       CheckSquads,           CoachFault,
+                       CheckTournamentTeams,  CheckTournamentRanking,
+                       ArchivedMatchesFault,  MatchEventValuesFault,
+                       RatingTotalsFault,     HistoriesFault,
+                       PlayerRecordsFault,    TablePositionsFault,
+                       BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

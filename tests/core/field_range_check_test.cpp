@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -10,6 +11,17 @@
 
 namespace kv {
 namespace {
+
+// The pass that only compares and the walk that names both find `v` in lo..hi, or both not.
+template <class T>
+void ExpectBothPasses(T v, std::int64_t lo, std::int64_t hi, bool in) {
+    FieldRangeTest test;
+    test.Between("v", v, lo, hi);
+    FieldRangeCheck name;
+    name.Between("v", v, lo, hi);
+    EXPECT_EQ(test.ok(), in) << v << " in " << lo << ".." << hi;
+    EXPECT_EQ(name.ok(), in) << v << " in " << lo << ".." << hi;
+}
 
 // The pass that only compares and the walk that names must agree on every value, or a game
 // would load with a value out of range (or be refused with no name for it): at the ends of the
@@ -28,13 +40,7 @@ TEST(FieldRangeCheckTest, TheComparePassAgreesWithTheNamingWalk) {
         {50'000, 50'003}};
     for (const auto& r : ranges)
         for (const std::int64_t v : values) {
-            const bool in = v >= r.lo && v <= r.hi;
-            FieldRangeTest test;
-            test.Between("v", v, r.lo, r.hi);
-            FieldRangeCheck name;
-            name.Between("v", v, r.lo, r.hi);
-            EXPECT_EQ(test.ok(), in) << v << " in " << r.lo << ".." << r.hi;
-            EXPECT_EQ(name.ok(), in) << v << " in " << r.lo << ".." << r.hi;
+            ExpectBothPasses(v, r.lo, r.hi, v >= r.lo && v <= r.hi);
             // Narrower fields convert as the walk converts them.
             const auto v32 = static_cast<std::int32_t>(v);
             const std::int32_t row[3] = {0, v32, 0};
@@ -50,6 +56,42 @@ TEST(FieldRangeCheckTest, TheComparePassAgreesWithTheNamingWalk) {
             name8.Between("byte", v8, r.lo, r.hi);
             EXPECT_EQ(test8.ok(), name8.ok()) << int{v8} << " in " << r.lo << ".." << r.hi;
         }
+}
+
+// Marks and dates are floating: a range from 0 up is read by the bits of the number, which order
+// as the numbers do from +0 up and put every negative one (-0 too, which play never writes)
+// above them; any other range by the numbers. Both passes agree, at the ends and around them.
+template <class F>
+void ExpectFloatRangesAgree() {
+    constexpr F kMax = std::numeric_limits<F>::max();
+    constexpr F kTiny = std::numeric_limits<F>::denorm_min();
+    const F values[] = {-kMax,
+                        F(-11),
+                        F(-1),
+                        -kTiny,
+                        F(-0.0),
+                        F(0),
+                        kTiny,
+                        F(1),
+                        std::nextafter(F(10), F(0)),
+                        F(10),
+                        std::nextafter(F(10), F(11)),
+                        F(11),
+                        kMax};
+    const struct {
+        std::int64_t lo, hi;
+    } ranges[] = {{0, 10}, {0, 0}, {-10, 10}, {-693593, 2958465}};
+    for (const auto& r : ranges)
+        for (const F v : values) {
+            ExpectBothPasses(v, r.lo, r.hi,
+                             v >= static_cast<F>(r.lo) && v <= static_cast<F>(r.hi) &&
+                                 !(r.lo == 0 && std::signbit(v)));
+        }
+}
+
+TEST(FieldRangeCheckTest, FloatingRangesAgreeInBothPasses) {
+    ExpectFloatRangesAgree<float>();
+    ExpectFloatRangesAgree<double>();
 }
 
 struct Record {

@@ -1187,7 +1187,7 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
          "a 1000000000",
          [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
         {"Arquivo de jogo salvo inválido: teams[0].alltime_record[2].goals_against vale "
-         "-2147483647, fora de -1000000000 a 1000000000",
+         "-2147483647, fora de 0 a 1000000000",
          [](GameData& g) { g.teams[0].alltime_record[2].goals_against = -kMax; }},
         {"Arquivo de jogo salvo inválido: teams[3].sector_capacity[1] vale 125001, fora de 0 a "
          "125000",
@@ -1227,7 +1227,8 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     world.game_state.match_kind = ckFriendly;
     world.game_state.continental_cup_on = 0;  // no club world cup, whose matches it would archive
     test::CountTheDaysPassed(world);
-    world.honours[0].coach = 50003;
+    world.honours[0].coach = 50003;  // and of its placing record
+    world.placing_records[0].coach = 50003;
     world.players[7].strength = 1000;
     world.teams[3].ticket_prices[3] = 100;
     world.teams[3].sector_capacity[1] = 125'000;

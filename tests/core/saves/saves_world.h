@@ -139,10 +139,10 @@ inline void CrownTheDecidedLeagues(GameData& g) {
             for (int placing = 1; placing <= 2; ++placing) {
                 const int team = config.standings[d - 1][placing - 1];
                 if (team < 0 || team >= static_cast<int>(g.teams.size())) continue;
-                g.honours.push_back({g.game_state.season,
-                                     FindCompetitionId(g, ckNationalLeague, g.teams[team].country,
-                                                       d, -1, -1),
-                                     team, placing, -1});
+                g.honours.push_back(
+                    {g.game_state.season,
+                     FindCompetitionId(g, ckNationalLeague, g.teams[team].country, d, -1, -1), team,
+                     placing, -1});
             }
 }
 
@@ -167,10 +167,12 @@ inline void AgreeWithTheDay(GameData& g) {
         std::size_t& next = f.played ? next_before : next_after;
         f.date = g.calendar[days[next++ % days.size()] - 1].date;
     }
-    // The archive holds a match for each league fixture played, its own records first; the
-    // records left over are friendlies of the season's first day.
+    // The archive holds a match for each league fixture played, its own records first, with
+    // the fixture's score and crowd (all in one sector) and no starter named; the records left
+    // over are friendlies of the season's first day. The result history's rows of the season
+    // are the archived matches, in order, after the rows of the seasons before.
     std::size_t archived = 0;
-    for (const t_fixture& f : g.fixtures) {
+    for (t_fixture& f : g.fixtures) {
         if (!f.played || f.home < 0 || f.away < 0) continue;
         if (archived == g.match_archive.size()) g.match_archive.emplace_back();
         t_archived_match& m = g.match_archive[archived++];
@@ -178,10 +180,23 @@ inline void AgreeWithTheDay(GameData& g) {
         m.team[0] = f.home;
         m.team[1] = f.away;
         m.date = f.date;
+        m.goals[0] = f.home_goals;
+        m.goals[1] = f.away_goals;
+        m.gate_income = f.gate_income;
+        f.attendance = std::min<std::int32_t>(f.attendance, field_domain::kLastSectorSeats);
+        m.attendance = f.attendance;
     }
     for (std::size_t m = archived; m < g.match_archive.size(); ++m) {
         g.match_archive[m].kind = ckFriendly;
         g.match_archive[m].date = g.calendar[0].date;
+    }
+    std::erase_if(g.result_history, [&s](const t_result_entry& r) { return r.season >= s.season; });
+    for (t_archived_match& m : g.match_archive) {
+        for (auto& side : m.lineup) std::fill(std::begin(side), std::end(side), 0);
+        std::fill(std::begin(m.sector_attendance), std::end(m.sector_attendance), 0);
+        m.sector_attendance[0] = m.attendance;
+        g.result_history.push_back(
+            {m.team[0], m.team[1], m.goals[0], m.goals[1], s.season, m.kind});
     }
     const int per_half = s.league_format == kDivisionsOf10 ? 9 : 19;
     const int played = static_cast<int>(std::min(next_before, before.size()));
@@ -209,6 +224,14 @@ inline void AgreeWithTheDay(GameData& g) {
                 winner.points[k] += 3, ++winner.wins[k], ++loser.losses[k];
             }
         }
+
+    // The season's goals each by a player with a line of the season at the club it counts,
+    // after the lines of the seasons before.
+    for (std::size_t k = 0; k < g.season_goals.size(); ++k) {
+        const t_competition_tally& e = g.season_goals[k];
+        g.player_seasons[g.player_seasons.size() - g.season_goals.size() + k] = {
+            e.player, e.count, 0, 0, 1, 0, s.season, e.club};
+    }
 
     CountTheDaysPassed(g);
     CrownTheDecidedLeagues(g);
@@ -336,15 +359,47 @@ inline void MakeConsistent(GameData& g, int clubs) {
         std::fill(std::begin(c.titles), std::end(c.titles), 0);
         std::fill(std::begin(c.division_titles), std::end(c.division_titles), 0);
     }
+    // Each placing record with its row of the roll of honour.
     for (std::size_t k = 0; k < g.placing_records.size(); ++k) {
         t_placing_record& r = g.placing_records[k];
         r.season = past, r.kind = ckNationalLeague, r.placing = 1 + static_cast<int>(k % 2);
         r.team = static_cast<int>(k) % clubs;
+        r.area = g.teams[r.team].country;
+        t_honour& h = g.honours[k];
+        h.team = r.team, h.placing = r.placing, r.coach = h.coach;
     }
-    for (t_top_scorer& t : g.top_scorers) t.season = past, t.team = 0;
+    // The top scorers each with his season's line at his club, scoring his goals there, and
+    // counted in his career's; the players' other lines of the season before too.
+    for (t_player_season& line : g.player_seasons) line.season = past;
+    for (std::size_t k = 0; k < g.top_scorers.size(); ++k) {
+        t_top_scorer& t = g.top_scorers[k];
+        t.season = past, t.player = 1 + static_cast<int>(k), t.team = g.players[t.player].team;
+        t.goals = 1;
+        g.players[t.player].goals = std::max(g.players[t.player].goals, t.goals);
+        g.player_seasons[k] = {t.player, t.goals, 0, 0, 1, 0, past, t.team};
+    }
     for (t_club_result& r : g.club_competition_history)
         r.season = past, r.kind = ckNationalLeague, r.team = 0;
-    for (t_coach_season& c : g.coach_seasons) c.season = past;
+    // A coach's ranking points those of his lines.
+    for (t_coach& c : g.coaches) c.ranking_points = c.world_ranking_points = 0;
+    for (t_coach_season& c : g.coach_seasons) {
+        c.season = past;
+        if (c.coach >= 0) g.coaches[c.coach].ranking_points += c.points;
+    }
+    for (t_coach& c : g.coaches) c.world_ranking_points = c.ranking_points;
+    // The teams of the round of a season before (only the current one's are held to the
+    // players' lines), the teams of the season naming nobody: no total of ratings picked them.
+    for (t_round_best_eleven& b : g.round_best_elevens) b.season = past;
+    for (t_season_best_eleven& b : g.season_best_elevens) {
+        std::fill(std::begin(b.players), std::end(b.players), 0);
+        b.best_player = -1;
+    }
+    // No state title, table closed, nor bank loan.
+    for (t_team& t : g.teams) {
+        t.state_titles = 0;
+        std::fill(std::begin(t.table_position), std::end(t.table_position), 0);
+    }
+    for (t_finance& f : g.finances) f.loan = 0;
     // Rating totals of a few matches, rated 6.5 on average.
     for (std::size_t k = 0; k < g.rating_totals.size(); ++k) {
         t_rating_total& t = g.rating_totals[k];
