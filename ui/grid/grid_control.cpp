@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/screen.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/column_drag.h"
 #include "ui/grid/column_fit.h"
 #include "ui/grid/grid_cells.h"
 #include "ui/grid/progress_column.h"
-#include "platform/gfx/text_layout.h"
 
 namespace kv {
 namespace {
@@ -379,6 +379,7 @@ void TGrCustomGridControl::SetRowSize(int value) {
 void TGrCustomGridControl::EndUpdate() {
     if (update_count_ > 0) --update_count_;
     if (update_count_ > 0) return;
+    UpdateEnded();
     Invalidate();
     UpdateVertScrollBar();
 }

@@ -142,7 +142,7 @@ class TGrCustomGridControl : public TGrScrollControl {
     void ClearSelection();
 
     // --- the update counter: nested; while above 0 nothing repaints and no cell change is
-    // reported; the last EndUpdate repaints once.
+    // reported; the last EndUpdate repaints once (after UpdateEnded).
     void BeginUpdate() { ++update_count_; }
     void EndUpdate();
     bool IsUpdating() const { return update_count_ > 0; }
@@ -420,6 +420,8 @@ class TGrCustomGridControl : public TGrScrollControl {
     std::function<void(int col, int row, std::string& value)> on_apply_cell;
 
   protected:
+    // The last EndUpdate of a nest, before it repaints.
+    virtual void UpdateEnded() {}
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
