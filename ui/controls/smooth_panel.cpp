@@ -327,7 +327,8 @@ void TUiSmoothPanel::Paint(Canvas& canvas) {
     if (on_draw) on_draw(canvas, ClientArea());
 }
 
-std::string TUiSmoothPanel::AnchorAtPoint(int x, int y) {
+std::string TUiSmoothPanel::AnchorAtPoint(int x, int y, std::string* cut_text) {
+    if (cut_text) cut_text->clear();
     if (caption_.HTMLText().empty() || !markup_rect_.contains({x, y})) return {};
     const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
     const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
@@ -337,6 +338,7 @@ std::string TUiSmoothPanel::AnchorAtPoint(int x, int y) {
     o.point_y = y;
     o.hit_test_only = true;
     const MarkupResult r = DrawMarkupGP(*tg, caption_.HTMLFont(), caption_.HTMLText(), o);
+    if (cut_text) *cut_text = r.cut_text_under_point;
     return r.hit ? r.anchor_under_point : std::string();
 }
 
@@ -366,8 +368,16 @@ void TUiSmoothPanel::MouseMove(ShiftState shift, int x, int y) {
                   Height());
         return;
     }
-    over_anchor_ = !AnchorAtPoint(x, y).empty();
+    std::string cut;
+    over_anchor_ = !AnchorAtPoint(x, y, &cut).empty();
     cursor = over_anchor_ ? crHandPoint : cursor_property_;
+    // Over a caption text drawn cut short the hint is the whole text.
+    cut_hint_.Over(*this, cut);
+}
+
+void TUiSmoothPanel::MouseLeave() {
+    cut_hint_.Leave(*this);
+    Control::MouseLeave();
 }
 
 void TUiSmoothPanel::MouseUp(MouseButton button, ShiftState shift, int x, int y) {

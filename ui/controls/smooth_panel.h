@@ -17,6 +17,7 @@
 #include "platform/window/control.h"
 #include "ui/controls/gdiplus/gdip_fill.h"
 #include "ui/controls/smooth_caption.h"
+#include "ui/markup/cut_text_hint.h"
 #include "ui/markup/markup_renderer.h"
 #include "ui/markup/picture_container.h"
 #include "ui/markup/ui_hint_info.h"
@@ -149,8 +150,9 @@ class TUiSmoothPanel : public Control {
     void ApplyStylePreset(int index);
     void ApplyColorTones(const TColorToneSet& tones);
 
-    // The anchor under a client point, empty when none.
-    std::string AnchorAtPoint(int x, int y);
+    // The anchor under a client point, empty when none. `cut_text`, when given, gets the whole
+    // text of a caption text drawn cut short under the point (empty when there is none).
+    std::string AnchorAtPoint(int x, int y, std::string* cut_text = nullptr);
     // Where a press starts dragging a movable panel.
     virtual bool IsInCaptionBar(Point p) const;
 
@@ -184,6 +186,7 @@ class TUiSmoothPanel : public Control {
   protected:
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
+    void MouseLeave() override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     void Resized() override;
     // A font given to the control (by a window's layout, or scaled with its window) becomes
@@ -214,6 +217,7 @@ class TUiSmoothPanel : public Control {
     Rect markup_rect_;
     Size markup_need_;
     bool over_anchor_ = false;
+    CutTextHint cut_hint_;
 
     bool moving_ = false;
     Point grab_;  // screen point of the press
