@@ -333,6 +333,8 @@ int main(int argc, char** argv) {
     for (const WindowLayout* layout : EveryWindowLayout())
         if (layout->register_classes) layout->register_classes();
 
+    // Every window is drawn with the widest names it can meet.
+    gallery::UseWidestNames(true);
     Prepared p;
     if (const std::string error = gallery::PrepareGame(rounds, p); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
