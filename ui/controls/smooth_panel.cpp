@@ -190,6 +190,18 @@ int TUiSmoothPanel::FittingHeight() const {
     return top + text + 2 * border + 2;
 }
 
+int TUiSmoothPanel::MarkupLineWidth(std::string_view markup, int smaller) const {
+    const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
+    const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
+    MarkupOptions o = MarkupArguments();
+    o.bounds = {0, 0, kMarkupHeight, kMarkupHeight};
+    o.measure_only = true;
+    Font font = caption_.HTMLFont();
+    font.size = std::max(1, font.size - smaller);
+    // The measure counts two pixels beside the line's text.
+    return std::max(0, DrawMarkupGP(*tg, font, markup, o).extent_x - 2);
+}
+
 Rect TUiSmoothPanel::MarkupBounds(int top) const {
     const int right =
         RoundEven(float(Width()) - float(fill_.ShadowShare())) - 2 * fill_.BorderWidth();
@@ -276,6 +288,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
 
     markup_rect_ = {};
     markup_need_ = {};
+    markup_overruns_.clear();
     if (!caption_.HTMLText().empty()) {
         const int T = caption_height;
         const TUiSmoothPanelLocation loc = caption_.HTMLLocation();
@@ -297,6 +310,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
         DrawMarkupGP(tg, caption_.HTMLFont(), caption_.HTMLText(), o);
         markup_rect_ = box;
         markup_need_ = {size.extent_x, size.extent_y};
+        markup_overruns_ = size.tab_overruns;
     }
 }
 

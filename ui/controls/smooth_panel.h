@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/gdiplus.h"
 #include "platform/window/control.h"
@@ -162,6 +163,9 @@ class TUiSmoothPanel : public Control {
     // The height that shows the whole mark-up caption at the panel's width, for a window that
     // sizes a panel to its text; the caption's own sizes grow with the panel, as its font does.
     int FittingHeight() const;
+    // How wide one line of mark-up is written in the mark-up caption, in the caption's font
+    // `smaller` points smaller: for a window that fits a text to a stretch of the caption.
+    int MarkupLineWidth(std::string_view markup, int smaller = 0) const;
     void ScaleBy(int m, int d) override;
 
     // Paints the whole panel onto a surface of its size.
@@ -176,6 +180,8 @@ class TUiSmoothPanel : public Control {
     Rect MarkupRect() const { return markup_rect_; }
     // The size the mark-up caption measured at the last build, from the top left of MarkupRect.
     Size MarkupExtent() const { return markup_need_; }
+    // The texts of the mark-up caption that ran past the tab after them as last drawn.
+    const std::vector<std::string>& MarkupTabOverruns() const { return markup_overruns_; }
     // The panel's scale over its design, which the sizes of the caption's <FONT> tags grow by.
     double FontScale() const { return font_scale_; }
 
@@ -216,6 +222,7 @@ class TUiSmoothPanel : public Control {
     int image_builds_ = 0;
     Rect markup_rect_;
     Size markup_need_;
+    std::vector<std::string> markup_overruns_;
     bool over_anchor_ = false;
     CutTextHint cut_hint_;
 

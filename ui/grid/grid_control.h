@@ -120,6 +120,9 @@ class TGrCustomGridControl : public TGrScrollControl {
     // filled with (the selection's, the row colouring's, the sorted column's; the grid lines'
     // colour the colouring chose into `grid_color`) and the colour of its text.
     TColor CellBackColor(int col, int row, TCellState state, TColor* grid_color = nullptr);
+    // The font a cell's text is drawn in as the grid stands, for measuring it: its column's, in
+    // the style its formatting (a bold row) and the selection give it.
+    virtual Font CellFont(int col, int row);
     virtual TColor CellTextColor(int col, int row, TCellState state);
 
     int GetSelectedCount() const;

@@ -126,6 +126,15 @@ TColor TReportGrid::FormattedTextColor(int col, int row, TCellState state, FontS
     return EnabledInTree() ? text_color : clGrayText;
 }
 
+Font TReportGrid::CellFont(int col, int row) {
+    Font font = Columns().GetItem(col).GetFont();
+    TColor unused = font.color;
+    FontStyles style = font.style;
+    FormatCell(col, row, CellState(col, row), unused, style);
+    font.style = style;
+    return font;
+}
+
 TColor TReportGrid::CellTextColor(int col, int row, TCellState state) {
     FontStyles style = 0;
     return FormattedTextColor(col, row, state, style);

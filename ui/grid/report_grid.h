@@ -45,6 +45,7 @@ class TReportGrid : public TGrCustomGridControl {
     // The text colour and font style a cell is drawn with, after OnCellFormating.
     void FormatCell(int col, int row, TCellState state, TColor& text_color, FontStyles& style);
     TColor CellTextColor(int col, int row, TCellState state) override;
+    Font CellFont(int col, int row) override;
 
     // --- rows
     int GetRowCount() const override { return cells_->RowCount(); }

@@ -307,6 +307,17 @@ Rect TMarkupLabel::TextInk(bool with_shadows) const {
     return drawn.empty() ? Rect{} : drawn.offset(-kMargin, -above);
 }
 
+std::vector<std::string> TMarkupLabel::TabOverruns() const {
+    Canvas canvas(1, 1);
+    canvas.font = font();
+    MarkupOptions o;
+    o.bounds = TextRoom();
+    o.shadow_offset = shadow_offset_;
+    o.shadow_ring = shadow_ring_;
+    o.measure_only = true;
+    return DrawMarkupText(canvas, GetDisplayText(), o).tab_overruns;
+}
+
 Point TMarkupLabel::TextExtentIn(const Rect& room) const {
     Canvas canvas(1, 1);
     canvas.font = font();

@@ -57,6 +57,9 @@ class TMarkupLabel : public Control {
     // letters whole, but they darken what lies under them all the same. Line boxes hold leading
     // below the letters: a text can need more height than the label has and still show whole.
     Rect TextInk(bool with_shadows = false) const;
+    // The texts of the label's lines that run past the tab after them, laid out as Paint lays
+    // them out (see DrawMarkup): none where its columns leave their texts room.
+    std::vector<std::string> TabOverruns() const;
     // The label's scale over its design, which the sizes of the text's <FONT> tags grow by.
     double FontScale() const { return font_scale_; }
 
