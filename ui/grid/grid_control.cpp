@@ -160,6 +160,10 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     Invalidate();
 }
 
+int TGrCustomGridControl::ScaledFromDesign(int design_pixels) const {
+    return MulDiv(design_pixels, column_scale_m_, column_scale_d_);
+}
+
 void TGrCustomGridControl::FitColumnsToWidth() {
     if (!FitColumns || GridStyle != gsReport || fitting_columns_) return;
     std::vector<TGrCustomColumn*> shown;
