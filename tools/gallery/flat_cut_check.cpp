@@ -8,7 +8,7 @@
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
-#include "ui/controls/smooth_panel.h"
+#include "tools/gallery/recorded_texts.h"
 
 namespace kv {
 namespace {
@@ -22,28 +22,10 @@ bool Cut(const DrawnText& t) {
     return t.cut_left >= kCutPixels || t.cut_right >= kCutPixels;
 }
 
-// Whether any of the text's letters is still on the screen as it drew them.
-bool AnythingLeft(const DrawnText& t, const PixelView& view) {
-    for (int y = 0; y < t.height; ++y)
-        for (int x = 0; x < t.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * t.width + x;
-            if (t.coverage[i] < 128) continue;
-            const std::uint32_t now = view.pixels[(t.top + y) * view.stride / 4 + t.left + x];
-            // Screen pixels are 0x00RRGGBB, the recorder's 0x00BBGGRR.
-            const std::uint32_t game = ((now & 0xFF) << 16) | (now & 0xFF00) | ((now >> 16) & 0xFF);
-            if (game == (t.drawn[i] & 0xFFFFFFu)) return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string> FlatCutTexts(Screen& screen, Form& form) {
-    // Panels paint their texts into a picture of their own once: drawn anew while recorded.
-    ForEachControl(form, [](Control& c) {
-        if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
-    });
-    const std::vector<DrawnText> texts = screen.PaintRecordingTexts();
+    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
     const PixelView view = screen.BackBuffer();
     const Rect window = form.BoundsRect();
     std::vector<std::string> faults;
@@ -53,7 +35,7 @@ std::vector<std::string> FlatCutTexts(Screen& screen, Form& form) {
             t.text.find_first_not_of(' ') == std::string::npos)
             continue;
         const Point centre{t.left + t.width / 2, t.top + t.height / 2};
-        if (!window.contains(centre) || !AnythingLeft(t, view)) continue;
+        if (!window.contains(centre) || !AnyLetterLeft(t, view)) continue;
         bool shadow_of_whole = false;
         for (const DrawnText& other : texts)
             shadow_of_whole = shadow_of_whole ||
