@@ -139,15 +139,32 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
         clip_right = std::max(clip_right, dx);
         clip_bottom = std::max(clip_bottom, dy);
     }
-    const int l = std::max({0, static_cast<int>(std::floor(left)),
-                            static_cast<int>(std::floor(clip_left))});
-    const int t = std::max({0, static_cast<int>(std::floor(top)),
-                            static_cast<int>(std::floor(clip_top))});
-    const int r = std::min({cairo_image_surface_get_width(target), static_cast<int>(std::ceil(right)),
-                            static_cast<int>(std::ceil(clip_right))});
-    const int b = std::min({cairo_image_surface_get_height(target),
-                            static_cast<int>(std::ceil(bottom)), static_cast<int>(std::ceil(clip_bottom))});
+    const int l =
+        std::max({0, static_cast<int>(std::floor(left)), static_cast<int>(std::floor(clip_left))});
+    const int t =
+        std::max({0, static_cast<int>(std::floor(top)), static_cast<int>(std::floor(clip_top))});
+    const int r =
+        std::min({cairo_image_surface_get_width(target), static_cast<int>(std::ceil(right)),
+                  static_cast<int>(std::ceil(clip_right))});
+    const int b =
+        std::min({cairo_image_surface_get_height(target), static_cast<int>(std::ceil(bottom)),
+                  static_cast<int>(std::ceil(clip_bottom))});
     if (r <= l || b <= t) return false;
+    // The letters' own ink across, against what of the surface the clip leaves to draw on.
+    double ink_left = 1e9, ink_right = -1e9;
+    for (const double cx : {static_cast<double>(ink.x), static_cast<double>(ink.x + ink.width)})
+        for (const double cy :
+             {static_cast<double>(ink.y), static_cast<double>(ink.y + ink.height)}) {
+            double dx = x + cx, dy = y + cy;
+            cairo_user_to_device(cr, &dx, &dy);
+            ink_left = std::min(ink_left, dx);
+            ink_right = std::max(ink_right, dx);
+        }
+    const double shown_left = std::max(0.0, clip_left);
+    const double shown_right =
+        std::min(static_cast<double>(cairo_image_surface_get_width(target)), clip_right);
+    run.cut_left = std::max(0, static_cast<int>(std::floor(shown_left - ink_left)));
+    run.cut_right = std::max(0, static_cast<int>(std::floor(ink_right - shown_right)));
     run.text = std::string(text);
     run.surface = cairo_image_surface_get_data(target);
     run.left = l;
@@ -283,7 +300,8 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
         double low = 0, high = 1;
         for (int step = 0; step < 7; ++step) {
             const double mid = (low + high) / 2;
-            (ContrastRatio(run.colour, Blend(under, ring, mid)) >= kRingContrast ? high : low) = mid;
+            (ContrastRatio(run.colour, Blend(under, ring, mid)) >= kRingContrast ? high : low) =
+                mid;
         }
         return last_share = high;
     };
@@ -294,8 +312,7 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
             const int beside =
                 std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
             if (beside < 128) continue;
-            const double share =
-                share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
+            const double share = share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
             needed.push_back(share >= 1 ? 1 : std::min(1.0, share * 255 / beside));
         }
     if (needed.empty()) return 0;
@@ -319,7 +336,7 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
     // small letters heavy and fills their openings.
     const std::uint32_t ring =
         ContrastRatio(run.colour, 0x000000) >= ContrastRatio(run.colour, 0xFFFFFF) ? 0x000000
-                                                                                    : 0xFFFFFF;
+                                                                                   : 0xFFFFFF;
     const double opacity = RingOpacity(run, ring & 0xFF);
     if (opacity <= 0) return;
     double x = 0, y = 0;
@@ -376,7 +393,8 @@ double DrawnTextContrast(const DrawnText& t) {
             if (letter(x, y)) continue;
             if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
                 continue;
-            around.push_back(ContrastRatio(t.colour, t.under[static_cast<std::size_t>(y) * t.width + x]));
+            around.push_back(
+                ContrastRatio(t.colour, t.under[static_cast<std::size_t>(y) * t.width + x]));
         }
     // Fewer edge pixels than this are a dot or a dash, not letters to read.
     constexpr std::size_t kLeast = 8;

@@ -21,6 +21,9 @@ struct DrawnText {
     int left = 0, top = 0, width = 0, height = 0;
     // The colour the letters were drawn in, 0x00BBGGRR.
     std::uint32_t colour = 0;
+    // How many pixels of the letters' ink the clip (or the surface's edge) cut away on their
+    // left and on their right: a text cut short at the edge of what draws it.
+    int cut_left = 0, cut_right = 0;
     // Per pixel of the box, row by row: how much of it the letters cover (0 to 255: their
     // blended edges lie in between), the colour there before the text and the colour after it
     // (both 0x00BBGGRR).
@@ -58,7 +61,8 @@ class TextRecorder {
 // colour most of the letters' own pixels show is taken.
 class TextRunCapture {
   public:
-    TextRunCapture(cairo_t* cr, PangoLayout* layout, std::string_view text, std::int64_t colour = -1);
+    TextRunCapture(cairo_t* cr, PangoLayout* layout, std::string_view text,
+                   std::int64_t colour = -1);
     ~TextRunCapture();
     TextRunCapture(const TextRunCapture&) = delete;
     TextRunCapture& operator=(const TextRunCapture&) = delete;

@@ -25,6 +25,44 @@ namespace {
 
 constexpr int kBrazil = 29;
 constexpr int kLineHeight = 20;
+// Where the scorer's column starts on a club's roll and on a national team's, and where the
+// coach's starts.
+constexpr int kScorerX = 330;
+constexpr int kNationalScorerX = 338;
+constexpr int kCoachX = 580;
+
+// `text` without its last character (all the bytes of it).
+std::string WithoutLastCharacter(std::string text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty()) text.pop_back();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The top scorer's text in the room of his column: whole where the panel can write it so, a
+// stretch between tabs being written up to two points smaller (never below 7 points); else his
+// club's name cut short with "…", then his own: his goals always read.
+std::string FitScorer(const TUiSmoothPanel& panel, const std::string& player,
+                      const std::string& club, const std::string& goals, int room) {
+    auto text = [&](const std::string& p, const std::string& c) {
+        return p + (club.empty() ? "" : " (" + c + ")") + " - " + goals + " gols";
+    };
+    const int smallest = std::clamp(panel.Caption().HTMLFont().size - 7, 0, 2);
+    const std::string whole = text(player, club);
+    if (panel.MarkupLineWidth(whole, smallest) <= room) return whole;
+    auto fits = [&](const std::string& s) { return panel.MarkupLineWidth(s, smallest) <= room; };
+    for (std::string c = club; !c.empty();) {
+        c = WithoutLastCharacter(c);
+        if (fits(text(player, c + "…"))) return text(player, c + "…");
+    }
+    const std::string no_club = club.empty() ? "" : "…";
+    for (std::string p = player; !p.empty();) {
+        p = WithoutLastCharacter(p);
+        if (fits(text(p + "…", no_club))) return text(p + "…", no_club);
+    }
+    return whole;  // the column cuts it
+}
 
 const LayoutControl kControls[] = {
     {.name = "Label1",
@@ -100,6 +138,20 @@ TForm29::TForm29() : Form("Form29") {
                              .swallow_alt_f4 = false,
                              .before_controls = true});
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { Close(); };
+    // Over a top scorer's text cut short, the hint is the whole of it.
+    auto& rows = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
+    rows.on_mouse_move = [this, &rows](ShiftState, int x, int y) {
+        const Rect box = rows.MarkupRect();
+        const int line = scorers_.empty() || box.height() <= 0
+                             ? -1
+                             : (y - box.top) * static_cast<int>(scorers_.size()) /
+                                   std::max(1, rows.MarkupExtent().cy);
+        const bool over = x >= box.left + ScaledToScreen(kScorerX) &&
+                          x < box.left + ScaledToScreen(kCoachX) && line >= 0 &&
+                          line < static_cast<int>(scorers_.size()) && y >= box.top;
+        rows.hint = over ? scorers_[static_cast<std::size_t>(line)] : std::string();
+        rows.show_hint = !rows.hint.empty();
+    };
     Competitions().on_change = [this] { combo1Change(); };
     Countries().on_change = [this] { combopaisChange(); };
     States().on_change = [this] { combo2Change(); };
@@ -241,26 +293,34 @@ void TForm29::ShowCompetition() {
     };
     std::string text;
     const auto lines = RollOfHonour(data, competition);
+    auto& panel = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
+    const int scorer_x = ScaledToScreen(national ? kNationalScorerX : kScorerX);
+    const int scorer_room = ScaledToScreen(kCoachX) - scorer_x - panel.MarkupLineWidth("&nbsp;");
+    scorers_.clear();
     for (const t_honour_line& line : lines) {
         text += "<FONT color=\"#008040\">" + std::to_string(2013 + line.season);
         text += IndentTo(38) + TeamPicture(line.champion, national) + IndentTo(45) +
                 name(line.champion);
         text += IndentTo(185) + TeamPicture(line.runner_up, national) + IndentTo(192) +
                 name(line.runner_up);
-        text += IndentTo(national ? 338 : 330);
+        text += IndentTo(national ? kNationalScorerX : kScorerX);
+        std::string whole_scorer, shown_scorer;
         if (line.scorer_entry >= 0) {
             const t_top_scorer& s = data.top_scorers[line.scorer_entry];
             const std::string player =
                 s.player >= 0 && s.player < static_cast<int>(data.players.size())
                     ? data.players[s.player].name.str()
                     : std::string();
-            text += national ? player + " - " : player + " (" + name(s.team) + ") - ";
-            text += std::to_string(s.goals) + " gols";
+            const std::string club = national ? std::string() : name(s.team);
+            const std::string goals = std::to_string(s.goals);
+            whole_scorer = FitScorer(panel, player, club, goals, 1 << 20);
+            shown_scorer = FitScorer(panel, player, club, goals, scorer_room);
+            text += shown_scorer;
         }
-        text += IndentTo(580) + line.coach + "</FONT><br>";
+        scorers_.push_back(shown_scorer == whole_scorer ? std::string() : whole_scorer);
+        text += IndentTo(kCoachX) + line.coach + "</FONT><br>";
     }
     text_ = text;
-    auto& panel = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     panel.SetImages(national ? static_cast<const MarkupImageList*>(&flags_) : &crests_);
     const int needed = static_cast<int>(lines.size()) * kLineHeight;
     auto& box = ControlNamed<ScrollBox>(*this, "ScrollBox1");

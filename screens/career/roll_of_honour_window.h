@@ -45,6 +45,8 @@ class TForm29 : public Form {
     int league_ = 0;
     int shown_competition_ = 0;
     std::string text_;
+    // By line of the roll, the whole text of a top scorer cut short there (empty elsewhere).
+    std::vector<std::string> scorers_;
     // The crests and flags before the finalists' names, each in a square of this side.
     static constexpr int kThumbnailSide = 18;
     MarkupPictureList crests_{kThumbnailSide, kThumbnailSide};

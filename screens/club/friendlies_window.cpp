@@ -299,7 +299,7 @@ void TForm81::bt1Click() {
         return;
     }
     BookFriendly(data, club, opponent, at_home, day);
-    result.SetCaption("Amistoso marcado");
+    result.SetCaption("amistoso marcado");
     RefreshMainWindowSquad();
     ControlNamed<Control>(*this, "bt1").SetEnabled(false);
     opponents.SetItemIndex(-1);

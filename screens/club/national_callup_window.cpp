@@ -324,6 +324,8 @@ void TForm77::SchemeButton1Click() {
     if (player <= 0 || !list_->Add(player)) return;
     const t_player& p = Game().players[static_cast<std::size_t>(player)];
     auto& grid = ControlNamed<TReportGrid>(*this, "gsel");
+    // Inside an update the list keeps the order its header marks, the new row in its place.
+    grid.BeginUpdate();
     const int row = grid.AddRow();
     grid.SetCellTextByVariant("gcimg2", row, p.star ? "1" : "0");
     grid.SetCellTextByVariant("gcnome2", row, p.name.str());
@@ -332,6 +334,7 @@ void TForm77::SchemeButton1Click() {
     grid.SetCellTextByVariant("gcidade2", row, std::to_string(p.age));
     grid.SetCellTextByVariant("gcid2", row, std::to_string(player));
     grid.SetCellTextByVariant("gclado2", row, p.side == 0 ? "D" : "E");
+    grid.EndUpdate();
     RefreshButtons();
 }
 

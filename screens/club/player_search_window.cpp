@@ -239,9 +239,8 @@ TForm27::TForm27() : Form("Form27") {
         for (const t_league_config& config : data.league_configs) {
             if (config.country == first && chosen < 0) chosen = static_cast<int>(leagues.size());
             leagues.emplace_back(CountryName(config.country));
-            league_flags.push_back(config.country >= 0 && config.country < flags.Count()
-                                       ? config.country
-                                       : -1);
+            league_flags.push_back(
+                config.country >= 0 && config.country < flags.Count() ? config.country : -1);
         }
         auto& combo = ControlNamed<ComboBox>(*this, "combopais");
         combo.images = &flags;
@@ -301,12 +300,14 @@ PlayerSearchCriteria TForm27::Criteria() {
 void TForm27::button2Click() {
     const BusyCursor busy;
     auto& grid = ControlNamed<TReportGrid>(*this, "gfind");
+    // Inside an update the new rows come in the order the list's header marks.
+    grid.BeginUpdate();
     grid.ClearRows();
     const GameData& data = Game();
     const std::vector<int> found = SearchPlayers(data, Criteria());
     for (const int index : found) FillRow(grid.AddRow(), index);
-    ControlNamed<Label>(*this, "Label9")
-        .SetCaption(PlayersFoundText(found.size()));
+    grid.EndUpdate();
+    ControlNamed<Label>(*this, "Label9").SetCaption(PlayersFoundText(found.size()));
 }
 
 void TForm27::FillRow(int row, int index) {

@@ -611,6 +611,8 @@ void TForm14::ShowTeam(int team) {
     CountSquad(data, team);
     const t_team& t = data.teams[team];
     auto& squad = ControlNamed<TReportGrid>(*this, "joglist");
+    // Inside an update the new rows come in the order the list's header marks.
+    squad.BeginUpdate();
     squad.ClearRows();
     const int kind = std::clamp(data.game_state.match_kind, 0, 10);
     const auto& flags = flag_pictures();
@@ -654,6 +656,7 @@ void TForm14::ShowTeam(int team) {
             set("gcemp", p.loan_status == 1 ? "2" : "1");
             if (p.loan_status == 1) hint("gcemp", "Disponível para empréstimo");
         }
+    squad.EndUpdate();
     RefreshMoney();
     auto markup = [this](const char* name, const std::string& text) {
         ControlNamed<TMarkupLabel>(*this, name).SetHTMLText(text);

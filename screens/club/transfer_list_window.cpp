@@ -87,6 +87,8 @@ void TForm58::combopaisChange() {
 void TForm58::Fill() {
     const GameData& data = Game();
     auto& grid = ControlNamed<TReportGrid>(*this, "Gridview1");
+    // Inside an update the new rows come in the order the list's header marks.
+    grid.BeginUpdate();
     grid.ClearRows();
     const bool coaches = mode_ == TransferListMode::kCoachAppointments;
     auto& filter = ControlNamed<ComboBox>(*this, "combopais");
@@ -115,6 +117,7 @@ void TForm58::Fill() {
         grid.SetCellTextByVariant("gcdestino", row, r.to);
         grid.SetCellTextByVariant("gcvalor", row, r.fee);
     }
+    grid.EndUpdate();
 }
 
 void ShowTransferListWindow(TransferListMode mode, int club) {

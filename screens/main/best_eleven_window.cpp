@@ -28,17 +28,20 @@ constexpr int kLabelBelow = 50;  // a label's top below its shirt's top
 constexpr Slot kSlots[11] = {{23, 216},  {147, 342}, {92, 192},  {92, 272},  {147, 104}, {243, 184},
                              {243, 280}, {331, 136}, {331, 328}, {475, 172}, {475, 300}};
 
-#define KV_SLOT(n)                                                                         \
-    {.name = "camisa" #n,                                                                  \
-     .class_name = "TImage",                                                               \
-     .bounds = {kSlots[n - 1].left, kSlots[n - 1].top, 55, 55}},                           \
-    {                                                                                      \
-        .name = "labescal" #n, .class_name = "TMarkupLabel",                               \
-        .bounds = {std::max(0, kSlots[n - 1].left - 30), kSlots[n - 1].top + kLabelBelow, 120, 28}, \
-        .font = {"Arial", 7, fsBold, clWhite}, .properties = {                             \
-            {"Transparent", "True"},                                                       \
-            {"ShowHint", "True"}                                                           \
-        }                                                                                  \
+#define KV_SLOT(n)                                                                             \
+    {.name = "camisa" #n,                                                                      \
+     .class_name = "TImage",                                                                   \
+     .bounds = {kSlots[n - 1].left, kSlots[n - 1].top, 55, 55}},                               \
+    {                                                                                          \
+        .name = "labescal" #n, .class_name = "TMarkupLabel",                                   \
+        .bounds = {std::max(0, kSlots[n - 1].left - 30), kSlots[n - 1].top + kLabelBelow, 120, \
+                   28},                                                                        \
+        .font = {"Arial", 7, fsBold, clWhite}, .properties = {                                 \
+            {"Transparent", "True"},                                                           \
+            {"ShowHint",                                                                       \
+             "True"}, /* a pixel between the name and the club: an accent under a descender */ \
+            {"LineSpacing", "1"}                                                               \
+        }                                                                                      \
     }
 
 const LayoutControl kControls[] = {
@@ -270,7 +273,8 @@ void TForm70::ShowBestEleven() {
     }
     PlaceLabels();
     if (ball_slot_ > 0) {
-        const auto& label = ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(ball_slot_));
+        const auto& label =
+            ControlNamed<TMarkupLabel>(*this, "labescal" + std::to_string(ball_slot_));
         ball.SetBounds(label.Left() + 8, label.Top() - 25, 20, 20);
         ball.SetVisible(true);
     }

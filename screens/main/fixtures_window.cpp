@@ -1,6 +1,7 @@
 #include "screens/main/fixtures_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -155,8 +156,10 @@ TForm63::TForm63() : Form("Form63") {
     // the gate leave unused, so that a long name is not cut while there is room for it.
     grid_->FitSpareTo = {"casa", "fora"};
     grid_->on_dbl_click = [this] { OpenSelectedMatch(); };
+    // A row tells what it is from its own cells: a player who sorts the list by a column takes
+    // the section rows with their titles wherever the sort puts them.
     grid_->on_cell_coloring = [this](int, int row, TColor& color, TColor&, TCellState state) {
-        if (row >= 0 && row < static_cast<int>(rows_.size()) && rows_[row].fixture < 0 &&
+        if (grid_->IsValidRow(row) && grid_->GetCellTextByVariant("jogo", row) == "-2" &&
             !state.Has(csSelected))
             color = 0xAED7FF;
     };
@@ -314,10 +317,11 @@ void TForm63::ListRoundFixtures(int kind, int round, int half) {
 
 void TForm63::OpenSelectedMatch() {
     const int row = grid_->SelectedRow();
-    if (row < 0 || row >= static_cast<int>(rows_.size()) || rows_[row].fixture < 0) return;
+    if (!grid_->IsValidRow(row)) return;
+    const int fixture = std::atoi(grid_->GetCellTextByVariant("jogo", row).c_str());
     const GameData& data = Game();
-    if (!data.fixtures[rows_[row].fixture].played) return;
-    const int match = ArchivedMatchOfFixture(data, rows_[row].fixture);
+    if (!InTable(data.fixtures, fixture) || !data.fixtures[fixture].played) return;
+    const int match = ArchivedMatchOfFixture(data, fixture);
     if (match >= 0 && MatchViewOpener()) MatchViewOpener()(match, 1);
 }
 

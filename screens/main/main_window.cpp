@@ -19,6 +19,7 @@
 #include "match/human_lineup.h"
 #include "match/lineup_strength.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/classic_look.h"
 #include "platform/window/image.h"
 #include "platform/window/image_list.h"
@@ -34,6 +35,7 @@
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
 #include "screens/main/squad_grid_columns.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "screens/start/window_layout.h"
@@ -499,6 +501,7 @@ TForm13::TForm13() : Form("Form13") {
                                  child->Height());
         squad.SetBounds(squad.Left(), squad.Top(), squad.Width(), squad.Height() + spare_height);
     }
+    NoteHeaderLayout();
     Control& gradient = ControlNamed<Control>(*this, "Gradient1");
     gradient.SetBounds(0, 0, ClientWidth(), ClientHeight());
     auto& bar = ControlNamed<Image>(*this, "nova_barra");
@@ -908,6 +911,78 @@ void TForm13::HeaderClick(std::string_view column) {
     grid.SortColumn(*sorted, ascending);
 }
 
+namespace {
+
+// The header's controls right of the club's name: those over the squad grid move over for a
+// long name, up to those that stand at the screen's right (the date, the news).
+constexpr const char* kHeaderRight[] = {"lb_cd",    "bar1", "lb_ct",   "bar2",    "Image9",
+                                        "labmoney", "imgj", "label32", "lab_data"};
+// What a name's box holds beside its letters, and the gap kept before the date.
+constexpr int kNamePad = 6;
+constexpr int kDateGap = 10;
+
+}  // namespace
+
+void TForm13::NoteHeaderLayout() {
+    header_layout_.clear();
+    for (const char* name : {"nometime", "nometime_shad"}) {
+        Control& c = ControlNamed<Control>(*this, name);
+        header_layout_.emplace_back(&c, c.BoundsRect());
+    }
+    // On a screen wider than the design the date and the news stand at the screen's right, with
+    // the panels right of the squad grid, and the header has room between; on the design's own
+    // width it has none.
+    const Control& squad = ControlNamed<Control>(*this, "gridview1");
+    int middle_right = 0, right_left = ClientWidth();
+    for (const char* name : kHeaderRight) {
+        Control& c = ControlNamed<Control>(*this, name);
+        if (c.Left() >= squad.Left() + squad.Width()) {
+            right_left = std::min(right_left, c.Left());
+            continue;
+        }
+        header_layout_.emplace_back(&c, c.BoundsRect());
+        middle_right = std::max(middle_right, c.Left() + c.Width());
+    }
+    club_name_font_ = ControlNamed<Control>(*this, "nometime").font();
+    header_room_ = std::max(0, right_left - kDateGap - middle_right);
+}
+
+void TForm13::ShowClubName(const std::string& name, TColor from, TColor to, TColor ground,
+                           TColor ground_to) {
+    auto& label = ControlNamed<TUiSmoothLabel>(*this, "nometime");
+    auto& shadow = ControlNamed<TUiSmoothLabel>(*this, "nometime_shad");
+    for (const auto& [control, bounds] : header_layout_)
+        control->SetBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+    // The room right of the confidences first: they and the name's labels move over as far as
+    // the name needs.
+    const int need = MeasureTextWidth(club_name_font_, name) + kNamePad;
+    const int widen = std::clamp(need - label.Width(), 0, header_room_);
+    for (const auto& [control, bounds] : header_layout_) {
+        if (control == &label || control == &shadow)
+            control->SetBounds(bounds.left, bounds.top, bounds.width() + widen, bounds.height());
+        else
+            control->SetBounds(bounds.left + widen, bounds.top, bounds.width(), bounds.height());
+    }
+    // Then smaller letters (down to two thirds of the size), then an ellipsis: measured as the
+    // label draws its caption.
+    Font font = club_name_font_;
+    const TextFits fits = [&](const std::string& s) {
+        label.SetFont(font);
+        label.SetCaption(s);
+        const RectF box = label.CaptionBox();
+        return box.x >= 0 && box.x + box.width <= label.Width();
+    };
+    ShrinkToFit(font, font.size / 3, name, fits);
+    const std::string shown = CutToFit(name, fits);
+    label.SetFont(font);
+    Font shade = shadow.font();
+    shade.size = font.size;
+    shadow.SetFont(shade);
+    label.hint = shown != name ? name : std::string();
+    label.show_hint = shown != name;
+    ShowGradientText(label, &shadow, shown, from, to, ground, ground_to);
+}
+
 int TForm13::SelectedPlayer() {
     return RowPlayer(ControlNamed<TReportGrid>(*this, "gridview1").SelectedRow());
 }
@@ -1280,9 +1355,7 @@ void TForm13::RefreshClubPanel() {
     auto& gradient = ControlNamed<TGradient>(*this, "Gradient1");
     gradient.SetColorBegin(back);
     gradient.SetColorEnd(ground_end);
-    ShowGradientText(ControlNamed<TUiSmoothLabel>(*this, "nometime"),
-                     &ControlNamed<TUiSmoothLabel>(*this, "nometime_shad"), t.name.str(), back,
-                     text, back, ground_end);
+    ShowClubName(t.name.str(), back, text, back, ground_end);
     // The texts on the background in the club's text colour, or in black or white where that
     // colour would not read on either end of the background.
     const TColor on_ground = ReadableTextColour(text, {back, ground_end});

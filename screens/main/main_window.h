@@ -151,6 +151,14 @@ class TForm13 : public Form {
     void CellFormating(int col, int row, TColor& text_color, TCellState state);
     int RowPlayer(int row);
     void SelectPlayerRow(int player);
+    // Notes where the header's controls are laid out, for ShowClubName.
+    void NoteHeaderLayout();
+    // The club's name in the header, shaded from `from` to `to` on the background (`ground` to
+    // `ground_to`): at the label's size in the label as laid out; a longer name takes the room
+    // the header leaves right of the confidences, cash and news (which move over for it), then
+    // is written smaller, then cut with an ellipsis, its hint the whole name.
+    void ShowClubName(const std::string& name, TColor from, TColor to, TColor ground,
+                      TColor ground_to);
 
     CoachTurn turn_;
     int lineup_opponent_ = -1;
@@ -164,6 +172,11 @@ class TForm13 : public Form {
     std::map<int, int> goals_, games_;
     std::string sorted_column_;
     bool sorted_ascending_ = false;
+    // The header as laid out: the name's labels and font, the controls right of it, and how far
+    // those can move right before they meet the date.
+    std::vector<std::pair<Control*, Rect>> header_layout_;
+    Font club_name_font_;
+    int header_room_ = 0;
 };
 
 // The game's web address, shown and opened by the footer's link.

@@ -324,9 +324,9 @@ void TForm88::RefreshTeamTexts() {
     const GameData& gd = Game();
     const jogos* m = DayMatchAt(match_);
     if (!m) return;
+    ShowTeamNames(*this, m->team[0], m->team[1], static_cast<TColor>(0x204010));
     for (int s = 0; s < 2; ++s) {
         const std::string n = std::to_string(s + 1);
-        ShowTeamName(*this, s + 1, m->team[s], static_cast<TColor>(0x204010));
         auto& crest = ControlNamed<Image>(*this, "esc" + n);
         crest.stretch = crest.proportional = true;
         const std::string path = MatchCrestPath(m->team[s]);

@@ -1,6 +1,7 @@
 #include "screens/match/match_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include "match/match_tables.h"
 #include "match/match_view_texts.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/match/fitted_text.h"
@@ -303,25 +305,59 @@ void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events,
     fits(0, kEventListSize);
 }
 
-void ShowTeamName(Control& window, int side, int team, TColor ground) {
-    const t_team* t = TeamAt(team);
-    const std::string n = std::to_string(side);
-    auto& label = ControlNamed<TUiSmoothLabel>(window, "nometime" + n);
-    auto& shadow = ControlNamed<TUiSmoothLabel>(window, "nometime_s" + n);
-    const std::string name = t ? t->name.str() : std::string();
-    // A long name is written up to four points smaller, then cut with an ellipsis, so that
-    // neither of its ends is lost at the label's edge; the hint keeps it whole.
-    const FittedText fitted = FitPlainText(label.font(), name, label.Width() - 6, 4);
-    const Font& f = fitted.font;
-    const std::string& shown = fitted.shown;
-    label.SetFont(f);
-    Font shade = shadow.font();
-    shade.size = f.size;
-    shadow.SetFont(shade);
-    label.hint = shown != name ? name : std::string();
-    label.show_hint = shown != name;
-    ShowGradientText(label, &shadow, shown, t ? static_cast<TColor>(t->back_colour) : clWhite,
-                     t ? static_cast<TColor>(t->text_colour) : clWhite, ground);
+void ShowTeamNames(Control& window, int home, int away, TColor ground) {
+    const std::array<int, 2> teams = {home, away};
+    std::array<TUiSmoothLabel*, 2> label{}, shadow{};
+    std::array<std::string, 2> name;
+    for (int s = 0; s < 2; ++s) {
+        const std::string n = std::to_string(s + 1);
+        label[s] = &ControlNamed<TUiSmoothLabel>(window, "nometime" + n);
+        shadow[s] = &ControlNamed<TUiSmoothLabel>(window, "nometime_s" + n);
+        if (const t_team* t = TeamAt(teams[s])) name[s] = t->name.str();
+    }
+    // The room of both names: from the home label's left to the away label's right, less the
+    // gap the layout leaves between them. A name's box holds a pixel each side of its letters.
+    constexpr int kPad = 2;
+    const int left = label[0]->Left(), right = label[1]->Left() + label[1]->Width();
+    const int layout_gap = std::max(0, label[1]->Left() - left - label[0]->Width());
+    int room = std::max(0, right - left - layout_gap);
+    Font font = label[0]->font();
+    auto need = [&](int s) { return name[s].empty() ? 0 : MeasureTextWidth(font, name[s]) + kPad; };
+    // Down to six tenths of the size (four points of the design's ten), never below the smallest.
+    const int smallest = std::max(kSmallestTextSize, font.size * 6 / 10);
+    while (font.size > smallest && need(0) + need(1) > room) --font.size;
+    // Two long names that meet stand closer, never nearer than half the gap the layout leaves.
+    if (need(0) + need(1) > room) room = std::max(0, right - left - layout_gap / 2);
+    const int half = room / 2;
+    int home_width = half;
+    if (need(0) + need(1) <= room) {
+        if (need(0) > half || need(1) > room - half) home_width = room - need(1);
+    } else {
+        // Even at the smallest size they do not fit side by side: the shorter keeps up to half,
+        // the longer takes the rest and is cut.
+        home_width =
+            need(0) <= need(1) ? std::min(need(0), half) : room - std::min(need(1), room - half);
+    }
+    const std::array<int, 2> width = {home_width, room - home_width};
+    for (int s = 0; s < 2; ++s) {
+        const t_team* t = TeamAt(teams[s]);
+        const FittedText fitted = FitPlainText(font, name[s], width[s] - kPad, 0);
+        const int x = s == 0 ? left : right - width[s];
+        const int dx = shadow[s]->Left() - label[s]->Left(),
+                  dy = shadow[s]->Top() - label[s]->Top();
+        label[s]->SetBounds(x, label[s]->Top(), width[s], label[s]->Height());
+        shadow[s]->SetBounds(x + dx, label[s]->Top() + dy, width[s], shadow[s]->Height());
+        label[s]->SetFont(fitted.font);
+        Font shade = shadow[s]->font();
+        shade.size = fitted.font.size;
+        shadow[s]->SetFont(shade);
+        const bool cut = fitted.shown != name[s];
+        label[s]->hint = cut ? name[s] : std::string();
+        label[s]->show_hint = cut;
+        ShowGradientText(*label[s], shadow[s], fitted.shown,
+                         t ? static_cast<TColor>(t->back_colour) : clWhite,
+                         t ? static_cast<TColor>(t->text_colour) : clWhite, ground);
+    }
 }
 
 std::string MatchCrestPath(int team) {

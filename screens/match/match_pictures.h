@@ -65,11 +65,15 @@ inline constexpr int kEventListSize = 8;
 void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events, int home_team,
                    int most, bool latest);
 
-// A match window's team name: side 1's or 2's smooth labels "nometime<side>" over their black
-// copy "nometime_s<side>" show the team's name shaded from its back colour to its text colour,
-// readable on `ground`; no team, no name. Call once per window: a long name leaves the labels'
-// font smaller.
-void ShowTeamName(Control& window, int side, int team, TColor ground);
+// A match window's team names: the smooth labels "nometime1" and "nometime2" over their black
+// copies "nometime_s1" and "nometime_s2" show the two teams' names (home on the left, away on the
+// right) shaded from each team's back colour to its text colour, readable on `ground`; no team,
+// no name. Both are written at one size in the room the two labels span: each in its own label
+// while both fit; a longer name takes the room the other leaves, both up to four points smaller
+// (never below kSmallestTextSize) where that is not enough; a name that still does not fit is cut
+// with an ellipsis, its hint the whole name. Call once per window: the labels keep the size and
+// the bounds the names left them.
+void ShowTeamNames(Control& window, int home, int away, TColor ground);
 
 // The crest a match window shows for a team: a national team of a national-team tournament's
 // match shows its national symbol when there is one. Empty when there is no picture.

@@ -224,8 +224,7 @@ TForm52::TForm52(int archived_match, int side) : Form("Form52"), match_(archived
 void TForm52::ShowTeamNames() {
     const t_archived_match& m = Game().match_archive[static_cast<std::size_t>(match_)];
     // The names stand on the tiled green of the window, as in the in-match line-up.
-    for (int s = 0; s < 2; ++s)
-        ShowTeamName(*this, s + 1, m.team[s], static_cast<TColor>(0x204010));
+    kv::ShowTeamNames(*this, m.team[0], m.team[1], static_cast<TColor>(0x204010));
 }
 
 void TForm52::ShowSide(int side) {

@@ -125,6 +125,7 @@
 #include "season/news.h"
 #include "season/purchase_negotiation.h"
 #include "season/transfer_lists.h"
+#include "tools/gallery/widest_names.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
@@ -148,6 +149,8 @@ int StrongestPlayerOf(const GameData& data, int club) {
 
 // The game the windows are opened on; each window's child process may play it on.
 HeadlessGame* g_game = nullptr;
+// Whether the games the windows open on hold the widest names where the windows show them.
+bool g_widest_names = false;
 
 // The row of the human club's match among the prepared day's matches (the first row if none).
 int HumanMatchRow() {
@@ -231,6 +234,7 @@ void StartOtherGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)
     choose(setup);
     if (const std::string error = game.StartNewGame(setup); !error.empty())
         throw std::runtime_error(error);
+    if (g_widest_names) GiveWidestNames(Game());
 }
 
 // The events a row shows at its widest, with the longest names of the game: a substitution
@@ -257,27 +261,18 @@ void ShowLongEvents(TForm46& form) {
     }
 }
 
-// The next-match panel at its longest: the opponent takes the name of the sample database's club
-// that the panel's font writes widest, and the last place of its division.
-void ShowLongestOpponent(TForm13& main) {
+// The next-match panel at its longest: the opponent (of one of the widest names, which the
+// gallery's games give the human club's division) in the last place of its division.
+void ShowLastPlacedOpponent(TForm13& main) {
     GameData& gd = Game();
     const int opponent = main.lineup_opponent();
     if (opponent < 0) return;
     const t_game_state& gs = gd.game_state;
-    const int clubs = std::min<int>(gs.league_club_count + gs.background_club_count,
-                                    static_cast<int>(gd.teams.size()));
-    const Font font = ControlNamed<Control>(main, "lb_infonext").font();
-    std::string longest = gd.teams[opponent].name.str();
     int last_place = 0;
-    for (int t = 0; t < clubs; ++t) {
-        const t_team& club = gd.teams[t];
-        if (MeasureTextWidth(font, club.name.str()) > MeasureTextWidth(font, longest))
-            longest = club.name.str();
-        if (t < gs.league_club_count && club.country == gd.teams[opponent].country &&
-            club.division == gd.teams[opponent].division)
+    for (int t = 0; t < gs.league_club_count; ++t)
+        if (gd.teams[t].country == gd.teams[opponent].country &&
+            gd.teams[t].division == gd.teams[opponent].division)
             ++last_place;
-    }
-    gd.teams[opponent].name.set(longest);
     gd.teams[opponent].table_position[ckNationalLeague] = last_place;
     main.RefreshTurn();
 }
@@ -861,7 +856,7 @@ std::vector<Entry> FirstViews() {
                     return *main;
                 }};
             main_window.after = [](Form& form) {
-                ShowLongestOpponent(static_cast<TForm13&>(form));
+                ShowLastPlacedOpponent(static_cast<TForm13&>(form));
             };
             return main_window;
         }(),
@@ -1321,6 +1316,10 @@ std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, in
     return shown(screen, *shown_form);
 }
 
+void UseWidestNames(bool on) {
+    g_widest_names = on;
+}
+
 std::string PrepareGame(int rounds, Prepared& p) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
@@ -1328,6 +1327,7 @@ std::string PrepareGame(int rounds, Prepared& p) {
     static HeadlessGame game;
     g_game = &game;
     if (std::string error = game.StartNewGame(setup); !error.empty()) return error;
+    if (g_widest_names) GiveWidestNames(Game());
     for (int r = 0; r < rounds; ++r) game.PlayRound();
     game.PlayToResults();
     SetGameFolder(std::filesystem::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());

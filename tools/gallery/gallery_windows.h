@@ -27,7 +27,7 @@ struct Entry {
     Entry(std::string i, std::string w, Open o, int t = 1500, Ask a = {})
         : id(std::move(i)), what(std::move(w)), open(std::move(o)), ticks(t), ask(std::move(a)) {}
 
-    std::string id;  // the window's class, without its leading T
+    std::string id;       // the window's class, without its leading T
     std::string variant;  // for a window drawn twice: what its pictures' names add to the id
     std::string what;
     std::function<Form&(Screen&, const Prepared&)> open;
@@ -43,6 +43,10 @@ struct Entry {
 
 // Every window of the game, in the gallery's order.
 std::vector<Entry> Windows();
+
+// From now on the games the windows open on hold the widest names of the sample database where the
+// windows show them (GiveWidestNames): the gallery draws every window so. Off by default.
+void UseWidestNames(bool on);
 
 // Starts the new game the windows open on, plays `rounds` rounds and the day's results, loads
 // the pictures the title window loads for the windows after it and the editor's database.

@@ -43,18 +43,16 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/control_look_check.h"
+#include "tools/gallery/cut_cells_check.h"
 #include "tools/gallery/drop_down_check.h"
+#include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "tools/gallery/wording_pass.h"
-#include "ui/grid/column_classes.h"
-#include "ui/grid/grid_column.h"
-#include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
-#include "ui/grid/progress_column.h"
 
 namespace kv {
 namespace {
@@ -159,79 +157,6 @@ void WideLists(const Control& holder, std::vector<std::string>& faults) {
     }
 }
 
-// The width a cell's text takes and the width its column gives it.
-int TextWidthIn(const TGrCustomColumn& column, const std::string& text) {
-    Canvas measure(1, 1);
-    measure.font = column.GetFont();
-    return measure.TextWidth(text);
-}
-
-// Cells in view whose text the grid cuts short ("...") while the grid has the width to show it
-// whole: empty width right of its columns, or width its other columns do not use.
-void CutCells(const Control& holder, std::vector<std::string>& faults) {
-    for (const auto& child : holder.Children()) {
-        if (!child->Visible()) continue;
-        CutCells(*child, faults);
-        auto* grid = dynamic_cast<TGrCustomGridControl*>(child.get());
-        if (!grid) continue;
-        grid->FitColumnsToWidth();
-        TGrColumns& columns = grid->Columns();
-        std::vector<int> rows;
-        for (int row = std::max(0, grid->TopRow()); row < grid->GetRowCount(); ++row) {
-            if (!grid->IsRowShown(row)) continue;
-            if (grid->GetCellRect(0, row).top >= grid->ClientHeight()) break;
-            rows.push_back(row);
-        }
-        // Each shown column: the room it gives its text and the widest text it shows.
-        struct Shown {
-            int col, room, widest;
-            std::string cut;
-        };
-        std::vector<Shown> shown;
-        int used = 0;
-        for (int col = 0; col < columns.Count(); ++col) {
-            TGrCustomColumn& column = columns.GetItem(col);
-            if (!column.Visible()) continue;
-            used += column.Width();
-            Shown s{col,
-                    column.Width() - 1 - 4 - 2 * column.Padding(),
-                    TextWidthIn(column, column.Header().Caption()),
-                    {}};
-            // Pictures and bars draw their values rather than show them as text: nothing of
-            // theirs is cut, and they have no width to spare.
-            if (dynamic_cast<TGrImageColumn*>(&column) ||
-                dynamic_cast<TGrGraphicColumn*>(&column) ||
-                dynamic_cast<TGrProgressColumn*>(&column)) {
-                s.widest = s.room;
-                shown.push_back(std::move(s));
-                continue;
-            }
-            for (int row : rows) {
-                std::string text;
-                grid->GetDrawText(col, row, text);
-                const int width = TextWidthIn(column, text);
-                s.widest = std::max(s.widest, width);
-                if (width > s.room && s.cut.empty() && column.WrapKind() != wkWordWrap &&
-                    column.WrapKind() != wkNone)
-                    s.cut = text;
-            }
-            shown.push_back(std::move(s));
-        }
-        const int empty =
-            std::max(0, columns.available_width ? columns.available_width() - used : 0);
-        for (const Shown& s : shown) {
-            if (s.cut.empty()) continue;
-            int spare = empty;
-            for (const Shown& other : shown)
-                if (other.col != s.col) spare += std::max(0, other.room - other.widest);
-            if (spare >= s.widest - s.room)
-                faults.push_back(child->Name() + ": \"" + s.cut + "\" cortado em " +
-                                 std::to_string(s.room) + " px, com " + std::to_string(spare) +
-                                 " px de sobra na grade");
-        }
-    }
-}
-
 // The windows that fill the screen: the main window, the national team's hub and the editor at
 // every size; the large lists the main window opens on the smallest screen.
 bool FillsScreen(const std::string& id, int w) {
@@ -270,11 +195,12 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     Outside(form, "", faults);
     OffScreen(form, w, h, faults);
     for (std::string& f : OverflowingTexts(form)) faults.push_back(std::move(f));
-    CutCells(form, faults);
+    for (std::string& f : CutCellsWithRoom(form)) faults.push_back(std::move(f));
     WideLists(form, faults);
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
     for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
@@ -349,6 +275,8 @@ int main(int argc, char** argv) {
     for (const WindowLayout* layout : EveryWindowLayout())
         if (layout->register_classes) layout->register_classes();
 
+    // Every window is drawn with the widest names it can meet.
+    gallery::UseWidestNames(true);
     Prepared p;
     if (const std::string error = gallery::PrepareGame(rounds, p); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

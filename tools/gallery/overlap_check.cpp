@@ -13,7 +13,7 @@
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
-#include "ui/controls/smooth_panel.h"
+#include "tools/gallery/recorded_texts.h"
 #include "ui/grid/grid_control.h"
 
 namespace kv {
@@ -42,21 +42,6 @@ Rect Letters(const DrawnText& t) {
 bool Meet(const Rect& a, const Rect& b) {
     return std::max(a.left, b.left) < std::min(a.right, b.right) &&
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
-// Whether any of the text's letters is still on the screen as it drew them.
-bool AnythingLeft(const DrawnText& t, const PixelView& view) {
-    for (int y = 0; y < t.height; ++y)
-        for (int x = 0; x < t.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * t.width + x;
-            if (t.coverage[i] < 128) continue;
-            const std::uint32_t now = view.pixels[(t.top + y) * view.stride / 4 + t.left + x];
-            const std::uint32_t was = t.drawn[i];
-            // Screen pixels are 0x00RRGGBB, the recorder's 0x00BBGGRR.
-            const std::uint32_t game = ((now & 0xFF) << 16) | (now & 0xFF00) | ((now >> 16) & 0xFF);
-            if (game == (was & 0xFFFFFFu)) return true;
-        }
-    return false;
 }
 
 struct Shown {
@@ -109,11 +94,7 @@ std::vector<Rect> RowsInView(const Control& c) {
 }  // namespace
 
 std::vector<std::string> OverlappingTexts(Screen& screen, Form& form) {
-    // Panels paint their texts into a picture of their own once: drawn anew while recorded.
-    ForEachControl(form, [](Control& c) {
-        if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
-    });
-    const std::vector<DrawnText> texts = screen.PaintRecordingTexts();
+    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
     const PixelView view = screen.BackBuffer();
     const Rect window = form.BoundsRect();
     std::vector<Shown> shown;
@@ -128,7 +109,7 @@ std::vector<std::string> OverlappingTexts(Screen& screen, Form& form) {
     std::vector<std::string> faults;
     for (std::size_t j = 0; j < shown.size(); ++j) {
         const Shown& over = shown[j];
-        if (!AnythingLeft(*over.text, view)) continue;
+        if (!AnyLetterLeft(*over.text, view)) continue;
         for (std::size_t i = 0; i < j; ++i) {
             const Shown& under = shown[i];
             if (!Meet(over.letters, under.letters)) continue;

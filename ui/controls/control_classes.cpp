@@ -12,6 +12,7 @@
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/ui_combo_box.h"
+#include "ui/markup/markup_control_classes.h"
 
 namespace kv {
 namespace {
@@ -55,6 +56,8 @@ std::string CheckPanelCaption(const Control& c) {
     const auto& panel = dynamic_cast<const TUiSmoothPanel&>(c);
     const std::string& text = panel.Caption().HTMLText();
     if (text.empty() || panel.ImageStale()) return {};
+    if (const std::string overrun = TabOverrunText(panel.MarkupTabOverruns()); !overrun.empty())
+        return overrun;
     const int shadow = panel.Fill().ShadowShare();
     const Rect box = panel.MarkupRect();
     const Size need = panel.MarkupExtent();
@@ -117,13 +120,14 @@ void RegisterSmoothControlClasses() {
                     [](TUiSmoothLabel& l, P v) { l.Caption().SetColorEnd(v.Color()); }),
                 ControlProperty::Of<TUiSmoothLabel>("Caption.Location",
                                                     [](TUiSmoothLabel& l, P v) {
-                                                        const auto at = v.Enum<TUiSmoothLabelLocation>(
-                                                            {{"plTopLeft", plTopLeft},
-                                                             {"plTopCenter", plTopCenter},
-                                                             {"plTopRight", plTopRight},
-                                                             {"plCenterLeft", plCenterLeft},
-                                                             {"plCenterCenter", plCenterCenter},
-                                                             {"plCenterRight", plCenterRight}});
+                                                        const auto at =
+                                                            v.Enum<TUiSmoothLabelLocation>(
+                                                                {{"plTopLeft", plTopLeft},
+                                                                 {"plTopCenter", plTopCenter},
+                                                                 {"plTopRight", plTopRight},
+                                                                 {"plCenterLeft", plCenterLeft},
+                                                                 {"plCenterCenter", plCenterCenter},
+                                                                 {"plCenterRight", plCenterRight}});
                                                         l.Caption().SetLocation(at);
                                                         l.CaptionShadow().SetLocation(at);
                                                     }),

@@ -190,6 +190,18 @@ int TUiSmoothPanel::FittingHeight() const {
     return top + text + 2 * border + 2;
 }
 
+int TUiSmoothPanel::MarkupLineWidth(std::string_view markup, int smaller) const {
+    const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
+    const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
+    MarkupOptions o = MarkupArguments();
+    o.bounds = {0, 0, kMarkupHeight, kMarkupHeight};
+    o.measure_only = true;
+    Font font = caption_.HTMLFont();
+    font.size = std::max(1, font.size - smaller);
+    // The measure counts two pixels beside the line's text.
+    return std::max(0, DrawMarkupGP(*tg, font, markup, o).extent_x - 2);
+}
+
 Rect TUiSmoothPanel::MarkupBounds(int top) const {
     const int right =
         RoundEven(float(Width()) - float(fill_.ShadowShare())) - 2 * fill_.BorderWidth();
@@ -276,6 +288,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
 
     markup_rect_ = {};
     markup_need_ = {};
+    markup_overruns_.clear();
     if (!caption_.HTMLText().empty()) {
         const int T = caption_height;
         const TUiSmoothPanelLocation loc = caption_.HTMLLocation();
@@ -297,6 +310,7 @@ void TUiSmoothPanel::DrawPanelGP(TGPGraphics& tg) {
         DrawMarkupGP(tg, caption_.HTMLFont(), caption_.HTMLText(), o);
         markup_rect_ = box;
         markup_need_ = {size.extent_x, size.extent_y};
+        markup_overruns_ = size.tab_overruns;
     }
 }
 
@@ -327,7 +341,8 @@ void TUiSmoothPanel::Paint(Canvas& canvas) {
     if (on_draw) on_draw(canvas, ClientArea());
 }
 
-std::string TUiSmoothPanel::AnchorAtPoint(int x, int y) {
+std::string TUiSmoothPanel::AnchorAtPoint(int x, int y, std::string* cut_text) {
+    if (cut_text) cut_text->clear();
     if (caption_.HTMLText().empty() || !markup_rect_.contains({x, y})) return {};
     const std::unique_ptr<TGPBitmap> surface = TGPBitmap::CreateFromScan0(1, 1);
     const std::unique_ptr<TGPGraphics> tg = TGPGraphics::CreateFromImage(surface.get());
@@ -337,6 +352,7 @@ std::string TUiSmoothPanel::AnchorAtPoint(int x, int y) {
     o.point_y = y;
     o.hit_test_only = true;
     const MarkupResult r = DrawMarkupGP(*tg, caption_.HTMLFont(), caption_.HTMLText(), o);
+    if (cut_text) *cut_text = r.cut_text_under_point;
     return r.hit ? r.anchor_under_point : std::string();
 }
 
@@ -366,8 +382,16 @@ void TUiSmoothPanel::MouseMove(ShiftState shift, int x, int y) {
                   Height());
         return;
     }
-    over_anchor_ = !AnchorAtPoint(x, y).empty();
+    std::string cut;
+    over_anchor_ = !AnchorAtPoint(x, y, &cut).empty();
     cursor = over_anchor_ ? crHandPoint : cursor_property_;
+    // Over a caption text drawn cut short the hint is the whole text.
+    cut_hint_.Over(*this, cut);
+}
+
+void TUiSmoothPanel::MouseLeave() {
+    cut_hint_.Leave(*this);
+    Control::MouseLeave();
 }
 
 void TUiSmoothPanel::MouseUp(MouseButton button, ShiftState shift, int x, int y) {

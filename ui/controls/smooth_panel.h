@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/gdiplus.h"
 #include "platform/window/control.h"
 #include "ui/controls/gdiplus/gdip_fill.h"
 #include "ui/controls/smooth_caption.h"
+#include "ui/markup/cut_text_hint.h"
 #include "ui/markup/markup_renderer.h"
 #include "ui/markup/picture_container.h"
 #include "ui/markup/ui_hint_info.h"
@@ -149,8 +151,9 @@ class TUiSmoothPanel : public Control {
     void ApplyStylePreset(int index);
     void ApplyColorTones(const TColorToneSet& tones);
 
-    // The anchor under a client point, empty when none.
-    std::string AnchorAtPoint(int x, int y);
+    // The anchor under a client point, empty when none. `cut_text`, when given, gets the whole
+    // text of a caption text drawn cut short under the point (empty when there is none).
+    std::string AnchorAtPoint(int x, int y, std::string* cut_text = nullptr);
     // Where a press starts dragging a movable panel.
     virtual bool IsInCaptionBar(Point p) const;
 
@@ -160,6 +163,9 @@ class TUiSmoothPanel : public Control {
     // The height that shows the whole mark-up caption at the panel's width, for a window that
     // sizes a panel to its text; the caption's own sizes grow with the panel, as its font does.
     int FittingHeight() const;
+    // How wide one line of mark-up is written in the mark-up caption, in the caption's font
+    // `smaller` points smaller: for a window that fits a text to a stretch of the caption.
+    int MarkupLineWidth(std::string_view markup, int smaller = 0) const;
     void ScaleBy(int m, int d) override;
 
     // Paints the whole panel onto a surface of its size.
@@ -174,6 +180,8 @@ class TUiSmoothPanel : public Control {
     Rect MarkupRect() const { return markup_rect_; }
     // The size the mark-up caption measured at the last build, from the top left of MarkupRect.
     Size MarkupExtent() const { return markup_need_; }
+    // The texts of the mark-up caption that ran past the tab after them as last drawn.
+    const std::vector<std::string>& MarkupTabOverruns() const { return markup_overruns_; }
     // The panel's scale over its design, which the sizes of the caption's <FONT> tags grow by.
     double FontScale() const { return font_scale_; }
 
@@ -184,6 +192,7 @@ class TUiSmoothPanel : public Control {
   protected:
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
+    void MouseLeave() override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     void Resized() override;
     // A font given to the control (by a window's layout, or scaled with its window) becomes
@@ -213,7 +222,9 @@ class TUiSmoothPanel : public Control {
     int image_builds_ = 0;
     Rect markup_rect_;
     Size markup_need_;
+    std::vector<std::string> markup_overruns_;
     bool over_anchor_ = false;
+    CutTextHint cut_hint_;
 
     bool moving_ = false;
     Point grab_;  // screen point of the press

@@ -189,7 +189,8 @@ void TGrCustomGridControl::FitColumnsToWidth() {
             std::string shown_text;
             for (int row = 0; row < rows; ++row) {
                 GetDrawText(p, row, shown_text);
-                widest = std::max(widest, MeasureTextWidth(c.GetFont(), shown_text));
+                // In the font the row draws it in: a bold row's text is wider.
+                widest = std::max(widest, MeasureTextWidth(CellFont(p, row), shown_text));
             }
             fit.back().need = widest + 4 + 2 * c.Padding() + 1;  // and the grid line
         }
@@ -383,6 +384,7 @@ void TGrCustomGridControl::SetRowSize(int value) {
 void TGrCustomGridControl::EndUpdate() {
     if (update_count_ > 0) --update_count_;
     if (update_count_ > 0) return;
+    UpdateEnded();
     Invalidate();
     UpdateVertScrollBar();
 }

@@ -122,6 +122,9 @@ class TGrCustomGridControl : public TGrScrollControl {
     // filled with (the selection's, the row colouring's, the sorted column's; the grid lines'
     // colour the colouring chose into `grid_color`) and the colour of its text.
     TColor CellBackColor(int col, int row, TCellState state, TColor* grid_color = nullptr);
+    // The font a cell's text is drawn in as the grid stands, for measuring it: its column's, in
+    // the style its formatting (a bold row) and the selection give it.
+    virtual Font CellFont(int col, int row);
     virtual TColor CellTextColor(int col, int row, TCellState state);
 
     int GetSelectedCount() const;
@@ -144,7 +147,7 @@ class TGrCustomGridControl : public TGrScrollControl {
     void ClearSelection();
 
     // --- the update counter: nested; while above 0 nothing repaints and no cell change is
-    // reported; the last EndUpdate repaints once.
+    // reported; the last EndUpdate repaints once (after UpdateEnded).
     void BeginUpdate() { ++update_count_; }
     void EndUpdate();
     bool IsUpdating() const { return update_count_ > 0; }
@@ -422,6 +425,8 @@ class TGrCustomGridControl : public TGrScrollControl {
     std::function<void(int col, int row, std::string& value)> on_apply_cell;
 
   protected:
+    // The last EndUpdate of a nest, before it repaints.
+    virtual void UpdateEnded() {}
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;

@@ -187,6 +187,12 @@ bool TGrCustomGridControl::ApplyCellFont(int col, int row, TCellState state, Can
     return false;
 }
 
+Font TGrCustomGridControl::CellFont(int col, int row) {
+    Font font = columns_->GetItem(col).GetFont();
+    if (CellState(col, row).Has(csBoldTextSelection)) font.style |= fsBold;
+    return font;
+}
+
 TStyleDisplay& TGrCustomGridControl::PrepareDisplay(Canvas& canvas) const {
     TStyleDisplay& display = CurrentDisplay();
     display.canvas = &canvas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/base/ascii.h"
 #include "ui/grid/column_classes.h"
@@ -125,6 +126,15 @@ TColor TReportGrid::FormattedTextColor(int col, int row, TCellState state, FontS
     return EnabledInTree() ? text_color : clGrayText;
 }
 
+Font TReportGrid::CellFont(int col, int row) {
+    Font font = Columns().GetItem(col).GetFont();
+    TColor unused = font.color;
+    FontStyles style = font.style;
+    FormatCell(col, row, CellState(col, row), unused, style);
+    font.style = style;
+    return font;
+}
+
 TColor TReportGrid::CellTextColor(int col, int row, TCellState state) {
     FontStyles style = 0;
     return FormattedTextColor(col, row, state, style);
@@ -174,6 +184,7 @@ bool TReportGrid::ApplyCellFont(int col, int row, TCellState state, Canvas& canv
 }
 
 void TReportGrid::CellChanged(int col, int row) {
+    OrderChanged(col);
     if (IsUpdating()) return;
     RefreshCell(col, row);
     if (on_change) on_change(col, row);
@@ -248,6 +259,7 @@ int TReportGrid::AddRow(int count) {
     if (count < 1) return last_added_row_;
     const int old_count = GetRowCount();
     cells_->AddRows(count);
+    OrderChanged();
     ApplyDefaultValues(old_count, GetRowCount() - 1);
     if (!IsUpdating()) Invalidate();
     last_added_row_ = GetRowCount() - 1;
@@ -262,6 +274,7 @@ int TReportGrid::AddChildRow(int parent_index, bool after_children) {
     const int position =
         parent_index + 1 + (after_children ? cells_->GetDescendantCount(parent_index) : 0);
     cells_->AddChildRow(parent_index, position);
+    OrderChanged();
     ApplyDefaultValues(position, position);
     const bool shown = IsRowShown(position);
     if (position <= top_row_ && GetRowCount() > 1) ++top_row_;
@@ -282,6 +295,7 @@ int TReportGrid::AddChildRow(int parent_index, bool after_children) {
 void TReportGrid::AppendRows(int count) {
     if (count < 1) return;
     cells_->AddRows(count);
+    OrderChanged();
     last_added_row_ = GetRowCount() - 1;
     last_shown_row_ = GetRowCount() - 1;
     Invalidate();
@@ -304,6 +318,7 @@ void TReportGrid::InsertRow(int index) {
     TGrCustomGridControl::InsertRow(index);
     last_added_row_ = index;
     cells_->InsertRow(index);
+    OrderChanged();
     if (index < top_row_) ++top_row_;
     if (!IsUpdating()) Invalidate();
     SetSelectedRow(selected_row_ + 1);
@@ -383,6 +398,7 @@ void TReportGrid::MoveRow(int from, int to) {
     const bool from_shown = IsRowShown(from);
     const bool to_shown = IsRowShown(to);
     cells_->MoveRow(from, to);
+    OrderChanged();
     if (from_shown) {
         if (to < from) {
             if (to < first_shown_row_) first_shown_row_ = to;
@@ -397,6 +413,7 @@ void TReportGrid::MoveRow(int from, int to) {
 
 void TReportGrid::SwapRows(int a, int b) {
     cells_->ExchangeRows(a, b);
+    OrderChanged();
     RefreshRow(a);
     RefreshRow(b);
 }
@@ -502,10 +519,26 @@ void TReportGrid::SetStartRowCount(int value) {
 
 // --- sorting
 
+void TReportGrid::OrderChanged(int col) {
+    TGrCustomColumn* sorted = SortedColumn();
+    if (!sorted || !sorted->Sorted() || (col >= 0 && col != sorted->GetIndex())) return;
+    if (IsUpdating())
+        resort_pending_ = true;
+    else
+        sorted->SetSorted(false);
+}
+
+void TReportGrid::UpdateEnded() {
+    if (!std::exchange(resort_pending_, false)) return;
+    if (TGrCustomColumn* sorted = SortedColumn(); sorted && sorted->Sorted())
+        SortColumn(*sorted, sorted->SortKind() == skAscending);
+}
+
 void TReportGrid::SortColumn(TGrCustomColumn& column, bool ascending) {
     const int col = column.GetIndex();
     if (col < 0) throw GridError("SortColumn: the column is not one of this grid's");
     if (!column.SortsRows()) return;
+    resort_pending_ = false;
     TGrCustomGridControl::SortColumn(column, ascending);
     const TRow* selected = IsValidRow(selected_row_) ? &cells_->GetRow(selected_row_) : nullptr;
     cells_->Sort(col, column.SortType(), !ascending, column.Options().Has(coFullResort));

@@ -45,6 +45,7 @@ class TReportGrid : public TGrCustomGridControl {
     // The text colour and font style a cell is drawn with, after OnCellFormating.
     void FormatCell(int col, int row, TCellState state, TColor& text_color, FontStyles& style);
     TColor CellTextColor(int col, int row, TCellState state) override;
+    Font CellFont(int col, int row) override;
 
     // --- rows
     int GetRowCount() const override { return cells_->RowCount(); }
@@ -105,6 +106,7 @@ class TReportGrid : public TGrCustomGridControl {
     std::function<void(int row)> on_expand;
 
   protected:
+    void UpdateEnded() override;
     bool ApplyCellFont(int col, int row, TCellState state, Canvas& canvas,
                        TColumnDisplay& display) override;
     void ColumnsChanged(int kind, int param1, int param2) override;
@@ -114,6 +116,10 @@ class TReportGrid : public TGrCustomGridControl {
     TColor FormattedTextColor(int col, int row, TCellState state, FontStyles& style);
     void ApplyDefaultValues(int from, int to);
     void CellChanged(int col, int row);
+    // Rows were added or moved, or a cell of column `col` (-1: any) changed, while a column's
+    // header marks the rows as sorted by it: inside an update the sort is applied again when the
+    // update ends, outside one the mark goes, so that it never stands over rows in another order.
+    void OrderChanged(int col = -1);
     // Keeps the top row on the same rows when one appears or goes above it.
     void RowAppeared(int index);
     void RowDisappeared(int index);
@@ -121,6 +127,7 @@ class TReportGrid : public TGrCustomGridControl {
     std::unique_ptr<TCells> cells_;
     int last_added_row_ = 0;
     int start_row_count_ = 0;
+    bool resort_pending_ = false;
 };
 
 }  // namespace kv

@@ -7,7 +7,8 @@ namespace kv {
 void TCustomMarkupCheckBox::SetState(TCheckBoxState state) {
     if (state_ == state) return;
     state_ = state;
-    // Only the box changes: the 20 pixels on its side repaint.
+    // The whole control repaints, not only the box: where the box stands depends on the look and
+    // the control's size.
     Invalidate();
 }
 

@@ -81,6 +81,8 @@ std::string CheckLabel(const Control& c) {
     const auto& label = dynamic_cast<const TMarkupLabel&>(c);
     const std::string text = label.GetDisplayText();
     if (text.empty()) return {};
+    if (const std::string overrun = TabOverrunText(label.TabOverruns()); !overrun.empty())
+        return overrun;
     const Rect room = label.TextRoom();
     Rect every_line = room;
     every_line.bottom = std::max(room.bottom, room.top + (1 << 20));
@@ -133,6 +135,13 @@ std::string CheckButton(const Control& c) {
 }
 
 }  // namespace
+
+std::string TabOverrunText(const std::vector<std::string>& overruns) {
+    std::string text;
+    for (const std::string& run : overruns)
+        text += (text.empty() ? "\"" : "; \"") + run + "\" runs past the tab after it";
+    return text;
+}
 
 Point MarkupExtent(std::string_view markup, const Font& font, const Rect& room, int shadow_offset,
                    double font_scale) {

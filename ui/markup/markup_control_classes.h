@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/geometry.h"
@@ -20,6 +21,10 @@ inline constexpr TColor kPanelTextColour = clBlack;
 inline constexpr TColor kPanelHeadingColour = 0xB0721C;
 const std::initializer_list<LayoutProperty> kPanelText = {
     {"Transparent", "True"}, {"ShadowColor", "clNone"}, {"ShadowOffset", "0"}};
+
+// What a caption check says of texts that run past the tab after them (DrawMarkup's
+// tab_overruns); empty for none.
+std::string TabOverrunText(const std::vector<std::string>& overruns);
 
 // Registers them with the control factory; may be called any number of times.
 void RegisterMarkupControlClasses();

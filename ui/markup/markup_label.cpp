@@ -307,6 +307,17 @@ Rect TMarkupLabel::TextInk(bool with_shadows) const {
     return drawn.empty() ? Rect{} : drawn.offset(-kMargin, -above);
 }
 
+std::vector<std::string> TMarkupLabel::TabOverruns() const {
+    Canvas canvas(1, 1);
+    canvas.font = font();
+    MarkupOptions o;
+    o.bounds = TextRoom();
+    o.shadow_offset = shadow_offset_;
+    o.shadow_ring = shadow_ring_;
+    o.measure_only = true;
+    return DrawMarkupText(canvas, GetDisplayText(), o).tab_overruns;
+}
+
 Point TMarkupLabel::TextExtentIn(const Rect& room) const {
     Canvas canvas(1, 1);
     canvas.font = font();
@@ -319,7 +330,7 @@ Point TMarkupLabel::TextExtentIn(const Rect& room) const {
     return {m.extent_x, m.extent_y};
 }
 
-std::string TMarkupLabel::AnchorAt(int x, int y, Rect& anchor_rect) {
+std::string TMarkupLabel::AnchorAt(int x, int y, Rect& anchor_rect, std::string* cut_text) {
     anchor_rect = kNoRect;
     Rect r{0, 0, Width(), Height()};
     if (bevel_outer_ != bvNone || bevel_inner_ != bvNone)
@@ -350,6 +361,7 @@ std::string TMarkupLabel::AnchorAt(int x, int y, Rect& anchor_rect) {
     o.url_color = clWhite;
     o.hover_color = o.hover_font_color = o.shadow_color = clNone;
     const MarkupResult result = DrawMarkupText(canvas, text, o);
+    if (cut_text) *cut_text = result.cut_text_under_point;
     anchor_number_ = result.point_anchor;
     if (result.point_anchor >= 0) anchor_rect = result.point_anchor_rect;
     if (!result.hit) {
@@ -372,7 +384,8 @@ std::string TMarkupLabel::HintFor(const std::string& anchor) {
 void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
     Control::MouseMove(shift, x, y);
     Rect r;
-    const std::string anchor = AnchorAt(x, y, r);
+    std::string cut;
+    const std::string anchor = AnchorAt(x, y, r, &cut);
     if (!anchor.empty()) {
         if (cursor == crDefault || anchor != previous_anchor_ ||
             anchor_number_ != previous_number_) {
@@ -390,7 +403,9 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
         if (hover) Invalidate();
         previous_rect_ = kNoRect;
     }
-    if (anchor_hint || hint_show_full) hint = HintFor(anchor);
+    // Over a text drawn cut short the hint is the whole text.
+    cut_hint_.Over(*this, cut);
+    if (!cut_hint_.Showing() && (anchor_hint || hint_show_full)) hint = HintFor(anchor);
 }
 
 bool TMarkupLabel::PrepareHint(Point mouse, HintInfo& info) {
@@ -420,6 +435,7 @@ void TMarkupLabel::MouseEnter() {
 void TMarkupLabel::MouseLeave() {
     if (hover && anchor_number_ != -1) Invalidate();
     anchor_number_ = -1;
+    cut_hint_.Leave(*this);
     if (anchor_hint || hint_show_full) hint = own_hint_;
     Control::MouseLeave();
 }

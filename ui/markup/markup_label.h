@@ -12,6 +12,7 @@
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/panel.h"
+#include "ui/markup/cut_text_hint.h"
 #include "ui/markup/markup_picture.h"
 #include "ui/markup/markup_renderer.h"
 
@@ -56,6 +57,9 @@ class TMarkupLabel : public Control {
     // letters whole, but they darken what lies under them all the same. Line boxes hold leading
     // below the letters: a text can need more height than the label has and still show whole.
     Rect TextInk(bool with_shadows = false) const;
+    // The texts of the label's lines that run past the tab after them, laid out as Paint lays
+    // them out (see DrawMarkup): none where its columns leave their texts room.
+    std::vector<std::string> TabOverruns() const;
     // The label's scale over its design, which the sizes of the text's <FONT> tags grow by.
     double FontScale() const { return font_scale_; }
 
@@ -110,8 +114,9 @@ class TMarkupLabel : public Control {
     std::function<void(int width, int height)> on_new_size;
 
     // The anchor target under a client point, or empty; rect gets the anchor's area on its line
-    // (-1 all round when there is none).
-    std::string AnchorAt(int x, int y, Rect& anchor_rect);
+    // (-1 all round when there is none). `cut_text`, when given, gets the whole text of a text
+    // drawn cut short under the point (empty when there is none).
+    std::string AnchorAt(int x, int y, Rect& anchor_rect, std::string* cut_text = nullptr);
     // The 1-based anchor under the mouse, -1 none.
     int AnchorUnderMouse() const { return anchor_number_; }
 
@@ -179,6 +184,7 @@ class TMarkupLabel : public Control {
     std::string previous_anchor_;
     Rect previous_rect_{-1, -1, -1, -1};
     std::string own_hint_;
+    CutTextHint cut_hint_;
 };
 
 }  // namespace kv

@@ -15,6 +15,10 @@ namespace kv {
 namespace {
 
 constexpr int kListIndent = 12;
+// Text between tabs that would reach the next tab is written up to this many points smaller,
+// never below kSmallestTabTextSize (nor below its own size), before it is cut short.
+constexpr int kTabShrink = 2;
+constexpr int kSmallestTabTextSize = 7;
 constexpr int kGradientSteps = 64;
 // Positions, widths and heights never leave this range, however long the text or large its
 // numbers: sums of a few of them stay far inside an int.
@@ -56,6 +60,21 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
     return s;
+}
+
+bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Drops the last character of a UTF-8 text, with every byte of it.
+void DropLastCharacter(std::string& text) {
+    while (!text.empty() && ContinuesCharacter(text.back())) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
+std::string WithoutEndBlanks(std::string text) {
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+    return text;
 }
 
 std::string AttributeOr(std::string_view tag, std::string_view name, std::string_view fallback) {
@@ -100,6 +119,30 @@ class MarkupEngine {
     MarkupResult Run(std::string_view source);
 
   private:
+    // A run of text the laying-out pass of a line placed since its last tab.
+    struct TabRun {
+        std::size_t offset = 0;  // where it starts in the line's source
+        std::string text;
+        MarkupFont font;
+        int width = 0;
+    };
+    // How the drawing pass writes the runs of one stretch between tabs: `shrink` points smaller
+    // and, from the run at `cut_offset` on, cut short: that run shows `cut_text`, the runs after
+    // it nothing.
+    struct TabFit {
+        std::size_t first = 0, last = 0;  // the offsets of its first and last runs
+        int shrink = 0;
+        std::size_t cut_offset = std::string::npos;
+        std::string cut_text;
+        std::string whole;  // the stretch's text, for the hint of a cut one
+    };
+    // At a tab to x = `tab` in the laying-out pass: fits the stretch before it to end a blank
+    // before the tab, or notes that it passes the tab.
+    void FitTabStretch(int tab);
+    const TabFit* TabFitAt(std::size_t offset) const;
+    int RunWidthIn(const MarkupFont& font, const std::string& text);
+    static MarkupFont Shrunk(MarkupFont font, int points);
+
     // One line: consumes from rest what it lays out and appends it to consumed.
     void Line(Mode mode, std::string_view& rest, std::string& consumed, int offset_carry);
     int DrawRun(const std::string& text, std::string_view after);
@@ -194,6 +237,14 @@ class MarkupEngine {
     char last_placed_ = ' ';  // the last character of text placed on the line
     bool line_break_ = false, line_full_ = false, item_seen_ = false;
     bool run_hit_ = false, picture_hit_ = false;
+
+    // Text between tabs. The first pass over a line lays it out and decides how each stretch
+    // before a tab is fitted; the second draws (or hit-tests) it so.
+    bool laying_out_ = false;
+    const char* line_source_ = nullptr;  // the second pass's line, for its runs' offsets
+    std::vector<TabRun> tab_runs_;
+    int tab_start_ = 0;  // the line's width where the stretch began
+    std::vector<TabFit> tab_fits_;
 };
 
 MarkupResult MarkupEngine::Run(std::string_view source) {
@@ -230,7 +281,9 @@ MarkupResult MarkupEngine::Run(std::string_view source) {
         final_pass_ = opt_.measure_only;
         const int line_left = bounds.left + (gp_ ? 1 : 0);
         line_ = {line_left, top, bounds.right, bounds.bottom};
+        laying_out_ = true;
         Line(Mode::kMeasure, rest, consumed, offset_carry);
+        laying_out_ = false;
 
         shadow_ = saved_shadow;
         in_anchor_ = saved_in_anchor;
@@ -261,6 +314,7 @@ MarkupResult MarkupEngine::Run(std::string_view source) {
             hidden_ = start_hidden;
             final_pass_ = true;
             std::string_view again = consumed;
+            line_source_ = again.data();
             std::string unused;
             Line(opt_.hit_test_only ? Mode::kMeasure : Mode::kDraw, again, unused, offset_carry);
             draw_carry = font_;
@@ -296,6 +350,9 @@ void MarkupEngine::Line(Mode mode, std::string_view& rest, std::string& consumed
     anchor_started_on_line_ = false;
     offset_ = offset_carry;
     x_ = line_.left + (Drawing() ? offset_carry : 0);
+    tab_runs_.clear();
+    tab_start_ = 0;
+    if (laying_out_) tab_fits_.clear();
     if (Drawing() && focus_continues_) {
         focus_.left = line_.left + 1;
         focus_continues_ = false;
@@ -320,21 +377,47 @@ void MarkupEngine::Line(Mode mode, std::string_view& rest, std::string& consumed
                 rest.remove_prefix(run.source_length);
                 continue;
             }
+            // Where the run starts in the line's source: the first pass is consuming the line,
+            // the second goes over what the first consumed.
+            const std::size_t offset = laying_out_
+                                           ? consumed.size()
+                                           : static_cast<std::size_t>(rest.data() - line_source_);
+            const TabFit* fit = laying_out_ ? nullptr : TabFitAt(offset);
+            const MarkupFont run_font = font_;
+            std::string shown = run.text;
+            bool left_out = false;
+            if (fit) {
+                font_ = Shrunk(font_, fit->shrink);
+                if (offset == fit->cut_offset)
+                    shown = fit->cut_text;
+                else if (fit->cut_offset != std::string::npos && offset > fit->cut_offset)
+                    left_out = true;
+            }
             const int before = line_width_;
-            int w;
-            if (Drawing()) {
-                w = DrawRun(run.text, rest.substr(run.source_length));
+            int w = 0;
+            if (left_out) {
+                // Cut away with the stretch's end.
+            } else if (Drawing()) {
+                w = DrawRun(shown, rest.substr(run.source_length));
                 line_width_ = Sum(line_width_, w);
             } else {
-                w = RunWidth(run.text);
+                w = RunWidth(shown);
                 line_width_ = Sum(line_width_, w);
                 HitTestRun(before, line_width_);
+            }
+            font_ = run_font;
+            if (fit && fit->cut_offset != std::string::npos && final_pass_) {
+                const int d = opt_.point_x - line_.left;
+                if (d >= before && d <= line_width_ && opt_.point_y >= line_.top &&
+                    opt_.point_y < line_.bottom)
+                    out_.cut_text_under_point = fit->whole;
             }
             const int free = line_.width() - offset_carry;
             bool fits = Drawing() || (gp_ ? line_width_ <= free : line_width_ < free) || w >= free;
             // Tags inside a word never split it on the antialiased surface.
             if (gp_ && last_placed_ != ' ') fits = true;
             if (fits || !opt_.word_wrap) {
+                if (laying_out_) tab_runs_.push_back({consumed.size(), run.text, font_, w});
                 last_placed_ = run.text.back();
                 consumed.append(rest.substr(0, run.source_length));
                 rest.remove_prefix(run.source_length);
@@ -367,6 +450,92 @@ void MarkupEngine::Line(Mode mode, std::string_view& rest, std::string& consumed
         CloseFocusRect(line_.bottom);
         focus_continues_ = true;
     }
+}
+
+MarkupFont MarkupEngine::Shrunk(MarkupFont font, int points) {
+    font.size = std::max(std::min(font.size, kSmallestTabTextSize), font.size - points);
+    return font;
+}
+
+int MarkupEngine::RunWidthIn(const MarkupFont& font, const std::string& text) {
+    MarkupTextFlags flags = text_flags_;
+    flags.external_leading = true;
+    return Clamped(canvas_.MeasureText(font, text, flags).cx);
+}
+
+const MarkupEngine::TabFit* MarkupEngine::TabFitAt(std::size_t offset) const {
+    for (const TabFit& fit : tab_fits_)
+        if (offset >= fit.first && offset <= fit.last) return &fit;
+    return nullptr;
+}
+
+void MarkupEngine::FitTabStretch(int tab) {
+    if (tab_runs_.empty()) return;
+    // A blank's room is left before the tab, as a blank would part two words; a blank the
+    // stretch ends with counts in it.
+    const int gap = canvas_.TextExtent(font_, " ").cx;
+    if (line_width_ - trailing_blank_ <= tab - gap) return;
+    int runs = 0;
+    for (const TabRun& r : tab_runs_) runs = Sum(runs, r.width);
+    // Pictures and list marks between the tabs keep their width.
+    const int others = std::max(0, line_width_ - tab_start_ - runs);
+    const int room = tab - gap + trailing_blank_ - tab_start_ - others;
+    TabFit fit;
+    fit.first = tab_runs_.front().offset;
+    fit.last = tab_runs_.back().offset;
+    for (const TabRun& r : tab_runs_) fit.whole += r.text;
+    fit.whole = WithoutEndBlanks(fit.whole);
+    auto width_at = [&](int shrink) {
+        int w = 0;
+        for (const TabRun& r : tab_runs_) w = Sum(w, RunWidthIn(Shrunk(r.font, shrink), r.text));
+        return w;
+    };
+    auto shrinks_further = [&](int shrink) {
+        for (const TabRun& r : tab_runs_)
+            if (Shrunk(r.font, shrink).size < Shrunk(r.font, shrink - 1).size) return true;
+        return false;
+    };
+    int width = runs;
+    while (width > room && fit.shrink < kTabShrink && shrinks_further(fit.shrink + 1))
+        width = width_at(++fit.shrink);
+    if (width > room) {
+        // The longest start of the stretch that fits with "…" after it, cut on a whole
+        // character of one of its runs.
+        int before = 0;
+        for (const TabRun& r : tab_runs_) {
+            const MarkupFont f = Shrunk(r.font, fit.shrink);
+            const int whole_run = RunWidthIn(f, r.text);
+            std::string start = r.text;
+            bool crosses = Sum(before, Sum(whole_run, RunWidthIn(f, "…"))) > room;
+            for (; !start.empty(); DropLastCharacter(start)) {
+                const std::string cut = WithoutEndBlanks(start) + "…";
+                if (cut.size() > std::string_view("…").size() &&
+                    Sum(before, RunWidthIn(f, cut)) <= room) {
+                    fit.cut_offset = r.offset;
+                    fit.cut_text = cut;
+                    width = Sum(before, RunWidthIn(f, cut));
+                    break;
+                }
+                if (!crosses) break;  // whole with "…" it does not fit: nor shorter
+            }
+            before = Sum(before, whole_run);
+            if (crosses) break;
+        }
+        if (fit.cut_offset == std::string::npos) {
+            const MarkupFont f = Shrunk(tab_runs_.front().font, fit.shrink);
+            if (RunWidthIn(f, "…") > room) {
+                // Not even an ellipsis fits between the tabs: the text passes the next one.
+                if (line_width_ - trailing_blank_ > tab) out_.tab_overruns.push_back(fit.whole);
+                return;
+            }
+            fit.cut_offset = tab_runs_.front().offset;
+            fit.cut_text = "…";
+            width = RunWidthIn(f, "…");
+        }
+    }
+    line_width_ = Sum(tab_start_, Sum(others, width));
+    trailing_blank_ = 0;
+    tab_fits_.push_back(std::move(fit));
 }
 
 int MarkupEngine::RunWidth(const std::string& text) {
@@ -409,9 +578,8 @@ int MarkupEngine::DrawRun(const std::string& text, std::string_view after) {
             shade.color = opt_.shadow_color;
             // A shadow is part of the text it shades, not a text of its own: no ring.
             const TextRings plain(false);
-            ForEachShadowOffset([&](int dx, int dy) {
-                canvas_.DrawText(shade, shown, r.offset(dx, dy), flags);
-            });
+            ForEachShadowOffset(
+                [&](int dx, int dy) { canvas_.DrawText(shade, shown, r.offset(dx, dy), flags); });
         }
         if (!cut_off) canvas_.DrawText(font_, shown, r, flags);
         if (in_anchor_ && anchor_counter_ - 1 == opt_.focus_index) out_.anchor_title = target_;
@@ -433,9 +601,8 @@ int MarkupEngine::DrawRun(const std::string& text, std::string_view after) {
         MarkupFont shade = font_;
         shade.color = opt_.shadow_color;
         const TextRings plain(false);
-        ForEachShadowOffset([&](int dx, int dy) {
-            canvas_.DrawText(shade, text, r.offset(dx, dy), flags);
-        });
+        ForEachShadowOffset(
+            [&](int dx, int dy) { canvas_.DrawText(shade, text, r.offset(dx, dy), flags); });
     }
     if (!cut_off) canvas_.DrawText(font_, text, drawn, flags);
     if (in_anchor_ && anchor_counter_ - 1 == opt_.focus_index) out_.anchor_title = target_;
@@ -536,9 +703,14 @@ void MarkupEngine::OpenTag(const MarkupTag& tag) {
                 font_.italic = true;
             } else if (second == 'N') {
                 const auto n = ReadWholeNumber(AttributeOr(tag.attributes, "X", ""));
+                if (n && laying_out_) FitTabStretch(*n);
                 if (n && line_width_ < *n) {
                     x_ = Sum(x_, *n - line_width_);
                     line_width_ = *n;
+                }
+                if (n) {
+                    tab_runs_.clear();
+                    tab_start_ = line_width_;
                 }
             } else if (second == 'M') {
                 Image(tag);
@@ -558,6 +730,8 @@ void MarkupEngine::OpenTag(const MarkupTag& tag) {
                 x_ = (gp_ ? opt_.bounds.left : line_.left) + n;
                 line_width_ = n;
                 offset_ = n;
+                tab_runs_.clear();
+                tab_start_ = n;
             }
             break;
         case 'P':

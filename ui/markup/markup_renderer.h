@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/markup/markup_canvas.h"
 
@@ -56,6 +57,12 @@ struct MarkupOptions {
 struct MarkupResult {
     bool hit = false;  // the point lies on an anchor's text or picture
     std::string anchor_under_point;
+    // The whole text of a stretch between tabs drawn cut short ("…") under the point, for a
+    // hint; empty elsewhere.
+    std::string cut_text_under_point;
+    // The texts that pass the tab after them even so: between tabs too close together for
+    // their text at its smallest, cut to an ellipsis.
+    std::vector<std::string> tab_overruns;
     std::string plain_text;    // runs without tags, a CR per <BR>; each pass appends
     std::string anchor_title;  // hit test: the anchor's title; drawing: focused anchor's target
     int extent_x = 0;
@@ -65,6 +72,10 @@ struct MarkupResult {
     Rect point_anchor_rect;  // the anchor's area on its last line
 };
 
+// A line's text between two tabs (<IND x>) never runs into the tab after it: a stretch that
+// would reach it (or come closer than a blank) is written up to two points smaller, never below
+// 7 points, then cut short with an ellipsis, so that the next column starts at its tab.
+//
 // base_font and background are what the surface would draw plain text with; the call leaves
 // nothing changed on the surface but what it draws.
 MarkupResult DrawMarkup(MarkupCanvas& canvas, const MarkupFont& base_font, TColor background,

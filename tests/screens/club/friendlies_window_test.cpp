@@ -54,7 +54,7 @@ TEST_F(FriendliesWindowTest, ConfirmedFriendlyIsPaidAndItsDateLeavesTheList) {
         EXPECT_EQ(driver_->Text("Label4"), "amistoso rejeitado");
         EXPECT_TRUE(data.friendlies.empty());
         Book(0, opponent, true, "friendly_confirmation_window.png");
-        EXPECT_EQ(driver_->Text("Label4"), "Amistoso marcado");
+        EXPECT_EQ(driver_->Text("Label4"), "amistoso marcado");
         EXPECT_EQ(driver_->Get<ComboBox>("combo1").Count(), offered - 1);
         EXPECT_FALSE(driver_->Get("bt1").Enabled());
         driver_->SavePng("friendly_booking_window.png");

@@ -163,6 +163,48 @@ TEST_F(NationalCallUpWindow, TheListFollowsOneRuleAndBecomesTheSquad) {
     EXPECT_EQ(Game().callups.size(), former.size() + called.size());
 }
 
+// A coach who sorted the lists by strength finds them so after each new search and each call-up:
+// the header's mark never stands over rows in another order.
+TEST_F(NationalCallUpWindow, TheListsKeepTheOrderTheirHeadersMarkAfterARefill) {
+    d_.Then([&] {
+        auto& form = dynamic_cast<TForm77&>(*d_.screen().TopForm());
+        auto click_header = [&](TReportGrid& grid, const char* column) {
+            const Rect cell = grid.GetHeaderCellRect(*grid.GetColumnByName(column));
+            d_.ClickAt(grid, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        };
+        auto strengths = [&](TReportGrid& grid, const char* column) {
+            std::vector<int> s;
+            for (int r = 0; r < grid.GetRowCount(); ++r)
+                s.push_back(std::stoi(grid.GetCellTextByVariant(column, r)));
+            return s;
+        };
+        auto descending = [](std::vector<int> s) {
+            return std::is_sorted(s.rbegin(), s.rend()) && !s.empty();
+        };
+        d_.Click("SchemeButton3");
+        click_header(Found(), "gcforca");
+        click_header(Found(), "gcforca");
+        ASSERT_TRUE(Found().GetColumnByName("gcforca")->Sorted());
+        ASSERT_TRUE(descending(strengths(Found(), "gcforca")));
+        // A new search: the strongest first again, under the same mark.
+        d_.Get<ComboBox>("c2").SetItemIndex(posMidfielder);
+        d_.Click("SchemeButton3");
+        EXPECT_TRUE(Found().GetColumnByName("gcforca")->Sorted());
+        EXPECT_TRUE(descending(strengths(Found(), "gcforca")));
+        EXPECT_EQ(Game().players[RowPlayer(Found(), "gcid", 0)].position, posMidfielder);
+
+        // The called-up list sorted likewise takes each new player in his place.
+        AddNext(false, form);
+        click_header(Called(), "gcforca2");
+        click_header(Called(), "gcforca2");
+        for (int k = 0; k < 4; ++k) AddNext(false, form);
+        EXPECT_TRUE(Called().GetColumnByName("gcforca2")->Sorted());
+        EXPECT_TRUE(descending(strengths(Called(), "gcforca2")));
+        d_.screen().TopForm()->Close();
+    });
+    EXPECT_FALSE(ShowNationalCallUpWindow(team_));
+}
+
 TEST_F(NationalCallUpWindow, ClosingWithoutContinuingChangesNoSquad) {
     const auto callups = Game().callups.size();
     d_.Then([&] {

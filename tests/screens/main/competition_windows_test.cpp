@@ -1208,6 +1208,35 @@ TEST_F(CompetitionWindows, FixturesByRoundOfALeagueAndACup) {
         driver_->ClickAt(grid, {r.left + 80, (r.top + r.bottom) / 2});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], ArchivedMatchOfFixture(Game(), form.rows()[1].fixture));
+    // Sorted by the home club, each row keeps what it shows: a title row its colour wherever the
+    // sort puts it, a match row its match.
+    const int home = grid.GetColumnByName("casa")->GetIndex();
+    const Rect header = grid.GetHeaderCellRect(*grid.GetColumnByName("casa"));
+    for (int click = 0; click < 2; ++click) {  // the titles (no home club) last
+        driver_->ClickAt(grid,
+                         {(header.left + header.right) / 2, (header.top + header.bottom) / 2});
+        driver_->Advance(1000);  // two clicks, not a double click
+    }
+    ASSERT_TRUE(grid.GetColumnByName("casa")->Sorted());
+    ASSERT_NE(grid.GetCellTextByVariant("jogo", 0), "-2");
+    int last_played = -1;
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        const int fixture = std::stoi(grid.GetCellTextByVariant("jogo", row));
+        EXPECT_EQ(grid.CellBackColor(home, row, {}) == static_cast<TColor>(0xAED7FF), fixture == -2)
+            << row;
+        if (fixture < 0) continue;
+        EXPECT_EQ(grid.GetCellTextByVariant("casa", row),
+                  Game().teams[Game().fixtures[fixture].home].name.str());
+        last_played = row;
+    }
+    ASSERT_GT(last_played, 0);
+    grid.ScrollToRow(last_played);
+    const Rect played = grid.GetRowRect(last_played);
+    for (int click = 0; click < 2; ++click)
+        driver_->ClickAt(grid, {played.left + 80, (played.top + played.bottom) / 2});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], ArchivedMatchOfFixture(
+                             Game(), std::stoi(grid.GetCellTextByVariant("jogo", last_played))));
     driver_->Click("bt3");  // nothing before the first round
     EXPECT_EQ(form.entry(), 0);
     driver_->Click("SchemeButton3");

@@ -42,9 +42,12 @@
 #include "screens/start/title_window.h"
 #include "season/loans.h"
 #include "tests/core/saves/saves_world.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/main/team_colours.h"
-#include "tests/screens/sample_game_day.h"
 #include "tests/screens/painted_texts.h"
+#include "tests/screens/sample_club_names.h"
+#include "tests/screens/sample_game_day.h"
+#include "tests/screens/widest_sample_names.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -633,6 +636,58 @@ TEST_F(MainWindowTest, SmallScreenShowsTheNamesWhole) {
     driver_->SavePng("main_window_800x600.png");
     MainWindow()->Release();
     driver_->Pump();
+}
+
+// Every club name of the sample database reads whole in the header at every size: at its size
+// where the label holds it, in the room the confidences leave (they move over on a wide screen),
+// then smaller. Drawn, the widest name's letters stay inside the label, clear of the
+// confidences.
+TEST_F(MainWindowTest, EveryClubNameOfTheSampleReadsWholeInTheHeader) {
+    const std::vector<std::string> names =
+        testing::SampleClubNamesWidestFirst({"Tahoma", 18, fsBold, clBlack});
+    ASSERT_GT(names.size(), 100u);
+    NewGame(1);
+    t_team& club = Game().teams[Game().game_state.user_club];
+    const std::string own = club.name.str();
+    for (const auto& [w, h] : kv::test::kPitchScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        club.name.set(own);
+        TForm13* window = ShowOn(w, h);
+        ASSERT_NE(window, nullptr);
+        const auto& label = driver_->Get<TUiSmoothLabel>("nometime");
+        const int designed_size = label.font().size;
+        for (const std::string& name : names) {
+            club.name.set(name);
+            window->RefreshClubPanel();
+            ASSERT_EQ(label.Caption().Text(), name);
+            const RectF box = label.CaptionBox();
+            EXPECT_GE(box.x, 0) << name;
+            EXPECT_LE(box.x + box.width, label.Width()) << name;
+            for (const char* right : {"lb_cd", "bar1", "Image9", "labmoney"})
+                EXPECT_LE(label.Left() + label.Width(), driver_->Get(right).Left()) << name;
+            if (name != names.front()) continue;
+            // The widest name as drawn, written smaller only where the screen leaves no room.
+            // The name's labels: the shaded letters and their black copy two pixels lower right.
+            const Rect on = testing::ScreenRect(label).unite(
+                testing::ScreenRect(driver_->Get("nometime_shad")));
+            const Rect confidences = testing::ScreenRect(driver_->Get("lb_cd"));
+            int drawn = 0;
+            for (const DrawnText& t : testing::PaintedScreenTexts(driver_->screen())) {
+                if (t.text != name) continue;
+                const Rect letters = testing::LettersBox(t);
+                EXPECT_GE(letters.left, on.left);
+                EXPECT_LE(letters.right, std::min(on.right, confidences.left));
+                ++drawn;
+            }
+            EXPECT_GE(drawn, 1);
+            if (w == 1920) {
+                EXPECT_EQ(label.font().size, designed_size);
+            }
+            driver_->SavePng("main_window_widest_name_" + std::to_string(w) + ".png");
+        }
+        window->Release();
+        driver_->Pump();
+    }
 }
 
 // 1920x1080 keeps the designed size: the squad grid takes the screen's height, every row of the

@@ -44,6 +44,7 @@
 #include "tests/match/match_day_world.h"
 #include "tests/screens/match/match_windows_world.h"
 #include "tests/screens/painted_texts.h"
+#include "tests/screens/sample_club_names.h"
 #include "tests/screens/sample_game_day.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "ui/controls/smooth_label.h"
@@ -786,6 +787,57 @@ TEST(MatchLineupHalfTime, TheClockReadsIntervaloWhole) {
         d.Pump();
         MatchDayHandOver() = nullptr;
         Game().Reset();
+    }
+}
+
+// The half-time line-up's header: every club name of the sample database
+// reads whole beside the widest of them, on either side, at every size, its letters inside its
+// label and clear of the other name's.
+TEST(MatchHeaders, EveryClubNameOfTheSampleReadsWholeBesideTheWidest) {
+    const Font design{"Tahoma", 10, fsBold, clBlack};
+    const std::vector<std::string> names = testing::SampleClubNamesWidestFirst(design);
+    ASSERT_GT(names.size(), 100u);
+    // The names a label of the half-time header cannot hold at its size (116 pixels) need the
+    // room of the other; every narrower one reads whole in its own.
+    std::vector<std::string> long_names;
+    for (const std::string& n : names)
+        if (MeasureTextWidth(design, n) + 6 > 116) long_names.push_back(n);
+    for (const auto& [w, h] : kScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        const ScreenSizeFor size(w, h);
+        for (const std::string& name : long_names)
+            for (const bool home : {true, false}) {
+                SCOPED_TRACE(name);
+                const std::string other = name == names[0] ? names[1] : names[0];
+                const auto world = testing::BuildHumanAgainstComputerMatch(home ? name : other,
+                                                                           home ? other : name);
+                TestDriver d(w, h);
+                TForm88& form = d.screen().Create<TForm88>(world.match, 1);
+                form.Show();
+                d.Pump();
+                const std::vector<DrawnText> texts = PaintedTextsOf(form);
+                Rect letters[2];
+                for (int s = 0; s < 2; ++s) {
+                    const auto& label = d.Get<TUiSmoothLabel>("nometime" + std::to_string(s + 1));
+                    EXPECT_EQ(label.Caption().Text(), (s == 0) == home ? name : other);
+                    const Rect box = OnScreen(label);
+                    letters[s] = {1 << 20, 1 << 20, -1, -1};
+                    for (const DrawnText* t : DrawnOver(texts, box)) {
+                        if (t->top >= box.bottom || t->text != label.Caption().Text()) continue;
+                        EXPECT_GE(t->left, box.left - 1);
+                        EXPECT_LE(t->left + t->width, box.right + 1);
+                        letters[s] = letters[s].unite(
+                            {t->left, t->top, t->left + t->width, t->top + t->height});
+                    }
+                    EXPECT_FALSE(letters[s].empty());
+                }
+                EXPECT_LE(letters[0].right, letters[1].left);
+                if (name == names[0] && home && (w == 800 || w == 1366))
+                    d.SavePng("match_lineup_widest_names_" + std::to_string(w) + ".png");
+                form.Release();
+                d.Pump();
+                Game().Reset();
+            }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,77 @@ TEST(GridSort, ColumnsThatCannotSortAndSortedFlag) {
     gols.SetSorted(true);
     EXPECT_FALSE(nome.Sorted());
     EXPECT_TRUE(gols.Sorted());
+}
+
+// A column whose header marks the rows as sorted by it keeps the mark only over rows in that
+// order: a list refilled or added to inside an update is sorted again when the update ends; rows
+// changed outside one take the mark away. Marked descending by strength, as two header clicks
+// leave a strength column.
+TEST(GridSort, TheSortMarkAndTheRowOrderAgreeWhateverChangesTheRows) {
+    struct Case {
+        const char* what;
+        std::function<void(TReportGrid&)> change;
+        bool marked;     // the header still marks the column
+        Texts strength;  // the rows' strengths after the change
+    } cases[] = {
+        {"refilled inside an update",
+         [](TReportGrid& g) {
+             g.BeginUpdate();
+             g.ClearRows();
+             for (const char* s : {"40", "90", "10", "70"})
+                 g.SetCellTextByVariant("gols", g.AddRow(), s);
+             g.EndUpdate();
+         },
+         true,
+         {"90", "70", "40", "10"}},
+        {"emptied, then refilled inside an update",
+         [](TReportGrid& g) {
+             g.ClearRows();
+             g.BeginUpdate();
+             for (const char* s : {"40", "90"}) g.SetCellTextByVariant("gols", g.AddRow(), s);
+             g.EndUpdate();
+         },
+         true,
+         {"90", "40"}},
+        {"a row added in nested updates: sorted when the outer one ends",
+         [](TReportGrid& g) {
+             g.BeginUpdate();
+             g.BeginUpdate();
+             g.SetCellTextByVariant("gols", g.AddRow(), "99");
+             g.EndUpdate();
+             EXPECT_EQ(g.GetCellTextByVariant("gols", 0), "60") << "still the old order";
+             g.EndUpdate();
+         },
+         true,
+         {"99", "60", "50", "20"}},
+        {"a row added outside an update",
+         [](TReportGrid& g) { g.SetCellTextByVariant("gols", g.AddRow(), "99"); },
+         false,
+         {"60", "50", "20", "99"}},
+        {"a sorted cell changed outside an update",
+         [](TReportGrid& g) { g.SetCellTextByVariant("gols", 2, "80"); },
+         false,
+         {"60", "50", "80"}},
+        {"another column's cell changed outside an update",
+         [](TReportGrid& g) { g.SetCellTextByVariant("nome", 2, "Zé"); },
+         true,
+         {"60", "50", "20"}},
+        {"a row inserted", [](TReportGrid& g) { g.InsertRow(0); }, false, {"0", "60", "50", "20"}},
+        {"two rows swapped", [](TReportGrid& g) { g.SwapRows(0, 2); }, false, {"20", "50", "60"}},
+        {"a row deleted", [](TReportGrid& g) { g.DeleteRow(1); }, true, {"60", "20"}},
+    };
+    for (const Case& c : cases) {
+        GridFixture f;
+        TGrCustomColumn& strength = *f.grid.GetColumnByName("gols");
+        for (const char* s : {"50", "20", "60"})
+            f.grid.SetCellTextByVariant("gols", f.grid.AddRow(), s);
+        strength.SetSortKind(skDescending);
+        strength.SetSorted(true);
+        ASSERT_EQ(f.Column(1), (Texts{"60", "50", "20"}));
+        c.change(f.grid);
+        EXPECT_EQ(strength.Sorted(), c.marked) << c.what;
+        EXPECT_EQ(f.Column(1), c.strength) << c.what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/markup_escape.h"
 #include "platform/base/files.h"
@@ -242,8 +244,8 @@ TEST(MarkupRenderer, TabsMoveOnlyForwardAndOffsetsCarryToLaterLines) {
     const Case cases[] = {
         {R"(ab<IND x="40">c)", 40},       {"ab<IND x=40>c", 16},  // no quotes: no value
         {R"(ab<IND x="40px">c)", 16},                             // not a whole number
-        {R"(abcdefgh<IND x="40">c)", 64},                         // never backwards
-        {R"(abcdefgh<OF x="10">c)", 10},                          // an offset goes backwards too
+        {R"(abcdefgh<IND x="40">c)", 40},  // never backwards: the text before is cut
+        {R"(abcdefgh<OF x="10">c)", 10},   // an offset goes backwards too
     };
     for (const auto& k : cases) {
         FakeCanvas c;
@@ -255,6 +257,52 @@ TEST(MarkupRenderer, TabsMoveOnlyForwardAndOffsetsCarryToLaterLines) {
     EXPECT_EQ(RectOf(c, "a").left, 30);
     EXPECT_EQ(RectOf(c, "b").left, 30);
     EXPECT_EQ(RectOf(c, "c").left, 0);
+}
+
+// The text between two tabs ends a blank (8 pixels here) before the next tab: written up to
+// two points smaller (never below 7), then cut short with "…", the tab's column starting at it.
+// A stretch with no room even for "…" passes its tab and is reported.
+TEST(MarkupRenderer, TextBetweenTabsIsFittedToEndBeforeTheNextOne) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> drawn;  // the runs before the last tab, as drawn
+        int size;                        // their size
+        int c_left;
+        std::vector<std::string> overruns;
+    } cases[] = {
+        {R"(abcd<IND x="40">c)", {"abcd"}, 8, 40, {}},
+        {R"(abcd <IND x="40">c)", {"abcd "}, 8, 40, {}},  // its own blank parts it from "c"
+        {R"(<FONT size="10">abcd</FONT><IND x="46">c)", {"abcd"}, 9, 46, {}},
+        {R"(abcdefgh<IND x="40">c)", {"abc…"}, 7, 40, {}},
+        {R"(ab cd ef<IND x="50">c)", {"ab ", "cd…"}, 7, 50, {}},
+        {R"(<IND x="10">ab<IND x="20">c)", {"ab"}, 8, 26, {"ab"}},
+    };
+    for (const Case& k : cases) {
+        FakeCanvas c;
+        MarkupOptions o = Box(400);
+        const MarkupResult r = Draw(c, k.text, o);
+        std::vector<std::string> drawn;
+        for (const auto& t : c.texts) {
+            if (t.text == "c") break;
+            drawn.push_back(t.text);
+            EXPECT_EQ(t.font.size, k.size) << k.text;
+        }
+        EXPECT_EQ(drawn, k.drawn) << k.text;
+        EXPECT_EQ(RectOf(c, "c").left, k.c_left) << k.text;
+        EXPECT_EQ(r.tab_overruns, k.overruns) << k.text;
+        // Measured alone, the line is as wide as drawn.
+        o.measure_only = true;
+        FakeCanvas m;
+        EXPECT_EQ(Draw(m, k.text, o).extent_x, r.extent_x) << k.text;
+    }
+}
+
+TEST(MarkupRenderer, ACutStretchGivesItsWholeTextUnderThePoint) {
+    const std::string text = R"(abcdefgh<IND x="40">cdef<BR>ij)";
+    FakeCanvas c;
+    EXPECT_EQ(Draw(c, text, HitAt(10, 8)).cut_text_under_point, "abcdefgh");
+    EXPECT_EQ(Draw(c, text, HitAt(44, 8)).cut_text_under_point, "");  // over "cdef"
+    EXPECT_EQ(Draw(c, text, HitAt(4, 24)).cut_text_under_point, "");  // the next line
 }
 
 TEST(MarkupRenderer, ParagraphAlignmentStaysUntilChanged) {
