@@ -11,7 +11,8 @@
 //            hold millions of them);
 //   Text     a name or text, held where the texts are read whole (no control byte; a name has
 //            something to draw): SavedGameInconsistency;
-//   Held     a value held against other tables after the read, by the check named in its reason;
+//   Held     a value held against other tables after the read, by the check of the whole game
+//            its LoadCheck names (season/saved_game_consistency.h: LoadCheckFunction);
 //   Harmless any value does no harm, for the reason given (bytes kept as read and never
 //            interpreted, a count the load recomputes).
 
@@ -35,16 +36,22 @@
 
 namespace kv {
 
+// The checks of a whole game, after the read, that hold a field no range can (it must agree with
+// other fields or tables). Each is a function the load runs (LoadCheckFunction gives it); a Held
+// entry names its own.
+enum class LoadCheck {
+    kVersion,       // the format's version: the reader's first check
+    kRecords,       // CheckRecords: the players', teams' and coaches' own fields
+    kLeagueCounts,  // CheckLeagueCounts: the leagues' clubs add up to league_club_count
+    kMainCountry,   // CheckMainCountry: the setup the main country's new game gives
+    kStadiumWorks,  // CheckStadiumWorks: the works the stadium window orders
+};
+
 namespace field_domain {
 
 inline constexpr int kLastPitchCode = 25;
 // Honours and placings of a national team without a coach name the team's list entry so.
 inline constexpr std::int32_t kNationalCoachBase = 50000;
-// Tallies of goals, points, matches, cards and titles grow by a few a match: a billion is beyond
-// any game, and a season's play on top of it stays far from the type's limit. The same bound
-// holds the numbers play moves a step at a time (confidences, counters, codes of a few values):
-// whatever they hold, no sum the game makes of them can overflow.
-inline constexpr std::int64_t kLastTally = 1'000'000'000;
 // A player's age comes from a byte of his file and grows by one a season until he retires.
 inline constexpr std::int64_t kLastAge = 1000;
 // A player's strength comes from his file's level and grows with play to about a hundred; far
@@ -91,7 +98,9 @@ inline constexpr std::int32_t kLastGroupSlot = 4;
 // A state championship deals its clubs into at most five groups.
 inline constexpr std::int32_t kLastStateGroup = 5;
 // The line-up windows' choices: a style 0..2 (balanced, all-out attack, counter), a marking
-// 0..2, a route 0..1; the computer picks within them; -1 where a list has nothing chosen.
+// 0..2, a route 0..1. The computer picks within them (ChooseComputerTactics), a new game leaves
+// 0, and the window's lists take only an item of theirs: no game leaves a list with nothing
+// chosen.
 inline constexpr std::int32_t kLastStyle = 2;
 inline constexpr std::int32_t kLastMarking = 2;
 inline constexpr std::int32_t kLastRoute = 1;
@@ -101,6 +110,18 @@ inline constexpr std::int32_t kLastKit = 3;
 inline constexpr std::int32_t kLastDefeatGrade = 4;
 // A dismissed coach waits five seasons, one less each season, before a club hires him again.
 inline constexpr std::int32_t kLastHireLock = 5;
+// A player's role in his position as ChooseRole gives it: a full-back's or a midfielder's 0..1,
+// a forward's 0..2, anyone else's 0. A youth player takes his predecessor's.
+inline constexpr std::int32_t kLastRole = 2;
+// The characteristics a teams file gives (one above 13 is read as 0) and a youth player draws.
+inline constexpr std::int32_t kLastCharacteristic = 13;
+// A player's morale: 1 low, 2, 3 high (every change holds it there); the dummy player 0 keeps
+// the 0 it was made with.
+inline constexpr std::int32_t kLastMorale = 3;
+// The kinds of event the match day records (the engine's other outcomes are never recorded).
+inline constexpr std::uint32_t kMatchEventKinds =
+    1u << meGoal | 1u << meOwnGoal | 1u << meCard | 1u << meFreeKickGoal | 1u << mePenaltyGoal |
+    1u << mePenaltyMissed | 1u << meInjury | 1u << meSubstitution | 1u << meInjurySubstitution;
 
 }  // namespace field_domain
 
@@ -135,38 +156,49 @@ class RangeCheck : public Base {
         season_end_ = first + (kCalendarDays - 1);
     }
 
+    using Base::Between;
+    // A range whose ends a season of play need not reach (a rare event, a window's choice, an
+    // entry of a table): `why` names what gives them, for the test that plays a game and holds
+    // every other range to the values play reaches. The load compares alone.
+    template <class A>
+    void Between(const char* field, const A& v, std::int64_t lo, std::int64_t hi, const char* why) {
+        if constexpr (requires(Base & b) { b.Rarely(field, why); }) Base::Rarely(field, why);
+        Base::Between(field, v, lo, hi);
+    }
+
     template <class A>
     void Team(const char* field, const A& v) {
-        this->Between(field, v, -1, std::int64_t{teams_} - 1);
+        Between(field, v, -1, std::int64_t{teams_} - 1, kEntry);
     }
     // A team the record cannot be without.
     template <class A>
     void SomeTeam(const char* field, const A& v) {
-        this->Between(field, v, 0, std::int64_t{teams_} - 1);
+        Between(field, v, 0, std::int64_t{teams_} - 1, kEntry);
     }
     template <class A>
     void Player(const char* field, const A& v) {
-        this->Between(field, v, -1, std::int64_t{players_} - 1);
+        Between(field, v, -1, std::int64_t{players_} - 1, kEntry);
     }
     template <class A>
     void Coach(const char* field, const A& v) {
-        this->Between(field, v, -1, std::int64_t{coaches_} - 1);
+        Between(field, v, -1, std::int64_t{coaches_} - 1, kEntry);
     }
     // A team's state, or a national team's entry in the national-team list.
     void StateOrNationalEntry(const char* field, const std::int32_t& v) {
-        this->Between(field, v, 0,
-                      std::max<std::int64_t>(field_domain::kNoState, std::int64_t{national_teams_} - 1));
+        Between(field, v, 0,
+                std::max<std::int64_t>(field_domain::kNoState, std::int64_t{national_teams_} - 1),
+                kEntry);
     }
     void CoachOrNationalTeam(const char* field, const std::int32_t& v) {
         if (v >= field_domain::kNationalCoachBase)
-            this->Between(field, v, field_domain::kNationalCoachBase,
-                          field_domain::kNationalCoachBase + std::int64_t{national_teams_} - 1);
+            Between(field, v, field_domain::kNationalCoachBase,
+                    field_domain::kNationalCoachBase + std::int64_t{national_teams_} - 1, kEntry);
         else
             Coach(field, v);
     }
     template <class A>
     void Competition(const char* field, const A& v) {
-        this->Between(field, v, -1, std::int64_t{competitions_} - 1);
+        Between(field, v, -1, std::int64_t{competitions_} - 1, kEntry);
     }
     template <class A>
     void Kind(const char* field, const A& v) {
@@ -174,7 +206,7 @@ class RangeCheck : public Base {
     }
     template <class A>
     void Country(const char* field, const A& v) {
-        this->Between(field, v, -1, kCountryCount - 1);
+        Between(field, v, -1, kCountryCount - 1, kEntry);
     }
     // Codes below 1 are empty slots.
     template <class A>
@@ -182,25 +214,43 @@ class RangeCheck : public Base {
         this->Between(field, v, -1, field_domain::kLastPitchCode);
     }
     void ArchivedMatch(const char* field, const std::int32_t& v) {
-        this->Between(field, v, -1, std::int64_t{archived_} - 1);
+        Between(field, v, -1, std::int64_t{archived_} - 1, kEntry);
     }
     void League(const char* field, const std::int32_t& v) {
-        this->Between(field, v, -1, std::int64_t{leagues_} - 1);
+        Between(field, v, -1, std::int64_t{leagues_} - 1, kEntry);
+    }
+    // The group an archived match of `kind` was played in, as the match day numbers its groups:
+    // a league's (the league and the national cup), a state's, a cup region's 1..4; 0 for the
+    // kinds played as one group.
+    void ArchiveGroup(const char* field, const std::int32_t& v, std::int32_t kind) {
+        switch (kind) {
+            case ckNationalLeague:
+            case ckNationalCup:
+                return Between(field, v, 0, std::int64_t{leagues_} - 1, kEntry);
+            case ckStateChampionship:
+                return Between(field, v, 0, kStateCount - 1, kEntry);
+            case ckContinentalCup:
+            case ckSecondContinentalCup:
+                return this->Between(field, v, crSouthAmerica, crAsia);
+            default:
+                return this->Between(field, v, 0, 0);
+        }
     }
     // 0 or 1: the game writes its flags as a bool.
     template <class A>
     void Flag(const char* field, const A& v) {
+        if constexpr (requires(Base & b) { b.Rarely(field, ""); }) Base::Rarely(field, kYesOrNo);
         if constexpr (std::is_same_v<std::remove_all_extents_t<A>, std::uint8_t>)
             this->Bit(field, v);
         else
             this->Between(field, v, 0, 1);
     }
+    // A tally play moves both ways, held within its bound by AddToTally (core/tallies.h).
     template <class A>
     void Tally(const char* field, const A& v) {
-        this->Between(field, v, -field_domain::kLastTally, field_domain::kLastTally);
+        this->Tallied(field, v);
     }
-    // A tally that only grows from 0, by a few a match: field_range::kLastCount is beyond any
-    // game.
+    // A count that only grows from 0, by a few a match, held within its bound by AddToCount.
     template <class A>
     void Count(const char* field, const A& v) {
         this->Counted(field, v);
@@ -208,20 +258,20 @@ class RangeCheck : public Base {
     // A season of the game up to the one it stands on.
     template <class A>
     void Season(const char* field, const A& v) {
-        this->Between(field, v, 1, std::int64_t{season_});
+        Between(field, v, 1, std::int64_t{season_}, kSeasonOfTheGame);
     }
     // The same, or 0 for a record filed before the first season counts.
     template <class A>
     void SeasonOrNone(const char* field, const A& v) {
-        this->Between(field, v, 0, std::int64_t{season_});
+        Between(field, v, 0, std::int64_t{season_}, kSeasonOfTheGame);
     }
     // An amount of money held as cash is: within the bound no sum the game makes overflows.
     void Money(const char* field, const kv::Money& v) {
-        this->Between(field, v, -kCashLimit, kCashLimit);
+        Between(field, v, -kCashLimit, kCashLimit, kHeldAsCash);
     }
     // A price or worth, never below nothing.
     void Worth(const char* field, const kv::Money& v) {
-        this->Between(field, v, 0, kCashLimit);
+        Between(field, v, 0, kCashLimit, kHeldAsCash);
     }
     // An amount of whole units in an int32 (a fee, a prize, a line of the books): any value the
     // type holds sums safely, only its sign is the domain.
@@ -231,14 +281,20 @@ class RangeCheck : public Base {
     }
     // A date of what has happened, or is dated from today: any day before `days` after today.
     void DateUpTo(const char* field, const TDateTime& v, std::int64_t days) {
-        this->Between(field, v, kFirstSavedDate, today_ + days);
+        Between(field, v, kFirstSavedDate, today_ + days, kDayOfTheGame);
     }
     // A date of the season the game stands on, or before.
     void SeasonDate(const char* field, const TDateTime& v) {
-        this->Between(field, v, kFirstSavedDate, season_end_);
+        Between(field, v, kFirstSavedDate, season_end_, kDayOfTheGame);
     }
 
   private:
+    // Why the named domains' ends need not come up in a season: play gives any of their values.
+    static constexpr const char* kEntry = "uma entrada da sua tabela";
+    static constexpr const char* kYesOrNo = "sim ou não";
+    static constexpr const char* kSeasonOfTheGame = "uma temporada do jogo até a atual";
+    static constexpr const char* kDayOfTheGame = "um dia do jogo";
+    static constexpr const char* kHeldAsCash = "dinheiro, mantido no limite por AddToCash";
     // Day counts of the saved dates start at 1 Jan 0001: a date long past only reads as past.
     static constexpr std::int64_t kFirstSavedDate = -693593;
 
@@ -259,8 +315,7 @@ template <class C>
 void FieldDomains(const t_game_state& s, C& c, std::int64_t team_count) {
     namespace d = field_domain;
     c.Harmless("reserved_0", s.reserved_0, kKeptAsRead);
-    c.Held("version", s.version,
-           "a leitura recusa outra versão com a mensagem de arquivo corrompido");
+    c.Held("version", s.version, LoadCheck::kVersion);
     c.Team("user_club", s.user_club);
     c.Harmless("reserved_12", s.reserved_12, kKeptAsRead);
     c.Coach("current_coach", s.current_coach);
@@ -278,7 +333,9 @@ void FieldDomains(const t_game_state& s, C& c, std::int64_t team_count) {
     c.Harmless("save_name", s.save_name, "a carga o troca pelo nome do arquivo carregado");
     c.Harmless("reserved_175", s.reserved_175, kKeptAsRead);
     c.Between("season", s.season, 1, kLastSeason);
-    c.Country("main_country", s.main_country);
+    // A real country's game, or the custom championship, each with the setup its new game gives.
+    c.Between("main_country", s.main_country, 0, kCustomChampionship);
+    c.Held("main_country", s.main_country, LoadCheck::kMainCountry);
     c.Between("match_delay", s.match_delay, 0, d::kSlowestTick);
     c.Between("match_delay_no_humans", s.match_delay_no_humans, 0, d::kSlowestTick);
     c.Between("autosave_mode", s.autosave_mode, -1, d::kLastAutosaveMode);
@@ -386,14 +443,13 @@ void FieldDomains(const t_player& p, C& c) {
     c.Worth("asking_price", p.asking_price);
     c.Between("squad_role", p.squad_role, 0, 2);
     c.Between("shirt_number", p.shirt_number, 0, d::kLastShirt);
-    c.Count("role", p.role);
-    c.Count("characteristic1", p.characteristic1);
-    c.Count("characteristic2", p.characteristic2);
+    c.Between("role", p.role, 0, d::kLastRole);
+    c.Between("characteristic1", p.characteristic1, 0, d::kLastCharacteristic);
+    c.Between("characteristic2", p.characteristic2, 0, d::kLastCharacteristic);
     c.Harmless("reserved_100", p.reserved_100, kKeptAsRead);
     c.DateUpTo("injured_until", p.injured_until, d::kLongestInjuryDays);
-    c.Held("contract_end", p.contract_end,
-           "entre o primeiro dia do jogo e o contrato mais longo dado hoje: "
-           "SavedGameInconsistency");
+    // Between the game's first day and the longest contract given today.
+    c.Held("contract_end", p.contract_end, LoadCheck::kRecords);
     c.Between("energy", p.energy, 0, d::kFull);
     c.Flag("played_match", p.played_match);
     c.Flag("on_sale", p.on_sale);
@@ -408,7 +464,7 @@ void FieldDomains(const t_player& p, C& c) {
     c.Count("fielded_exhausted", p.fielded_exhausted);
     c.Count("yellow_cards", p.yellow_cards);
     c.Count("suspension", p.suspension);
-    c.Count("morale", p.morale);
+    c.Between("morale", p.morale, p.team < 0 ? 0 : 1, d::kLastMorale);
     c.Count("mood_counter", p.mood_counter);
     c.Flag("complaint_sent", p.complaint_sent);
     c.Harmless("reserved_237", p.reserved_237, kKeptAsRead);
@@ -500,9 +556,9 @@ void FieldDomains(const t_team& t, C& c) {
     c.Harmless("reserved_537", t.reserved_537, kKeptAsRead);
     c.Flag("in_club_world_cup", t.in_club_world_cup);
     c.Harmless("reserved_540", t.reserved_540, kKeptAsRead);
-    c.Between("playing_style", t.playing_style, -1, d::kLastStyle);
-    c.Between("marking", t.marking, -1, d::kLastMarking);
-    c.Between("attack_route", t.attack_route, -1, d::kLastRoute);
+    c.Between("playing_style", t.playing_style, 0, d::kLastStyle);
+    c.Between("marking", t.marking, 0, d::kLastMarking);
+    c.Between("attack_route", t.attack_route, 0, d::kLastRoute);
     // 1..3 after the coach's turn, but each purchase takes one with no floor until the next
     // turn clamps it; morale_recovery grows by up to 5 a turn of heavy defeats. Both are only
     // stepped and compared, never an index.
@@ -593,7 +649,7 @@ void FieldDomains(const t_league_config& l, C& c) {
     c.Team("division_clubs", l.division_clubs);
     c.Country("country", l.country);
     c.Between("division_count", l.division_count, 0, 4);
-    c.Held("club_count", l.club_count, "somados, dão league_club_count: SavedGameInconsistency");
+    c.Held("club_count", l.club_count, LoadCheck::kLeagueCounts);
     c.Flag("has_human_club", l.has_human_club);
     c.Harmless("reserved_333", l.reserved_333, kKeptAsRead);
     c.Team("standings", l.standings);
@@ -689,7 +745,7 @@ void FieldDomains(const t_archived_match& m, C& c) {
     c.Kind("kind", m.kind);
     c.Between("round", m.round, -1, kLastRound);
     c.Between("leg", m.leg, 0, 2);
-    c.Count("group", m.group);
+    c.ArchiveGroup("group", m.group, m.kind);
     c.SeasonDate("date", m.date);
     c.Flag("on_penalties", m.on_penalties);
     c.Harmless("reserved_73", m.reserved_73, kKeptAsRead);
@@ -697,15 +753,16 @@ void FieldDomains(const t_archived_match& m, C& c) {
     c.Player("lineup", m.lineup);
     c.PitchCode("positions", m.positions);
     c.Count("stats", m.stats);
-    c.Count("style", m.style);
-    c.Count("route", m.route);
-    c.Count("marking", m.marking);
+    // The clubs' tactics as they stood at archiving.
+    c.Between("style", m.style, 0, field_domain::kLastStyle);
+    c.Between("route", m.route, 0, field_domain::kLastRoute);
+    c.Between("marking", m.marking, 0, field_domain::kLastMarking);
     c.Harmless("reserved_596", m.reserved_596, kKeptAsRead);
 }
 
 template <class C>
 void FieldDomains(const t_match_event& e, C& c) {
-    c.Count("kind", e.kind);
+    c.OneOf("kind", e.kind, field_domain::kMatchEventKinds);
     c.Team("team", e.team);
     c.Player("player", e.player);
     c.Harmless("value", e.value,
@@ -893,6 +950,8 @@ void FieldDomains(const t_stadium_work& w, C& c) {
     c.Harmless("reserved_4", w.reserved_4, kKeptAsRead);
     c.DateUpTo("end_date", w.end_date, field_domain::kLongestAgreementDays);
     c.Between("added_seats", w.added_seats, 0, field_domain::kLastSectorSeats);
+    // No further than its sector's ceiling, one work in progress a club.
+    c.Held("added_seats", w.added_seats, LoadCheck::kStadiumWorks);
     c.Flag("in_progress", w.in_progress);
     c.Harmless("reserved_33", w.reserved_33, kKeptAsRead);
 }

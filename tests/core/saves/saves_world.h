@@ -139,10 +139,10 @@ inline void CrownTheDecidedLeagues(GameData& g) {
             for (int placing = 1; placing <= 2; ++placing) {
                 const int team = config.standings[d - 1][placing - 1];
                 if (team < 0 || team >= static_cast<int>(g.teams.size())) continue;
-                g.honours.push_back({g.game_state.season,
-                                     FindCompetitionId(g, ckNationalLeague, g.teams[team].country,
-                                                       d, -1, -1),
-                                     team, placing, -1});
+                g.honours.push_back(
+                    {g.game_state.season,
+                     FindCompetitionId(g, ckNationalLeague, g.teams[team].country, d, -1, -1), team,
+                     placing, -1});
             }
 }
 
@@ -285,6 +285,13 @@ inline void MakeConsistent(GameData& g, int clubs) {
         p.age = 16 + static_cast<int>(i % 27);
         p.contract_end = WorldContractEnd(static_cast<int>(i));
     }
+    // One stadium work under way at a club at most, as the stadium window orders them.
+    std::vector<bool> building(g.teams.size(), false);
+    for (t_stadium_work& w : g.stadium_works) {
+        if (!w.in_progress || w.team < 0) continue;
+        if (building[w.team]) w.in_progress = 0;
+        building[w.team] = true;
+    }
     // Each news item one of the message texts.
     for (std::size_t k = 0; k < g.inbox.size(); ++k)
         g.inbox[k].body = 1 + static_cast<int>(k * 13 % 74);
@@ -292,6 +299,8 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (!c.name.empty() && c.name.raw().find_first_not_of(' ') == std::string_view::npos)
             c.name.set("Técnico");
     s.home_regional_division = 0;
+    // The game of the home country, whose league the world plays.
+    s.main_country = kHomeCountry;
     // Names the game gives and the files' readers keep: something to draw.
     s.national_cup_name.set("Copa do Brasil");
     for (t_national_team_entry& n : g.national_team_list)
