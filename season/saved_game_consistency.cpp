@@ -509,6 +509,12 @@ LoadCheckFault LoadCheckFunction(LoadCheck check) {
             return CheckMainCountry;
         case LoadCheck::kStadiumWorks:
             return CheckStadiumWorks;
+        case LoadCheck::kStandings:
+            return CheckStandings;
+        case LoadCheck::kCompetitionProgress:
+            return CompetitionProgressFault;
+        case LoadCheck::kHistories:
+            return HistoriesFault;
     }
     return nullptr;
 }

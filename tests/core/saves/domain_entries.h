@@ -4,12 +4,15 @@
 // their names. The tests hold the one against the other, set values at and past the domains'
 // ends, and note the values a played game gives each field.
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +20,9 @@
 #include "core/game_data.h"
 #include "core/record_io.h"
 #include "core/saved_field_domains.h"
+#include "core/saved_game.h"
+#include "season/load_game.h"
+#include "season/saved_game_consistency.h"
 
 namespace kv::test {
 
@@ -270,6 +276,62 @@ inline std::vector<DomainRecorder::Record> DomainEntries(const GameData& g, bool
     recorder.set_with_fields(with_fields);
     EverySavedField(g, recorder);
     return std::move(recorder.records);
+}
+
+struct HeldContradicted {
+    std::set<std::string> held;     // the keys of the fields a Held entry names
+    std::set<std::string> refused;  // those its check refused, contradicted in some record
+};
+
+// Contradicts each field of `world` held by a check of the whole game, record by record, until
+// its check refuses it: the value at the ends of the field's range where it has one (inside it,
+// so that the check and not the range refuses it), moved a step, or far. Each refusal must name
+// the field, and the load must refuse the game saved so with the check's words. `world` is left
+// as it was.
+inline HeldContradicted ContradictHeldFields(GameData& world) {
+    HeldContradicted out;
+    std::set<std::string>& held = out.held;
+    std::set<std::string>& refused = out.refused;
+    const std::vector<DomainRecorder::Record> records = DomainEntries(world, false);
+    for (const auto& rec : records)
+        for (const Entry& e : rec.entries) {
+            if (e.kind != Entry::Kind::kHeld || !e.check || refused.contains(e.Key())) continue;
+            held.insert(e.Key());
+            const LoadCheckFault check = LoadCheckFunction(*e.check);
+            if (check == nullptr || !check(world).empty()) {
+                ADD_FAILURE() << e.Where() << ": no check, or one the game does not pass";
+                continue;
+            }
+            // The value at the ends of the field's range where it has one (inside it, so that
+            // the check and not the range refuses it), moved a step, or far.
+            const double now = e.values().front();
+            std::vector<std::int64_t> tries;
+            for (const Entry& r : rec.entries)
+                if (r.at == e.at && r.ranged()) tries.insert(tries.end(), {r.lo, r.hi});
+            tries.insert(tries.end(),
+                         {static_cast<std::int64_t>(now) + 1, static_cast<std::int64_t>(now) - 1,
+                          static_cast<std::int64_t>(now) + 100000});
+            for (const std::int64_t v : tries) {
+                std::string before(e.size, '\0');
+                std::memcpy(before.data(), e.at, e.size);
+                // Every element, as a table of one tally a kind is checked kind by kind.
+                if (!e.set_all(v)) continue;
+                const std::string fault = check(world);
+                const std::string saved = WriteSavedGame(world);
+                std::memcpy(const_cast<char*>(e.at), before.data(), e.size);
+                if (fault.empty()) continue;
+                EXPECT_NE(fault.find(e.field), std::string::npos) << e.Where() << ": " << fault;
+                const LoadOutcome loaded = LoadGameFromBytes(saved, "x.s14");
+                EXPECT_FALSE(loaded.loaded) << e.Where() << " = " << v;
+                // The version is refused first, with the message of a file of another kind.
+                if (*e.check != LoadCheck::kVersion) {
+                    EXPECT_NE(loaded.message.find(fault), std::string::npos) << loaded.message;
+                }
+                refused.insert(e.Key());
+                break;
+            }
+        }
+    return out;
 }
 
 }  // namespace kv::test

@@ -1146,14 +1146,14 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: match_archive[1].lineup[1][10] vale 9999, fora de -1 a "
          "239",
          [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
-        {"Arquivo de jogo salvo inválido: match_archive[1].positions[0][0] vale 26, fora de -1 a "
+        {"Arquivo de jogo salvo inválido: match_archive[1].positions[0][0] vale 26, fora de 0 a "
          "25",
          [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
         {"Arquivo de jogo salvo inválido: match_event_archive[29].match vale 60, fora de -1 a 59",
          [](GameData& g) {
              g.match_event_archive.back().match = static_cast<int>(g.match_archive.size());
          }},
-        {"Arquivo de jogo salvo inválido: player_ratings[17].position vale -2, fora de -1 a 25",
+        {"Arquivo de jogo salvo inválido: player_ratings[17].position vale -2, fora de 0 a 25",
          [](GameData& g) { g.player_ratings.back().position = -2; }},
         {"Arquivo de jogo salvo inválido: honours[0].coach vale 50004, fora de 50000 a 50003",
          [](GameData& g) { g.honours[0].coach = 50004; }},
@@ -1162,7 +1162,7 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: season_best_elevens[0].players[10] vale 240, fora de -1 "
          "a 239",
          [](GameData& g) { g.season_best_elevens[0].players[10] = 240; }},
-        {"Arquivo de jogo salvo inválido: default_lineups[0].positions[4] vale 40, fora de -1 a 25",
+        {"Arquivo de jogo salvo inválido: default_lineups[0].positions[4] vale 40, fora de 0 a 25",
          [](GameData& g) { g.default_lineups[0].positions[4] = 40; }},
         {"Arquivo de jogo salvo inválido: regional_division_candidates[0].state vale 27, fora de 0 "
          "a 26",
@@ -1189,10 +1189,10 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: ticket_prices[2][1] vale -1, fora de 0 a 100",
          [](GameData& g) { g.ticket_prices[2][1] = -1; }},
         {"Arquivo de jogo salvo inválido: teams[4].points[1] vale 2147483647, fora de -1000000000 "
-         "a 1000000000",
+         "a 1098",
          [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
         {"Arquivo de jogo salvo inválido: teams[0].alltime_record[2].goals_against vale "
-         "-2147483647, fora de -1000000000 a 1000000000",
+         "-2147483647, fora de 0 a 1073741823",
          [](GameData& g) { g.teams[0].alltime_record[2].goals_against = -kMax; }},
         {"Arquivo de jogo salvo inválido: teams[3].sector_capacity[1] vale 125001, fora de 0 a "
          "125000",
@@ -1233,7 +1233,7 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     world.game_state.continental_cup_on = 0;  // no club world cup, whose matches it would archive
     test::CountTheDaysPassed(world);
     world.honours[0].coach = 50003;
-    world.players[7].strength = 1000;
+    world.players[7].strength = 100;
     world.teams[3].ticket_prices[3] = 100;
     world.teams[3].sector_capacity[1] = 125'000;
     world.ticket_prices[2][1] = 100;

@@ -174,6 +174,7 @@ inline void AgreeWithTheDay(GameData& g) {
         if (archived == g.match_archive.size()) g.match_archive.emplace_back();
         t_archived_match& m = g.match_archive[archived++];
         m.kind = ckNationalLeague;
+        m.leg = 1;
         m.team[0] = f.home;
         m.team[1] = f.away;
         m.date = f.date;
