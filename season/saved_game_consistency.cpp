@@ -320,8 +320,8 @@ std::string CheckMainCountry(const GameData& g) {
 }
 
 // A club has one stadium work in progress at most (the stadium window offers no other while one
-// is under way), and a work takes no sector past the ceiling of the season it was ordered in,
-// which the season the game stands on has not lowered.
+// is under way), and a work takes no sector past the ceiling of the season it was ordered in:
+// the highest any season so far gave, since a work may last into a season whose ceiling is lower.
 std::string CheckStadiumWorks(const GameData& g) {
     std::vector<bool> building(g.teams.size(), false);
     for (std::size_t i = 0; i < g.stadium_works.size(); ++i) {
@@ -331,10 +331,10 @@ std::string CheckStadiumWorks(const GameData& g) {
             return Says("stadium_works[", i, "].added_seats: uma segunda obra em andamento no ",
                         TeamName(g, w.team));
         building[w.team] = true;
-        const SectorSeats ceilings = ExpansionCeilings(g, w.team);
+        const SectorSeats ceilings = HighestCeilingsSoFar(g.game_state.season);
         for (int sector = 0; sector < kSectorCount; ++sector) {
             const std::int64_t seats = g.teams[w.team].sector_capacity[sector];
-            if (seats + w.added_seats[sector] > ceilings[sector])
+            if (seats + w.added_seats[sector] > std::max<std::int64_t>(ceilings[sector], seats))
                 return Says("stadium_works[", i, "].added_seats[", sector, "] vale ",
                             w.added_seats[sector], " e leva o setor do ", TeamName(g, w.team),
                             " de ", seats, " lugares além do teto de ", ceilings[sector]);

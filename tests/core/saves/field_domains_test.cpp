@@ -250,6 +250,18 @@ TEST(FieldDomains, SetupsAndWorksNoNewGameOrWindowGivesAreRefused) {
     work(up_to, 0, 10'000, SectorCeilings(up_to.game_state.season)[0] - 10'000);
     const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(up_to), "x.s14");
     EXPECT_TRUE(out.loaded) << out.message;
+    // A work ordered up to a ceiling a later season lowers (the camarotes' 900 seats of the
+    // tenth to nineteenth seasons, 800 from the twentieth) is one play gives in the twentieth:
+    // the check holds it to the highest ceiling so far.
+    const LoadCheckFault works = LoadCheckFunction(LoadCheck::kStadiumWorks);
+    GameData twentieth = world;
+    twentieth.game_state.season = 20;
+    ASSERT_EQ(SectorCeilings(19)[3], 900);
+    ASSERT_EQ(SectorCeilings(20)[3], 800);
+    work(twentieth, 3, 100, 800);
+    EXPECT_EQ(works(twentieth), "");
+    work(twentieth, 3, 100, 801);
+    EXPECT_NE(works(twentieth).find("stadium_works[0].added_seats[3]"), std::string::npos);
 }
 
 }  // namespace
