@@ -272,7 +272,9 @@ const PlayedGames& Played() {
 // Plays `rounds` rounds on from `bytes` under the game's checks, from the seed, and saves the
 // game played into `saved`: empty, else the broken invariant or the load's message.
 std::string PlayOn(const std::string& bytes, int rounds, std::string& saved) {
-    const std::string dir = std::string(KORVANEL_TEST_OUTPUT_DIR) + "/domains_play";
+    // A folder of the test's own: the tests of this file may run at once, each in its process.
+    const std::string dir = std::string(KORVANEL_TEST_OUTPUT_DIR) + "/domains_play/" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/jogo.s14";
     {
@@ -292,6 +294,7 @@ std::string PlayOn(const std::string& bytes, int rounds, std::string& saved) {
     }
     if (std::string error = game.SaveGame(path); !error.empty()) return error;
     const LoadOutcome again = LoadGameFromFile(path);
+    std::filesystem::remove(path);
     if (!again.loaded) return "carga do jogo jogado: " + again.message;
     saved = WriteSavedGame(Game());
     return {};
