@@ -17,6 +17,8 @@
 #include <string>
 #include <type_traits>
 
+#include "core/tallies.h"
+
 namespace kv {
 
 namespace field_range {
@@ -27,9 +29,9 @@ struct IsArray : std::is_array<T> {};
 template <class E, std::size_t N>
 struct IsArray<std::array<E, N>> : std::true_type {};
 
-// The most a count holds: about a billion, beyond any game, and one bit short of the int32's
-// sign, so that a count is tested by its bits alone.
-inline constexpr std::int64_t kLastCount = (std::int64_t{1} << 30) - 1;
+// The bounds of the counts and tallies (core/tallies.h), as the checks compare them.
+inline constexpr std::int64_t kLastCount = kv::kLastCount;
+inline constexpr std::int64_t kLastTally = kv::kLastTally;
 
 // Whether `value` (a number, or an array of them) lies in lo..hi, each number taken as the
 // int64 it converts to, as FieldRangeCheck names it. No word is built: the loops unroll into
@@ -61,6 +63,21 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
     }
 }
 
+// Whether `value` (a number, or an array of them) is one of the values 0..31 whose bits `mask`
+// sets: a code whose values have gaps between them.
+template <class T>
+bool InSet(const T& value, std::uint32_t mask) {
+    if constexpr (IsArray<T>::value) {
+        for (const auto& e : value)
+            if (!InSet(e, mask)) return false;
+        return true;
+    } else {
+        static_assert(std::is_integral_v<T>);
+        const auto v = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+        return v < 32 && ((mask >> v) & 1u) != 0;
+    }
+}
+
 }  // namespace field_range
 
 // The entries of a table of domains that take no compare (core/saved_field_domains.h): a text,
@@ -68,16 +85,26 @@ bool InRange(const T& value, std::int64_t lo, std::int64_t hi) {
 struct DomainNotesIgnored {
     template <class T>
     void Text(const char*, const T&) {}
-    template <class T>
-    void Held(const char*, const T&, const char*) {}
+    template <class T, class Check>
+    void Held(const char*, const T&, Check) {}
     template <class T>
     void Harmless(const char*, const T&, const char*) {}
 };
 
 // For a checker `Derived` that takes every range through its Between: the ranges of a count and
-// of a flag as any other.
+// of a flag as any other, a set of codes as the range from its first to its last.
 template <class Derived>
 struct RangesAsBetween : DomainNotesIgnored {
+    template <class T>
+    void Tallied(const char* field, const T& value) {
+        static_cast<Derived&>(*this).Between(field, value, -field_range::kLastTally,
+                                             field_range::kLastTally);
+    }
+    template <class T>
+    void OneOf(const char* field, const T& value, std::uint32_t mask) {
+        static_cast<Derived&>(*this).Between(field, value, std::countr_zero(mask),
+                                             31 - std::countl_zero(mask));
+    }
     template <class T>
     void Counted(const char* field, const T& value) {
         static_cast<Derived&>(*this).Between(field, value, 0, field_range::kLastCount);
@@ -97,6 +124,14 @@ class FieldRangeTest : public DomainNotesIgnored {
     template <class T>
     void Between(const char*, const T& value, std::int64_t lo, std::int64_t hi) {
         if (!field_range::InRange(value, lo, hi)) ok_ = false;
+    }
+    template <class T>
+    void OneOf(const char*, const T& value, std::uint32_t mask) {
+        if (!field_range::InSet(value, mask)) ok_ = false;
+    }
+    template <class T>
+    void Tallied(const char* field, const T& value) {
+        Between(field, value, -field_range::kLastTally, field_range::kLastTally);
     }
     // A count of 0..kLastCount (an int32, or an array of them) and a one-byte flag of 0..1:
     // their bits are gathered, one OR each, and looked at once at the end (millions of them in a
@@ -158,6 +193,31 @@ class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {
         if (!Find(value, lo, hi, element, found)) Fail(field, element, found, lo, hi);
     }
 
+    // `value` (a number, or an array of them) is one of the codes 0..31 whose bits `mask` sets.
+    template <class T>
+    void OneOf(const char* field, const T& value, std::uint32_t mask) {
+        if (!fault_.empty() || field_range::InSet(value, mask)) return;
+        if constexpr (IsArray<T>::value) {
+            std::size_t i = 0;
+            for (const auto& e : value) {
+                if (!field_range::InSet(e, mask)) {
+                    OneOf((std::string(field) + "[" + std::to_string(i) + "]").c_str(), e, mask);
+                    return;
+                }
+                ++i;
+            }
+        } else {
+            std::string codes;
+            for (int code = 0; code < 32; ++code)
+                if ((mask >> code) & 1u)
+                    codes += (codes.empty() ? "" : ", ") + std::to_string(code);
+            Place();
+            fault_ += std::string(field) + " vale " +
+                      std::to_string(static_cast<std::int64_t>(value)) + ", que não é um de " +
+                      codes;
+        }
+    }
+
     bool ok() const { return fault_.empty(); }
     // The first value found outside its range; empty while there is none.
     const std::string& fault() const { return fault_; }
@@ -197,10 +257,14 @@ class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {
             return true;
         }
     }
-    void Fail(const char* field, const std::string& element, std::int64_t found, std::int64_t lo,
-              std::int64_t hi) {
+    // Where the fault lies: the table's record and the part, before the field's name.
+    void Place() {
         if (table_) fault_ = std::string(table_) + "[" + std::to_string(index_) + "].";
         if (part_) fault_ += std::string(part_) + "[" + std::to_string(part_index_) + "].";
+    }
+    void Fail(const char* field, const std::string& element, std::int64_t found, std::int64_t lo,
+              std::int64_t hi) {
+        Place();
         fault_ += std::string(field) + element + " vale " + std::to_string(found) + ", fora de " +
                   std::to_string(lo) + " a " + std::to_string(hi);
     }

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +29,20 @@ struct FieldVisitor {
     void operator()(F&... fields) {
         (one(fields), ...);
     }
+    // The fields with their names, "r.name, r.star, ..." (KV_FIELDS): an io that takes names
+    // (io.Field(name, address, size, size of an element)) is told each field's before its
+    // elements; the others never see the words.
+    template <class... F>
+    void Named(std::string_view names, F&... fields) {
+        if constexpr (requires(const void* at) {
+                          io.Field(names, at, std::size_t{}, std::size_t{});
+                      }) {
+            (NameNext(names, fields), ...);
+        } else {
+            (one(fields), ...);
+        }
+    }
+
     template <class T, std::size_t N>
     void one(T (&a)[N]) {
         for (auto& e : a) one(e);
@@ -55,6 +71,22 @@ struct FieldVisitor {
     template <class T>
     requires std::is_class_v<T>
     void one(T& rec) { RecordFields(rec, *this); }
+
+  private:
+    // Takes the next name off `names` ("r.points, r.goals_for" gives "points"), tells the io,
+    // then hands on the field.
+    template <class F>
+    void NameNext(std::string_view& names, F& field) {
+        const std::size_t comma = names.find(',');
+        std::string_view name = names.substr(0, comma);
+        names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        if (const std::size_t dot = name.find('.'); dot != std::string_view::npos)
+            name.remove_prefix(dot + 1);
+        io.Field(name, static_cast<const void*>(&field), sizeof field,
+                 sizeof(std::remove_all_extents_t<F>));
+        one(field);
+    }
 };
 
 // A record with a field list.
@@ -183,6 +215,98 @@ const std::vector<FileRun>& FileRuns() {
         }
     }();
     return runs;
+}
+
+// Names the field a byte of a record lies in, by the words of the record's field list: the
+// field's name, an array's element by its place in the array counted in memory order
+// ("lineup[13]"), a record kept in the record by its own field ("alltime_record[2].points").
+// The byte is found by its place in the file record or by its address in the record; the
+// io of a FieldVisitor.
+class FieldNamer {
+  public:
+    static FieldNamer AtFileOffset(std::size_t offset) {
+        FieldNamer n;
+        n.file_target_ = offset;
+        return n;
+    }
+    static FieldNamer AtAddress(const void* at) {
+        FieldNamer n;
+        n.memory_target_ = static_cast<const char*>(at);
+        return n;
+    }
+
+    void Field(std::string_view name, const void* at, std::size_t size, std::size_t element) {
+        const char* from = static_cast<const char*>(at);
+        // A field after the last one's elements is no longer inside it.
+        while (!open_.empty() &&
+               !(from >= open_.back().at && from + size <= open_.back().at + open_.back().size))
+            open_.pop_back();
+        open_.push_back({name, from, size, element});
+    }
+    template <class T>
+    requires std::is_arithmetic_v<std::remove_const_t<T>>
+    void operator()(const T& v) { Leaf(&v, sizeof v); }
+    template <std::size_t N>
+    void operator()(const PString<N>& s) {
+        Leaf(&s.length, 1 + N);
+    }
+    void Gap(std::size_t n) {
+        if (name_.empty() && file_target_ >= next_ && file_target_ < next_ + n)
+            name_ = "(bytes sem campo)";
+        next_ += n;
+    }
+
+    // Empty when the byte lies in no field.
+    const std::string& name() const { return name_; }
+
+  private:
+    struct Open {
+        std::string_view name;
+        const char* at;
+        std::size_t size;
+        std::size_t element;
+    };
+    void Leaf(const void* at, std::size_t size) {
+        const char* from = static_cast<const char*>(at);
+        const bool here = memory_target_ ? memory_target_ >= from && memory_target_ < from + size
+                                         : file_target_ >= next_ && file_target_ < next_ + size;
+        next_ += size;
+        if (!name_.empty() || !here) return;
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const Open& f = open_[i];
+            if (!name_.empty()) name_ += ".";
+            name_ += f.name;
+            // The element the next field in, or this byte, lies in.
+            const char* inner = i + 1 < open_.size() ? open_[i + 1].at : from;
+            if (f.size > f.element)
+                name_ +=
+                    "[" + std::to_string(static_cast<std::size_t>(inner - f.at) / f.element) + "]";
+        }
+    }
+
+    std::size_t file_target_ = SIZE_MAX;
+    const char* memory_target_ = nullptr;
+    std::size_t next_ = 0;
+    std::vector<Open> open_;
+    std::string name_;
+};
+
+// The name of the field of `r` at `offset` bytes into its file record, as FieldNamer gives it.
+template <FileRecord T>
+std::string FieldNameAtFileOffset(const T& r, std::size_t offset) {
+    FieldNamer namer = FieldNamer::AtFileOffset(offset);
+    FieldVisitor<FieldNamer> v{namer};
+    RecordFields(r, v);
+    return namer.name();
+}
+
+// The name of the field of `r` whose bytes hold the address `at`.
+template <FileRecord T>
+std::string FieldNameAtAddress(const T& r, const void* at) {
+    FieldNamer namer = FieldNamer::AtAddress(at);
+    FieldVisitor<FieldNamer> v{namer};
+    RecordFields(r, v);
+    return namer.name();
 }
 
 // Hands every name of a record to `on_name` and passes over every other field; used as a

@@ -128,6 +128,59 @@ class BlockSizer {
     std::size_t size = 0;
 };
 
+// Finds the block, the record and the field a byte of the saved game lies in, by the layout the
+// writer gives the game.
+class BlockLocator {
+  public:
+    explicit BlockLocator(std::size_t offset) : offset_(offset) {}
+
+    template <class T>
+    void Record(const char* name, const T& r) {
+        const std::size_t size = FileRecordSize<T>();
+        if (found.empty() && offset_ >= at_ && offset_ < at_ + size)
+            found = std::string(name) + FieldNameAtFileOffset(r, offset_ - at_);
+        at_ += size;
+    }
+    template <class T>
+    void Table(const char* name, const std::vector<T>& t) {
+        Count(name);
+        const std::size_t size = FileRecordSize<T>();
+        const std::size_t first = at_;
+        if (found.empty() && offset_ >= at_ && offset_ < at_ + t.size() * size) {
+            const std::size_t i = (offset_ - at_) / size;
+            at_ += i * size;
+            Record((std::string(name) + "[" + std::to_string(i) + "].").c_str(), t[i]);
+        }
+        at_ = first + t.size() * size;
+    }
+    template <class T, std::size_t N>
+    void Fixed(const char* name, std::int32_t, const std::array<T, N>& t) {
+        Count(name);
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+            if constexpr (std::is_same_v<T, TicketRow>) {
+                if (found.empty() && offset_ >= at_ && offset_ < at_ + sizeof(TicketRow))
+                    found = where + "[" + std::to_string((offset_ - at_) / 4) + "]";
+                at_ += sizeof(TicketRow);
+            } else {
+                Record((where + ".").c_str(), t[i]);
+            }
+        }
+    }
+
+    std::string found;
+
+  private:
+    void Count(const char* name) {
+        if (found.empty() && offset_ >= at_ && offset_ < at_ + 4)
+            found = std::string(name) + " (contagem)";
+        at_ += 4;
+    }
+
+    std::size_t offset_;
+    std::size_t at_ = 4;  // past the lead word
+};
+
 // Appends `count` records lying as in memory at `bytes`: in one copy where `bytes` is aligned
 // for T (a piece of a read buffer is), record by record elsewhere.
 template <class T>
@@ -181,9 +234,9 @@ class BlockReader {
     requires std::is_arithmetic_v<T>
     void Check(const T& v) {
         if constexpr (std::is_same_v<T, double>) {
-            if (!std::isfinite(v) || v < kFirstDate || v > kLastDate) Refuse("data inválida");
+            if (!std::isfinite(v) || v < kFirstDate || v > kLastDate) Refuse("data inválida", &v);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!std::isfinite(v)) Refuse("número inválido");
+            if (!std::isfinite(v)) Refuse("número inválido", &v);
         }
     }
     // A name longer than its capacity is damage, not something to cut.
@@ -191,7 +244,8 @@ class BlockReader {
     void Check(const PString<N>& s) {
         if (s.length > N)
             Refuse("um nome de " + std::to_string(s.length) + " caracteres, onde cabem " +
-                   std::to_string(N));
+                       std::to_string(N),
+                   &s);
     }
 
     // The game state (a record of no table) is read first.
@@ -199,6 +253,7 @@ class BlockReader {
     bool Record(T& r) {
         FieldVisitor<BlockReader> v{*this};
         RecordFields(r, v);
+        if (!rd.ok()) NameTheField(r);
         return rd.ok();
     }
 
@@ -235,7 +290,7 @@ class BlockReader {
                                    std::memcpy(reinterpret_cast<char*>(&r) + run.memory,
                                                from + run.file, run.size);
                                RecordFields(r, v);
-                               if (!rd.ok()) return;
+                               if (!rd.ok()) return NameTheField(r);
                            }
                        });
             return;
@@ -252,6 +307,7 @@ class BlockReader {
                        std::size_t i = 0;
                        for (; i < count && rd.ok(); ++i) RecordFields(piece[i], v);
                        record_ = rd.ok() ? t.size() : from + i - 1;
+                       if (!rd.ok() && i > 0) NameTheField(piece[i - 1]);
                    });
     }
     template <class T, std::size_t N>
@@ -265,7 +321,10 @@ class BlockReader {
             return;
         }
         in_records_ = true;
-        for (record_ = 0; record_ < N && rd.ok(); ++record_) Element(t[record_]);
+        for (record_ = 0; record_ < N; ++record_) {
+            Element(t[record_]);
+            if (!rd.ok()) return;
+        }
     }
 
     // Why the bytes read were refused, in words naming where: the block (the game state's,
@@ -274,9 +333,10 @@ class BlockReader {
         if (rd.ok() && rd.AtEnd()) return {};
         if (rd.ok()) return "há bytes depois do último bloco (" + std::string(block_) + ")";
         if (why_.empty()) why_ = kEndsInsideBlock;
-        if (!block_) return "game_state: " + why_;
+        const std::string field = field_.empty() ? "" : "." + field_;
+        if (!block_) return "game_state" + field + ": " + why_;
         return std::string(block_) + (in_records_ ? "[" + std::to_string(record_) + "]" : "") +
-               ": " + why_;
+               field + ": " + why_;
     }
 
     Reader rd;
@@ -286,10 +346,21 @@ class BlockReader {
     std::int32_t season = 0;
 
   private:
-    // Fails the reader, keeping the first reason.
-    void Refuse(std::string why) {
-        if (rd.ok()) why_ = std::move(why);
+    // Fails the reader, keeping the first reason and the value refused, if one was.
+    void Refuse(std::string why, const void* value = nullptr) {
+        if (rd.ok()) {
+            why_ = std::move(why);
+            refused_ = value;
+        }
         rd.Fail();
+    }
+    // Names the field of `r` the value refused lies in, once the record is known.
+    template <class T>
+    void NameTheField(const T& r) {
+        const auto* at = static_cast<const char*>(refused_);
+        const auto* from = reinterpret_cast<const char*>(&r);
+        if (field_.empty() && at >= from && at < from + sizeof r)
+            field_ = FieldNameAtAddress(r, refused_);
     }
     // A table's count of records of `size` bytes: -1 when negative or more than the bytes
     // left hold.
@@ -314,6 +385,8 @@ class BlockReader {
     bool in_records_ = false;      // past the block's count
     std::size_t record_ = 0;       // the record being read in a block
     std::string why_;
+    const void* refused_ = nullptr;  // the value refused, in its record
+    std::string field_;              // its field
 
     template <class T>
     std::size_t Room(const std::vector<T>&, std::size_t n) const {
@@ -390,6 +463,16 @@ std::size_t SavedGameSize(const GameData& game) {
     sizer.Table("teams", game.teams);
     VisitLaterBlocks(game, sizer);
     return 4 + FileRecordSize<t_game_state>() + sizer.size;
+}
+
+std::string SavedGameFieldAt(const GameData& game, std::size_t offset) {
+    if (offset < 4) return "(palavra inicial)";
+    BlockLocator where(offset);
+    where.Record("game_state.", game.game_state);
+    where.Table("players", game.players);
+    where.Table("teams", game.teams);
+    VisitLaterBlocks(game, where);
+    return where.found;
 }
 
 std::string WriteSavedGame(const GameData& game) {

@@ -59,6 +59,10 @@ inline constexpr std::string_view kInvalidSaveMessage = "Arquivo de jogo salvo i
 // The whole game as the bytes of a saved game.
 std::string WriteSavedGame(const GameData& game);
 
+// The field of the game's saved file a byte at `offset` lies in, in the words a refusal names
+// it with ("teams[2].alltime_record[0].points", "game_state.season"); empty past the file's end.
+std::string SavedGameFieldAt(const GameData& game, std::size_t offset);
+
 // The size in bytes of the game's saved file, counted without writing it.
 std::size_t SavedGameSize(const GameData& game);
 

@@ -8,6 +8,7 @@
 #include "core/lookups.h"
 #include "core/money.h"
 #include "core/random.h"
+#include "core/tallies.h"
 #include "match/computer_lineups.h"
 #include "match/lineup_strength.h"
 #include "season/auction.h"
@@ -262,7 +263,7 @@ void UpdateTeamMorale(GameData& data, const std::array<int, 3>& counts) {
         const DefeatEffect effect = kDefeats[team.heavy_defeat - 1];
         if (Random(100) > effect.above) {
             --team.morale;
-            team.morale_recovery += effect.recovery;
+            AddToCount(team.morale_recovery, effect.recovery);
         }
     }
     team.heavy_defeat = 0;

@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/record_sort.h"
+#include "core/tallies.h"
 #include "core/text_tables.h"
 #include "match/confidence.h"
 #include "match/match_events.h"
@@ -50,7 +51,8 @@ void FormRegionalDivision(GameData& data) {
     auto& candidates = data.regional_division_candidates;
     QuickSortRecords(candidates, [](const t_regional_candidate& a, const t_regional_candidate& b) {
         if (a.group != b.group) return a.group < b.group ? -1 : 1;
-        if (a.group_position != b.group_position) return a.group_position < b.group_position ? -1 : 1;
+        if (a.group_position != b.group_position)
+            return a.group_position < b.group_position ? -1 : 1;
         return CompareCandidateStrength(a, b);
     });
     std::vector<int> chosen;
@@ -145,12 +147,12 @@ StateChampionsTable CloseStateChampionships(GameData& data) {
         row.top_scorer = TopScorerText(data, state);
         table.rows.push_back(row);
         AddCoachSeasonStat(data, coach, champion, 1, "tit");
-        ++data.teams[champion].state_titles;
+        AddToCount(data.teams[champion].state_titles, 1);
         RecordCompetitionResult(champion, 1, ckStateChampionship, 1);
         RecordCompetitionResult(runner_up, 2, ckStateChampionship, 1);
         if (InTable(data.coaches, coach)) AddCoachSeasonStat(data, coach, champion, 15, "pr");
-        data.teams[champion].ranking_points[ckStateChampionship - 1] += 5;
-        data.teams[runner_up].ranking_points[ckStateChampionship - 1] += 3;
+        AddToCount(data.teams[champion].ranking_points[ckStateChampionship - 1], 5);
+        AddToCount(data.teams[runner_up].ranking_points[ckStateChampionship - 1], 3);
         PayPrize(data, champion, 1'000'000);
         PayPrize(data, runner_up, 500'000);
     }

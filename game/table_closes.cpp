@@ -8,6 +8,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/record_sort.h"
+#include "core/tallies.h"
 #include "game/table_order.h"
 #include "match/confidence.h"
 #include "match/day_setup.h"
@@ -67,16 +68,17 @@ void AwardDivision(GameData& data, int country, int division, const std::vector<
         const int coach = data.teams[champion].coach;
         if (IsCoach(data, coach)) {
             if (division == 1)
-                ++data.coaches[coach].titles[ckNationalLeague];
+                AddToCount(data.coaches[coach].titles[ckNationalLeague], 1);
             else
-                ++data.coaches[coach].division_titles[division - 1];
+                AddToCount(data.coaches[coach].division_titles[division - 1], 1);
         }
         AddCoachSeasonStat(data, coach, champion, 1, "tit");
         if (division == 1) AddCoachSeasonStat(data, coach, champion, 25, "pr");
     }
     if (division == 1)
         for (std::size_t r = 0; r < rows.size() && r < kRankingPoints.size(); ++r)
-            data.teams[rows[r].team].ranking_points[ckNationalLeague - 1] += kRankingPoints[r];
+            AddToCount(data.teams[rows[r].team].ranking_points[ckNationalLeague - 1],
+                       kRankingPoints[r]);
     for (std::size_t r = 0; r < rows.size(); ++r)
         RecordCompetitionResult(rows[r].team, static_cast<int>(r) + 1, ckNationalLeague, division);
     AwardTopScorer(ckNationalLeague, country, division, -1, -1);

@@ -9,6 +9,7 @@
 #include "core/lookups.h"
 #include "core/money.h"
 #include "core/random.h"
+#include "core/tallies.h"
 #include "core/types.h"
 #include "match/match_tables.h"
 #include "match/ratings.h"
@@ -95,16 +96,17 @@ void BookAllTimeRecord(int kind, int home, int away, int gh, int ga) {
     if (!h || !a) return;
     t_alltime_tally& rh = h->alltime_record[kind - 1];
     t_alltime_tally& ra = a->alltime_record[kind - 1];
+    // Held at the load's bound: a club at it plays on and saves a game the load takes.
     if (gh > ga)
-        rh.points += 3;
+        AddToCount(rh.points, 3);
     else if (ga > gh)
-        ra.points += 3;
+        AddToCount(ra.points, 3);
     else
-        rh.points += 1, ra.points += 1;
-    rh.goals_for += gh;
-    rh.goals_against += ga;
-    ra.goals_for += ga;
-    ra.goals_against += gh;
+        AddToCount(rh.points, 1), AddToCount(ra.points, 1);
+    AddToCount(rh.goals_for, gh);
+    AddToCount(rh.goals_against, ga);
+    AddToCount(ra.goals_for, ga);
+    AddToCount(ra.goals_against, gh);
 }
 
 void ClearBench(int team) {
@@ -445,7 +447,8 @@ namespace {
 // match days of any game, so it is mapped at once rather than fault by fault.
 template <class Record>
 void AdviseReservedRoom(std::vector<Record>& table, std::size_t fixtures, std::size_t per_match) {
-    PrepareForGrowth(table.data(), std::min(table.capacity(), fixtures * per_match) * sizeof(Record));
+    PrepareForGrowth(table.data(),
+                     std::min(table.capacity(), fixtures * per_match) * sizeof(Record));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/field_readers.h"
 #include "core/money.h"
 #include "core/random.h"
+#include "core/tallies.h"
 #include "core/types.h"
 #include "match/booking.h"
 #include "match/knockout.h"
@@ -24,7 +25,8 @@ enum class Bracket { kNational, kClubWorldCup };
 t_bracket_tie* TieAt(Bracket b, int tie) {
     GameData& gd = Game();
     if (b == Bracket::kNational)
-        return tie >= 1 && tie <= kNationalBracketTies ? &gd.national_tournament_bracket[tie - 1] : nullptr;
+        return tie >= 1 && tie <= kNationalBracketTies ? &gd.national_tournament_bracket[tie - 1]
+                                                       : nullptr;
     return tie >= 1 && tie <= kClubWorldCupTies ? &gd.club_world_cup_bracket[tie - 1] : nullptr;
 }
 
@@ -34,8 +36,10 @@ void SetWinner(Bracket b, int tie, int side, int last_stage_with_exit, int stage
     t->winner = side == 1 ? t->team_a : t->team_b;
     if (stage >= last_stage_with_exit) return;
     if (t_team* loser = TeamAt(LoserOf(*t))) {
-        if (b == Bracket::kNational) loser->in_tournament = 0;
-        else loser->in_club_world_cup = 0;
+        if (b == Bracket::kNational)
+            loser->in_tournament = 0;
+        else
+            loser->in_club_world_cup = 0;
     }
 }
 
@@ -66,7 +70,8 @@ bool DecideTies(Bracket b, int base, MatchDecisions* decisions) {
     for (int i = 1; i <= gd.day_match_count; ++i) {
         const t_bracket_tie* t = TieAt(b, base + i);
         if (!t) break;
-        if (t->goals_a != t->goals_b) SetWinnerOf(b, base + i, t->goals_a > t->goals_b ? 1 : 2);
+        if (t->goals_a != t->goals_b)
+            SetWinnerOf(b, base + i, t->goals_a > t->goals_b ? 1 : 2);
         else if (gd.pending_shootout_count < static_cast<int>(gd.pending_shootouts.size()))
             gd.pending_shootouts[gd.pending_shootout_count++] = base + i;
     }
@@ -168,8 +173,10 @@ bool FinishNationsCupDay(MatchDecisions* decisions) {
     if (gs.tournament_round < 5) return false;
     const bool shootouts = DecideTies(Bracket::kNational, base, decisions);
     AdvanceNationsCupBracket();
-    if (kind == ckAmericasNationsCup) CloseAmericasCup();
-    else CloseEuropeanCup();
+    if (kind == ckAmericasNationsCup)
+        CloseAmericasCup();
+    else
+        CloseEuropeanCup();
     return shootouts;
 }
 
@@ -217,11 +224,13 @@ void CloseWorldCup() {
 }
 
 void CloseAmericasCup() {
-    if (Game().game_state.tournament_round == 7) CloseNationalTournament(ckAmericasNationsCup, 7, 8);
+    if (Game().game_state.tournament_round == 7)
+        CloseNationalTournament(ckAmericasNationsCup, 7, 8);
 }
 
 void CloseEuropeanCup() {
-    if (Game().game_state.tournament_round == 7) CloseNationalTournament(ckEuropeanNationsCup, 7, 8);
+    if (Game().game_state.tournament_round == 7)
+        CloseNationalTournament(ckEuropeanNationsCup, 7, 8);
 }
 
 void CloseClubWorldCup() {
@@ -234,9 +243,9 @@ void CloseClubWorldCup() {
     const int t = third.winner;
     const int q = LoserOf(third);
     if (CoachOfTeam(w) >= 0) AddCoachSeasonStat(gd, CoachOfTeam(w), w, 50, "pr");
-    if (t_team* team = TeamAt(w)) team->ranking_points[ckClubWorldCup - 1] += 30;
-    if (t_team* team = TeamAt(r)) team->ranking_points[ckClubWorldCup - 1] += 15;
-    if (t_team* team = TeamAt(q)) team->ranking_points[ckClubWorldCup - 1] += 10;
+    if (t_team* team = TeamAt(w)) AddToCount(team->ranking_points[ckClubWorldCup - 1], 30);
+    if (t_team* team = TeamAt(r)) AddToCount(team->ranking_points[ckClubWorldCup - 1], 15);
+    if (t_team* team = TeamAt(q)) AddToCount(team->ranking_points[ckClubWorldCup - 1], 10);
     const int clubs = gd.game_state.league_club_count;
     if (w >= 0 && w < clubs) TeamAt(w)->cash = AddToCash(TeamAt(w)->cash, MoneyFromUnits(5000000));
     if (r >= 0 && r < clubs) TeamAt(r)->cash = AddToCash(TeamAt(r)->cash, MoneyFromUnits(3000000));

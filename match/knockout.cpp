@@ -7,6 +7,7 @@
 #include "core/lookups.h"
 #include "core/money.h"
 #include "core/random.h"
+#include "core/tallies.h"
 #include "core/types.h"
 #include "match/booking.h"
 #include "match/match_decisions.h"
@@ -123,12 +124,16 @@ bool CompletesTwoLeggedTies() {
     const GameData& gd = Game();
     const t_game_state& gs = gd.game_state;
     switch (gs.match_kind) {
-        case ckNationalCup: return gs.national_cup_leg == 2;
-        case ckContinentalCup: return gs.continental_cup_round >= 4 && gs.continental_cup_leg == 2;
+        case ckNationalCup:
+            return gs.national_cup_leg == 2;
+        case ckContinentalCup:
+            return gs.continental_cup_round >= 4 && gs.continental_cup_leg == 2;
         case ckSecondContinentalCup:
             return (gd.match_day_group == crSouthAmerica && gs.second_cup_leg == 2) ||
-                   (gd.match_day_group == crEurope && gs.second_cup_round >= 4 && gs.second_cup_leg == 2);
-        default: return false;
+                   (gd.match_day_group == crEurope && gs.second_cup_round >= 4 &&
+                    gs.second_cup_leg == 2);
+        default:
+            return false;
     }
 }
 
@@ -138,10 +143,10 @@ bool DecideTwoLeggedTies(MatchDecisions* decisions) {
     const int k = gs.match_kind;
     const int group = gd.match_day_group;
     const bool south_second_cup = k == ckSecondContinentalCup && group == crSouthAmerica;
-    const int r = k == ckNationalCup        ? gs.national_cup_round
-                  : k == ckContinentalCup   ? gs.continental_cup_round
-                  : south_second_cup        ? gd.second_cup_south_round
-                                            : gs.second_cup_round;
+    const int r = k == ckNationalCup      ? gs.national_cup_round
+                  : k == ckContinentalCup ? gs.continental_cup_round
+                  : south_second_cup      ? gd.second_cup_south_round
+                                          : gs.second_cup_round;
     const int start = FindFixture(gd, group, k, r);
     if (start < 0) return false;
     bool shootout = false;
@@ -203,10 +208,17 @@ void EliminateTieLoser(int fixture, int winner) {
     const int k = gs.match_kind;
     int stage;
     switch (k) {
-        case ckNationalCup: stage = gs.national_cup_round == 1 ? 0 : gs.national_cup_round; break;
-        case ckContinentalCup: stage = gs.continental_cup_round; break;
-        case ckSecondContinentalCup: stage = gs.second_cup_round; break;
-        default: return;
+        case ckNationalCup:
+            stage = gs.national_cup_round == 1 ? 0 : gs.national_cup_round;
+            break;
+        case ckContinentalCup:
+            stage = gs.continental_cup_round;
+            break;
+        case ckSecondContinentalCup:
+            stage = gs.second_cup_round;
+            break;
+        default:
+            return;
     }
     ClearCupFlag(k, loser);
     RecordCompetitionResult(loser, stage, k, -1);
@@ -271,11 +283,20 @@ void AwardCupWinner(int winner, int final_fixture) {
         league_clubs_only = false;
     } else if (k == ckContinentalCup) {
         switch (ContinentOfCountry(CountryOf(winner))) {
-            case ctEurope: prize_w = 7000000, prize_r = 4000000; break;
-            case ctSouthAmerica: prize_w = 5000000, prize_r = 3000000; break;
-            case ctAsia: prize_w = 2000000, prize_r = 100000; break;
-            case ctNorthAmerica: prize_w = 2000000, prize_r = 1000000; break;
-            default: break;
+            case ctEurope:
+                prize_w = 7000000, prize_r = 4000000;
+                break;
+            case ctSouthAmerica:
+                prize_w = 5000000, prize_r = 3000000;
+                break;
+            case ctAsia:
+                prize_w = 2000000, prize_r = 100000;
+                break;
+            case ctNorthAmerica:
+                prize_w = 2000000, prize_r = 1000000;
+                break;
+            default:
+                break;
         }
     } else if (k == ckSecondContinentalCup) {
         prize_w = 3000000, prize_r = 1500000;
@@ -286,8 +307,8 @@ void AwardCupWinner(int winner, int final_fixture) {
     if (coach >= 0) AddCoachSeasonStat(gd, coach, winner, points, "pr");
     const int rank_w = k == ckNationalCup ? 10 : k == ckContinentalCup ? 20 : 12;
     const int rank_r = k == ckNationalCup ? 7 : k == ckContinentalCup ? 15 : 10;
-    if (t_team* t = TeamAt(winner)) t->ranking_points[k - 1] += rank_w;
-    if (t_team* t = TeamAt(runner_up)) t->ranking_points[k - 1] += rank_r;
+    if (t_team* t = TeamAt(winner)) AddToCount(t->ranking_points[k - 1], rank_w);
+    if (t_team* t = TeamAt(runner_up)) AddToCount(t->ranking_points[k - 1], rank_r);
 }
 
 bool FinishSuperCup(MatchDecisions* decisions) {
@@ -320,7 +341,7 @@ bool FinishSuperCup(MatchDecisions* decisions) {
             AddPlacingRecord(gd, ckSuperCup, placed[i], CoachOfTeam(placed[i]), -1, i + 1, number);
             RecordCompetitionResult(placed[i], i + 1, ckSuperCup, number);
         }
-        TeamAt(winner)->ranking_points[ckSuperCup - 1] += 10;
+        AddToCount(TeamAt(winner)->ranking_points[ckSuperCup - 1], 10);
         if (IsLeagueClub(Game(), winner)) PayPrize(winner, 1000000, false);
         if (IsLeagueClub(Game(), runner_up)) PayPrize(runner_up, 500000, false);
         AwardTopScorer(ckSuperCup, owner, -1, -1, -1);

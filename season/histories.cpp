@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/tallies.h"
 #include "season/season_lines.h"
 
 namespace kv {
@@ -97,18 +98,19 @@ void AddCoachSeasonStat(GameData& data, int coach, int team, int amount, std::st
     }
     t_coach_season* line = &data.coach_seasons[static_cast<std::size_t>(at)];
     if (key == "j") {
-        ++line->games;
+        AddToCount(line->games, 1);
     } else if (key == "v") {
-        ++line->wins;
+        AddToCount(line->wins, 1);
     } else if (key == "d") {
-        ++line->losses;
+        AddToCount(line->losses, 1);
     } else if (key == "tit") {
-        ++line->titles;
+        AddToCount(line->titles, 1);
     } else if (key == "pr") {
-        line->points += amount;
+        AddToCount(line->points, amount);
         t_coach& c = data.coaches[static_cast<std::size_t>(coach)];
-        c.ranking_points += amount;
-        if (data.game_state.match_kind != ckStateChampionship) c.world_ranking_points += amount;
+        AddToCount(c.ranking_points, amount);
+        if (data.game_state.match_kind != ckStateChampionship)
+            AddToCount(c.world_ranking_points, amount);
     }
 }
 
@@ -131,7 +133,7 @@ void RaiseReputation(GameData& data, int team, int kind, int placing) {
     if (!InTable(data.teams, team)) return;
     t_team& t = data.teams[static_cast<std::size_t>(team)];
     if (t.reputation == 5) return;
-    t.reputation_points += ReputationPointsFor(kind, placing);
+    AddToCount(t.reputation_points, ReputationPointsFor(kind, placing));
     const int level = ReputationLevel(t.reputation_points);
     if (level > t.reputation) t.reputation = level;
 }

@@ -4,6 +4,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/tallies.h"
 
 namespace kv {
 namespace {
@@ -161,9 +162,15 @@ double LossAt(const t_team& club, double divisor, const t_player& p) {
     return d / divisor;
 }
 
+// The fraction piles up where the strength is held at its floor or ceiling: it is held at the
+// load's bound.
+void AddToDecline(t_player& p, double step) {
+    p.decline = std::min(p.decline + static_cast<float>(step), static_cast<float>(kLastTally));
+}
+
 void DeclineBy(t_player& p, double loss) {
     if (loss <= 0) return;
-    p.decline += static_cast<float>(loss);
+    AddToDecline(p, loss);
     if (p.decline >= 1.0f && p.strength > 1) {
         --p.strength;
         p.decline -= 1.0f;
@@ -172,7 +179,7 @@ void DeclineBy(t_player& p, double loss) {
 }
 
 void GrowYoungPlayer(t_player& p, int division, double gain) {
-    p.decline += static_cast<float>(gain);
+    AddToDecline(p, gain);
     if (p.decline >= 1.0f && p.strength < 100 && CanImproveIn(division, p.strength)) {
         ++p.strength;
         p.decline -= 1.0f;

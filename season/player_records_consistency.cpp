@@ -142,14 +142,14 @@ std::string CheckCurrentTopScorers(const GameData& g, const CurrentLines& lines,
         if (s.goals < 0 || s.goals != s.most)
             return Says(where(), "player: ", PlayerText(g, t.player), " tem ", std::max(s.goals, 0),
                         " gols em ", what(), " nesta temporada e o artilheiro, ", s.most,
-                        " (season_goals)");
+                        " (count de season_goals)");
         if (s.club != t.team || !lines.PlayedFor(t.player, t.team))
             return Says(where(), "team: os gols de ", PlayerText(g, t.player), " em ", what(),
                         " são pelo ", TeamName(g, s.club), ", não pelo ", TeamName(g, t.team),
                         " (season_goals, player_seasons)");
         if (t.goals != s.goals)
             return Says(where(), "goals vale ", t.goals, " e ", PlayerText(g, t.player), " tem ",
-                        s.goals, " gols em ", what(), " (season_goals)");
+                        s.goals, " gols em ", what(), " (count de season_goals)");
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/random.h"
 #include "core/table_index.h"
+#include "core/tallies.h"
 #include "season/human_involvement.h"
 #include "season/news.h"
 
@@ -28,7 +29,9 @@ PlayerEvent EventOfKey(std::string_view key) {
 constexpr int kResistance = 12;  // the characteristic "Resistência"
 
 struct TallyKey {
-    std::uint64_t operator()(const t_competition_tally& t) const { return PairKey(t.player, t.competition); }
+    std::uint64_t operator()(const t_competition_tally& t) const {
+        return PairKey(t.player, t.competition);
+    }
 };
 using TallyIndex = TableIndex<t_competition_tally, TallyKey>;
 
@@ -44,7 +47,7 @@ TallyIndex appearances_index{TallyIndex::Keep::kFirst};
     const int at = index.Find(tallies, PairKey(player, competition), hint);
     if (at >= 0) {
         hint = at;
-        ++tallies[static_cast<std::size_t>(at)].count;
+        AddToCount(tallies[static_cast<std::size_t>(at)].count, 1);
         return;
     }
     tallies.push_back({player, 1, competition, club});
@@ -187,7 +190,7 @@ SeasonLineIndex season_lines_index;
     const int at = season_lines_index.Find(data.player_seasons, season, player, club, hint);
     if (at >= 0) {
         hint = at;
-        ++SeasonCounter(data.player_seasons[static_cast<std::size_t>(at)], event);
+        AddToCount(SeasonCounter(data.player_seasons[static_cast<std::size_t>(at)], event), 1);
         return;
     }
     t_player_season& line = data.player_seasons.emplace_back();
@@ -219,7 +222,8 @@ void SendOff(GameData& data, int player) {
     const int matches = SuspensionMatches();
     if (matches > 1 && IsHumanManaged(data, p.team))
         AddNewsItem(data, p.team, neSentOff, matches, player, 0, 0);
-    if (std::int32_t* s = KindEntry(p.suspension, data.game_state.match_kind)) *s += matches;
+    if (std::int32_t* s = KindEntry(p.suspension, data.game_state.match_kind))
+        AddToCount(*s, matches);
 }
 
 void Injure(GameData& data, int player) {
@@ -282,18 +286,19 @@ namespace {
 
     switch (event) {
         case PlayerEvent::kGame:
-            ++p.games;
+            AddToCount(p.games, 1);
             break;
         case PlayerEvent::kGoal:
-            ++p.goals;
+            AddToCount(p.goals, 1);
             break;
         case PlayerEvent::kYellowCard:
-            ++p.cards;
+            AddToCount(p.cards, 1);
             // The third yellow card's ban is counted where the squad is picked.
-            if (std::int32_t* y = KindEntry(p.yellow_cards, data.game_state.match_kind)) ++*y;
+            if (std::int32_t* y = KindEntry(p.yellow_cards, data.game_state.match_kind))
+                AddToCount(*y, 1);
             break;
         case PlayerEvent::kRedCard:
-            ++p.cards;
+            AddToCount(p.cards, 1);
             SendOff(data, player);
             break;
         case PlayerEvent::kInjury:

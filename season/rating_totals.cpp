@@ -49,7 +49,7 @@ std::string RatingTotalsFault(const GameData& game) {
                         t.competition, " em ", seasons, " temporadas");
         return Says("rating_totals[", i, "].rating_sum vale ", t.rating_sum, ", fora de 0 a ",
                     kBestRating * t.rating_count, " (nota 10 em cada um dos ", t.rating_count,
-                    " jogos)");
+                    " jogos de rating_count)");
     }
     return {};
 }

@@ -14,6 +14,8 @@
 #include "core/money_text.h"
 #include "core/record_domains.h"
 #include "core/records_team.h"
+#include "core/saved_field_domains.h"
+#include "core/saved_game.h"
 #include "core/types.h"
 #include "season/archived_matches.h"
 #include "season/club_finances.h"
@@ -21,10 +23,12 @@
 #include "season/competition_registry.h"
 #include "season/contract_dates.h"
 #include "season/fault_text.h"
+#include "season/group_tables.h"
 #include "season/history_consistency.h"
 #include "season/player_economy.h"
 #include "season/player_records_consistency.h"
 #include "season/rating_totals.h"
+#include "season/stadium_works.h"
 #include "season/table_positions.h"
 
 namespace kv {
@@ -294,6 +298,63 @@ std::string CheckLeagueCounts(const GameData& g) {
     return {};
 }
 
+// The setup a new game gives its main country: the state championships only in the home
+// country's game; the custom championship one league of its own clubs, with no background clubs
+// and no continental cup; a real country's game no custom league.
+std::string CheckMainCountry(const GameData& g) {
+    const t_game_state& s = g.game_state;
+    if (s.state_leagues_on && s.main_country != kHomeCountry)
+        return Says("state_leagues_on: campeonatos estaduais num jogo de main_country ",
+                    s.main_country, ", só os há com ", kHomeCountry);
+    const bool custom = s.main_country == kCustomChampionship;
+    if (custom && s.background_club_count != 0)
+        return Says("background_club_count vale ", s.background_club_count,
+                    " no campeonato personalizado (main_country ", kCustomChampionship,
+                    "), que não tem clubes de fundo");
+    if (custom && (s.continental_cup_on || s.second_continental_cup_on))
+        return Says(
+            "continental_cup_on: copas continentais no campeonato personalizado "
+            "(main_country ",
+            kCustomChampionship, ")");
+    for (std::size_t i = 0; i < g.league_configs.size(); ++i) {
+        const int country = g.league_configs[i].country;
+        if ((country == kCustomChampionship) != custom || (custom && i > 0))
+            return Says("league_configs[", i, "].country vale ", country,
+                        " num jogo de main_country ", s.main_country);
+    }
+    return {};
+}
+
+// A club has one stadium work in progress at most (the stadium window offers no other while one
+// is under way), and a work takes no sector past the ceiling of the season it was ordered in:
+// the highest any season so far gave, since a work may last into a season whose ceiling is lower.
+std::string CheckStadiumWorks(const GameData& g) {
+    std::vector<bool> building(g.teams.size(), false);
+    for (std::size_t i = 0; i < g.stadium_works.size(); ++i) {
+        const t_stadium_work& w = g.stadium_works[i];
+        if (!w.in_progress || !InTable(g.teams, w.team)) continue;
+        if (building[w.team])
+            return Says("stadium_works[", i, "].added_seats: uma segunda obra em andamento no ",
+                        TeamName(g, w.team));
+        building[w.team] = true;
+        const SectorSeats ceilings = HighestCeilingsSoFar(g.game_state.season);
+        for (int sector = 0; sector < kSectorCount; ++sector) {
+            const std::int64_t seats = g.teams[w.team].sector_capacity[sector];
+            if (seats + w.added_seats[sector] > std::max<std::int64_t>(ceilings[sector], seats))
+                return Says("stadium_works[", i, "].added_seats[", sector, "] vale ",
+                            w.added_seats[sector], " e leva o setor do ", TeamName(g, w.team),
+                            " de ", seats, " lugares além do teto de ", ceilings[sector]);
+        }
+    }
+    return {};
+}
+
+// The format's version, which the reader checks before anything else.
+std::string VersionFault(const GameData& g) {
+    if (g.game_state.version == kSavedGameVersion) return {};
+    return Says("version vale ", g.game_state.version, ", não ", kSavedGameVersion);
+}
+
 // The standings count the league matches played, and the goals scored in them.
 std::string CheckStandings(const GameData& g) {
     for (std::size_t t = 0; t < g.teams.size(); ++t)
@@ -449,18 +510,53 @@ std::string CoachFault(const GameData& game) {
     return {};
 }
 
+LoadCheckFault LoadCheckFunction(LoadCheck check) {
+    switch (check) {
+        case LoadCheck::kVersion:
+            return VersionFault;
+        case LoadCheck::kRecords:
+            return CheckRecords;
+        case LoadCheck::kLeagueCounts:
+            return CheckLeagueCounts;
+        case LoadCheck::kMainCountry:
+            return CheckMainCountry;
+        case LoadCheck::kStadiumWorks:
+            return CheckStadiumWorks;
+        case LoadCheck::kStandings:
+            return CheckStandings;
+        case LoadCheck::kCompetitionProgress:
+            return CompetitionProgressFault;
+        case LoadCheck::kHistories:
+            return HistoriesFault;
+        case LoadCheck::kCompetitionKeys:
+            return CompetitionKeysFault;
+        case LoadCheck::kFixtureOwners:
+            return FixtureOwnersFault;
+        case LoadCheck::kArchivedMatches:
+            return ArchivedMatchesFault;
+        case LoadCheck::kMatchEventValues:
+            return MatchEventValuesFault;
+        case LoadCheck::kRatingTotals:
+            return RatingTotalsFault;
+        case LoadCheck::kPlayerRecords:
+            return PlayerRecordsFault;
+        case LoadCheck::kTablePositions:
+            return TablePositionsFault;
+        case LoadCheck::kBankLoan:
+            return BankLoanFault;
+    }
+    return nullptr;
+}
+
 std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans,           CheckLeagueCounts,
-                       CompetitionKeysFault,  CheckTeamSplit,
-                       CheckRegionalDivision, CheckStandings,
-                       CheckCalendarDay,      CompetitionProgressFault,
-                       CheckRecords,          CheckGameTexts,
-                       CheckSquads,           CoachFault,
-                       CheckTournamentTeams,  CheckTournamentRanking,
-                       ArchivedMatchesFault,  MatchEventValuesFault,
-                       RatingTotalsFault,     HistoriesFault,
-                       PlayerRecordsFault,    TablePositionsFault,
-                       BankLoanFault})
+    for (auto check : {CheckHumans,          CheckLeagueCounts,    CheckMainCountry,
+                       CompetitionKeysFault, CheckTeamSplit,       CheckRegionalDivision,
+                       CheckStandings,       CheckCalendarDay,     CompetitionProgressFault,
+                       CheckRecords,         CheckGameTexts,       CheckSquads,
+                       CoachFault,           CheckTournamentTeams, CheckTournamentRanking,
+                       CheckStadiumWorks,    ArchivedMatchesFault, MatchEventValuesFault,
+                       RatingTotalsFault,    HistoriesFault,       PlayerRecordsFault,
+                       TablePositionsFault,  BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

@@ -15,6 +15,7 @@ namespace kv {
 
 class GameData;
 struct t_team;
+enum class LoadCheck;
 
 // Points the league takes from a club for a player who died in its care.
 inline constexpr int kPointsTakenForADeath = 5;
@@ -27,6 +28,12 @@ std::string TallyFault(const t_team& team, int kind);
 // Empty when the game agrees with itself; else what disagrees, in words for the player, with
 // the name of the field. Needs the season's calendar built.
 std::string SavedGameInconsistency(const GameData& game);
+
+// The check of a whole game a Held entry of the table of domains names: the function the load
+// runs for it (SavedGameInconsistency, or the reader's own for the version), empty when the
+// game agrees with itself, else what disagrees, naming the field.
+using LoadCheckFault = std::string (*)(const GameData&);
+LoadCheckFault LoadCheckFunction(LoadCheck check);
 
 // Each club's wages summed (whole units) and its players counted, a called-up player at the
 // club he returns to.

@@ -60,6 +60,14 @@ SectorSeats SectorCeilings(int season) {
     return kFirstSeason;
 }
 
+SectorSeats HighestCeilingsSoFar(int season) {
+    SectorSeats highest = kFirstSeason;
+    for (const CeilingRow& row : kCeilingRows)
+        if (season >= row.from_season)
+            for (int s = 0; s < kSectorCount; ++s) highest[s] = std::max(highest[s], row.seats[s]);
+    return highest;
+}
+
 SectorSeats ExpansionCeilings(const GameData& data, int club) {
     SectorSeats ceilings = SectorCeilings(data.game_state.season);
     if (!InTable(data.teams, club)) return ceilings;

@@ -22,6 +22,10 @@ bool StepTicketPrice(GameData& data, int club, int sector, int step);
 
 // The most seats each sector may hold in the season.
 SectorSeats SectorCeilings(int season);
+// The most seats each sector was allowed in any season up to `season`: a ceiling may fall from
+// one season to the next (the camarotes' at the twentieth), and a work ordered before lasts
+// into the season after.
+SectorSeats HighestCeilingsSoFar(int season);
 // The club's ceilings, each raised to the sector's present size where it is already above.
 SectorSeats ExpansionCeilings(const GameData& data, int club);
 

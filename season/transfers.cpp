@@ -12,6 +12,7 @@
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/random.h"
+#include "core/tallies.h"
 #include "season/contract_dates.h"
 #include "season/human_involvement.h"
 #include "season/loans.h"
@@ -28,8 +29,7 @@ SetPieceTakerRule g_set_piece_taker_rule = nullptr;
 constexpr Money kSellerRounding = 4100;
 constexpr Money kBuyerRounding = 3200;
 
-std::int64_t ReleasePenalty(const GameData& data, const t_player& p, int seller,
-                            std::int64_t fee) {
+std::int64_t ReleasePenalty(const GameData& data, const t_player& p, int seller, std::int64_t fee) {
     if (!IsHumanManaged(data, seller)) return 0;
     const TDateTime today = TodayDate(data);
     if (!(p.contract_end > today)) return 0;
@@ -147,7 +147,7 @@ void MoveForFee(GameData& data, int player, int buyer, std::int64_t fee, bool ap
     AfterMove(data, player, seller, buyer);
 
     if (p.star && IsHumanManaged(data, buyer) && CountStars(data, buyer) > 3 && Random(100) > 20) {
-        data.teams[buyer].morale -= 1;
+        AddToTally(data.teams[buyer].morale, -1);
         AddNewsItem(data, buyer, neSquadSplit, 0, player, 0, 0);
     }
 }

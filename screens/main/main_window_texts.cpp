@@ -53,13 +53,16 @@ std::string ContractHint(double days_left) {
     return {};
 }
 
-std::pair<std::string, std::string> CharacteristicsCell(GameData& data, int player) {
-    t_player& p = data.players[player];
+std::pair<std::string, std::string> CharacteristicsCell(const GameData& data, int player) {
+    const t_player& p = data.players[player];
     const bool keeper = p.position == 0;
-    if (p.characteristic1 < 0 || p.characteristic1 > 13) p.characteristic1 = keeper ? 0 : 13;
-    if (p.characteristic2 < 0 || p.characteristic2 > 13) p.characteristic2 = keeper ? 1 : 11;
-    const auto c1 = static_cast<std::size_t>(p.characteristic1);
-    const auto c2 = static_cast<std::size_t>(p.characteristic2);
+    // Drawing a list changes nothing in the game: a value outside the table is only shown as
+    // the one its position would have.
+    const auto shown = [](int c, int fallback) {
+        return static_cast<std::size_t>(c < 0 || c > 13 ? fallback : c);
+    };
+    const std::size_t c1 = shown(p.characteristic1, keeper ? 0 : 13);
+    const std::size_t c2 = shown(p.characteristic2, keeper ? 1 : 11);
     if (c1 == c2) return {std::string(characteristic_names[c1]), {}};
     return {std::string(characteristic_abbrevs[c1]) + "/" + std::string(characteristic_abbrevs[c2]),
             std::string(characteristic_names[c1]) + "/" + std::string(characteristic_names[c2])};

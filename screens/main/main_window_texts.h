@@ -25,8 +25,8 @@ std::string MoneyText(long long cash_units);
 // The salary cell's hint from the days left on the contract.
 std::string ContractHint(double days_left);
 // The characteristics cell and its hint (empty when the two are the same). A value outside
-// 0..13 is first put right in the player record.
-std::pair<std::string, std::string> CharacteristicsCell(GameData& data, int player);
+// 0..13 is shown as its position's (the record is left as it is).
+std::pair<std::string, std::string> CharacteristicsCell(const GameData& data, int player);
 // The availability picture of a player today and whether he is unavailable.
 std::pair<int, bool> AvailabilityPicture(const GameData& data, int player, int kind);
 // The club's opponent in today's match, -1 when it has none today; `away` tells where it plays.

@@ -19,6 +19,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/saved_game.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -166,13 +168,26 @@ bool FillsScreen(const std::string& id, int w) {
     return always.count(id) > 0 || (w == 800 && small.count(id) > 0);
 }
 
+// A window shows the game and changes nothing in it by drawing it: the game as a save would
+// write it is the same after a paint, or the first field the paint changed is named.
+std::string FieldThePaintChanged(Screen& screen) {
+    const std::string before = WriteSavedGame(Game());
+    screen.Paint();
+    const std::string after = WriteSavedGame(Game());
+    if (after == before) return {};
+    const auto [at, _] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    return "a pintura mudou o jogo: " +
+           SavedGameFieldAt(Game(), static_cast<std::size_t>(at - before.begin()));
+}
+
 // The picture of a window on show and its faults.
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
-    screen.Paint();
+    if (std::string changed = FieldThePaintChanged(screen); !changed.empty())
+        faults.push_back(std::move(changed));
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));

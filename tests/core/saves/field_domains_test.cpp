@@ -1,212 +1,65 @@
 // Every field of every record a saved game holds has its domain, or a reason why any value does
-// no harm: the records' field lists are walked field by field against the table of domains, and
-// each field with a domain is set just outside it in a saved game, which the load must refuse
-// naming that field.
+// no harm: the records' field lists are walked field by field against the table of domains, each
+// field with a domain is set just outside it in a saved game, which the load must refuse naming
+// that field, and each field held by a check of the whole game is contradicted, which the check
+// it names must refuse.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "core/game_data.h"
-#include "core/record_fields.h"
-#include "core/record_io.h"
 #include "core/saved_field_domains.h"
 #include "core/saved_game.h"
 #include "season/load_game.h"
+#include "season/saved_game_consistency.h"
+#include "season/stadium_works.h"
+#include "tests/core/saves/domain_entries.h"
 #include "tests/core/saves/saves_world.h"
 
 namespace kv::test {
 namespace {
 
-// One entry of the table of domains, as a walk of a game's records met it.
-struct Entry {
-    enum class Kind { kRange, kText, kHeld, kHarmless };
-    Kind kind = Kind::kRange;
-    std::string table;  // empty for the game state
-    std::size_t index = 0;
-    std::string part;   // "alltime_record[2]" for a record kept inside the record
-    std::string field;
-    const char* at = nullptr;  // the value's bytes, every element of an array
-    std::size_t size = 0;
-    std::int64_t lo = 0, hi = 0;
-    // Sets the value (its first element) to `v`; false where its type cannot hold `v`.
-    std::function<bool(std::int64_t)> set;
-    std::string reason;
-
-    // The words a refusal names the field with.
-    std::string Where() const {
-        std::string where = table.empty() ? "" : table + "[" + std::to_string(index) + "].";
-        if (!part.empty()) where += part + ".";
-        return where + field;
-    }
-};
-
-// The first element of a value, nested arrays taken apart.
-template <class T>
-auto& FirstElement(T& v) {
-    if constexpr (field_range::IsArray<std::remove_cv_t<T>>::value)
-        return FirstElement(*std::begin(v));
-    else
-        return v;
-}
-
-// A checker of the field domains that notes each entry, and each record's fields as its field
-// list gives them, for the test to hold one against the other.
-class DomainRecorder : public RangesAsBetween<DomainRecorder> {
-  public:
-    struct Span {
-        const char* at;
-        std::size_t size;
-    };
-    struct Record {
-        std::string table;
-        std::size_t index = 0;
-        const char* at = nullptr;
-        std::size_t size = 0;
-        std::vector<Span> fields;   // from the record's field list
-        std::vector<Entry> entries;  // from the table of domains
-    };
-
-    void At(const char* table, std::size_t index) {
-        table_ = table;
-        index_ = index;
-        part_.clear();
-    }
-    void AtState() { At("", 0); }
-    void AtPart(const char* part, std::size_t index) {
-        part_ = std::string(part) + "[" + std::to_string(index) + "]";
-    }
-    template <class R>
-    void AtRecord(const R& r) {
-        Record& rec = records.emplace_back();
-        rec.table = table_;
-        rec.index = index_;
-        rec.at = reinterpret_cast<const char*>(&r);
-        rec.size = sizeof r;
-        FieldSpans spans{rec.fields};
-        FieldVisitor<FieldSpans> v{spans};
-        RecordFields(r, v);
-    }
-
-    template <class T>
-    void Between(const char* field, const T& value, std::int64_t lo, std::int64_t hi) {
-        Entry e = Make(Entry::Kind::kRange, field, value);
-        e.lo = lo;
-        e.hi = hi;
-        using E = std::remove_cvref_t<decltype(FirstElement(value))>;
-        E* first = const_cast<E*>(&FirstElement(value));
-        e.set = [first, lo, hi](std::int64_t v) {
-            if constexpr (std::is_floating_point_v<E>) {
-                // The nearest value of the type past the end (a float rounds 10^9 + 1 back in).
-                constexpr E kInf = std::numeric_limits<E>::infinity();
-                *first = v > hi ? std::nextafter(static_cast<E>(hi), kInf)
-                                : std::nextafter(static_cast<E>(lo), -kInf);
-                return true;
-            } else {
-                if (v < std::int64_t{std::numeric_limits<E>::min()} ||
-                    (v > 0 && static_cast<std::uint64_t>(v) > std::numeric_limits<E>::max()))
-                    return false;
-                *first = static_cast<E>(v);
-                return true;
-            }
-        };
-        Add(std::move(e));
-    }
-    template <class T>
-    void Text(const char* field, const T& value) {
-        Entry e = Make(Entry::Kind::kText, field, value);
-        auto* text = const_cast<T*>(&value);
-        e.set = [text](std::int64_t) {
-            text->set("a\nb");
-            return true;
-        };
-        Add(std::move(e));
-    }
-    template <class T>
-    void Held(const char* field, const T& value, const char* reason) {
-        Entry e = Make(Entry::Kind::kHeld, field, value);
-        e.reason = reason;
-        Add(std::move(e));
-    }
-    template <class T>
-    void Harmless(const char* field, const T& value, const char* reason) {
-        Entry e = Make(Entry::Kind::kHarmless, field, value);
-        e.reason = reason;
-        Add(std::move(e));
-    }
-    bool ok() const { return true; }
-
-    std::vector<Record> records;
-
-  private:
-    struct FieldSpans {
-        std::vector<Span>& out;
-        template <class T>
-        void operator()(const T& v) {
-            out.push_back({reinterpret_cast<const char*>(&v), sizeof v});
-        }
-    };
-
-    template <class T>
-    Entry Make(Entry::Kind kind, const char* field, const T& value) {
-        Entry e;
-        e.kind = kind;
-        e.table = table_;
-        e.index = index_;
-        e.part = part_;
-        e.field = field;
-        e.at = reinterpret_cast<const char*>(&value);
-        e.size = sizeof value;
-        return e;
-    }
-    // An entry of a value the record does not hold (a sum of two fields, a table of the game
-    // outside the records) belongs to no record.
-    void Add(Entry e) {
-        if (records.empty()) return;
-        Record& rec = records.back();
-        if (e.at >= rec.at && e.at + e.size <= rec.at + rec.size) rec.entries.push_back(std::move(e));
-    }
-
-    std::string table_;
-    std::size_t index_ = 0;
-    std::string part_;
-};
-
 TEST(FieldDomains, EveryFieldOfEverySavedRecordHasItsDomainOrAReason) {
     GameData world;
     FillWorld(world, true);
-    RangeCheck<DomainRecorder> recorder(world);
-    EverySavedField(world, recorder);
+    const std::vector<DomainRecorder::Record> records = DomainEntries(world, true);
     // Every table of the world holds records, so that every record's fields are walked: the game
     // state and the 38 tables of records (the ticket prices are a table of numbers).
-    std::map<std::string, int> tables;
-    for (const auto& rec : recorder.records) ++tables[rec.table];
+    std::set<std::string> tables;
+    for (const auto& rec : records) tables.insert(rec.table);
     EXPECT_EQ(tables.size(), 39u);
-    for (const auto& rec : recorder.records) {
+    for (const auto& rec : records) {
         // Each record of a table is laid out alike: its first one tells (each of a few more
         // would only repeat the words).
         if (rec.index > 0) continue;
+        const std::string record = rec.table.empty() ? "game_state" : rec.table;
         for (const auto& field : rec.fields) {
-            const bool covered = std::any_of(
-                rec.entries.begin(), rec.entries.end(), [&field](const Entry& e) {
+            const bool covered =
+                std::any_of(rec.entries.begin(), rec.entries.end(), [&field](const Entry& e) {
                     return field.at >= e.at && field.at + field.size <= e.at + e.size;
                 });
-            EXPECT_TRUE(covered) << (rec.table.empty() ? "game_state" : rec.table) << "["
-                                 << rec.index << "]: the field at byte "
-                                 << field.at - rec.at << " has no domain and no reason";
+            EXPECT_TRUE(covered) << record << "." << field.name << " has no domain and no reason";
         }
-        for (const auto& e : rec.entries) {
-            if (e.kind == Entry::Kind::kHarmless || e.kind == Entry::Kind::kHeld) {
+        for (const Entry& e : rec.entries) {
+            if (e.kind == Entry::Kind::kHarmless) {
                 EXPECT_FALSE(e.reason.empty()) << e.Where();
+            }
+            // A field held by a check of the whole game names the check, which the test below
+            // calls: words would hold it to nothing.
+            if (e.kind == Entry::Kind::kHeld) {
+                EXPECT_TRUE(e.check.has_value())
+                    << e.Where() << " is held by \"" << e.reason << "\": name its LoadCheck";
             }
         }
     }
@@ -223,43 +76,192 @@ TEST(FieldDomains, AValueOutsideItsDomainIsRefusedNamingItsField) {
         const LoadOutcome out = LoadGameFromBytes(valid, "x.s14");
         ASSERT_TRUE(out.loaded) << out.message;
     }
-    RangeCheck<DomainRecorder> recorder(world);
-    EverySavedField(world, recorder);
+    const std::vector<DomainRecorder::Record> records = DomainEntries(world, false);
     // The entry each field is tried at: its table's second record where it has one.
     std::map<std::tuple<std::string, std::string, std::string>, const Entry*> tried;
-    for (const auto& rec : recorder.records)
-        for (const auto& e : rec.entries) {
-            if (e.kind != Entry::Kind::kRange && e.kind != Entry::Kind::kText) continue;
+    for (const auto& rec : records)
+        for (const Entry& e : rec.entries) {
+            if (!e.ranged() && e.kind != Entry::Kind::kText) continue;
             const Entry*& at = tried[{e.table, e.part.substr(0, e.part.find('[')), e.field}];
             if (!at || (at->index == 0 && e.index == 1)) at = &e;
         }
     int checked = 0;
     for (const auto& [key, e] : tried) {
-        std::string before(e->size, '\0');
-        std::memcpy(before.data(), e->at, e->size);
-        std::string saved;
-        if (e->kind == Entry::Kind::kText) {
-            e->set(0);
-        } else if (!e->set(e->hi + 1) && !e->set(e->lo - 1)) {
+        // Past each end, and a code in a gap of a set.
+        std::vector<std::int64_t> outside = {e->hi + 1, e->lo - 1};
+        if (e->kind == Entry::Kind::kSet)
+            for (std::int64_t v = e->lo; v < e->hi; ++v)
+                if (!((e->mask >> v) & 1u)) outside.push_back(v);
+        bool any = e->kind == Entry::Kind::kText;
+        for (const std::int64_t v : outside) {
+            std::string before(e->size, '\0');
+            std::memcpy(before.data(), e->at, e->size);
+            if (e->kind == Entry::Kind::kText) {
+                e->set(0);
+            } else if (e->floating) {
+                // The nearest value of the type past the end (a float rounds 10^9 + 1 back in).
+                if (!e->set(v)) continue;
+                double d = 0;
+                if (e->element_size == sizeof(float)) {
+                    float f = 0;
+                    std::memcpy(&f, e->at, sizeof f);
+                    f = std::nextafter(static_cast<float>(v > e->hi ? e->hi : e->lo),
+                                       v > e->hi ? INFINITY : -INFINITY);
+                    std::memcpy(const_cast<char*>(e->at), &f, sizeof f);
+                } else {
+                    d = std::nextafter(static_cast<double>(v > e->hi ? e->hi : e->lo),
+                                       v > e->hi ? INFINITY : -INFINITY);
+                    std::memcpy(const_cast<char*>(e->at), &d, sizeof d);
+                }
+            } else if (!e->set(v)) {
+                continue;
+            }
+            any = true;
+            const std::string saved = WriteSavedGame(world);
+            std::memcpy(const_cast<char*>(e->at), before.data(), e->size);
+            const LoadOutcome out = LoadGameFromBytes(saved, "x.s14");
+            ++checked;
+            EXPECT_FALSE(out.loaded)
+                << e->Where() << " = " << v << " outside " << e->lo << ".." << e->hi;
+            if (e->kind == Entry::Kind::kText)
+                EXPECT_NE(out.message.find(e->field), std::string::npos)
+                    << e->Where() << ": " << out.message;
+            else
+                EXPECT_EQ(
+                    out.message.rfind(std::string(kInvalidSaveMessage) + ": " + e->Where(), 0), 0u)
+                    << e->Where() << " = " << v << ": " << out.message;
+            if (e->kind == Entry::Kind::kText) break;
+        }
+        if (!any)
             ADD_FAILURE() << e->Where() << ": every value of its type is in " << e->lo << ".."
                           << e->hi << "; give a reason why any value does no harm instead";
-            continue;
-        }
-        saved = WriteSavedGame(world);
-        std::memcpy(const_cast<char*>(e->at), before.data(), e->size);
-        const LoadOutcome out = LoadGameFromBytes(saved, "x.s14");
-        ++checked;
-        EXPECT_FALSE(out.loaded) << e->Where() << " outside " << e->lo << ".." << e->hi;
-        if (e->kind == Entry::Kind::kText)
-            EXPECT_NE(out.message.find(e->field), std::string::npos)
-                << e->Where() << ": " << out.message;
-        else
-            EXPECT_EQ(out.message.rfind(std::string(kInvalidSaveMessage) + ": " + e->Where(), 0),
-                      0u)
-                << e->Where() << ": " << out.message;
     }
     ASSERT_EQ(WriteSavedGame(world), valid);
     EXPECT_GT(checked, 300);
+}
+
+// Each field held by a check of the whole game, contradicted in a record of its table: the check
+// its entry names refuses the game with words that name the field, and so does the load. The
+// checks of competitions this world does not play (a state championship's, a tournament's) are
+// contradicted in a played game of every competition (SavedDomainsInPlay).
+TEST(FieldDomains, AFieldHeldByACheckIsRefusedByTheCheckItNames) {
+    GameData world;
+    FillWorld(world, true);
+    ASSERT_TRUE(LoadGameFromBytes(WriteSavedGame(world), "x.s14").loaded);
+    const HeldContradicted held = ContradictHeldFields(world);
+    EXPECT_TRUE(std::includes(held.held.begin(), held.held.end(), held.refused.begin(),
+                              held.refused.end()));
+    EXPECT_GE(held.refused.size(), 10u);
+}
+
+// A byte of a saved game is named by the field it lies in, as a refusal names it.
+TEST(FieldDomains, EachByteOfASavedGameIsNamedByItsField) {
+    GameData world;
+    FillWorld(world, true);
+    const std::string before = WriteSavedGame(world);
+    struct Case {
+        std::function<void(GameData&)> change;
+        const char* named;
+    };
+    const Case cases[] = {
+        {[](GameData& g) { ++g.game_state.season; }, "game_state.season"},
+        {[](GameData& g) { ++g.players[5].morale; }, "players[5].morale"},
+        {[](GameData& g) { ++g.teams[2].alltime_record[1].goals_for; },
+         "teams[2].alltime_record[1].goals_for"},
+        {[](GameData& g) { ++g.match_archive[0].lineup[1][3]; }, "match_archive[0].lineup[14]"},
+        {[](GameData& g) { ++g.ticket_prices[2][3]; }, "ticket_prices[2][3]"},
+        {[](GameData& g) { g.teams[1].stadium.set("Outro"); }, "teams[1].stadium"},
+        {[](GameData& g) { ++g.saved_tactics[1].players[2]; }, "saved_tactics[1].players[2]"},
+    };
+    for (const Case& c : cases) {
+        GameData changed = world;
+        c.change(changed);
+        const std::string after = WriteSavedGame(changed);
+        ASSERT_EQ(after.size(), before.size()) << c.named;
+        const auto at = std::mismatch(before.begin(), before.end(), after.begin()).first;
+        ASSERT_NE(at, before.end()) << c.named;
+        EXPECT_EQ(SavedGameFieldAt(changed, static_cast<std::size_t>(at - before.begin())),
+                  c.named);
+    }
+    EXPECT_EQ(SavedGameFieldAt(world, 4 + 5616 + 2), "players (contagem)");
+    EXPECT_EQ(SavedGameFieldAt(world, before.size()), "");
+}
+
+// The setups a new game gives its main country, and the works the stadium window orders: a save
+// that holds another is refused, naming the field.
+TEST(FieldDomains, SetupsAndWorksNoNewGameOrWindowGivesAreRefused) {
+    GameData world;
+    FillWorld(world, true);
+    ASSERT_TRUE(LoadGameFromBytes(WriteSavedGame(world), "x.s14").loaded);
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> change;
+        const char* named;
+    };
+    const auto work = [](GameData& g, int sector, std::int32_t capacity, std::int32_t added) {
+        t_stadium_work& w = g.stadium_works[0];
+        w.team = 2;
+        w.in_progress = 1;
+        std::fill(std::begin(w.added_seats), std::end(w.added_seats), 0);
+        w.added_seats[sector] = added;
+        g.teams[2].sector_capacity[sector] = capacity;
+        for (std::size_t i = 1; i < g.stadium_works.size(); ++i) g.stadium_works[i].in_progress = 0;
+    };
+    const Case cases[] = {
+        {"no main country", [](GameData& g) { g.game_state.main_country = -1; },
+         "main_country vale -1"},
+        {"state championships abroad",
+         [](GameData& g) {
+             g.game_state.state_leagues_on = 1;
+             g.game_state.main_country = 3;
+         },
+         "state_leagues_on"},
+        {"a custom championship with background clubs",
+         [](GameData& g) {
+             g.game_state.main_country = kCustomChampionship;
+             g.game_state.state_leagues_on = 0;
+             g.league_configs[0].country = kCustomChampionship;
+         },
+         "background_club_count"},
+        {"a custom league in a real country's game",
+         [](GameData& g) { g.league_configs[0].country = kCustomChampionship; },
+         "league_configs[0].country"},
+        {"a work of 125,000 seats on a stand of 125,000",
+         [&](GameData& g) { work(g, 1, 125'000, 125'000); }, "stadium_works[0].added_seats[1]"},
+        {"a work past this season's ceiling of the geral",
+         [&](GameData& g) { work(g, 0, 10'000, SectorCeilings(g.game_state.season)[0] - 9'999); },
+         "stadium_works[0].added_seats[0]"},
+        {"two works at once",
+         [&](GameData& g) {
+             work(g, 3, 100, 50);
+             g.stadium_works[1] = g.stadium_works[0];
+         },
+         "stadium_works[1].added_seats"},
+    };
+    for (const Case& c : cases) {
+        GameData changed = world;
+        c.change(changed);
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(changed), "x.s14");
+        EXPECT_FALSE(out.loaded) << c.what;
+        EXPECT_NE(out.message.find(c.named), std::string::npos) << c.what << ": " << out.message;
+    }
+    // What the window does order loads: a work up to the ceiling.
+    GameData up_to = world;
+    work(up_to, 0, 10'000, SectorCeilings(up_to.game_state.season)[0] - 10'000);
+    const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(up_to), "x.s14");
+    EXPECT_TRUE(out.loaded) << out.message;
+    // A work ordered up to a ceiling a later season lowers (the camarotes' 900 seats of the
+    // tenth to nineteenth seasons, 800 from the twentieth) is one play gives in the twentieth:
+    // the check holds it to the highest ceiling so far.
+    const LoadCheckFault works = LoadCheckFunction(LoadCheck::kStadiumWorks);
+    GameData twentieth = world;
+    twentieth.game_state.season = 20;
+    ASSERT_EQ(SectorCeilings(19)[3], 900);
+    ASSERT_EQ(SectorCeilings(20)[3], 800);
+    work(twentieth, 3, 100, 800);
+    EXPECT_EQ(works(twentieth), "");
+    work(twentieth, 3, 100, 801);
+    EXPECT_NE(works(twentieth).find("stadium_works[0].added_seats[3]"), std::string::npos);
 }
 
 }  // namespace

@@ -255,8 +255,8 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
         GameData whole;
         std::string whole_message;
         const bool whole_read = ReadSavedGame(c.bytes, whole, whole_message);
-        for (const std::size_t buffer : {std::size_t{8}, std::size_t{100}, kSavedGameHeadSize,
-                                          std::size_t{1} << 20}) {
+        for (const std::size_t buffer :
+             {std::size_t{8}, std::size_t{100}, kSavedGameHeadSize, std::size_t{1} << 20}) {
             GameData streamed;
             std::string message;
             const bool read = ReadInPieces(c.bytes, c.said_size, buffer, streamed, message);
@@ -363,8 +363,8 @@ TEST_F(SavedGameTest, ArchivedMatchesAreReadAroundTheirGapsWithEveryCheck) {
             if (c.read) {
                 EXPECT_TRUE(WriteSavedGame(read) == saved) << c.what;
             } else {
-                EXPECT_EQ(message,
-                          std::string(kInvalidSaveMessage) + ": match_archive[1]: data inválida")
+                EXPECT_EQ(message, std::string(kInvalidSaveMessage) +
+                                       ": match_archive[1].date: data inválida")
                     << c.what;
             }
         }
@@ -540,15 +540,15 @@ TEST_F(SavedGameTest, ANameLongerThanItsCapacityIsRefused) {
         std::uint8_t length;
     };
     const Case cases[] = {
-        {"game_state: um nome de 51 caracteres, onde cabem 50",
+        {"game_state.save_name: um nome de 51 caracteres, onde cabem 50",
          kStateOffset + offsetof(t_game_state, save_name), 51},
-        {"players[1]: um nome de 21 caracteres, onde cabem 20",
+        {"players[1].name: um nome de 21 caracteres, onde cabem 20",
          blocks[0].offset + 4 + 288 + offsetof(t_player, name), 21},
-        {"teams[0]: um nome de 31 caracteres, onde cabem 30",
+        {"teams[0].stadium: um nome de 31 caracteres, onde cabem 30",
          blocks[1].offset + 4 + offsetof(t_team, stadium), 31},
-        {"saved_tactics[0]: um nome de 11 caracteres, onde cabem 10",
+        {"saved_tactics[0].formation: um nome de 11 caracteres, onde cabem 10",
          blocks.back().offset + 4 + offsetof(t_saved_tactic, formation), 11},
-        {"teams[0]: um nome de 255 caracteres, onde cabem 25", blocks[1].offset + 4, 255},
+        {"teams[0].name: um nome de 255 caracteres, onde cabem 25", blocks[1].offset + 4, 255},
     };
     for (const Case& c : cases) {
         std::string bad = saved;
@@ -596,9 +596,10 @@ TEST_F(SavedGameTest, IndexesOutsideTheirTablesAreRefused) {
              g.fixtures[3].kind = ckNationalCup;
              g.fixtures[3].owner = static_cast<int>(g.league_configs.size());
          }},
-        {"fixtures[3]: data inválida", [nan](GameData& g) { g.fixtures[3].date = nan; }},
-        {"players[3]: data inválida", [](GameData& g) { g.players[3].contract_end = 1e12; }},
-        {"rating_totals[0]: número inválido",
+        {"fixtures[3].date: data inválida", [nan](GameData& g) { g.fixtures[3].date = nan; }},
+        {"players[3].contract_end: data inválida",
+         [](GameData& g) { g.players[3].contract_end = 1e12; }},
+        {"rating_totals[0].rating_sum: número inválido",
          [](GameData& g) {
              g.rating_totals[0].rating_sum = std::numeric_limits<float>::infinity();
          }},
@@ -977,8 +978,10 @@ TEST_F(SavedGameTest, MoneyDatesTextsAndTournamentListsPlayCannotGiveAreRefused)
         // None at all: the new game gives every player one.
         {"o jogador 5 tem fim de contrato (contract_end) em 30/12/1899",
          [&](std::string& b) { put_i64(b, contract_end, 0); }},
-        {"inbox[2].body vale 200", [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 200); }},
-        {"inbox[2].body vale 0", [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 0); }},
+        {"inbox[2].body vale 200",
+         [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 200); }},
+        {"inbox[2].body vale 0",
+         [&](std::string& b) { PutI32(b, block["inbox"] + 2 * 48 + 16, 0); }},
         {"tournament_ranking[0][3] nomeia o Clube 4",
          [&](std::string& b) { PutI32(b, kStateOffset + 5336 + 3 * 4, 4); }},
         {"tournament_ranking[3][7] nomeia o Clube 23",  // a background club
@@ -1015,7 +1018,8 @@ TEST_F(SavedGameTest, FieldsASweepFoundTakingAnyValueAreRefusedNamed) {
         {"players[5].value vale -1", [](GameData& g) { g.players[5].value = -1; }},
         {"players[5].value vale 10000000000000001",
          [](GameData& g) { g.players[5].value = kCashLimit + 1; }},
-        {"players[5].asking_price vale -", [](GameData& g) { g.players[5].asking_price = -15668040700000; }},
+        {"players[5].asking_price vale -",
+         [](GameData& g) { g.players[5].asking_price = -15668040700000; }},
         {"players[5].wage vale -1", [](GameData& g) { g.players[5].wage = -1; }},
         // Year 2252: never auctioned or called up again.
         {"players[5].injured_until vale 128859",
@@ -1029,7 +1033,8 @@ TEST_F(SavedGameTest, FieldsASweepFoundTakingAnyValueAreRefusedNamed) {
         {"honours[2].placing vale 0", [](GameData& g) { g.honours[2].placing = 0; }},
         {"honours[2].competition vale -2", [](GameData& g) { g.honours[2].competition = -2; }},
         {"honours[2].team vale -1", [](GameData& g) { g.honours[2].team = -1; }},
-        {"placing_records[1].placing vale 9", [](GameData& g) { g.placing_records[1].placing = 9; }},
+        {"placing_records[1].placing vale 9",
+         [](GameData& g) { g.placing_records[1].placing = 9; }},
         {"placing_records[1].season vale 0", [](GameData& g) { g.placing_records[1].season = 0; }},
         {"placing_records[1].division vale 27",
          [](GameData& g) { g.placing_records[1].division = 27; }},
@@ -1141,14 +1146,14 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: match_archive[1].lineup[1][10] vale 9999, fora de -1 a "
          "239",
          [](GameData& g) { g.match_archive[1].lineup[1][10] = 9999; }},
-        {"Arquivo de jogo salvo inválido: match_archive[1].positions[0][0] vale 26, fora de -1 a "
+        {"Arquivo de jogo salvo inválido: match_archive[1].positions[0][0] vale 26, fora de 0 a "
          "25",
          [](GameData& g) { g.match_archive[1].positions[0][0] = 26; }},
         {"Arquivo de jogo salvo inválido: match_event_archive[29].match vale 60, fora de -1 a 59",
          [](GameData& g) {
              g.match_event_archive.back().match = static_cast<int>(g.match_archive.size());
          }},
-        {"Arquivo de jogo salvo inválido: player_ratings[17].position vale -2, fora de -1 a 25",
+        {"Arquivo de jogo salvo inválido: player_ratings[17].position vale -2, fora de 0 a 25",
          [](GameData& g) { g.player_ratings.back().position = -2; }},
         {"Arquivo de jogo salvo inválido: honours[0].coach vale 50004, fora de 50000 a 50003",
          [](GameData& g) { g.honours[0].coach = 50004; }},
@@ -1157,7 +1162,7 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: season_best_elevens[0].players[10] vale 240, fora de -1 "
          "a 239",
          [](GameData& g) { g.season_best_elevens[0].players[10] = 240; }},
-        {"Arquivo de jogo salvo inválido: default_lineups[0].positions[4] vale 40, fora de -1 a 25",
+        {"Arquivo de jogo salvo inválido: default_lineups[0].positions[4] vale 40, fora de 0 a 25",
          [](GameData& g) { g.default_lineups[0].positions[4] = 40; }},
         {"Arquivo de jogo salvo inválido: regional_division_candidates[0].state vale 27, fora de 0 "
          "a 26",
@@ -1184,10 +1189,10 @@ TEST_F(SavedGameTest, ValuesOutOfRangeAreNamedWordForWord) {
         {"Arquivo de jogo salvo inválido: ticket_prices[2][1] vale -1, fora de 0 a 100",
          [](GameData& g) { g.ticket_prices[2][1] = -1; }},
         {"Arquivo de jogo salvo inválido: teams[4].points[1] vale 2147483647, fora de -1000000000 "
-         "a 1000000000",
+         "a 1098",
          [](GameData& g) { g.teams[4].points[ckNationalLeague] = kMax; }},
         {"Arquivo de jogo salvo inválido: teams[0].alltime_record[2].goals_against vale "
-         "-2147483647, fora de 0 a 1000000000",
+         "-2147483647, fora de 0 a 1073741823",
          [](GameData& g) { g.teams[0].alltime_record[2].goals_against = -kMax; }},
         {"Arquivo de jogo salvo inválido: teams[3].sector_capacity[1] vale 125001, fora de 0 a "
          "125000",
@@ -1229,7 +1234,7 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     test::CountTheDaysPassed(world);
     world.honours[0].coach = 50003;  // and of its placing record
     world.placing_records[0].coach = 50003;
-    world.players[7].strength = 1000;
+    world.players[7].strength = 100;
     world.teams[3].ticket_prices[3] = 100;
     world.teams[3].sector_capacity[1] = 125'000;
     world.ticket_prices[2][1] = 100;

@@ -177,6 +177,7 @@ inline void AgreeWithTheDay(GameData& g) {
         if (archived == g.match_archive.size()) g.match_archive.emplace_back();
         t_archived_match& m = g.match_archive[archived++];
         m.kind = ckNationalLeague;
+        m.leg = 1;
         m.team[0] = f.home;
         m.team[1] = f.away;
         m.date = f.date;
@@ -325,6 +326,13 @@ inline void MakeConsistent(GameData& g, int clubs) {
         p.age = 16 + static_cast<int>(i % 27);
         p.contract_end = WorldContractEnd(static_cast<int>(i));
     }
+    // One stadium work under way at a club at most, as the stadium window orders them.
+    std::vector<bool> building(g.teams.size(), false);
+    for (t_stadium_work& w : g.stadium_works) {
+        if (!w.in_progress || w.team < 0) continue;
+        if (building[w.team]) w.in_progress = 0;
+        building[w.team] = true;
+    }
     // Each news item one of the message texts.
     for (std::size_t k = 0; k < g.inbox.size(); ++k)
         g.inbox[k].body = 1 + static_cast<int>(k * 13 % 74);
@@ -332,6 +340,8 @@ inline void MakeConsistent(GameData& g, int clubs) {
         if (!c.name.empty() && c.name.raw().find_first_not_of(' ') == std::string_view::npos)
             c.name.set("Técnico");
     s.home_regional_division = 0;
+    // The game of the home country, whose league the world plays.
+    s.main_country = kHomeCountry;
     // Names the game gives and the files' readers keep: something to draw.
     s.national_cup_name.set("Copa do Brasil");
     for (t_national_team_entry& n : g.national_team_list)

@@ -10,6 +10,7 @@
 #include "core/field_readers.h"
 #include "core/money.h"
 #include "core/money_text.h"
+#include "core/saved_game.h"
 #include "core/text_tables.h"
 #include "tests/game/game_world.h"
 
@@ -97,24 +98,23 @@ TEST(MainWindowTexts, AClubWithNoMatchTodayHasNoOpponent) {
     EXPECT_EQ(TodaysOpponentOf(data, -1, away), -1);
 }
 
-TEST(MainWindowTexts, CharacteristicsOutOfRangeArePutRight) {
+// A characteristic outside the table is shown as the position's, and the record drawn is left as
+// it is: drawing a list changes nothing in the game.
+TEST(MainWindowTexts, CharacteristicsOutOfRangeAreShownPutRightAndLeftAsTheyAre) {
     GameData& data = test::FreshGame(kDivisionsOf10);
-    t_player& outfield = data.players.emplace_back();
-    outfield.position = 2;
-    outfield.characteristic1 = 20;
-    outfield.characteristic2 = 20;
-    t_player& keeper = data.players.emplace_back();
-    keeper.characteristic1 = 20;
-    keeper.characteristic2 = 1;
-    const auto [text, hint] = CharacteristicsCell(data, 1);
-    EXPECT_EQ(data.players[1].characteristic1, 13);
-    EXPECT_EQ(data.players[1].characteristic2, 11);
-    EXPECT_NE(text.find('/'), std::string::npos);
-    EXPECT_FALSE(hint.empty());
-    CharacteristicsCell(data, 2);
-    EXPECT_EQ(data.players[2].characteristic1, 0);
+    data.players.emplace_back().position = 2;
+    data.players[1].characteristic1 = 20;
+    data.players[1].characteristic2 = -3;
+    data.players.emplace_back().characteristic1 = 20;
+    data.players[2].characteristic2 = 1;
+    const std::string before = WriteSavedGame(data);
+    EXPECT_EQ(CharacteristicsCell(data, 1).second,
+              std::string(characteristic_names[13]) + "/" + std::string(characteristic_names[11]));
     EXPECT_EQ(CharacteristicsCell(data, 2).second,
               std::string(characteristic_names[0]) + "/" + std::string(characteristic_names[1]));
+    EXPECT_TRUE(WriteSavedGame(data) == before);
+    EXPECT_EQ(data.players[1].characteristic1, 20);
+    EXPECT_EQ(data.players[1].characteristic2, -3);
 }
 
 TEST(MainWindowTexts, AvailabilityPictures) {
