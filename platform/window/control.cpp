@@ -370,6 +370,8 @@ void Control::PaintTree(Canvas& canvas, const Rect& dirty) {
     canvas.brush = Brush{Color(), bsSolid};
     canvas.pen = Pen{};
     canvas.bk_mode = BkMode::Transparent;
+    // The texts a recorder notes are told by the control that drew them.
+    const void* painter = TextRecorder::On() ? TextRecorder::SetPainter(this) : nullptr;
     Paint(canvas);
     const Rect client = ClientArea();
     const Point scroll = ScrollOffset();
@@ -385,6 +387,7 @@ void Control::PaintTree(Canvas& canvas, const Rect& dirty) {
         child->PaintTree(canvas, d.offset(-r.left, -r.top));
         canvas.Restore();
     }
+    if (TextRecorder::On()) TextRecorder::SetPainter(painter);
 }
 
 void Control::BeginDrag(bool immediate, int threshold) {
