@@ -513,10 +513,12 @@ TForm3::TForm3() : Form("Form3") {
         ControlNamed<Button>(*this, "btpj").SetCaption("Procurar");
         player_search_.Reset();
     };
-    for (const char* name : {"Image1", "Image13", "Image14", "Image5"})
+    for (const char* name : {"Image1", "Image13", "Image14", "Image5"}) {
         ControlNamed<Image>(*this, name).on_mouse_down = [this](MouseButton, ShiftState, int, int) {
             Image1MouseDown();
         };
+        ControlNamed<Control>(*this, name).cursor = crHandPoint;
+    }
     // The details open the edit dialog of the team they show.
     for (const char* name :
          {"Label4", "Label1", "Label8", "Label3", "Label11", "Label20", "Label6"})
@@ -525,6 +527,7 @@ TForm3::TForm3() : Form("Form3") {
                              "Label6"})
         ControlNamed<Control>(*this, name).cursor = crHandPoint;
     ControlNamed<Image>(*this, "Image3").on_click = [this] { EditTeamClick(); };
+    ControlNamed<Control>(*this, "Image3").cursor = crHandPoint;
     PopupMenu& menu = AddComponent<PopupMenu>("PopupMenu1");
     menu.Add("Adicionarjogador1", "Adicionar jogador", [this] { AddPlayerClick(); });
     menu.Add("DeletarJogador1", "Deletar Jogador", [this] { DeletePlayerClick(); });
@@ -793,14 +796,10 @@ void TForm3::FillWorkArea() {
         if (c.Name() == "Panel2") width += spare_w;
         c.SetBounds(left, top, width, height);
     }
-    // The lists' widest text column takes the extra width.
-    auto widen = [](TReportGrid& grid, std::string_view column, int extra) {
-        if (TGrCustomColumn* c = grid.Columns().ColumnByName(column))
-            c->SetWidth(c->Width() + extra);
-    };
-    widen(*gridtimes_, "clube", spare_w / 2);
-    widen(*gridtimes_, "paisnome", spare_w - spare_w / 2);
-    widen(*gridselecoes_, "selnome", spare_w);
+    // The lists' names take the extra width, their columns keeping the widths they are
+    // designed with.
+    gridtimes_->FitSpareTo = {"clube", "paisnome"};
+    gridselecoes_->FitSpareTo = {"selnome"};
 }
 
 void TForm3::xbt1Click() {
@@ -839,9 +838,14 @@ void TForm3::bt1Click() {
         dialog.Release();
         if (added < 0) return;
         FillNationalTeamList();
+        // The team added is chosen in the list and brought into its sight, wherever its
+        // country puts it.
         for (int r = 0; r < gridselecoes_->GetRowCount(); ++r)
-            if (gridselecoes_->GetCellTextByVariant("idsel", r) == std::to_string(added))
+            if (gridselecoes_->GetCellTextByVariant("idsel", r) == std::to_string(added)) {
                 gridselecoes_->SetSelectedRow(r);
+                gridselecoes_->ScrollToRow(r);
+            }
+        gridselecoes_->SetFocus();
         ListNationalTeam(added);
         return;
     }
@@ -950,6 +954,8 @@ void TForm3::EditTeamClick() {
 void TForm3::MovePlayerClick() {
     // Only a club's player can move: a national-team slot names no club slot.
     if (national_mode_ || Editor().current_club < 0) return;
+    // Shown modally: the slot it moves is chosen here, in the club shown now; a window left open
+    // beside this one would move that slot out of whichever club is shown at its click.
     auto& dialog = Screen::Get().Create<TForm79>(ClubRows(), SelectedSlot());
     const bool moved = dialog.ShowModal() == mrOk;
     dialog.Release();
@@ -1025,10 +1031,14 @@ void TForm3::PlayerSearchClick() {
         player_search_.Find(Editor().db, rows, ControlNamed<Edit>(*this, "Edit2").Text());
     if (hit.row < 0) return;
     SelectClubRow(hit.row);
+    gridtimes_->SetFocus();
     ControlNamed<Button>(*this, "btpj").SetCaption("Próximo");
+    // The squad list does not scroll to its choice by itself: the player found, last of a full
+    // squad say, is brought into its sight.
     for (int r = 0; r < grid1_->GetRowCount(); ++r)
         if (grid1_->GetCellTextByVariant("idjog", r) == std::to_string(hit.slot)) {
             grid1_->SetSelectedRow(r);
+            grid1_->ScrollToRow(r);
             break;
         }
     grid1_->SetFocus();

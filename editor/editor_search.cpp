@@ -28,13 +28,15 @@ unsigned char LowerByte(unsigned char c) {
     return c;
 }
 
-bool StartsWithFolded(std::string_view name_bytes, std::string_view typed_bytes) {
-    const std::string name = FoldBytes(std::string(name_bytes));
-    const std::string typed = FoldBytes(std::string(typed_bytes));
+bool StartsWithBytes(std::string_view name, std::string_view typed) {
     if (typed.size() > name.size()) return false;
     for (std::size_t i = 0; i < typed.size(); ++i)
         if (LowerByte(name[i]) != LowerByte(typed[i])) return false;
     return true;
+}
+
+bool StartsWithFolded(std::string_view name_bytes, std::string_view typed_bytes) {
+    return StartsWithBytes(FoldBytes(std::string(name_bytes)), FoldBytes(std::string(typed_bytes)));
 }
 
 std::vector<bool> RowsWithoutPicture(const EditorDatabase& db, std::span<const int> rows,
@@ -69,6 +71,10 @@ std::string FoldAccents(std::string_view utf8) {
 
 bool NameStartsWith(std::string_view name, std::string_view typed) {
     return StartsWithFolded(Utf8ToCp1252(name), Utf8ToCp1252(typed));
+}
+
+bool NameStartsWithAsWritten(std::string_view name, std::string_view typed) {
+    return StartsWithBytes(Utf8ToCp1252(name), Utf8ToCp1252(typed));
 }
 
 int TeamSearch::Find(const EditorDatabase& db, std::span<const int> rows, std::string_view typed) {

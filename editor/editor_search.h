@@ -18,6 +18,8 @@ std::string FoldAccents(std::string_view utf8);
 
 // True when `name` begins with `typed`, both folded, without regard to case.
 bool NameStartsWith(std::string_view name, std::string_view typed);
+// The same without folding: an accent typed must be there, an accent left out must not.
+bool NameStartsWithAsWritten(std::string_view name, std::string_view typed);
 
 // The club search: each call goes on from the row after the last hit; a search that finds
 // nothing starts again from the first row on the next call.

@@ -2,12 +2,12 @@
 
 #include "editor/editor_search.h"
 #include "editor/editor_session.h"
-#include "platform/window/button.h"
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/window_layout.h"
+#include "ui/controls/control_classes.h"
 #include "ui/grid/grid_control_classes.h"
 #include "ui/grid/report_grid.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
                                                       {"Transparent", "True"}};
+constexpr LayoutFont kButtonFont = {"Tahoma", 8, fsBold, clBlack};
 
 const LayoutControl kForm79Controls[] = {
     {.name = "Label1",
@@ -32,7 +33,7 @@ const LayoutControl kForm79Controls[] = {
      .properties = kPlain},
     {.name = "grid1",
      .class_name = "TReportGrid",
-     .bounds = {12, 56, 300, 250},
+     .bounds = {12, 56, 300, 293},
      .properties = {{"TabOrder", "0"},
                     {"Options", "goHeader,goSelectFullRow"},
                     {"SelectionColor", "clGreen"},
@@ -48,10 +49,11 @@ const LayoutControl kForm79Controls[] = {
      .bounds = {324, 76, 100, 21},
      .properties = {{"TabOrder", "1"}}},
     {.name = "SchemeButton3",
-     .class_name = "TButton",
+     .class_name = "TSchemeButton",
      .bounds = {430, 75, 74, 23},
      .caption = "Procurar",
-     .properties = {{"TabOrder", "2"}}},
+     .font = kButtonFont,
+     .properties = {{"TabOrder", "2"}, {"ColorScheme", "csNeoGrass"}, {"Gradient", "True"}}},
     {.name = "Label5",
      .class_name = "TLabel",
      .bounds = {324, 104, 180, 44},
@@ -64,15 +66,23 @@ const LayoutControl kForm79Controls[] = {
      .font = {"Tahoma", 10, fsBold, clYellow},
      .properties = kPlain},
     {.name = "SchemeButton1",
-     .class_name = "TButton",
-     .bounds = {324, 281, 88, 25},
+     .class_name = "TSchemeButton",
+     .bounds = {324, 324, 88, 25},
      .caption = "Transferir",
-     .properties = {{"TabOrder", "3"}, {"Enabled", "False"}}},
+     .font = kButtonFont,
+     .properties = {{"TabOrder", "3"},
+                    {"Enabled", "False"},
+                    {"ColorScheme", "csNeoGrass"},
+                    {"Gradient", "True"}}},
     {.name = "SchemeButton2",
-     .class_name = "TButton",
-     .bounds = {416, 281, 88, 25},
+     .class_name = "TSchemeButton",
+     .bounds = {416, 324, 88, 25},
      .caption = "Cancelar",
-     .properties = {{"TabOrder", "4"}, {"Cancel", "True"}}},
+     .font = kButtonFont,
+     .properties = {{"TabOrder", "4"},
+                    {"Cancel", "True"},
+                    {"ColorScheme", "csNeoGrass"},
+                    {"Gradient", "True"}}},
 };
 
 }  // namespace
@@ -81,13 +91,17 @@ const WindowLayout kForm79Layout = {
     .name = "Form79",
     .class_name = "TForm79",
     .client_width = 515,
-    .client_height = 318,
+    .client_height = 361,
     .caption = "Transferir Jogador",
     .font = {"Tahoma", 8, 0, clWindowText},
     .color = 0x006600,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kForm79Controls,
-    .register_classes = RegisterGridControlClasses,
+    .register_classes =
+        [] {
+            RegisterGridControlClasses();
+            RegisterSmoothControlClasses();
+        },
 };
 
 TForm79::TForm79(const std::vector<int>& clubs, int slot) : Form("Form79"), slot_(slot) {
@@ -121,9 +135,9 @@ TForm79::TForm79(const std::vector<int>& clubs, int slot) : Form("Form79"), slot
             .SetCaption("Transferir " + db.ClubPlayer(Editor().current_club, slot_).name +
                         " para:");
     grid1_->on_select_cell = [this](int, int row) { grid1SelectCell(row); };
-    ControlNamed<Button>(*this, "SchemeButton3").on_click = [this] { SchemeButton3Click(); };
-    ControlNamed<Button>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
-    ControlNamed<Button>(*this, "SchemeButton2").on_click = [this] { SetModalResult(mrCancel); };
+    ControlNamed<Control>(*this, "SchemeButton3").on_click = [this] { SchemeButton3Click(); };
+    ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
+    ControlNamed<Control>(*this, "SchemeButton2").on_click = [this] { SetModalResult(mrCancel); };
     DoCreate();
 }
 
@@ -131,7 +145,7 @@ void TForm79::grid1SelectCell(int row) {
     if (row < 0 || row >= grid1_->GetRowCount()) return;
     destination_ = std::stoi(grid1_->GetCellTextByVariant("idtr", row));
     const EditorDatabase& db = Editor().db;
-    ControlNamed<Button>(*this, "SchemeButton1")
+    ControlNamed<Control>(*this, "SchemeButton1")
         .SetEnabled(slot_ > 0 && db.CanMovePlayerTo(destination_));
     ControlNamed<Label>(*this, "Label3").SetCaption(db.clubs()[destination_].club.short_name.str());
 }
@@ -140,7 +154,9 @@ void TForm79::SchemeButton3Click() {
     const std::string& typed = ControlNamed<Edit>(*this, "Edit1").Text();
     if (typed.empty()) return;
     for (int row = 0; row < grid1_->GetRowCount(); ++row) {
-        if (NameStartsWith(grid1_->GetCellTextByVariant("clube", row), typed)) {
+        // Unlike the main window's searches, this one takes the name as typed: an accent left
+        // out does not find the club that has it.
+        if (NameStartsWithAsWritten(grid1_->GetCellTextByVariant("clube", row), typed)) {
             grid1_->SetSelectedRow(row);
             grid1SelectCell(row);
             grid1_->SetFocus();

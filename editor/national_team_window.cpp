@@ -156,6 +156,7 @@ TForm73::TForm73(bool edit) : Form("Form73"), edit_(edit) {
     ConnectColourShape(ControlNamed<Shape>(*this, "Shape1"), back);
     ConnectColourShape(ControlNamed<Shape>(*this, "Shape2"), text);
     ControlNamed<Image>(*this, "image1").on_click = [this] { image1Click(); };
+    ControlNamed<Control>(*this, "image1").cursor = crHandPoint;
     ControlNamed<Button>(*this, "BitBtn1").on_click = [this] { BitBtn1Click(); };
     ControlNamed<Button>(*this, "BitBtn2").on_click = [this] { SetModalResult(mrCancel); };
     DoCreate();

@@ -165,6 +165,9 @@ TForm7::TForm7() : Form("Form7") {
     country.SetItemIndex(kHomeCountry);
     country.on_change = [this] { combo1Change(); };
     FillStateCombo(ControlNamed<ComboBox>(*this, "estadocombo"));
+    // The crest place and its text open the picture picker.
+    for (const char* name : {"Image1", "Label11"})
+        ControlNamed<Control>(*this, name).cursor = crHandPoint;
     ControlNamed<Image>(*this, "Image1").on_mouse_down = [this](MouseButton, ShiftState, int, int) {
         Image1MouseDown();
     };

@@ -82,15 +82,13 @@ void ComboBox::DropDown() {
     list.SetColor(Color());
     list.images = images;
     list.SetItems(items_, item_images_);
-    const int rows = std::clamp(Count(), 1, std::max(1, drop_down_count));
-    const int height = rows * list.ItemHeight() + 4;
-    const int width = std::max(Width(), drop_width);
-    // Below the field, or above it when the screen ends first.
-    Point at = ClientToScreen({0, Height()});
-    if (at.y + height > screen.Height()) at.y = ClientToScreen({0, 0}).y - height;
-    window.SetBounds(at.x, at.y, width, height);
-    list.SetBounds(0, 0, width, height);
+    // The rows as the list draws them, whatever its font and pictures make them.
+    const Rect place = DropDownBounds(list.ItemHeight(), list.HeightForRows(0));
+    window.SetBounds(place.left, place.top, place.width(), place.height());
+    list.SetBounds(0, 0, place.width(), place.height());
     list.SetItemIndex(item_index_);
+    // A choice below the first page opens at the top of the page, with what follows it in sight.
+    if (item_index_ >= list.VisibleRows()) list.SetTopIndex(item_index_);
     int chosen = -1;
     list.on_mouse_up = [&](MouseButton button, ShiftState, int x, int y) {
         const int i = list.ItemAtPos({x, y});
@@ -115,6 +113,40 @@ void ComboBox::DropDown() {
     ClosedUp();
     if (chosen >= 0) ChooseByUser(chosen);
     SetFocus();
+}
+
+Rect ComboBox::PlaceDropDown(const Rect& field, int width, int rows, int row_height, int edges,
+                             const Rect& window, const Rect& screen) {
+    row_height = std::max(1, row_height);
+    rows = std::max(1, rows);
+    const int height = rows * row_height + edges;
+    const int left = std::max(screen.left, std::min(field.left, screen.right - width));
+    const Rect below{left, field.bottom, left + width, field.bottom + height};
+    const Rect above{left, field.top - height, left + width, field.top};
+    const Rect room = window.intersect(screen);
+    for (const Rect& within : {room, screen})
+        for (const Rect& place : {below, above})
+            if (within.encloses(place)) return place;
+    // Neither side holds every row: the roomier one, cut to the whole rows it holds.
+    const int under = screen.bottom - field.bottom, over = field.top - screen.top;
+    const int fit = std::max(1, (std::max(under, over) - edges) / row_height);
+    const int cut = std::min(rows, fit) * row_height + edges;
+    if (under >= over) return {left, field.bottom, left + width, field.bottom + cut};
+    return {left, field.top - cut, left + width, field.top};
+}
+
+Rect ComboBox::DropDownBounds(int row_height, int edges) {
+    const Point at = ClientToScreen({0, 0});
+    const Rect field{at.x, at.y, at.x + Width(), at.y + Height()};
+    Rect window = field;
+    if (const Form* form = ParentForm()) {
+        const Point corner = form->ClientToScreen({0, 0});
+        window = {corner.x, corner.y, corner.x + form->ClientWidth(),
+                  corner.y + form->ClientHeight()};
+    }
+    const int rows = std::clamp(Count(), 1, std::max(1, drop_down_count));
+    return PlaceDropDown(field, std::max(Width(), drop_width), rows, row_height, edges, window,
+                         Screen::Get().WorkArea());
 }
 
 bool ComboBox::WantsKey(int key) const { return key >= VK_LEFT && key <= VK_DOWN; }

@@ -51,6 +51,15 @@ public:
     bool DroppedDown() const { return list_ != nullptr; }
     ListBox* DropDownList() const { return list_; }
 
+    // Where a list of `rows` rows of `row_height` (plus `edges` pixels of frame) drops from a
+    // field at `field` (screen pixels), `width` wide: below the field where it stays inside the
+    // window the field is on, else above it where it stays inside that; failing both, below
+    // where the screen holds it, else above; where neither side of the screen holds every row,
+    // on the roomier side with as many whole rows as fit there (at least one). Never past the
+    // screen's left or right edge.
+    static Rect PlaceDropDown(const Rect& field, int width, int rows, int row_height, int edges,
+                              const Rect& window, const Rect& screen);
+
     bool WantsKey(int key) const override;
     bool WantsChars() const override { return true; }
     void Paint(Canvas& canvas) override;
@@ -64,6 +73,9 @@ protected:
     virtual void ClosedUp();
     // An item chosen by the user: a different one becomes ItemIndex and fires the events.
     void ChooseByUser(int index);
+    // The dropped list's place on the screen, its rows `row_height` high inside `edges` pixels
+    // of frame: PlaceDropDown from this field, its window and the screen's work area.
+    virtual Rect DropDownBounds(int row_height, int edges);
     // Draws the item's picture (when it has one) and text in r.
     void DrawItem(Canvas& canvas, const Rect& r, int index, const Font& font) const;
 

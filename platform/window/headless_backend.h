@@ -34,6 +34,8 @@ public:
     // a button of a modal window that is open by then.
     void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
     bool HasSteps() const { return !steps_.empty(); }
+    // Drops the steps no loop has run yet.
+    void ClearSteps() { steps_.clear(); }
 
     // A loop waiting for a timer with nothing queued lets virtual time pass, up to this much
     // before the wait counts as a stall.

@@ -78,6 +78,8 @@ int ListBox::VisibleRows() const {
     return std::max(1, (Height() - 2 * kEdge) / std::max(1, ItemHeight()));
 }
 
+int ListBox::HeightForRows(int rows) const { return rows * ItemHeight() + 2 * kEdge; }
+
 bool ListBox::HasScrollBar() const { return Count() > VisibleRows(); }
 
 void ListBox::SyncScrollBar() {

@@ -33,6 +33,10 @@ public:
     void SetTopIndex(int index);
     int ItemHeight() const;
     int item_height = 0;  // 0: from the font
+    // The whole rows the list's height shows, at least one.
+    int VisibleRows() const;
+    // The height that shows exactly `rows` whole rows inside the list's edges.
+    int HeightForRows(int rows) const;
     // The item under a client point, or -1.
     int ItemAtPos(Point p) const;
     // The first item after `from` (wrapping round) that starts with the character, case
@@ -59,7 +63,6 @@ protected:
     void KeyPress(char32_t& key) override;
     void Click() override {}  // fired by selection changes instead
     void SelectByUser(int index);
-    int VisibleRows() const;
     bool HasScrollBar() const;
     // Places the scroll bar and gives it the list's numbers.
     void SyncScrollBar();

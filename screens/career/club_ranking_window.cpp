@@ -146,19 +146,9 @@ TForm71::TForm71() : Form("Form71") {
     listr2_->Columns().ColumnByName("gctotal2")->Header().SetCaption("Total pts");
     FitListsToWholeRows(*this);
 
-    const GameData& data = Game();
     FillLeagueCombo(Countries(), kBrazil);
     if (Countries().Count() > 1) Countries().AddItem("Internacional");
-    FillPlacements(false);
     FillPoints();
-    const t_game_state& gs = data.game_state;
-    for (int suffix : {1, 2}) {
-        TReportGrid& grid = suffix == 1 ? *listr1_ : *listr2_;
-        if (!gs.national_cup_on)
-            grid.Columns().ColumnByName(Col("gccopa", suffix))->SetVisible(false);
-        if (!gs.state_leagues_on)
-            grid.Columns().ColumnByName(Col("gcestadual", suffix))->SetVisible(false);
-    }
     ShowRanking(1);
 }
 
@@ -185,9 +175,15 @@ void TForm71::ApplyContinentHeaders(TReportGrid& grid, int suffix) {
     const t_game_state& gs = data.game_state;
     auto column = [&](const char* name) { return grid.Columns().ColumnByName(Col(name, suffix)); };
     const int league = ChosenLeague();
+    // A column shows only for a competition the game plays: a column of "0 pts" (or "(0/0/0)")
+    // for every club would read as a competition no club has won anything in.
+    column("gccopa")->SetVisible(gs.national_cup_on);
     if (league < 0) {
         column("gclibertadores")->Header().SetCaption("Libert./Liga C.");
         column("gcsulamericana")->Header().SetCaption("Sul-Amer./UEFA");
+        column("gclibertadores")->SetVisible(gs.continental_cup_on);
+        column("gcmundial")->SetVisible(gs.continental_cup_on);
+        column("gcsulamericana")->SetVisible(gs.continental_cup_on && gs.second_continental_cup_on);
         column("gcestadual")->SetVisible(false);
         return;
     }
@@ -232,10 +228,11 @@ void TForm71::FillPlacements(bool reputation) {
     grid.ClearRows();
     ApplyContinentHeaders(grid, 1);
     column("gcnacional")->Header().SetCaption(reputation ? "Reputação" : "Nacional");
-    for (const char* name :
-         {"gcestadual", "gccopa", "gclibertadores", "gcsulamericana", "gcmundial", "gctotal"})
-        column(name)->SetVisible(!reputation);
-    if (international) column("gcestadual")->SetVisible(false);
+    column("gctotal")->SetVisible(!reputation);
+    if (reputation)
+        for (const char* name :
+             {"gcestadual", "gccopa", "gclibertadores", "gcsulamericana", "gcmundial"})
+            column(name)->SetVisible(false);
     const std::vector<int> clubs = RankedClubs(data, league);
     const auto ranking =
         reputation ? ReputationRanking(data, clubs) : PlacementRanking(data, clubs, international);

@@ -41,7 +41,7 @@ const LayoutControl kForm47Controls[] = {
     {.name = "gridview1",
      .class_name = "TReportGrid",
      .bounds = {12, 60, 390, 380},
-     .properties = {{"TabOrder", "1"}}},
+     .properties = {{"TabOrder", "1"}, {"Options", "goHeader, goSelectFullRow"}}},
     {.name = "Label3",
      .class_name = "TLabel",
      .bounds = {12, 444, 390, 28},
@@ -215,6 +215,8 @@ TForm47::TForm47(int coach) : Form("Form47") {
                                                                : -1,
          known ? coach : -1);
     MainWindowSelections().career_subject = -1;
+    // The list opens with the focus: a list without it hides its chosen row.
+    SetActiveControl(grid_);
 }
 
 ComboBox& TForm47::Countries() {
@@ -264,6 +266,8 @@ void TForm47::Fill(int country, int coach) {
     grid_->EndUpdate();
     if (ranking.empty()) return;
     grid_->SetSelectedRow(select);
+    // The coach the opener chose may stand far down the list.
+    grid_->ScrollToRow(select);
     ShowCoach(-1);
 }
 

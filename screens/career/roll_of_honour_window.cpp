@@ -11,6 +11,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/scroll_box.h"
 #include "screens/career/career_lists.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -110,10 +111,11 @@ TForm29::TForm29() : Form("Form29") {
         std::max(0, FillLeagueCombo(Countries(), has_user ? data.teams[user].country : kBrazil));
     if (data.game_state.state_leagues_on) {
         int chosen = 0;
+        States().images = &StateFlagImages();
         for (int s = 0; s < kStateCount; ++s) {
             if (!data.state_leagues[s].active) continue;
             if (has_user && data.teams[user].state == s) chosen = static_cast<int>(states_.size());
-            States().AddItem(std::string(state_adjectives[s]));
+            States().AddItem(std::string(state_adjectives[s]), s);
             states_.push_back(s);
         }
         if (!states_.empty()) States().SetItemIndex(chosen);

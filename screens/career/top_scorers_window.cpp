@@ -1,17 +1,21 @@
 #include "screens/career/top_scorers_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/busy_cursor.h"
+#include "platform/window/classic_look.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/career/career_lists.h"
 #include "screens/main/main_window.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -137,9 +141,10 @@ TForm20::TForm20() : Form("Form20") {
     FillCompetitionList();
     if (data.game_state.state_leagues_on) {
         int chosen = -1;
+        States().images = &StateFlagImages();
         for (int s = 0; s < kStateCount; ++s) {
             if (!data.state_leagues[s].active) continue;
-            States().AddItem(std::string(state_names[s]));
+            States().AddItem(std::string(state_names[s]), s);
             states_.push_back(s);
         }
         const int wanted[] = {has_user ? data.teams[user].state : -1, 25, 18, 10};
@@ -149,6 +154,15 @@ TForm20::TForm20() : Form("Form20") {
             if (chosen >= 0) break;
         }
         States().SetItemIndex(chosen >= 0 ? chosen : (states_.empty() ? -1 : 0));
+        // The list drops as wide as its longest name needs beside its flag and the list's bar:
+        // the field is narrower than "Rio Grande do Norte" with a flag.
+        States().on_drop_down = [this] {
+            ComboBox& states = States();
+            int widest = 0;
+            for (const std::string& item : states.Items())
+                widest = std::max(widest, MeasureTextWidth(states.font(), item));
+            states.drop_width = 2 + states.images->width + 4 + widest + 6 + kScrollBarWidth + 4;
+        };
     }
     ShowSeasonScorers(ckNationalLeague, -1, 1);
 }

@@ -69,6 +69,9 @@ TForm86::TForm86() : Form("Form86") {
     ControlNamed<Shape>(*this, "Shape2").brush.color = ClubColour(false);
     ControlNamed<Control>(*this, "Shape1").on_click = [this] { ShapeMouseDown("Shape1"); };
     ControlNamed<Control>(*this, "Shape2").on_click = [this] { ShapeMouseDown("Shape2"); };
+    // A click on a colour square opens the colour dialog.
+    for (const char* name : {"Shape1", "Shape2"})
+        ControlNamed<Control>(*this, name).cursor = crHandPoint;
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     DoCreate();
 }

@@ -76,6 +76,8 @@ TForm80::TForm80(int viewed_referee) : Form("Form80") {
     auto bar = [this, known](const char* name, const char* label, int value) {
         auto& cyl = ControlNamed<TProgressCyl>(*this, name);
         cyl.SetMax(5);
+        // Filled in blue: the default white would barely stand out from the grey of the rest.
+        cyl.SetForeColor(static_cast<TColor>(0xA05000));
         cyl.SetPosition(value);
         cyl.SetShowText(false);
         cyl.SetTextDone("");

@@ -691,21 +691,23 @@ void TForm14::ShowTeam(int team) {
     for (const auto& [name, value] : confidences) {
         auto& bar = ControlNamed<TUiSmoothProgressBar>(*this, name);
         bar.SetProgressAnimation(false);
-        // A green fill on a white track, and the figure in black, so that both read.
+        // A dark green fill on a white track, the figure white on the fill and black on the
+        // track, so that all read: every shade of the fill, its gloss too, stands out at 3 to 1
+        // from every shade of the track.
         const ProgressPresetColors colours{clWhite,
                                            static_cast<TColor>(0xE0E0E0),
                                            static_cast<TColor>(0x808080),
-                                           static_cast<TColor>(0x40C040),
                                            static_cast<TColor>(0x208020),
-                                           static_cast<TColor>(0x60D060),
-                                           static_cast<TColor>(0x30A030),
-                                           static_cast<TColor>(0x206020)};
+                                           static_cast<TColor>(0x106010),
+                                           static_cast<TColor>(0x309030),
+                                           static_cast<TColor>(0x207020),
+                                           static_cast<TColor>(0x104010)};
         ApplyProgressPreset(bar.Appearance(), colours, true);
         bar.Appearance().SetValueVisible(true);
         bar.Appearance().SetValueType(vtAbsolute);
         bar.Appearance().SetValueFormat("%.0f%%");
         Font font = bar.Appearance().ProgressFont();
-        font.color = clBlack;
+        font.color = clWhite;
         bar.Appearance().SetProgressFont(font);
         bar.SetPosition(value);
     }

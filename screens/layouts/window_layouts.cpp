@@ -106,4 +106,13 @@ std::span<const WindowLayout* const> EveryWindowLayout() {
     return kEvery;
 }
 
+const LayoutControl* FindLayoutRow(std::string_view window, std::string_view control) {
+    for (const WindowLayout* layout : EveryWindowLayout()) {
+        if (layout->name != window) continue;
+        for (const LayoutControl& row : layout->controls)
+            if (row.name == control) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "platform/window/combo_box.h"
 #include "screens/main/main_window.h"
 #include "screens/match/fitted_text.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "ui/controls/control_classes.h"
@@ -39,17 +40,18 @@ int CrestImages::Of(int team) {
     return index;
 }
 
-int FillStateSelector(ComboBox& combo, std::vector<int>& states) {
+int FillStateSelector(ComboBox& combo, std::vector<int>& states,
+                      const std::array<std::string_view, 27>& captions) {
     const GameData& data = Game();
     std::vector<std::string> items;
     std::vector<int> images;
-    const bool flags = combo.images != nullptr;
+    combo.images = &StateFlagImages();
     int chosen = -1;
     for (int s = 0; s < kStateCount; ++s) {
         if (!data.state_leagues[s].active) continue;
         states.push_back(s);
-        items.emplace_back(flags ? state_names[s] : state_adjectives[s]);
-        if (flags) images.push_back(s < combo.images->Count() ? s : -1);
+        items.emplace_back(captions[static_cast<std::size_t>(s)]);
+        images.push_back(s < combo.images->Count() ? s : -1);
         if (chosen < 0 && data.state_leagues[s].has_human_club) chosen = s;
     }
     if (chosen < 0) chosen = data.state_position;
@@ -164,10 +166,9 @@ void HintBracketTeams(Control& board, const std::vector<BracketBox>& boxes) {
     };
 }
 
-void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
-                           const std::vector<BracketBox>& boxes, int count, int left) {
-    for (int s = 0; s < count && s < static_cast<int>(boxes.size()); ++s) {
-        const BracketBox& box = boxes[static_cast<std::size_t>(s)];
+void PaintTieCrests(Canvas& canvas, CrestImages& crests, std::span<const BracketBox> ties,
+                    int left) {
+    for (const BracketBox& box : ties) {
         const int mid = (box.rect.top + box.rect.bottom) / 2;
         const int a = crests.Of(box.team1);
         if (a >= 0) crests.list().Draw(canvas, left, box.rect.top, a);
@@ -176,25 +177,34 @@ void PaintFirstRoundCrests(Canvas& canvas, CrestImages& crests,
     }
 }
 
-void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
-                  const Rect& champion_box, int champion) {
+void PaintTieLinks(Canvas& canvas, std::span<const BracketBox> column,
+                   std::span<const BracketBox> next) {
     canvas.pen.color = clWhite;
     canvas.pen.width = 1;
+    for (std::size_t k = 0; k < column.size() && k / 2 < next.size(); ++k) {
+        const BracketBox& from = column[k];
+        const Rect& to = next[k / 2].rect;
+        // Under the score, from the tie to beside the tie it feeds, then to its middle.
+        const int y = (from.rect.top + from.rect.bottom) / 2 + 7;
+        const int middle = (to.top + to.bottom) / 2;
+        const int start = from.mirrored ? from.rect.left - 2 : from.rect.right + 2;
+        const int x = from.mirrored ? to.right + 10 : to.left - 5;
+        canvas.MoveTo(start, y);
+        canvas.LineTo(x, y);
+        canvas.LineTo(x, middle);
+        canvas.LineTo(from.mirrored ? to.right : to.left, middle);
+    }
+}
+
+void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool linked,
+                  const Rect& champion_box, int champion) {
     if (linked) {
-        // Tie k of a column feeds tie k / 2 of the next; the columns follow each other in order.
+        // The columns follow each other in order, each half as long as the one before.
+        const std::span<const BracketBox> all(boxes);
         std::size_t first = 0, n = (boxes.size() + 1) / 2;
         while (n >= 2 && first + n < boxes.size()) {
-            for (std::size_t k = 0; k < n && first + n + k / 2 < boxes.size(); ++k) {
-                const Rect& from = boxes[first + k].rect;
-                const Rect& to = boxes[first + n + k / 2].rect;
-                // Under the score, from each tie to the left of the tie it feeds.
-                const int x = to.left - 5;
-                const int y = (from.top + from.bottom) / 2 + 7;
-                canvas.MoveTo(from.right + 2, y);
-                canvas.LineTo(x, y);
-                canvas.LineTo(x, (to.top + to.bottom) / 2);
-                canvas.LineTo(to.left, (to.top + to.bottom) / 2);
-            }
+            PaintTieLinks(canvas, all.subspan(first, n),
+                          all.subspan(first + n, std::min(n / 2, boxes.size() - first - n)));
             first += n;
             n /= 2;
         }
@@ -228,14 +238,18 @@ void PaintBracket(Canvas& canvas, const std::vector<BracketBox>& boxes, bool lin
             canvas.bk_mode = BkMode::Transparent;
             // The goals above the line to the next tie; a shoot-out's score ("P:4x5") under it,
             // where the gap between the columns holds it whole.
+            // A mirrored tie's score ends beside it, on its left.
             const std::size_t shootout = box.score.find(';');
-            Rect score = {r.right + 2, r.top, r.right + 60, mid + 3};
+            const int left = box.mirrored ? r.left - 60 : r.right + 2;
+            const int right = box.mirrored ? r.left - 2 : r.right + 60;
+            const unsigned side = box.mirrored ? DT_RIGHT : DT_LEFT;
+            Rect score = {left, r.top, right, mid + 3};
             canvas.DrawText(box.score.substr(0, shootout), score,
-                            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | side);
             if (shootout != std::string::npos) {
-                Rect penalties = {r.right + 2, mid + 8, r.right + 60, mid + 20};
+                Rect penalties = {left, mid + 8, right, mid + 20};
                 canvas.DrawText(box.score.substr(shootout + 1), penalties,
-                                DT_SINGLELINE | DT_TOP | DT_NOPREFIX);
+                                DT_SINGLELINE | DT_TOP | DT_NOPREFIX | side);
             }
         }
     }

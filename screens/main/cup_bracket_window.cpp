@@ -32,7 +32,10 @@ const LayoutControl kControls[] = {
      .bounds = {330, 12, 140, 16},
      .caption = "<< Fase Preliminar",
      .font = {"Arial", 8, fsBold | fsUnderline, clYellow},
-     .properties = {{"AutoSize", "False"}, {"Transparent", "True"}, {"Visible", "False"}}},
+     .properties = {{"AutoSize", "False"},
+                    {"Transparent", "True"},
+                    {"Visible", "False"},
+                    {"Cursor", "crHandPoint"}}},
     {.name = "combopais",
      .class_name = "TComboBox",
      .bounds = {480, 10, 180, 21},
@@ -48,10 +51,26 @@ const LayoutControl kControls[] = {
      .bounds = {0, 36, 800, 544},
      .color = 0x1F5A02,
      .properties = {{"BevelOuter", "bvNone"}}},
+    // The preliminary view's title, between its two halves.
+    {.name = "Label2",
+     .class_name = "TLabel",
+     .parent = "chave",
+     .bounds = {314, 244, 140, 44},
+     .caption = "Copa do Brasil Fase Preliminar",
+     .font = {"Arial", 13, fsBold, clYellow},
+     .properties = {{"AutoSize", "False"},
+                    {"Transparent", "True"},
+                    {"WordWrap", "True"},
+                    {"Alignment", "taCenter"},
+                    {"Visible", "False"}}},
 };
 
 constexpr int kPitch = 33;
 constexpr int kWidth = 96;
+// The preliminary view: the left half's ties and the phase-1 ties they feed, and the right
+// half's, which run from the window's edge towards its middle.
+constexpr int kLeftTies = 27, kLeftPhase1 = 173, kLeftCrests = 10;
+constexpr int kRightTies = 647, kRightPhase1 = 499, kRightCrests = 756;
 
 }  // namespace
 
@@ -129,9 +148,8 @@ void TForm35::FillBracket(int league) {
     link.SetVisible(extra && gs.national_cup_round > 0);
     link.SetCaption(preliminary_ ? "Próxima fase >>" : "<< Fase Preliminar");
     ControlNamed<Label>(*this, "Label1")
-        .SetCaption(kind_ == ckSecondContinentalCup ? "Tabela Copa Sul-Americana"
-                    : preliminary_                  ? "Copa do Brasil Fase Preliminar"
-                                                    : "Tabela Copa");
+        .SetCaption(kind_ == ckSecondContinentalCup ? "Tabela Copa Sul-Americana" : "Tabela Copa");
+    ControlNamed<Label>(*this, "Label2").SetVisible(preliminary_);
     const int owner = kind_ == ckSecondContinentalCup ? crSouthAmerica : league;
     if (preliminary_) {
         const std::vector<BracketTie> ties =
@@ -175,19 +193,27 @@ void TForm35::FillBracket(int league) {
 void TForm35::PaintBoard(Canvas& canvas) {
     std::vector<BracketBox> boxes;
     if (preliminary_) {
-        // Two columns of sixteen ties facing each other, the next phase's ties beside them.
-        for (int s = 0; s < 32; ++s) {
-            const int left = s < 16 ? 27 : 669;
-            const int top = 8 + (s % 16) * kPitch;
-            const BracketTie& tie = slots_[s];
-            boxes.push_back(
-                {{left, top, left + kWidth, top + 28}, tie.team1, tie.team2, tie.score});
-        }
-        for (std::size_t k = 0; k < phase1_.size(); ++k) {
-            const int left = k < 8 ? 190 : 506;
-            const int top = 8 + static_cast<int>(k % 8) * 2 * kPitch + kPitch / 2;
-            boxes.push_back(
-                {{left, top, left + kWidth, top + 28}, phase1_[k].team1, phase1_[k].team2, {}});
+        // Two halves of sixteen ties facing each other, each with the eight phase-1 ties they
+        // feed beside them: the left half's slots 1-16 and phase-1 ties 1-8, the right half's
+        // slots 17-32 and ties 9-16.
+        for (const int half : {0, 1}) {
+            const bool right = half == 1;
+            const std::vector<Rect> places = BracketPlaces(
+                16, {right ? kRightTies : kLeftTies, right ? kRightPhase1 : kLeftPhase1}, 8, kPitch,
+                kWidth);
+            const std::size_t first = boxes.size();
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                const std::size_t phase1 = static_cast<std::size_t>(half) * 8 + k - 16;
+                const BracketTie tie = k < 16 ? slots_[static_cast<std::size_t>(half) * 16 + k]
+                                       : phase1 < phase1_.size() ? phase1_[phase1]
+                                                                 : BracketTie{};
+                // The phase-1 ties show their names only.
+                boxes.push_back(
+                    {places[k], tie.team1, tie.team2, k < 16 ? tie.score : "", false, right});
+            }
+            const std::span<const BracketBox> ties = std::span(boxes).subspan(first, 16);
+            PaintTieLinks(canvas, ties, std::span(boxes).subspan(first + 16, 8));
+            PaintTieCrests(canvas, *crests_, ties, right ? kRightCrests : kLeftCrests);
         }
         PaintBracket(canvas, boxes, false, {}, -1);
         boxes_ = std::move(boxes);
@@ -204,7 +230,7 @@ void TForm35::PaintBoard(Canvas& canvas) {
             boxes[k].hide_second = true;
         }
     // The crests of the first column beside its ties.
-    PaintFirstRoundCrests(canvas, *crests_, boxes, 16, 10);
+    PaintTieCrests(canvas, *crests_, std::span(boxes).first(16), kLeftCrests);
     const Rect& final_place = places[30];
     PaintBracket(canvas, boxes, true,
                  {final_place.left + 64, final_place.bottom + 40, final_place.left + 180,

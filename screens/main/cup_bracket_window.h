@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/competition_screens.h"
-#include "screens/main/competition_window_parts.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/main/competition_window_parts.h"
 
 namespace kv {
 
@@ -31,6 +31,9 @@ class TForm35 : public Form {
     // The clubs listed down the first column when the cup starts with the round of 16.
     const std::vector<int>& entrants() const { return entrants_; }
     int champion() const { return champion_; }
+    // The ties as the board last painted them, in board pixels: in the preliminary view the left
+    // half's 16 ties and the 8 phase-1 ties they feed, then the right half's.
+    const std::vector<BracketBox>& Boxes() const { return boxes_; }
 
     void FillBracket(int league);
     void TogglePhase();

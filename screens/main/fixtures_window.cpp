@@ -141,16 +141,19 @@ TForm63::TForm63() : Form("Form63") {
         grid_->Columns().Add(std::move(column)).SetWidth(30);
     };
     crest_column("gcescudo1");
-    grid_->Columns().Add("casa").SetWidth(120);
+    grid_->Columns().Add("casa").SetWidth(90);
     grid_->Columns().Add("placar").SetWidth(40);
-    grid_->Columns().Add("fora").SetWidth(120);
+    grid_->Columns().Add("fora").SetWidth(90);
     crest_column("gcescudo2");
     grid_->Columns().Add("publico").Header().SetCaption("Público");
-    grid_->GetColumnByName("publico")->SetWidth(80);
+    grid_->GetColumnByName("publico")->SetWidth(100);
     grid_->Columns().Add("renda").Header().SetCaption("Renda");
-    grid_->GetColumnByName("renda")->SetWidth(80);
+    grid_->GetColumnByName("renda")->SetWidth(100);
     grid_->Columns().Add("vazio").SetWidth(20);
     grid_->Columns().Add("jogo").SetVisible(false);
+    // The clubs' names take what the list has beyond its columns, and what the attendance and
+    // the gate leave unused, so that a long name is not cut while there is room for it.
+    grid_->FitSpareTo = {"casa", "fora"};
     grid_->on_dbl_click = [this] { OpenSelectedMatch(); };
     grid_->on_cell_coloring = [this](int, int row, TColor& color, TColor&, TCellState state) {
         if (row >= 0 && row < static_cast<int>(rows_.size()) && rows_[row].fixture < 0 &&

@@ -61,6 +61,13 @@ namespace {
 constexpr TColor kOddRowColour = static_cast<TColor>(0x00ECFFFF);
 constexpr int kBallCursor = 10;
 
+// A bar of the club's growing over `empty`: in the club's colour where it stands out there as a
+// text would, else in the club's text colour, else black or white.
+TColor BarColour(TColor club, TColor club_text, TColor empty) {
+    if (ReadableTextColour(club, {empty}) == club) return club;
+    return ReadableTextColour(club_text, {empty});
+}
+
 void RegisterMainWindowClasses() {
     RegisterSmoothControlClasses();
     RegisterProgressBarClasses();
@@ -1223,20 +1230,23 @@ void TForm13::RefreshClubPanel() {
     const bool white_text = t.text_colour == 0xFFFFFF;
     grid.SelectionColor = white_text ? back : text;
     grid.HighlightedTextColor = ReadableTextColour(white_text ? text : back, {grid.SelectionColor});
-    // The energy bars: a near-white club's bars would not show on the white rows.
+    // The energy bars in the club's colour, or where that would not show on the cells they grow
+    // in (a near-white, yellow or orange club) in its text colour, black where neither shows.
     const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
-    const bool near_white = r > 230 && g > 230 && b > 230;
     if (auto* energy = dynamic_cast<TGrProgressColumn*>(grid.Columns().ColumnByName("energia"))) {
-        energy->SetProgressColor(near_white ? text : back);
-        energy->SetHighValueColor(near_white ? text : back);
+        const TColor bar = BarColour(back, text, ColorToRGB(energy->Color()));
+        energy->SetProgressColor(bar);
+        energy->SetHighValueColor(bar);
     }
     for (const char* name :
          {"lb_infojog", "lb_tec", "lb_infot", "lb_cd", "lb_ct", "lb_infojogn", "lb_infonext",
           "lb_conf1", "lb_conf2", "lb_conf3", "lb_conf4", "lb_conft1", "lb_conft2"})
         ControlNamed<TMarkupLabel>(*this, name).SetShadowOffset(0);
-    // The confidence bars fill in the club's colour, their figures in its text colour.
-    const ProgressPresetColors fill{
-        clWhite, static_cast<TColor>(0xE0E0E0), back, back, back, back, back, back};
+    // The confidence bars fill their white in the club's colour, or as the energy bars do where
+    // that would not show on it; their figures in the club's text colour.
+    const TColor confidence = BarColour(back, text, clWhite);
+    const ProgressPresetColors fill{clWhite,    clWhite,    back,       confidence,
+                                    confidence, confidence, confidence, confidence};
     for (const char* name : {"bar1", "bar2"}) {
         auto& bar = ControlNamed<TUiSmoothProgressBar>(*this, name);
         ApplyProgressPreset(bar.Appearance(), fill, true);
@@ -1248,7 +1258,7 @@ void TForm13::RefreshClubPanel() {
         font.style |= fsBold;
         font.color = clBlack;
         bar.Appearance().SetFont(font);
-        font.color = ReadableTextColour(text, {back});
+        font.color = ReadableTextColour(text, {confidence});
         bar.Appearance().SetProgressFont(font);
         bar.Appearance().SetOverlays(false);
         bar.SetRingsUnreadableText(true);

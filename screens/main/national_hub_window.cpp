@@ -294,6 +294,9 @@ TForm75::TForm75() : Form("Form75") {
     ControlNamed<Control>(*this, "thumb2").on_click = popup;
     ControlNamed<Control>(*this, "Label4").on_click = [this] { OpenBoard(); };
     ControlNamed<Control>(*this, "thumb1").on_click = [this] { OpenBoard(); };
+    // The pictures beside the two links open what their links open.
+    for (const char* name : {"thumb1", "thumb2"})
+        ControlNamed<Control>(*this, name).cursor = crHandPoint;
     ControlNamed<Control>(*this, "btjogar").on_click = [this] { BtjogarClick(); };
     on_key_down = [this](int& key, ShiftState shift) { KeyPressed(key, shift); };
 

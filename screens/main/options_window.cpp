@@ -76,7 +76,7 @@ const LayoutControl kForm32Controls[] = {
      .caption = "Usar cores na lista de jogadores",
      .properties = {{"TabOrder", "9"}}},
     {.name = "Image1",
-     .class_name = "TButton",
+     .class_name = "TSchemeButton",
      .bounds = {384, 266, 30, 21},
      .caption = "...",
      .properties = {{"TabOrder", "10"}}},
@@ -237,7 +237,7 @@ void TForm32::FormCreate() {
     });
     check("ckcontrato", s.auto_renew_contracts, "opcontrato");
 
-    ControlNamed<Button>(*this, "Image1").on_click = [] { ShowColoursWindow(); };
+    ControlNamed<Control>(*this, "Image1").on_click = [] { ShowColoursWindow(); };
     ControlNamed<Control>(*this, "SchemeButton2").on_click = [this] { CloseClick(); };
     on_key_down = [this](int& key, ShiftState shift) {
         if (key == VK_ESCAPE) {

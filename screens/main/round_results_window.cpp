@@ -115,11 +115,15 @@ const LayoutControl kControls[] = {
                     {"WordWrap", "True"},
                     {"Layout", "tlCenter"},
                     {"Alignment", "taRightJustify"}}},
+    // The score opens the match it sums up.
     {.name = "Label5",
      .class_name = "TLabel",
      .bounds = {566, 30, 60, 24},
      .font = {"Arial", 14, fsBold, clYellow},
-     .properties = kCentred},
+     .properties = {{"AutoSize", "False"},
+                    {"Transparent", "True"},
+                    {"Alignment", "taCenter"},
+                    {"Cursor", "crHandPoint"}}},
     {.name = "Label1",
      .class_name = "TLabel",
      .bounds = {566, 56, 60, 14},
@@ -379,8 +383,7 @@ TForm67::TForm67() : Form("Form67") {
     if (kind_ == ckStateChampionship) {
         // A shorter list on these days, under the state selector.
         grid_->SetHeight(ScaledToScreen(480));
-        states.images = &StateFlagImages();
-        group_ = FillStateSelector(states, states_);
+        group_ = FillStateSelector(states, states_, state_names);
         states.SetVisible(!states_.empty());
         states.on_change = [this, &states] {
             if (states.ItemIndex() < 0) return;

@@ -9,6 +9,7 @@
 #include "platform/window/screen.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
+#include "ui/controls/control_classes.h"
 
 namespace kv {
 namespace {
@@ -30,7 +31,7 @@ const LayoutControl kForm40Controls[] = {
      .bounds = {12, 60, 296, 21},
      .properties = {{"TabOrder", "0"}, {"MaxLength", "30"}}},
     {.name = "bt1",
-     .class_name = "TButton",
+     .class_name = "TSchemeButton",
      .bounds = {118, 92, 84, 25},
      .caption = "Salvar",
      .properties = {{"TabOrder", "1"}, {"Enabled", "False"}}},
@@ -97,6 +98,7 @@ const WindowLayout kForm40Layout = {
     .color = kBackgroundColour,
     .properties = {{"Position", "poScreenCenter"}, {"BorderStyle", "bsDialog"}},
     .controls = kForm40Controls,
+    .register_classes = RegisterSmoothControlClasses,
 };
 
 const WindowLayout kForm41Layout = {
@@ -115,7 +117,7 @@ TForm40::TForm40() : Form("Form40") {
     BuildWindowLayout(*this, kForm40Layout);
     TileGameBackground(*this);
     auto& edit = ControlNamed<Edit>(*this, "Edit1");
-    auto& button = ControlNamed<Button>(*this, "bt1");
+    auto& button = ControlNamed<Control>(*this, "bt1");
     edit.max_length = static_cast<int>(kMaxSaveNameLength);
     edit.on_change = [&] { button.SetEnabled(!edit.Text().empty()); };
     button.on_click = [this] { bt1Click(); };

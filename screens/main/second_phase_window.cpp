@@ -111,7 +111,7 @@ TForm69::TForm69(int second_phase_kind) : Form("Form69") {
             boxes.push_back({places[s], tie.team1, tie.team2, tie.score});
         }
         // The crests of the round of 16 beside its clubs.
-        PaintFirstRoundCrests(canvas, *crests_, boxes, 8, 10);
+        PaintTieCrests(canvas, *crests_, std::span(boxes).first(8), 10);
         PaintBracket(canvas, boxes, true, {606, 220, 736, 244}, champion_);
         boxes_ = std::move(boxes);
     };

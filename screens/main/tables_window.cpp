@@ -18,6 +18,7 @@
 #include "platform/window/panel.h"
 #include "platform/window/screen.h"
 #include "screens/main/competition_window_parts.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -34,9 +35,8 @@ constexpr int kNameWidth = 123;
 constexpr int kContinentalNameWidth = 136;
 constexpr int kNumberWidths[] = {20, 20, 20, 20, 20, 25, 25, 25};
 constexpr const char* kHeaders[] = {"PG", "J", "V", "E", "D", "GP", "GC", "SG"};
-constexpr const char* kHeaderHints[] = {"Pontos ganhos", "Jogos",       "Vitórias",
-                                        "Empates",       "Derrotas",    "Gols pró",
-                                        "Gols contra",   "Saldo gols"};
+constexpr const char* kHeaderHints[] = {"Pontos ganhos", "Jogos",    "Vitórias",    "Empates",
+                                        "Derrotas",      "Gols pró", "Gols contra", "Saldo gols"};
 constexpr int kNameLeft = 20 + 18;
 constexpr TColor kHeaderColour = 0xFF8000;
 constexpr TColor kBandColours[] = {0xFFFFFF, 0xFFFFFF, 0xFF9E3E, 0x68E9FB, 0xC0DCC0, 0x6F6FFF};
@@ -134,21 +134,21 @@ const LayoutControl kControls[] = {
      .bounds = {383, 22, 100, 18},
      .caption = "Ver 2ª divisão",
      .font = {"Arial", 8, fsBold | fsUnderline, 0x7ED7E7},
-     .properties = {{"Visible", "False"}, {"TabOrder", "0"}}},
+     .properties = {{"Visible", "False"}, {"TabOrder", "0"}, {"Cursor", "crHandPoint"}}},
     {.name = "labeltt2",
      .class_name = "TSchemeButton",
      .parent = "painel",
      .bounds = {484, 22, 100, 18},
      .caption = "Ver 3ª divisão",
      .font = {"Arial", 8, fsBold | fsUnderline, 0x7ED7E7},
-     .properties = {{"Visible", "False"}, {"TabOrder", "1"}}},
+     .properties = {{"Visible", "False"}, {"TabOrder", "1"}, {"Cursor", "crHandPoint"}}},
     {.name = "labeltt3",
      .class_name = "TSchemeButton",
      .parent = "painel",
      .bounds = {585, 22, 100, 18},
      .caption = "Ver 4ª divisão",
      .font = {"Arial", 8, fsBold | fsUnderline, 0x7ED7E7},
-     .properties = {{"Visible", "False"}, {"TabOrder", "2"}}},
+     .properties = {{"Visible", "False"}, {"TabOrder", "2"}, {"Cursor", "crHandPoint"}}},
 };
 
 const char* const kCompetitionButtons[] = {"btnacional", "btestadual", "btlib",     "btcampeoes",
@@ -275,13 +275,16 @@ TForm36::TForm36() : Form("Form36") {
 
     auto& states = ControlNamed<ComboBox>(*this, "combobox1");
     states.drop_down_count = 26;
+    states.images = &StateFlagImages();
     std::vector<std::string> items;
+    std::vector<int> flags;
     for (int s = 0; s < kStateCount; ++s)
         if (data.state_leagues[s].active) {
             states_.push_back(s);
             items.push_back(std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]));
+            flags.push_back(s);
         }
-    states.SetItems(items);
+    states.SetItems(items, flags);
     states.on_change = [this, &states] {
         if (states.ItemIndex() >= 0) ShowState(states_[states.ItemIndex()]);
     };
@@ -432,11 +435,10 @@ void TForm36::ShowState(int state) {
                  GroupTable(data, std::span<const std::int32_t>(teams, 6), ckStateChampionship),
                  bands);
     }
-    const int top2 = 240;
     for (int g = 0; g < 8; ++g) {
         int left = g % 2 == 0 ? 10 : 383;
         if (groups == 1 || (groups == 3 && g == 2)) left = 210;
-        PlaceBlock(g, left, g < 2 ? 60 : top2, 6);
+        PlaceBlock(g, left, g < 2 ? 92 : 260, 6);
     }
 }
 

@@ -301,7 +301,8 @@ TForm46::TForm46(MatchDecisions* decisions) : Form("Form46") {
     auto& gauge = ControlNamed<Gauge>(*this, "g1");
     gauge.max_value = 45;
     gauge.show_text = false;
-    gauge.fore_color = 0x00C000;
+    // A green that stands out from the gauge's white.
+    gauge.fore_color = 0x008000;
     BuildRows();
 }
 

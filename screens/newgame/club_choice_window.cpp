@@ -18,6 +18,7 @@
 #include "platform/window/scroll_box.h"
 #include "screens/newgame/new_game_builder_window.h"
 #include "screens/newgame/new_game_flow.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/title_window.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
@@ -132,7 +133,7 @@ void ClubChoiceWindow::Open() {
     const GameData& world = *Setup().world;
     ComboBox& combo = ControlNamed<ComboBox>(*this, "Combo1");
     ComboBox& nationality = ControlNamed<ComboBox>(*this, "combonac");
-    if (Form1()) combo.images = nationality.images = &Form1()->ImageList1();
+    combo.images = nationality.images = &CountryFlagImages();
     leagues_.clear();
     if (world.game_state.main_country >= kRealCountries) {
         // The custom championship has one league: no list to choose it from.

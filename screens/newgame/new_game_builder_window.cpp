@@ -51,6 +51,16 @@ TForm12::TForm12(Form& opener) : Form("Form12"), opener_(&opener) {
     bar_->SetMinimum(0);
     bar_->SetMaximum(100);
     bar_->SetPosition(0);
+    // A blue fill on a white track: the bar's own silver on silver would not show it growing.
+    const ProgressPresetColors colours{clWhite,
+                                       static_cast<TColor>(0xE0E0E0),
+                                       static_cast<TColor>(0x808080),
+                                       static_cast<TColor>(0xA05000),
+                                       static_cast<TColor>(0x803000),
+                                       static_cast<TColor>(0xB06010),
+                                       static_cast<TColor>(0xA05000),
+                                       static_cast<TColor>(0x602000)};
+    ApplyProgressPreset(bar_->Appearance(), colours, true);
     timer1_ = &AddComponent<Timer>("Timer1");
     timer1_->SetInterval(kBuildDelayMs);
     timer1_->on_timer = [this] { Timer1Timer(); };

@@ -13,6 +13,7 @@
 #include "screens/newgame/country_grid.h"
 #include "screens/newgame/custom_championship_window.h"
 #include "screens/newgame/new_game_flow.h"
+#include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/title_window.h"
 #include "screens/start/window_background.h"
@@ -323,7 +324,7 @@ TForm9::TForm9() : Form("Form9") {
     combo_box1_->SetItemIndex(0);
     combo_box2_->SetItems({"1", "2", "3", "4", "5", "6"});
     combo_box2_->SetItemIndex(0);
-    if (Form1()) combo1_->images = &Form1()->ImageList1();
+    combo1_->images = &CountryFlagImages();
 
     SetUpCountryGrid(*list1_);
     list1_->on_cell_click = [this](int col, int row) { list1CellClick(col, row); };

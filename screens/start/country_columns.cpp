@@ -7,6 +7,7 @@
 #include "platform/window/image_list.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
+#include "screens/start/title_window.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 
@@ -33,6 +34,17 @@ ImageList& TickImages() {
 }
 
 }  // namespace
+
+ImageList& CountryFlagImages() {
+    if (TForm1* title = Form1()) return title->ImageList1();
+    static ImageList list(18, 18);
+    const std::vector<Picture>& flags = flag_pictures();
+    if (list.Count() != kFlagCountries && static_cast<int>(flags.size()) >= kFlagCountries) {
+        list.Clear();
+        for (int n = 0; n < kFlagCountries; ++n) list.Add(flags[static_cast<std::size_t>(n)]);
+    }
+    return list;
+}
 
 ImageList& StateFlagImages() {
     static ImageList images = [] {

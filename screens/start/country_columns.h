@@ -12,6 +12,10 @@ class ImageList;
 class TGrCustomColumn;
 class TReportGrid;
 
+// The countries' flags at 18 x 18, image n the flag of country n: the title window's list, or
+// while there is none (a window opened on its own) the same list made from the flags read.
+ImageList& CountryFlagImages();
+
 // The 27 state flags at their own size, image n the flag of state n: the picture list of every
 // state chooser.
 ImageList& StateFlagImages();

@@ -38,6 +38,7 @@
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_menu.h"
 #include "screens/start/title_window.h"
+#include "screens/start/window_layout.h"
 #include "season/new_game_setup.h"
 #include "tests/editor/editor_folder.h"
 #include "tests/screens/drawn_letters.h"
@@ -462,46 +463,86 @@ TEST(EditorMainWindow, RowsGrowWithTheirHeadersAndTheDialogsShowFlags) {
     });
 }
 
-// The chosen row of `grid` as the screen paints it: the one band of the list's rows filled
-// green, a row high, where the list places the row, with white letters in its `column`'s cell.
+// The chosen row of `grid` as the screen paints it while the list has the focus: the one band
+// of the list's rows filled in its selection colour, a row high, where the list places the row,
+// with letters in its highlighted text colour in its `column`'s cell.
 void ExpectChosenRowDrawnInSight(TestDriver& d, TReportGrid& grid, std::string_view column) {
     const int row = grid.SelectedRow();
     ASSERT_GE(row, 0);
+    ASSERT_TRUE(grid.Focused());
     Screen& screen = d.screen();
     screen.Invalidate({0, 0, screen.Width(), screen.Height()});
     screen.Paint();
+    const TColor fill = ColorToRGB(grid.SelectionColor);
+    const TColor ink = ColorToRGB(grid.HighlightedTextColor);
     const Point origin = grid.ClientToScreen({0, 0});
-    const Rect body = grid.GetBodyRect();
-    std::vector<int> green_lines;
-    for (int y = body.top; y < body.bottom; ++y) {
-        int green = 0;
-        for (int x = body.left; x < body.right; ++x)
-            green += screen.PixelAt(origin.x + x, origin.y + y) == clGreen;
-        if (green > body.width() / 2) green_lines.push_back(y);
-    }
-    ASSERT_FALSE(green_lines.empty()) << "row " << row << " is chosen but not drawn in the list";
-    EXPECT_EQ(green_lines.back() - green_lines.front() + 1, static_cast<int>(green_lines.size()))
-        << "more than one green band";
+    const std::vector<int> filled_lines = testing::BandLines(screen, grid, fill);
+    ASSERT_FALSE(filled_lines.empty()) << "row " << row << " is chosen but not drawn in the list";
+    EXPECT_EQ(filled_lines.back() - filled_lines.front() + 1, static_cast<int>(filled_lines.size()))
+        << "more than one chosen band";
     const Rect cell = grid.GetCellRect(grid.Columns().ColumnByName(column)->GetIndex(), row);
-    EXPECT_NEAR(green_lines.front(), cell.top, 1);
-    EXPECT_NEAR(static_cast<int>(green_lines.size()), grid.RowSize(), 2);
-    int white = 0, other = 0;
+    EXPECT_NEAR(filled_lines.front(), cell.top, 1);
+    EXPECT_NEAR(static_cast<int>(filled_lines.size()), grid.RowSize(), 2);
+    // Letters of the highlighted colour on the selection: each pixel a blend of the two, the
+    // letters' cores near the letters' colour; letters of another colour leave pixels off the
+    // line between the two.
+    auto channel = [](TColor c, int i) { return static_cast<int>((c >> (8 * i)) & 0xFF); };
+    int widest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(channel(ink, i) - channel(fill, i)) >
+            std::abs(channel(ink, widest) - channel(fill, widest)))
+            widest = i;
+    int inked = 0, other = 0;
     for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
         for (int x = cell.left + 2; x < cell.right - 2; ++x) {
             const TColor c = screen.PixelAt(origin.x + x, origin.y + y);
-            // White letters on green: each pixel a blend of the two, the letters' cores near
-            // white; letters of another colour leave dark or coloured pixels.
-            const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-            white += r >= 200;
-            other += !(r == b && g >= r);
+            const double t = double(channel(c, widest) - channel(fill, widest)) /
+                             (channel(ink, widest) - channel(fill, widest));
+            bool off = false;
+            for (int i = 0; i < 3; ++i)
+                off = off ||
+                      std::abs(channel(c, i) -
+                               (channel(fill, i) + t * (channel(ink, i) - channel(fill, i)))) > 24;
+            inked += t > 0.8;
+            other += off;
         }
-    EXPECT_GT(white, 15) << "no white letters in the chosen row";
+    EXPECT_GT(inked, 15) << "no letters of the highlighted colour in the chosen row";
     EXPECT_EQ(other, 0) << "letters of another colour in the chosen row";
+}
+
+// `row` of `grid` lies wholly inside the list's body.
+void ExpectRowInSight(TReportGrid& grid, int row) {
+    const Rect body = grid.GetBodyRect();
+    const Rect shown = grid.GetRowRect(row);
+    EXPECT_GE(shown.top, body.top) << "row " << row << " above the list's sight";
+    EXPECT_LE(shown.bottom, body.bottom) << "row " << row << " below the list's sight";
+}
+
+// The last player the squad list shows of a full squad far down the club list, whose name no
+// earlier squad's player begins with: {club row, squad slot}, or {-1, 0}.
+PlayerHit LastPlayerOfAFullSquad(TForm3& main) {
+    const EditorDatabase& db = Editor().db;
+    const std::vector<int> rows = main.ClubRows();
+    for (int row = static_cast<int>(rows.size()) - 1; row > 40; --row) {
+        const EditorClub& club = db.clubs()[rows[row]];
+        if (db.ClubPlayerCount(rows[row]) != kClubSquadSlots) continue;
+        // The squad list lists the players by position, each position in slot order.
+        int last = 0;
+        for (int position = 0; position <= 4; ++position)
+            for (int slot = 1; slot <= kClubSquadSlots; ++slot)
+                if (club.squad.position[slot - 1] == position) last = slot;
+        PlayerSearch search;
+        const PlayerHit hit = search.Find(db, rows, club.squad.player_names[last - 1].str());
+        if (hit.row == row && hit.slot == last) return hit;
+    }
+    return {};
 }
 
 // A club found by "Procurar time", by the move window's "Procurar" and by "Jogadores
 // duplicados" far down the sample database's list is scrolled into the list's sight, drawn
-// chosen.
+// chosen; so is the player "Procurar jogador" finds last in a full squad, in the squad list,
+// with his club's row in the club list's sight; and so is a national team just added, wherever
+// its country puts it in its list.
 TEST(EditorMainWindow, AFoundClubIsScrolledIntoSightAndDrawnChosen) {
     OnTheEditorAtSizes(
         [](TestDriver& d, TForm3& main, int width) {
@@ -557,10 +598,59 @@ TEST(EditorMainWindow, AFoundClubIsScrolledIntoSightAndDrawnChosen) {
                 d.Click("SchemeButton2");
             });
             d.Click(d.Get(main, "UiGlowButton8"));
+
+            {
+                SCOPED_TRACE("Procurar jogador");
+                const PlayerHit last_player = LastPlayerOfAFullSquad(main);
+                ASSERT_GE(last_player.row, 0) << "no full squad far down the list";
+                const int club = main.ClubRows()[last_player.row];
+                const std::string name = Editor().db.ClubPlayer(club, last_player.slot).name;
+                clubs.SetSelectedRow(0);
+                ASSERT_GT(main.SquadList().LastFullRow(), 0);
+                d.Get<Edit>("Edit2").SetText(name);
+                d.Click(d.Get(main, "btpj"));
+                d.Pump();
+                EXPECT_EQ(clubs.SelectedRow(), last_player.row);
+                ExpectRowInSight(clubs, last_player.row);
+                TReportGrid& squad = main.SquadList();
+                ASSERT_EQ(main.SelectedSlot(), last_player.slot);
+                EXPECT_EQ(squad.SelectedRow(), squad.GetRowCount() - 1);
+                ExpectChosenRowDrawnInSight(d, squad, "nome");
+                d.SavePng("editor_found_player_" + std::to_string(width) + ".png");
+            }
+
+            {
+                SCOPED_TRACE("Adicionar (seleções)");
+                d.Click(d.Get(main, "xbt2"));
+                TReportGrid& teams = main.NationalTeamList();
+                int country = kFlagCountries - 1;
+                while (country > 0 && Editor().db.IsListedNationalTeam(country)) --country;
+                int row = 0;  // where its country puts it
+                while (row < teams.GetRowCount() &&
+                       std::stoi(teams.GetCellTextByVariant("idsel", row)) < country)
+                    ++row;
+                ASSERT_GT(row, teams.LastFullRow()) << "the team would be in sight anyway";
+                d.Then([&] {
+                    d.Get<ComboBox>("combo1").SetItemIndex(country);
+                    d.Get<Edit>("Edit3").SetText("Técnico Novo");
+                    d.Then([&] {
+                        d.Get<ListBox>("list1").SetItemIndex(0);
+                        dynamic_cast<Tform43&>(*d.screen().TopForm()).list1SelectItem();
+                        d.Click("BitBtn1");
+                    });
+                    d.Click("image1");
+                    d.Click("BitBtn1");
+                });
+                d.Click(d.Get(main, "bt1"));
+                ASSERT_EQ(teams.GetCellTextByVariant("idsel", teams.SelectedRow()),
+                          std::to_string(country));
+                ExpectChosenRowDrawnInSight(d, teams, "selnome");
+                d.SavePng("editor_added_national_team_" + std::to_string(width) + ".png");
+            }
             d.Click(d.Get(main, "UiGlowButton7"));
             d.Pump();
         },
-        {{800, 600}, {1920, 1080}});
+        {{800, 600}, {1366, 768}, {1920, 1080}});
 }
 
 // However the editor's main window closes, the player is back at the title window; a process
@@ -903,6 +993,52 @@ TEST_F(EditorWindowsTest, APlayerMovesToAnotherClubAndADragCallsHimUp) {
     EXPECT_EQ(Editor().db.NationalPlayerCount(29), 19);
     EXPECT_EQ(Editor().db.NationalPlayer(29, 19).name, called);
     EXPECT_EQ(Editor().db.national_team(29).starter[18], 0);
+}
+
+// The move window as designed: 515 x 361 at the design size, its three buttons scheme buttons in
+// green drawn with a gradient; its search takes a name as typed, case aside, so a name typed
+// without its accent finds no club.
+TEST_F(EditorWindowsTest, TheMoveWindowHasItsDesignAndSearchesNamesAsWritten) {
+    folder_.WriteClub("vitoria.b14", "Vitória da Conquista");
+    TForm3& main = OpenEditor();
+    main.SquadList().SetSelectedRow(0);
+    d_.Then([this] {
+        Form& window = *d_.screen().TopForm();
+        EXPECT_EQ(window.ClientWidth(), ScaledToScreen(515));
+        EXPECT_EQ(window.ClientHeight(), ScaledToScreen(361));
+        for (const char* name : {"SchemeButton1", "SchemeButton2", "SchemeButton3"}) {
+            SCOPED_TRACE(name);
+            auto* button = dynamic_cast<TSchemeButton*>(&d_.Get(name));
+            ASSERT_NE(button, nullptr) << "a plain button";
+            EXPECT_EQ(button->ColorScheme(), csNeoGrass);
+            EXPECT_TRUE(button->Gradient());
+            EXPECT_TRUE(testing::ScreenRect(*button).bottom <= testing::ScreenRect(window).bottom);
+            if (!button->Enabled()) continue;
+            // The face runs from one colour at its top to another at its foot.
+            d_.screen().Paint();
+            const Rect face = testing::ScreenRect(*button);
+            const int x = face.left + 4;
+            EXPECT_NE(d_.screen().PixelAt(x, face.top + 3),
+                      d_.screen().PixelAt(x, face.bottom - 4));
+        }
+        TReportGrid& clubs = d_.Get<TReportGrid>("grid1");
+        const int vitoria = clubs.GetRowCount() - 1;
+        ASSERT_EQ(clubs.GetCellTextByVariant("clube", vitoria), "Vitória da Conquista");
+        const struct {
+            const char* typed;
+            bool found;
+        } cases[] = {{"Vitoria da", false}, {"vitória da", true}, {"VITÓRIA", true}, {"vit", true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            clubs.SetSelectedRow(0);
+            d_.Get<Edit>("Edit1").SetText(c.typed);
+            d_.Click("SchemeButton3");
+            EXPECT_EQ(clubs.SelectedRow(), c.found ? vitoria : 0);
+        }
+        d_.SavePng("editor_move_player_design.png");
+        d_.Click("SchemeButton2");
+    });
+    d_.Click(d_.Get(main, "UiGlowButton8"));
 }
 
 TEST_F(EditorWindowsTest, ANationalTeamIsAddedWithItsSymbolAndEdited) {

@@ -11,7 +11,9 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colors.h"
 #include "platform/gfx/picture.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/control.h"
+#include "platform/window/image_list.h"
 
 namespace kv::testing {
 
@@ -25,13 +27,16 @@ inline void ExpectFlatGameCombo(Control& combo) {
         combo.PaintTree(canvas, {0, 0, combo.Width(), combo.Height()});
     }
     const int w = shot.width(), h = shot.height();
+    // A list of flags shows the chosen item's flag at the field's left, white in places.
+    const auto* list = dynamic_cast<const ComboBox*>(&combo);
+    const int picture_right = list && list->images ? 4 + list->images->width + 4 : 0;
     int green = 0, white = 0, yellow_text = 0;
     for (int y = 0; y < h - 1; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = shot.PixelARGB(x, y);
             green += p == kGreen || p == kFocusGreen ? 1 : 0;
             // The drop-down button's edge is the platform's, white while hot or focused.
-            white += p == kWhite && x < w - 24 ? 1 : 0;
+            white += p == kWhite && x >= picture_right && x < w - 24 ? 1 : 0;
             const std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
             yellow_text += r > 160 && g > 160 && b < 80 ? 1 : 0;
         }

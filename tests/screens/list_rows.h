@@ -1,12 +1,15 @@
 #pragma once
-// Whether the lists of a window on show end on a whole row, for the window tests.
+// Whether the lists of a window on show end on a whole row, and where a list's chosen row is
+// drawn, for the window tests.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/window/form.h"
 #include "platform/window/list_view.h"
+#include "platform/window/screen.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "ui/grid/grid_control.h"
 
@@ -30,6 +33,21 @@ inline void ExpectWholeRows(Form& form) {
             << c.Name() << ": the row under the last whole one shows a slice";
     });
     EXPECT_GT(lists, 0) << "no list on " << form.Name();
+}
+
+// The lines of a grid's body the screen paints in `colour` across more than half its width:
+// where a chosen row's band is drawn, in the grid's own pixels.
+inline std::vector<int> BandLines(Screen& screen, TGrCustomGridControl& grid, TColor colour) {
+    const Point origin = grid.ClientToScreen({0, 0});
+    const Rect body = grid.GetBodyRect();
+    std::vector<int> lines;
+    for (int y = body.top; y < body.bottom; ++y) {
+        int same = 0;
+        for (int x = body.left; x < body.right; ++x)
+            same += screen.PixelAt(origin.x + x, origin.y + y) == colour;
+        if (same > body.width() / 2) lines.push_back(y);
+    }
+    return lines;
 }
 
 }  // namespace kv::testing

@@ -1,9 +1,9 @@
 #include "tools/gallery/contrast_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,10 +13,13 @@
 #include "platform/gfx/drawn_text.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
+#include "platform/window/gauge.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
+#include "ui/controls/progress_cyl.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
+#include "ui/controls/smooth_progress_bar.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/progress_column.h"
@@ -31,8 +34,8 @@ constexpr int kShadowReach = 3;
 
 bool Same(std::uint32_t a, std::uint32_t b) {
     for (int shift = 0; shift <= 16; shift += 8)
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-            kSamePixel)
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                     static_cast<int>((b >> shift) & 0xFF)) > kSamePixel)
             return false;
     return true;
 }
@@ -61,8 +64,8 @@ bool DrawnAgain(const std::vector<DrawnText>& texts, std::size_t at) {
     const DrawnText& t = texts[at];
     for (std::size_t j = at + 1; j < texts.size(); ++j) {
         const DrawnText& o = texts[j];
-        if (o.surface == t.surface && o.text == t.text && std::abs(o.left - t.left) <= kShadowReach &&
-            std::abs(o.top - t.top) <= kShadowReach)
+        if (o.surface == t.surface && o.text == t.text &&
+            std::abs(o.left - t.left) <= kShadowReach && std::abs(o.top - t.top) <= kShadowReach)
             return true;
     }
     return false;
@@ -119,7 +122,8 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
         auto [fault, added] = by_control.try_emplace(name);
         if (added) order.push_back(name);
         fault->second.worst = std::min(fault->second.worst, ratio);
-        if (!fault->second.text.empty() && fault->second.text.back() != ' ') fault->second.text += " | ";
+        if (!fault->second.text.empty() && fault->second.text.back() != ' ')
+            fault->second.text += " | ";
         fault->second.text += t.text;
     }
     std::vector<std::string> faults;
@@ -179,6 +183,78 @@ std::vector<std::string> LowContrastCells(Form& form, double minimum) {
                                      ", " + s.what + ") com contraste " + shown + ", " + Hex(ink) +
                                      " sobre " + Hex(back));
                 }
+            }
+        }
+    });
+    return faults;
+}
+
+namespace {
+
+// The colours a fill paints: its start, its end where it runs to another, and its mirror half's.
+std::vector<TColor> FillColours(const TGDIPFill& fill) {
+    std::vector<TColor> colours = {fill.Color()};
+    if (fill.GradientType() != gtSolid && fill.ColorTo() != clNone)
+        colours.push_back(fill.ColorTo());
+    if (fill.ColorMirror() != clNone) {
+        colours.push_back(fill.ColorMirror());
+        if (fill.GradientMirrorType() != gtSolid && fill.ColorMirrorTo() != clNone)
+            colours.push_back(fill.ColorMirrorTo());
+    }
+    return colours;
+}
+
+// The colours a bar column's bars take for the values 1 to Max.
+std::vector<TColor> BarColours(const TGrProgressColumn& column) {
+    std::vector<TColor> colours;
+    const int low = column.LowValueBound(), high = column.HighValueBound();
+    if (high <= column.Max()) colours.push_back(column.HighValueColor());
+    if (std::max(low, 0) + 1 < std::min(high, column.Max() + 1))
+        colours.push_back(column.ProgressColor());
+    if (low >= 1 && high > 1) colours.push_back(column.LowValueColor());
+    return colours;
+}
+
+}  // namespace
+
+std::vector<std::string> LowContrastBars(Form& form, double minimum) {
+    std::vector<std::string> faults;
+    // The worst pair of a bar's colours against its empty part's, when it falls short.
+    auto judge = [&](const std::string& what, const std::vector<TColor>& bar,
+                     const std::vector<TColor>& empty) {
+        double worst = 21;
+        TColor ink = clNone, under = clNone;
+        for (const TColor b : bar)
+            for (const TColor e : empty) {
+                if (b == clNone || e == clNone) continue;
+                const double ratio = ContrastRatio(static_cast<std::uint32_t>(ColorToRGB(b)),
+                                                   static_cast<std::uint32_t>(ColorToRGB(e)));
+                if (ratio < worst) worst = ratio, ink = b, under = e;
+            }
+        if (worst >= minimum) return;
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.1f:1", worst);
+        faults.push_back(what + " com contraste " + shown + ", " + Hex(ink) + " sobre " +
+                         Hex(under));
+    };
+    ForEachControl(form, [&](Control& c) {
+        if (!c.Showing()) return;
+        if (auto* bar = dynamic_cast<TUiSmoothProgressBar*>(&c)) {
+            const TGDIPProgress& look = bar->Appearance();
+            if (bar->Style() == pbstMarquee || look.Transparent()) return;
+            judge(c.Name() + ": barra", FillColours(look.ProgressFill()),
+                  FillColours(look.BackGroundFill()));
+        } else if (auto* cylinder = dynamic_cast<TProgressCyl*>(&c)) {
+            judge(c.Name() + ": barra", {cylinder->ForeColor()}, {cylinder->BackColor()});
+        } else if (auto* gauge = dynamic_cast<Gauge*>(&c)) {
+            judge(c.Name() + ": barra", {gauge->fore_color}, {gauge->Color()});
+        } else if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) {
+            TGrColumns& columns = grid->Columns();
+            for (int col = 0; col < columns.Count(); ++col) {
+                auto* column = dynamic_cast<TGrProgressColumn*>(&columns.GetItem(col));
+                if (!column || !column->Visible() || column->Transparent()) continue;
+                judge(c.Name() + ": barras da coluna " + column->Name(), BarColours(*column),
+                      {column->Color()});
             }
         }
     });

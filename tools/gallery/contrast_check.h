@@ -31,4 +31,14 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
 // and the two colours.
 std::vector<std::string> LowContrastCells(Form& form, double minimum = 3.0);
 
+// The progress bars of the window on show whose filled part does not stand out at `minimum`
+// from the empty part it grows over, judged from the bars' own colours rather than from the
+// pixels (a full bar shows no empty part to compare with, and still must not look empty): the
+// smooth progress bars (every colour of the filled part's fill against every colour of the
+// background's), the cylinder bars and gauges (the bar's colour against its back), and the bar
+// columns of visible grids (each colour a bar of the column can take against the cell it grows
+// in). Transparent bars and marquees show no empty part of their own and are not judged. One
+// line for each bar or column and pair of colours: its worst contrast and the two colours.
+std::vector<std::string> LowContrastBars(Form& form, double minimum = 3.0);
+
 }  // namespace kv

@@ -129,6 +129,7 @@
 #include "season/auction.h"
 #include "season/calendar.h"
 #include "season/career_texts.h"
+#include "season/coach_ranking.h"
 #include "season/fixture_list.h"
 #include "season/national_tournaments.h"
 #include "season/news.h"
@@ -816,6 +817,15 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                             }},
                                       "_longa"),
                            "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton1"); }));
+    // The ranking as the team view opens it on a club whose coach stands last in the list.
+    Entry last{"Form47", "Ranking de técnicos (o último técnico)",
+               [](Screen& s, const Prepared& p) -> Form& {
+                   const auto ranking = CoachRanking(Game(), Game().teams[p.club].country);
+                   if (ranking.empty()) throw std::runtime_error("nenhum técnico no ranking");
+                   return s.Create<TForm47>(ranking.back().coach);
+               }};
+    last.variant = "_ultimo";
+    views.push_back(last);
 
     // The best eleven of the other divisions, of the first round and of the season before.
     const Entry& eleven = base("Form70");
@@ -1781,6 +1791,9 @@ std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, in
         e.turn(*shown_form);
         driver.Pump();
     }
+    // The answers kept for a modal window that never opened would close the first one the
+    // checks open.
+    driver.backend().ClearSteps();
     return shown(screen, *shown_form);
 }
 

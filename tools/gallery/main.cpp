@@ -42,7 +42,9 @@
 #include "platform/window/test_driver.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
+#include "tools/gallery/control_look_check.h"
 #include "tools/gallery/covered_text_check.h"
+#include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
@@ -103,6 +105,10 @@ bool g_check_contrast = false;
 bool g_only_contrast = false;
 // --wording-only: the slips of writing in every text the window draws are the only faults.
 bool g_only_wording = false;
+// --looks-only: whether the window and its controls are as designed (size, classes, colour
+// schemes, cursors, pictures) are the only faults; --looks-list lists what the check sees.
+bool g_only_looks = false;
+bool g_list_looks = false;
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -241,11 +247,14 @@ bool FillsScreen(const std::string& id, int w) {
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
     if (g_only_wording) return WordingSlips(screen, form);
+    if (g_list_looks) return ControlLooks(form);
+    if (g_only_looks) return ControlLookFaults(form);
     screen.Paint();
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
         for (std::string& f : LowContrastCells(form)) faults.push_back(std::move(f));
+        for (std::string& f : LowContrastBars(form)) faults.push_back(std::move(f));
     }
     if (g_only_contrast) return faults;
     if (!Drawn(screen, form.BoundsRect())) faults.push_back("janela em branco");
@@ -269,6 +278,9 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
+    // Last: opening the lists moves the focus, which the pictures and the checks above must not
+    // see.
+    for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
     return faults;
 }
 
@@ -326,6 +338,10 @@ int main(int argc, char** argv) {
             views_only = true;
         else if (a == "--without" && i + 1 < argc)
             without.insert(argv[++i]);
+        else if (a == "--looks-only")
+            g_only_looks = true;
+        else if (a == "--looks-list")
+            g_list_looks = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
@@ -334,7 +350,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only | --wording-only | --views] "
+                         "[--contrast | --contrast-only | --wording-only | --looks-only | --views] "
                          "[--without VISTA]\n",
                          argv[0]);
             return 2;

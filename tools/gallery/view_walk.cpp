@@ -163,11 +163,16 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c,
     // A window the press opens modally is named and closed as soon as its loop waits, before
     // its timers (or those of the windows under it) run on.
     auto& backend = dynamic_cast<HeadlessBackend&>(screen.backend());
+    // One that will not close before its timers ran (a loading window) gets its time.
+    const int64_t patience = backend.max_idle_ms;
     backend.max_idle_ms = 0;
+    const Form* refused = nullptr;
     backend.on_idle = [&] {
         Form* top = screen.TopForm();
         if (!top || top == &form || !top->Modal()) return false;
         if (r.opened.empty()) r.opened = KindRow(*top);
+        if (top == refused) backend.max_idle_ms = patience;
+        refused = top;
         top->SetModalResult(mrCancel);
         return true;
     };

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/screen.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/column_drag.h"
 #include "ui/grid/column_fit.h"
 #include "ui/grid/grid_cells.h"
 #include "ui/grid/progress_column.h"
-#include "platform/gfx/text_layout.h"
 
 namespace kv {
 namespace {
@@ -158,6 +158,10 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     column_scale_m_ *= m;
     column_scale_d_ *= d;
     Invalidate();
+}
+
+int TGrCustomGridControl::ScaledFromDesign(int design_pixels) const {
+    return MulDiv(design_pixels, column_scale_m_, column_scale_d_);
 }
 
 void TGrCustomGridControl::FitColumnsToWidth() {

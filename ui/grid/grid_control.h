@@ -73,6 +73,8 @@ class TGrCustomGridControl : public TGrScrollControl {
     void FitColumnsToWidth();
     // Grows the control, its font and the widths its columns are fitted from.
     void ScaleBy(int m, int d) override;
+    // A length of the 800x600 design as this grid has it once its window scaled it.
+    int ScaledFromDesign(int design_pixels) const;
 
     // --- addressing
     // The row first, then the column; a word that is neither a keyword, a column's name nor a

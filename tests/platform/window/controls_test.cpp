@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
@@ -293,6 +294,77 @@ TEST(Combo, F4DropsTheListDownAndAltF4ClosesTheWindow) {
     f.d.Pump();
     EXPECT_FALSE(combo.DroppedDown());
     EXPECT_FALSE(f.form.Visible());
+}
+
+// A list of `rows` rows of 13 pixels and 4 of frame, 160 wide, drops from a field 21 high: below
+// it while the window it is on holds it there, else above it inside that window, else below or
+// above inside the screen, else on the roomier side with the whole rows that fit there.
+TEST(Combo, PlacesItsListInsideItsWindowThenTheScreenOnWholeRows) {
+    const Rect screen{0, 0, 800, 600};
+    const Rect dialog{100, 100, 500, 400};
+    const struct {
+        const char* what;
+        Rect field;
+        int rows;
+        Rect window;
+        Rect place;
+    } cases[] = {
+        {"below, inside the window", {120, 200, 280, 221}, 8, dialog, {120, 221, 280, 329}},
+        {"above, the window ends below", {120, 350, 280, 371}, 8, dialog, {120, 242, 280, 350}},
+        {"below, past a window too short either way",
+         {120, 150, 280, 171},
+         20,
+         dialog,
+         {120, 171, 280, 435}},
+        {"above, the screen ends below", {120, 540, 280, 561}, 8, screen, {120, 432, 280, 540}},
+        {"cut to the roomier side below", {120, 200, 280, 221}, 50, screen, {120, 221, 280, 589}},
+        {"cut to the roomier side above", {120, 500, 280, 521}, 50, screen, {120, 2, 280, 500}},
+        {"kept off the screen's right edge", {700, 200, 860, 221}, 8, screen, {640, 221, 800, 329}},
+        {"one row at least", {120, 0, 280, 600}, 8, screen, {120, 600, 280, 617}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect r = ComboBox::PlaceDropDown(c.field, 160, c.rows, 13, 4, c.window, screen);
+        EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom),
+                  std::tuple(c.place.left, c.place.top, c.place.right, c.place.bottom));
+    }
+}
+
+// On a dialog whose foot is near the field, the list opens above the field inside the dialog, as
+// many whole rows as it pages by; a choice past the first page opens at the top of the page, one
+// among the last rows with the last page.
+TEST(Combo, DropsInsideItsWindowWithTheChoiceInSight) {
+    Fixture f;
+    f.form.SetBounds(100, 100, 400, 300);
+    auto& combo = f.form.Add<ComboBox>("cbEstado");
+    combo.SetBounds(10, 240, 150, 21);
+    std::vector<std::string> states;
+    for (int i = 0; i < 27; ++i) states.push_back("Estado " + std::to_string(i + 1));
+    combo.SetItems(states);
+    f.form.Show();
+    const Point corner = f.form.ClientToScreen({0, 0});
+    const Rect dialog{corner.x, corner.y, corner.x + f.form.ClientWidth(),
+                      corner.y + f.form.ClientHeight()};
+    for (const auto& [chosen, top] : {std::pair{2, 0}, {12, 12}, {25, 19}}) {
+        SCOPED_TRACE(chosen);
+        combo.SetItemIndex(chosen);
+        Rect dropped;
+        int rows = 0, height = 0, first = -1;
+        f.d.Then([&] {
+            ListBox& list = *combo.DropDownList();
+            dropped = list.ParentForm()->BoundsRect();
+            rows = list.VisibleRows();
+            height = list.HeightForRows(rows);
+            first = list.TopIndex();
+            f.d.Press(VK_ESCAPE);
+        });
+        f.d.Click(combo);
+        EXPECT_TRUE(dialog.encloses(dropped));
+        EXPECT_EQ(dropped.bottom, combo.ClientToScreen({0, 0}).y);
+        EXPECT_EQ(rows, 8);
+        EXPECT_EQ(dropped.height(), height);
+        EXPECT_EQ(first, top);
+    }
 }
 
 TEST(Menus, PopupRunsTheChosenItemAfterClosing) {

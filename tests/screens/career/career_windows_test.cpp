@@ -634,6 +634,39 @@ TEST_F(CareerWindowsTest, ClubRankingsShowTheRulesOrderInEachRanking) {
               std::string(reputation_names[data.teams[top].reputation]));
 }
 
+// The club rankings show no column of a competition the game does not play, on opening and
+// after each switch between the rankings rebuilt the lists.
+TEST_F(CareerWindowsTest, ClubRankingsShowOnlyTheColumnsOfCompetitionsPlayed) {
+    GameData& data = Game();
+    ASSERT_TRUE(data.game_state.continental_cup_on);
+    const struct { bool cup, states; } games[] = {{true, false}, {false, false}, {false, true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(std::string("copa ") + (game.cup ? "sim" : "não") + ", estaduais " +
+                     (game.states ? "sim" : "não"));
+        data.game_state.national_cup_on = game.cup;
+        data.game_state.state_leagues_on = game.states;
+        auto& form = d_.screen().Create<TForm71>();
+        form.Show();
+        d_.Pump();
+        // Each switch in turn; the placing ranking after the others is a rebuilt one.
+        for (const char* button : {"", "bt2", "bt1", "bt4", "bt2", "bt1"}) {
+            SCOPED_TRACE(*button ? button : "ao abrir");
+            if (*button) d_.Click(button);
+            TReportGrid& shown = form.Ranking() == 2 ? form.Points() : form.Placements();
+            const std::string n = form.Ranking() == 2 ? "2" : "1";
+            auto visible = [&](const char* name) {
+                return shown.Columns().ColumnByName(name + n)->Visible();
+            };
+            const bool reputation = form.Ranking() == 3;
+            EXPECT_EQ(visible("gccopa"), game.cup && !reputation);
+            EXPECT_EQ(visible("gcestadual"), game.states && !reputation);
+            EXPECT_EQ(visible("gclibertadores"), !reputation);
+        }
+        form.Release();
+        d_.Pump();
+    }
+}
+
 TEST_F(CareerWindowsTest, ClubFixturesListTheSeasonAndFilterByCompetition) {
     const GameData& data = Game();
     const int club = data.game_state.user_club;

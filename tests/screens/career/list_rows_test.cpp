@@ -1,12 +1,15 @@
 // The lists a player opens from the main window, and the squad of a job offer the game shows
 // him, end on a whole row at the smallest screen and the widest: a slice of a row at a list's
-// foot is a row he can neither read nor pick there.
+// foot is a row he can neither read nor pick there. A list opened on a row far down shows that
+// row, chosen.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_data.h"
@@ -14,15 +17,18 @@
 #include "core/screen_size.h"
 #include "game/coach_turn.h"
 #include "game/headless_game.h"
+#include "platform/gfx/colors.h"
 #include "platform/window/keys.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
+#include "screens/career/coach_ranking_window.h"
 #include "screens/main/main_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/routes/game_event_windows.h"
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
 #include "tests/screens/list_rows.h"
+#include "ui/grid/report_grid.h"
 
 namespace kv {
 namespace {
@@ -33,13 +39,15 @@ Point ToolZone(const Control& bar, int x0, int x1, int y0, int y1) {
             (y0 + y1) / 2 * bar.Height() / kToolBarPictureHeight};
 }
 
-// A game of the sample database some twenty rounds on, on a day its coach's club plays: lists
-// full enough to hold more rows than they show. Built once, put back before each screen size.
-void LoadPlayedGameOnAHumanDay() {
-    static const GameData* played = [] {
+// A game of the sample database `rounds` rounds on or more, on the next day its coach's club
+// plays. Built once for each, put back before each screen size.
+void LoadGameOnAHumanDay(int seed, int rounds) {
+    static std::map<std::pair<int, int>, const GameData*> built;
+    const GameData*& game_data = built[{seed, rounds}];
+    if (!game_data) {
         HeadlessSetup setup;
         setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 41;
+        setup.seed = seed;
         HeadlessGame game;
         EXPECT_EQ(game.StartNewGame(setup), "");
         auto human_day = [] {
@@ -47,12 +55,42 @@ void LoadPlayedGameOnAHumanDay() {
             return HumanClubPlaysToday(data, data.game_state.match_kind,
                                        data.game_state.human_clubs[0]);
         };
-        for (int round = 0; round < 100 && (round < 20 || !human_day()); ++round) game.PlayRound();
+        for (int round = 0; round < 100 && (round < rounds || !human_day()); ++round)
+            game.PlayRound();
         EXPECT_TRUE(human_day());
-        return new GameData(Game());
-    }();
-    GameData copy = *played;
+        game_data = new GameData(Game());
+    }
+    GameData copy = *game_data;
     SwapInGame(copy);
+}
+
+// The main window of the game `load` puts in place, shown at the smallest screen and the
+// widest, and `on_main` run on it; the game's folder, background and screen size put back.
+void OnTheMainWindowAtBothEnds(
+    const std::function<void()>& load,
+    const std::function<void(TestDriver&, TForm13&, ScreenSize)>& on_main) {
+    const std::string previous_folder = GameFolder();
+    SetGameFolder(std::filesystem::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
+    LoadBackgroundBitmap();
+    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        load();
+        SetScreenSize(size);
+        TestDriver d(size.width, size.height);
+        ConnectGameWindows();
+        if (TForm13* main = ShowMainWindow()) {
+            d.Pump();
+            on_main(d, *main, size);
+            main->Release();
+            d.Pump();
+        } else {
+            ADD_FAILURE() << "no main window";
+        }
+    }
+    SetScreenSize({800, 600});
+    background_bitmap().Clear();
+    SetGameFolder(previous_folder);
+    Game().Reset();
 }
 
 struct Opening {
@@ -63,10 +101,6 @@ struct Opening {
 };
 
 TEST(ListRows, TheListsAPlayerOpensEndOnAWholeRowAtTheSmallestAndTheWidestScreen) {
-    const std::string previous_folder = GameFolder();
-    SetGameFolder(std::filesystem::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
-    LoadBackgroundBitmap();
-
     auto bar_zone = [](int x0, int x1, int y0, int y1) {
         return [=](TestDriver& d, const std::function<void()>& inside) {
             Control& bar = d.Get("nova_barra");
@@ -118,15 +152,9 @@ TEST(ListRows, TheListsAPlayerOpensEndOnAWholeRowAtTheSmallestAndTheWidestScreen
          }},
     };
 
-    for (const ScreenSize size : {ScreenSize{800, 600}, ScreenSize{1920, 1080}}) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        LoadPlayedGameOnAHumanDay();
-        SetScreenSize(size);
-        TestDriver d(size.width, size.height);
-        ConnectGameWindows();
-        TForm13* main = ShowMainWindow();
-        ASSERT_NE(main, nullptr);
-        d.Pump();
+    // Lists full enough to hold more rows than they show.
+    const auto played = [] { LoadGameOnAHumanDay(41, 20); };
+    OnTheMainWindowAtBothEnds(played, [&](TestDriver& d, TForm13&, ScreenSize size) {
         for (const Opening& o : openings) {
             SCOPED_TRACE(o.window);
             bool seen = false;
@@ -144,13 +172,51 @@ TEST(ListRows, TheListsAPlayerOpensEndOnAWholeRowAtTheSmallestAndTheWidestScreen
             d.Pump();
             EXPECT_TRUE(seen);
         }
-        main->Release();
+    });
+}
+
+// The coach ranking opened from the coach label on a new game: the club's new coach, with no
+// points yet, stands far down the list among the coaches of no points, and the list opens
+// scrolled to him, his row drawn chosen inside the list.
+TEST(ListRows, TheCoachRankingOpensOnANewCoachFarDownTheListChosenInSight) {
+    const auto new_game = [] { LoadGameOnAHumanDay(7, 0); };
+    OnTheMainWindowAtBothEnds(new_game, [](TestDriver& d, TForm13& main, ScreenSize size) {
+        const int coach = Game().teams[Game().game_state.user_club].coach;
+        ASSERT_EQ(Game().coaches[coach].ranking_points, 0);
+        bool seen = false;
+        d.Then([&] {
+            auto* ranking = dynamic_cast<TForm47*>(Screen::Get().TopForm());
+            if (!ranking) return;
+            seen = true;
+            TReportGrid& grid = ranking->Grid();
+            const int row = grid.SelectedRow();
+            EXPECT_EQ(ranking->SelectedCoach(), coach);
+            // Far enough down that the list, opened at its first row, would not show him.
+            EXPECT_GT(row, grid.LastFullRow() - grid.TopRow());
+            Screen& screen = d.screen();
+            screen.Invalidate({0, 0, screen.Width(), screen.Height()});
+            screen.Paint();
+            const TColor band =
+                ColorToRGB(grid.Focused() ? grid.SelectionColor : grid.InactiveSelectionColor);
+            const std::vector<int> lines = testing::BandLines(screen, grid, band);
+            EXPECT_FALSE(lines.empty())
+                << "row " << row << " is chosen but not drawn in the list "
+                << "(rows " << grid.TopRow() << "-" << grid.LastFullRow() << " shown)";
+            if (!lines.empty()) {
+                EXPECT_EQ(lines.back() - lines.front() + 1, static_cast<int>(lines.size()))
+                    << "more than one band";
+                // The focus frame takes the band's first and last lines.
+                EXPECT_NEAR(lines.front(), grid.GetRowRect(row).top, 1);
+                EXPECT_NEAR(static_cast<int>(lines.size()), grid.RowSize(), 2);
+                EXPECT_LE(lines.back(), grid.GetBodyRect().bottom - 1);
+            }
+            d.SavePng("coach_ranking_new_coach_" + std::to_string(size.width) + ".png");
+            ranking->Close();
+        });
+        d.Click(d.Get(main, "lb_tec"));
         d.Pump();
-    }
-    SetScreenSize({800, 600});
-    background_bitmap().Clear();
-    SetGameFolder(previous_folder);
-    Game().Reset();
+        EXPECT_TRUE(seen);
+    });
 }
 
 }  // namespace

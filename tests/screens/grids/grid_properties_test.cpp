@@ -1,8 +1,12 @@
-// Every report list whose design names its looks or its behaviour, held to them on the window as
-// the game opens it: row and header heights, a whole row chosen, the chosen row's colours, the
-// grid lines, the columns' widths, scrolling to a row chosen by the program, columns that stay
-// in place, and which header clicks sort with the list's own sort and which the window answers
-// itself.
+// Every list of every window, in each view the gallery opens and at each class of screen size,
+// held to what its design names: row and header heights, the list's height, a whole row chosen,
+// the chosen row's colours, the grid lines, the columns' widths, shown and hidden columns and
+// their alignment, the list shown or greyed, the row chosen on opening and kept in sight,
+// columns that stay in place, and which header clicks sort with the list's own sort and which
+// the window answers itself.
+//
+// The lists are found on the windows, not listed by hand: a list no row of the table places
+// fails the test, as does a row that no view of the gallery shows.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,46 +15,96 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/game_data.h"
 #include "core/screen_size.h"
+#include "core/types.h"
 #include "platform/gfx/colors.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/list_box.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
-#include "screens/career/player_history_window.h"
+#include "screens/career/club_ranking_window.h"
+#include "screens/club/transfer_list_window.h"
 #include "screens/layouts/window_layouts.h"
+#include "screens/start/window_layout.h"
 #include "tools/gallery/gallery_windows.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/report_grid.h"
+#include "ui/markup/markup_radio_button.h"
 
 namespace kv {
+
+// A screen size in the test's messages.
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
 namespace {
+
+// The screen sizes the windows are opened at: one of each class the windows' rules tell apart
+// (the design's own size, standard screens up to 1024 and above it, wide screens, and a large
+// screen that keeps the design size).
+const ScreenSize kSizes[] = {{800, 600},   {1024, 768}, {1280, 800},
+                             {1280, 1024}, {1366, 768}, {1920, 1080}};
+
+// The sizes at which the main window keeps its squad list's designed widths.
+bool KeepsDesignWidths(ScreenSize s) {
+    return !(s.width > 800 && IsStandardScreen(s)) && !IsWideScreen(s);
+}
+
+bool Shown(Form& form, std::string_view name) {
+    bool shown = false;
+    ForEachControl(form, [&](Control& c) { shown = shown || (c.Name() == name && c.Visible()); });
+    return shown;
+}
 
 // What the design names for one list; an unset field is left to the window.
 struct ListDesign {
     std::string_view window;
-    std::string_view grid;
-    // The button that shows the list, when the window opens on another page.
-    std::string_view shown_by = {};
+    std::string_view list;
+    // The view the row holds in, for its messages, and how it is told from the others; with
+    // none, every view.
+    std::string_view view = {};
+    bool (*in_view)(Form&) = nullptr;
+    // The screen sizes the row holds at; with none, every size.
+    bool (*at_size)(ScreenSize) = nullptr;
+    std::optional<bool> visible = {};
+    std::optional<bool> enabled = {};
     std::optional<bool> header = {};
     std::optional<bool> whole_row = {};
+    // Heights of the design's 800x600, which grow with a window that scales itself; the list's
+    // own height is held to a whole row under it.
     std::optional<int> row_height = {};
     std::optional<int> header_height = {};
+    std::optional<int> height = {};
     std::optional<TColor> selection = {};
     std::optional<TColor> selected_text = {};
     std::optional<TColor> grid_lines = {};
-    // Columns whose width the design gives: the width the window sets, at the design's own size,
-    // which the grid may widen to fill itself.
+    // Columns whose width the design gives. A grid's is the width its window sets, which the
+    // grid grows with its scale and may widen to fill itself; a list view's and a list box's
+    // are held as their window scaled them. A list view's columns are named by their places; a
+    // list box has one column, as wide as the box.
     std::vector<std::pair<std::string_view, int>> widths = {};
-    bool scrolls_to_chosen_row = false;
+    std::vector<std::string_view> hidden = {};
+    std::vector<std::string_view> shown = {};
+    std::vector<std::pair<std::string_view, Alignment>> aligned = {};
+    // The list scrolls itself to a row chosen by the program.
+    bool auto_scroll = false;
+    // The row chosen on opening, and that row in sight.
+    int (*opens_on)(TReportGrid&) = nullptr;
+    bool chosen_in_sight = false;
     bool columns_stay = false;
     // Rows kept in the order of their captions.
     bool sorted_captions = false;
@@ -65,17 +119,22 @@ struct ListDesign {
     std::string_view departure = {};
 };
 
-// Every list whose design names one of the properties above. The designs of the other lists
-// name their columns' contents and their rows' colours only: the new game's leagues and the
-// custom championship's countries, the saved games, the round results, the shoot-out and penalty
-// takers, the injury replacement, the line-up's squad, the team view's tree and squad, the
-// national call-up, the head-to-head, the club record, the state champions, the coach ranking,
-// the saved tactics, the job offer's squad and the options' leagues shown.
 const ListDesign kDesigns[] = {
+    // The new game's leagues and the custom championship's countries: the country's index kept
+    // out of sight; the custom mode greys the leagues.
+    {.window = "Form9", .list = "list1", .hidden = {"indice"}},
+    {.window = "Form9",
+     .list = "list1",
+     .view = "in the custom mode",
+     .in_view = [](Form& f) { return ControlNamed<TMarkupRadioButton>(f, "rd2").Checked(); },
+     .enabled = false},
+    {.window = "Form39", .list = "list1", .hidden = {"indice"}},
+    // The saved games: the file's status kept out of sight.
+    {.window = "Form21", .list = "grid1", .hidden = {"gcstatus"}, .shown = {"gcarquivo"}},
     // The main window's squad. Its chosen row's white letters are the design's only until the
     // window fills the list in the club's colours, so no colour is held here.
     {.window = "Form13",
-     .grid = "gridview1",
+     .list = "gridview1",
      .header = true,
      .whole_row = true,
      .row_height = 20,
@@ -83,74 +142,265 @@ const ListDesign kDesigns[] = {
      .widths = {{"status", 22},
                 {"posicaojog", 25},
                 {"condicao", 18},
-                {"nome", 87},
                 {"funcaojog", 40},
                 {"forca", 30},
-                {"energia", 60},
                 {"salario", 53},
                 {"passe", 53},
-                {"gols", 20},
-                {"habilidades", 45},
                 {"idade", 22},
                 {"moral", 30}},
+     .hidden = {"id", "passet", "salariot", "gcstatus"},
+     .aligned = {{"status", taCenter},
+                 {"posicaojog", taCenter},
+                 {"funcaojog", taCenter},
+                 {"forca", taCenter}},
+     .opens_on = [](TReportGrid&) { return 0; },
      .sorted_by_list = {"status", "condicao", "nome", "funcaojog", "forca", "energia", "gols",
                         "habilidades", "idade", "moral"},
      .sorted_by_window = {"posicaojog", "salario", "passe"}},
+    // Its name, goals, energy and characteristics by the screen's size.
+    {.window = "Form13",
+     .list = "gridview1",
+     .view = "on a screen that keeps the design",
+     .at_size = KeepsDesignWidths,
+     .widths = {{"nome", 87}, {"gols", 20}, {"energia", 60}, {"habilidades", 45}}},
+    {.window = "Form13",
+     .list = "gridview1",
+     .view = "on a standard screen up to 1024 wide",
+     .at_size =
+         [](ScreenSize s) { return IsStandardScreen(s) && s.width > 800 && s.width <= 1024; },
+     .widths = {{"nome", 100}, {"gols", 30}, {"energia", 80}, {"habilidades", 55}}},
+    {.window = "Form13",
+     .list = "gridview1",
+     .view = "on a standard screen wider than 1024",
+     .at_size = [](ScreenSize s) { return IsStandardScreen(s) && s.width > 1024; },
+     .widths = {{"nome", 120}, {"gols", 30}, {"energia", 110}, {"habilidades", 60}}},
+    {.window = "Form13",
+     .list = "gridview1",
+     .view = "on a wide screen",
+     .at_size = [](ScreenSize s) { return IsWideScreen(s); },
+     .widths = {{"nome", 100}, {"gols", 30}, {"energia", 80}, {"habilidades", 55}}},
+    // The national team's squad in its hub, wider on every screen above the design's.
+    {.window = "Form75",
+     .list = "gridview1",
+     .hidden = {"id", "status", "funcaojog", "gols", "moral"},
+     .shown = {"posicaojog", "condicao", "nome", "forca", "energia", "habilidades", "idade"}},
+    {.window = "Form75",
+     .list = "gridview1",
+     .view = "above the design's screen class",
+     .at_size = [](ScreenSize s) { return ScreenSizeClass(s) > 1; },
+     .widths =
+         {{"nome", 100}, {"energia", 80}, {"habilidades", 55}, {"gols", 30}, {"funcaojog", 70}}},
     // The fixtures by round.
     {.window = "Form63",
-     .grid = "t1",
+     .list = "t1",
      .header = true,
      .whole_row = true,
      .selection = clGreen,
+     .widths = {{"gcescudo1", 30},
+                {"casa", 90},
+                {"placar", 40},
+                {"fora", 90},
+                {"gcescudo2", 30},
+                {"publico", 100},
+                {"renda", 100},
+                {"vazio", 20}},
+     .hidden = {"id", "jogo"},
      .columns_stay = true},
+    // The round results: a shorter list on a state championship's day, under its selector; the
+    // first match of the day chosen.
+    {.window = "Form67",
+     .list = "grid1",
+     .hidden = {"id"},
+     .opens_on = [](TReportGrid& g) { return g.GetCellTextByVariant("id", 0) == "-1" ? 1 : 0; }},
+    {.window = "Form67",
+     .list = "grid1",
+     .view = "on a state championship's day",
+     .in_view = [](Form&) { return Game().game_state.match_kind == ckStateChampionship; },
+     .height = 480},
+    // The season review's national and international honours, side by side.
+    {.window = "Form26",
+     .list = "gridc",
+     .view = "beside the international honours",
+     .in_view = [](Form& f) { return Shown(f, "gridi"); },
+     .whole_row = true,
+     .row_height = 22,
+     .widths = {{"gcinfo1", 275}}},
+    {.window = "Form26",
+     .list = "gridi",
+     .whole_row = true,
+     .row_height = 22,
+     .widths = {{"gcinfo1", 275}}},
+    // The line-up's squad, the saved tactics.
+    {.window = "Form87",
+     .list = "gridview1",
+     .hidden = {"id", "funcaojog", "passe", "moral", "passet", "salariot", "gcstatus"},
+     .shown = {"status", "posicaojog", "condicao", "nome", "forca", "energia", "lado", "gols",
+               "habilidades", "idade"}},
+    {.window = "Form90", .list = "grid1", .hidden = {"tid"}, .shown = {"tnome", "tformacao"}},
+    // The team view's tree of clubs and squad.
+    {.window = "Form14", .list = "ReportGrid1", .hidden = {"treeid"}, .shown = {"treetree"}},
+    {.window = "Form14",
+     .list = "joglist",
+     .hidden = {"id"},
+     .opens_on = [](TReportGrid&) { return 0; }},
+    // The national team's call-up: the search's players and those called up.
+    {.window = "Form77", .list = "gfind", .hidden = {"gcid"}},
+    {.window = "Form77", .list = "gsel", .hidden = {"gcid2"}},
     // The player search's results.
     {.window = "Form27",
-     .grid = "gfind",
+     .list = "gfind",
+     .hidden = {"gcid", "gcvalortmp"},
      .sorted_by_list = {"gcpais", "gcimg", "gcnome", "gcclube", "gcposicao", "gclado", "gcforca",
                         "gcidade", "gcsalario", "gchabilidade", "gcavenda", "gcgols"},
      .sorted_by_window = {"gcpasse"}},
-    // A club's season matches, oldest first; the clubs' placement ranking, most points first.
+    // A club's season matches, oldest first.
     {.window = "Form18",
-     .grid = "list1",
+     .list = "list1",
+     .hidden = {"gcid"},
+     .aligned = {{"gcdata", taRightJustify},
+                 {"gcforacasa", taCenter},
+                 {"gctime1", taRightJustify},
+                 {"gcx", taCenter}},
      .opens_ordered_by = "gcdata",
      .departure = "the game lists the matches by date, no hidden date column sorted by the "
                   "list: the same order"},
-    // The season review's national and international honours.
-    {.window = "Form26",
-     .grid = "gridc",
-     .whole_row = true,
-     .row_height = 22,
-     .widths = {{"gcinfo1", 275}}},
-    {.window = "Form26",
-     .grid = "gridi",
-     .whole_row = true,
-     .row_height = 22,
-     .widths = {{"gcinfo1", 275}}},
     // A player's matches of the season with his ratings, newest first.
     {.window = "Form16",
-     .grid = "gridview1",
+     .list = "gridview1",
      .widths = {{"gcdata", 70}, {"gcjogo", 190}, {"gcnota", 40}},
+     .hidden = {"gcid"}},
+    {.window = "Form16",
+     .list = "gridview1",
+     .view = "with several matches",
+     .in_view = [](Form& f) { return ControlNamed<TReportGrid>(f, "gridview1").GetRowCount() > 1; },
      .opens_ordered_by = "gcdata",
      .descending = true,
      .departure = "the game lists the ratings newest first before they are listed, no sort of "
                   "the grid: the same order"},
+    // The coach ranking: the title counts kept out of sight, the coach the window opens on
+    // chosen, his row scrolled into sight.
+    {.window = "Form47",
+     .list = "gridview1",
+     .whole_row = true,
+     .hidden = {"id", "Mundial", "lib", "sul", "nacional", "copa", "estadual"},
+     .shown = {"colocacao", "gctecnico", "timeatual", "pontos"},
+     .chosen_in_sight = true,
+     .opens_ordered_by = "pontos",
+     .descending = true},
+    // The season's scorers; the best of all time with their career totals.
+    {.window = "Form20",
+     .list = "t1",
+     .widths = {{"gcjogador", 130}, {"gcclube", 100}},
+     .hidden = {"gcid", "gcjogid"}},
+    {.window = "Form20",
+     .list = "t1",
+     .view = "of all time",
+     .in_view =
+         [](Form& f) { return ControlNamed<ComboBox>(f, "combo1").Text() == "Melhores de Sempre"; },
+     .hidden = {"gcgols", "gcjogos"},
+     .shown = {"gcgolst", "gcjogost"},
+     .opens_ordered_by = "gcgolst",
+     .descending = true},
+    {.window = "Form20",
+     .list = "t1",
+     .view = "of a season",
+     .in_view =
+         [](Form& f) { return ControlNamed<ComboBox>(f, "combo1").Text() != "Melhores de Sempre"; },
+     .hidden = {"gcgolst", "gcjogost"},
+     .shown = {"gcgols", "gcjogos"},
+     .opens_ordered_by = "gcgols",
+     .descending = true},
+    // The transfers, and the coaches' appointments in the same list.
+    {.window = "Form58",
+     .list = "Gridview1",
+     .view = "of players",
+     .in_view =
+         [](Form& f) {
+             return static_cast<TForm58&>(f).mode() != TransferListMode::kCoachAppointments;
+         },
+     .widths = {{"gcano", 70},
+                {"Gcjogador", 120},
+                {"gcorigem", 115},
+                {"gcdestino", 115},
+                {"gcvalor", 100}},
+     .hidden = {"id"},
+     .opens_ordered_by = "gcano",
+     .descending = true},
+    {.window = "Form58",
+     .list = "Gridview1",
+     .view = "of coaches",
+     .in_view =
+         [](Form& f) {
+             return static_cast<TForm58&>(f).mode() == TransferListMode::kCoachAppointments;
+         },
+     .widths = {{"gcano", 70}, {"Gcjogador", 160}, {"gcdestino", 200}},
+     .hidden = {"id", "gcorigem", "gcvalor"},
+     .opens_ordered_by = "gcano",
+     .descending = true},
+    // The club rankings: one list shown at a time; no column of a competition the game does not
+    // play.
     {.window = "Form71",
-     .grid = "listr1",
+     .list = "listr1",
+     .view = "by placing",
+     .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() == 1; },
+     .visible = true,
      .opens_ordered_by = "gctotal1",
      .descending = true,
-     .departure = "the game ranks the clubs before they are listed (ties in the ranking's own "
-                  "order, the numbers beside them written in it), not the list's sort: the same "
-                  "order, no sort mark on \"Total\""},
-    // The inbox.
+     .departure = "the game ranks the clubs itself, a rule that runs without a window, ties in "
+                  "the clubs' order, and writes the ranks in that order, where the list's own "
+                  "sort would leave ties in an order of its own before the ranks are written: "
+                  "the same order but for ties, no sort mark on \"Total\""},
+    {.window = "Form71",
+     .list = "listr1",
+     .view = "by reputation",
+     .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() == 3; },
+     .visible = true,
+     .hidden = {"gcestadual1", "gccopa1", "gclibertadores1", "gcsulamericana1", "gcmundial1",
+                "gctotal1"}},
+    {.window = "Form71",
+     .list = "listr1",
+     .view = "by points",
+     .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() == 2; },
+     .visible = false},
+    {.window = "Form71",
+     .list = "listr2",
+     .view = "by points",
+     .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() == 2; },
+     .visible = true,
+     .opens_ordered_by = "gctotal2",
+     .descending = true},
+    {.window = "Form71",
+     .list = "listr2",
+     .view = "by placing or reputation",
+     .in_view = [](Form& f) { return static_cast<TForm71&>(f).Ranking() != 2; },
+     .visible = false},
+    {.window = "Form71",
+     .list = "listr1",
+     .view = "without state championships",
+     .in_view = [](Form&) { return !Game().game_state.state_leagues_on; },
+     .hidden = {"gcid1", "gcestadual1"}},
+    {.window = "Form71",
+     .list = "listr2",
+     .view = "without state championships",
+     .in_view = [](Form&) { return !Game().game_state.state_leagues_on; },
+     .hidden = {"gcid2", "gcestadual2"}},
+    // The head-to-head: the meetings in the order they were played.
+    {.window = "Form15", .list = "Gridview1", .opens_ordered_by = "gcano"},
+    // The club record.
+    {.window = "Form55", .list = "Grid", .hidden = {"anoid"}},
+    // The inbox, newest first.
     {.window = "Form62",
-     .grid = "grid1",
+     .list = "grid1",
      .header = true,
      .whole_row = true,
      .selected_text = clWhite,
-     .widths = {{"lido", 25}, {"assunto", 250}, {"from", 200}}},
-    // The editor's club list, national-team list and squad.
+     .widths = {{"lido", 25}, {"assunto", 250}, {"from", 200}},
+     .hidden = {"id"},
+     .opens_ordered_by = "gcdata",
+     .descending = true},
+    // The editor's club list, national-team list and squad: one team list shown at a time.
     {.window = "Form3",
-     .grid = "gridtimes",
+     .list = "gridtimes",
      .header = true,
      .whole_row = true,
      .row_height = 20,
@@ -158,53 +408,94 @@ const ListDesign kDesigns[] = {
      .selected_text = clWhite,
      .grid_lines = clWhite,
      .widths = {{"clube", 130}, {"paisimg", 25}, {"nivel", 40}, {"erros", 20}},
-     .scrolls_to_chosen_row = true,
+     .hidden = {"id"},
+     .aligned = {{"erros", taCenter}},
+     .auto_scroll = true},
+    {.window = "Form3",
+     .list = "gridtimes",
+     .view = "on the clubs' page",
+     .in_view = [](Form& f) { return !Shown(f, "gridselecoes"); },
+     .visible = true,
+     .opens_on = [](TReportGrid&) { return 0; },
      .sorted_by_list = {"clube", "paisimg", "nivel"},
      .sorted_by_window = {"paisnome"}},
     {.window = "Form3",
-     .grid = "gridselecoes",
-     .shown_by = "xbt2",
+     .list = "gridselecoes",
      .header = true,
      .whole_row = true,
      .row_height = 20,
      .widths = {{"paisimg2", 25}, {"selnome", 130}, {"selnivel", 60}},
+     .hidden = {"idsel"}},
+    {.window = "Form3",
+     .list = "gridselecoes",
+     .view = "on the clubs' page",
+     .in_view = [](Form& f) { return Shown(f, "gridtimes"); },
+     .visible = false},
+    {.window = "Form3",
+     .list = "gridselecoes",
+     .view = "on the national teams' page",
+     .in_view = [](Form& f) { return !Shown(f, "gridtimes"); },
+     .visible = true,
      .sorted_by_list = {"paisimg2", "selnome", "selnivel"}},
     {.window = "Form3",
-     .grid = "Grid1",
+     .list = "Grid1",
      .widths = {{"nome", 110}, {"posicaojog", 70}, {"habilidadejog", 60}},
+     .hidden = {"idjog"},
+     .aligned = {{"idade", taCenter}},
      .columns_stay = true},
     // The editor's move window.
     {.window = "Form79",
-     .grid = "grid1",
+     .list = "grid1",
      .header = true,
      .whole_row = true,
      .selection = clGreen,
      .widths = {{"clube", 130}, {"paisimg", 25}},
-     .scrolls_to_chosen_row = true},
+     .hidden = {"idtr"},
+     .auto_scroll = true},
     // The human coaches (a report list view, its columns named by their places): the row's
     // number, and the coach's index kept out of sight.
     {.window = "Form50",
-     .grid = "list1",
+     .list = "list1",
      .header = true,
      .whole_row = true,
      .widths = {{"0", 25}, {"3", 0}}},
-    // All the transfers; the season's scorers.
-    {.window = "Form58",
-     .grid = "Gridview1",
-     .widths = {{"gcano", 70},
-                {"Gcjogador", 120},
-                {"gcorigem", 115},
-                {"gcdestino", 115},
-                {"gcvalor", 100}}},
-    {.window = "Form20", .grid = "t1", .widths = {{"gcjogador", 130}, {"gcclube", 100}}},
+    // The shoot-out's takers to choose from: the player's index kept out of sight.
+    {.window = "Form37", .list = "ListView1", .hidden = {"4"}},
     // The editor's picture picker: one column of names with no header, in their order.
-    {.window = "form43", .grid = "list1", .header = false, .sorted_captions = true},
+    {.window = "form43",
+     .list = "list1",
+     .header = false,
+     .widths = {{"0", 200}},
+     .sorted_captions = true},
+};
+
+// The lists whose design names their columns' contents and their rows' colours only, nothing
+// the table above holds.
+struct ContentsOnly {
+    std::string_view window;
+    std::string_view list;
+    std::string_view what;
+};
+const ContentsOnly kNothingNamed[] = {
+    {"Form32", "list1", "the options' leagues shown: flag, tick and country, a click flips it"},
+    {"Form30", "ljog", "the job offer's squad: its columns' captions"},
+    {"Form66", "gcamp", "the state champions: flag, state, champion, runner-up, scorer"},
+    {"Form53", "ListView1", "the injury's replacements: its columns' captions"},
+    {"Form34", "ListView1", "the penalty's takers: its columns' captions"},
+    {"Form37", "ListView2", "the shoot-out's order: the takers moved into it"},
+    {"Form38", "lista1", "the shoot-out's kicks of one side"},
+    {"Form38", "lista2", "the shoot-out's kicks of the other side"},
+    {"Form19", "grid1", "the coach's trophies: its columns' contents and headings' colours"},
 };
 
 std::string Hex(TColor colour) {
     char text[16];
     std::snprintf(text, sizeof text, "$%06X", ColorToOpaqueARGB(colour) & 0xFFFFFFu);
     return text;
+}
+
+const char* AlignmentName(Alignment a) {
+    return a == taCenter ? "centred" : a == taRightJustify ? "right" : "left";
 }
 
 // What a cell's text orders by: a date "dd/mm/yyyy" as yyyymmdd, else its number.
@@ -231,175 +522,426 @@ void ClickIn(Screen& screen, Control& control, const Rect& area) {
     }
 }
 
+// A length of the design as the window has it on this screen.
+int Scaled(const Form& form, int design) {
+    for (const WindowLayout* layout : EveryWindowLayout())
+        if (layout->name == form.Name()) return layout->scales ? ScaledToScreen(design) : design;
+    return design;
+}
+
+// The lists of a window: report grids, list views and list boxes, by name.
+std::map<std::string, Control*> ListsOf(Form& form) {
+    std::map<std::string, Control*> lists;
+    ForEachControl(form, [&](Control& c) {
+        if (dynamic_cast<TGrCustomGridControl*>(&c) || dynamic_cast<ListView*>(&c) ||
+            dynamic_cast<ListBox*>(&c))
+            lists.emplace(c.Name(), &c);
+    });
+    return lists;
+}
+
 // How the list differs from its design, one line each.
-std::vector<std::string> Differences(Screen& screen, Form& form, const ListDesign& d) {
-    auto named = [&form](std::string_view name) {
-        Control* found = nullptr;
-        ForEachControl(form, [&](Control& c) {
-            if (c.Name() == name && !found) found = &c;
-        });
-        return found;
-    };
-    if (Control* button = d.shown_by.empty() ? nullptr : named(d.shown_by))
-        ClickIn(screen, *button, {0, 0, button->Width(), button->Height()});
-    Control* list = named(d.grid);
-    const std::string where = std::string(d.window) + "." + std::string(d.grid) + ": ";
+std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
+                                     const ListDesign& d) {
+    std::string where = std::string(d.window) + "." + std::string(d.list);
+    if (!d.view.empty()) where += " (" + std::string(d.view) + ")";
+    where += ": ";
     std::vector<std::string> found;
     auto differ = [&](const std::string& what, const std::string& has, const std::string& named) {
         if (has != named) found.push_back(where + what + " " + has + ", designed " + named);
     };
-    auto* grid = dynamic_cast<TReportGrid*>(list);
-    if (auto* view = dynamic_cast<ListView*>(list)) {
+    auto on_off = [](bool value, const char* on, const char* off) { return value ? on : off; };
+    if (d.visible)
+        differ("list", on_off(list.Visible(), "shown", "hidden"),
+               on_off(*d.visible, "shown", "hidden"));
+    if (d.enabled)
+        differ("list", on_off(list.Enabled(), "enabled", "greyed"),
+               on_off(*d.enabled, "enabled", "greyed"));
+    auto* grid = dynamic_cast<TReportGrid*>(&list);
+    if (d.height && grid) {
+        // Shortened to end on a whole row, by less than a row.
+        const int designed = grid->ScaledFromDesign(*d.height);
+        if (list.Height() > designed || list.Height() <= designed - grid->RowSize())
+            found.push_back(where + "height " + std::to_string(list.Height()) + ", designed " +
+                            std::to_string(designed) + " to a whole row");
+    }
+    if (auto* view = dynamic_cast<ListView*>(&list)) {
         if (d.header)
-            differ("header", view->show_column_headers ? "shown" : "hidden",
-                   *d.header ? "shown" : "hidden");
+            differ("header", on_off(view->show_column_headers, "shown", "hidden"),
+                   on_off(*d.header, "shown", "hidden"));
         if (d.whole_row)
-            differ("selection", view->row_select ? "whole row" : "caption",
-                   *d.whole_row ? "whole row" : "caption");
-        for (const auto& [place, width] : d.widths) {
+            differ("selection", on_off(view->row_select, "whole row", "caption"),
+                   on_off(*d.whole_row, "whole row", "caption"));
+        auto column = [&](std::string_view place) -> const ListColumn* {
             const size_t at = std::stoul(std::string(place));
-            if (at < view->Columns().size())
-                differ("width of column " + std::string(place),
-                       std::to_string(view->Columns()[at].width), std::to_string(width));
-            else
-                found.push_back(where + "no column " + std::string(place));
-        }
+            if (at < view->Columns().size()) return &view->Columns()[at];
+            found.push_back(where + "no column " + std::string(place));
+            return nullptr;
+        };
+        for (const auto& [place, width] : d.widths)
+            if (const ListColumn* c = column(place))
+                differ("width of column " + std::string(place), std::to_string(c->width),
+                       std::to_string(Scaled(form, width)));
+        for (const bool hidden : {true, false})
+            for (const std::string_view place : hidden ? d.hidden : d.shown)
+                if (const ListColumn* c = column(place))
+                    differ("column " + std::string(place), on_off(c->width > 0, "shown", "hidden"),
+                           on_off(!hidden, "shown", "hidden"));
         return found;
     }
-    if (auto* box = dynamic_cast<ListBox*>(list)) {
-        // A box of one column: no header, its item chosen whole.
-        if (d.header) differ("header", "hidden", *d.header ? "shown" : "hidden");
+    if (auto* box = dynamic_cast<ListBox*>(&list)) {
+        // A box of one column as wide as itself: no header, its item chosen whole.
+        if (d.header) differ("header", "hidden", on_off(*d.header, "shown", "hidden"));
+        for (const auto& [place, width] : d.widths)
+            differ("width of column " + std::string(place), std::to_string(box->Width()),
+                   std::to_string(Scaled(form, width)));
         if (d.sorted_captions)
             differ("order",
-                   std::is_sorted(box->Items().begin(), box->Items().end()) ? "sorted" : "unsorted",
+                   on_off(std::is_sorted(box->Items().begin(), box->Items().end()), "sorted",
+                          "unsorted"),
                    "sorted");
         return found;
     }
-    if (!grid) return {where + "no such list"};
-    // At the design's own size, where nothing is scaled.
+    if (!grid) return {where + "a list of a kind the table cannot read"};
+    // Heights grow with the list's scale.
     if (d.row_height)
-        differ("row height", std::to_string(grid->RowSize()), std::to_string(*d.row_height));
+        differ("row height", std::to_string(grid->RowSize()),
+               std::to_string(grid->ScaledFromDesign(*d.row_height)));
     if (d.header_height)
-        differ("header height", std::to_string(grid->HeaderSize), std::to_string(*d.header_height));
+        differ("header height", std::to_string(grid->HeaderSize),
+               std::to_string(grid->ScaledFromDesign(*d.header_height)));
     const TGridOptions options = grid->Options();
     if (d.header)
-        differ("header", options.Has(goHeader) ? "shown" : "hidden",
-               *d.header ? "shown" : "hidden");
+        differ("header", on_off(options.Has(goHeader), "shown", "hidden"),
+               on_off(*d.header, "shown", "hidden"));
     if (d.whole_row)
-        differ("selection", options.Has(goSelectFullRow) ? "whole row" : "cell",
-               *d.whole_row ? "whole row" : "cell");
+        differ("selection", on_off(options.Has(goSelectFullRow), "whole row", "cell"),
+               on_off(*d.whole_row, "whole row", "cell"));
     if (d.selection) differ("selection colour", Hex(grid->SelectionColor), Hex(*d.selection));
     if (d.selected_text)
         differ("selected text colour", Hex(grid->HighlightedTextColor), Hex(*d.selected_text));
     if (d.grid_lines) {
-        differ("grid lines", options.Has(goGrid) ? "drawn" : "none", "drawn");
+        differ("grid lines", on_off(options.Has(goGrid), "drawn", "none"), "drawn");
         differ("grid lines' colour", Hex(grid->GridLinesColor), Hex(*d.grid_lines));
     }
-    for (const auto& [name, width] : d.widths) {
-        if (TGrCustomColumn* column = grid->Columns().ColumnByName(name))
-            differ("width of " + std::string(name), std::to_string(column->DesignedWidth()),
+    auto column = [&](std::string_view name) {
+        TGrCustomColumn* c = grid->Columns().ColumnByName(name);
+        if (!c) found.push_back(where + "no column " + std::string(name));
+        return c;
+    };
+    for (const auto& [name, width] : d.widths)
+        if (TGrCustomColumn* c = column(name))
+            differ("width of " + std::string(name), std::to_string(c->DesignedWidth()),
                    std::to_string(width));
-        else
-            found.push_back(where + "no column " + std::string(name));
+    for (const bool hidden : {true, false})
+        for (const std::string_view name : hidden ? d.hidden : d.shown)
+            if (TGrCustomColumn* c = column(name))
+                differ("column " + std::string(name), on_off(c->Visible(), "shown", "hidden"),
+                       on_off(!hidden, "shown", "hidden"));
+    for (const auto& [name, alignment] : d.aligned)
+        if (TGrCustomColumn* c = column(name))
+            differ("alignment of " + std::string(name), AlignmentName(c->GetAlignment()),
+                   AlignmentName(alignment));
+    if (d.auto_scroll)
+        differ("scrolling to the chosen row", on_off(grid->AutoScroll, "on", "off"), "on");
+    if (d.opens_on && grid->GetRowCount() > 0)
+        differ("row chosen on opening", std::to_string(grid->SelectedRow()),
+               std::to_string(d.opens_on(*grid)));
+    if (d.chosen_in_sight && grid->SelectedRow() >= 0) {
+        const int row = grid->SelectedRow();
+        const int top = grid->TopRow(), last = grid->LastFullRow();
+        if (row < top || row > last)
+            found.push_back(where + "chosen row " + std::to_string(row) + " out of sight (rows " +
+                            std::to_string(top) + "-" + std::to_string(last) + " shown)");
     }
-    if (d.scrolls_to_chosen_row)
-        differ("scrolling to the chosen row", grid->AutoScroll ? "on" : "off", "on");
     if (d.columns_stay)
-        differ("columns", options.Has(goDisableColumnMoving) ? "stay" : "move", "stay");
+        differ("columns", on_off(options.Has(goDisableColumnMoving), "stay", "move"), "stay");
 
     if (!d.opens_ordered_by.empty()) {
+        // Rows with nothing in the column (headings) stand outside the order.
         int out_of_order = -1;
-        for (int row = 1; row < grid->GetRowCount() && out_of_order < 0; ++row) {
-            const long long a = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row - 1));
-            const long long b = OrderKey(grid->GetCellTextByVariant(d.opens_ordered_by, row));
-            if (d.descending ? a < b : a > b) out_of_order = row;
+        std::optional<long long> before;
+        for (int row = 0; row < grid->GetRowCount() && out_of_order < 0; ++row) {
+            const std::string text = grid->GetCellTextByVariant(d.opens_ordered_by, row);
+            if (text.empty()) continue;
+            const long long key = OrderKey(text);
+            if (before && (d.descending ? *before < key : *before > key)) out_of_order = row;
+            before = key;
         }
         differ("rows in the order of " + std::string(d.opens_ordered_by),
                out_of_order < 0 ? "yes" : "not from row " + std::to_string(out_of_order), "yes");
-        if (grid->GetRowCount() < 2) found.push_back(where + "fewer than two rows to order");
     }
     for (const bool by_list : {true, false})
         for (const std::string_view name : by_list ? d.sorted_by_list : d.sorted_by_window) {
-            TGrCustomColumn* column = grid->Columns().ColumnByName(name);
-            if (!column || !column->Visible()) {
+            TGrCustomColumn* c = grid->Columns().ColumnByName(name);
+            if (!c || !c->Visible()) {
                 found.push_back(where + "no shown column " + std::string(name));
                 continue;
             }
-            ClickIn(screen, *grid, grid->GetHeaderCellRect(*column));
+            ClickIn(screen, *grid, grid->GetHeaderCellRect(*c));
             differ("a click on the header of " + std::string(name),
-                   grid->SortedColumn() == column ? "sorts by it" : "does not sort by it",
+                   grid->SortedColumn() == c ? "sorts by it" : "does not sort by it",
                    by_list ? "sorts by it" : "does not sort by it");
         }
     return found;
 }
 
-// Opens the window in a process of its own (so that each opens on the game as prepared) and
-// returns how its listed grids differ from their design.
-std::string DifferencesInChild(const gallery::Entry& e, const gallery::Prepared& p) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string text;
-        try {
-            const std::vector<std::string> faults =
-                gallery::OpenWindow(e, p, 800, 600, [&](Screen& screen, Form& form) {
-                    std::vector<std::string> all;
-                    for (const ListDesign& d : kDesigns)
-                        if (d.window == e.id)
-                            for (std::string& f : Differences(screen, form, d))
-                                all.push_back(std::move(f));
-                    return all;
-                });
-            for (const std::string& f : faults) text += f + "\n";
-        } catch (const std::exception& ex) {
-            text = e.id + " did not open: " + ex.what() + "\n";
+// What one window shows in one view at one size: the rows of the table that held there, the
+// lists no row places, and how the lists differ from their rows.
+struct Seen {
+    std::set<int> rows;
+    std::set<int> nothing_named;
+    std::set<std::string> unplaced;
+    std::vector<std::string> faults;
+};
+
+// Something done to the window before it is checked: a fault planted to see it reported.
+using Plant = std::function<void(Form&)>;
+
+Seen Check(Screen& screen, Form& form, ScreenSize size) {
+    Seen seen;
+    const std::map<std::string, Control*> lists = ListsOf(form);
+    for (const auto& [name, list] : lists) {
+        bool placed = false;
+        for (size_t n = 0; n < std::size(kNothingNamed); ++n)
+            if (kNothingNamed[n].window == form.Name() && kNothingNamed[n].list == name) {
+                placed = true;
+                seen.nothing_named.insert(static_cast<int>(n));
+            }
+        for (size_t r = 0; r < std::size(kDesigns); ++r) {
+            const ListDesign& d = kDesigns[r];
+            if (d.window != form.Name() || d.list != name) continue;
+            if ((d.at_size && !d.at_size(size)) || (d.in_view && !d.in_view(form))) continue;
+            placed = true;
+            seen.rows.insert(static_cast<int>(r));
+            for (std::string& f : Differences(screen, form, *list, d))
+                seen.faults.push_back(std::move(f));
         }
-        for (size_t at = 0; at < text.size();) {
-            const ssize_t n = write(ends[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<size_t>(n);
-        }
-        _exit(0);
+        if (!placed) seen.unplaced.insert(name);
     }
-    close(ends[1]);
+    return seen;
+}
+
+std::string Text(const Seen& s) {
     std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        text += e.id + " fell over while open\n";
+    for (int r : s.rows) text += "R " + std::to_string(r) + "\n";
+    for (int n : s.nothing_named) text += "N " + std::to_string(n) + "\n";
+    for (const std::string& u : s.unplaced) text += "U " + u + "\n";
+    for (const std::string& f : s.faults) text += "F " + f + "\n";
     return text;
 }
 
-TEST(GridProperties, EveryListHoldsWhatItsDesignNames) {
-    for (const WindowLayout* layout : EveryWindowLayout())
-        if (layout->register_classes) layout->register_classes();
-    gallery::Prepared prepared;
-    ASSERT_EQ(gallery::PrepareGame(4, prepared), "");
-    std::set<std::string_view> windows;
-    for (const ListDesign& d : kDesigns) windows.insert(d.window);
-    for (gallery::Entry e : gallery::Windows()) {
-        if (!e.variant.empty() || !windows.count(e.id)) continue;
-        // The gallery shows the player's history after a season, when his matches of the new
-        // one are one at most; the prepared day has several.
-        if (e.id == "Form16")
-            e.open = [](Screen& s, const gallery::Prepared& p) -> Form& {
-                return s.Create<TForm16>(p.player);
-            };
-        windows.erase(e.id);
-        SCOPED_TRACE(e.id);
-        const std::string differences = DifferencesInChild(e, prepared);
-        EXPECT_EQ(differences, "");
+Seen Parse(const std::string& text) {
+    Seen s;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.size() < 2) continue;
+        const std::string rest = line.substr(2);
+        if (line[0] == 'R') s.rows.insert(std::stoi(rest));
+        if (line[0] == 'N') s.nothing_named.insert(std::stoi(rest));
+        if (line[0] == 'U') s.unplaced.insert(rest);
+        if (line[0] == 'F') s.faults.push_back(rest);
     }
-    EXPECT_TRUE(windows.empty()) << "a listed window the gallery does not open: "
-                                 << *windows.begin();
+    return s;
 }
+
+// One window to open at one size, in a process of its own (each opens on the game as
+// prepared), and what it saw.
+struct Job {
+    const gallery::Entry* entry;
+    ScreenSize size;
+    Plant plant;
+    std::FILE* out = nullptr;
+    pid_t child = -1;
+    Seen seen;
+};
+
+void Start(Job& job, const gallery::Prepared& p) {
+    job.out = std::tmpfile();
+    std::fflush(nullptr);
+    job.child = fork();
+    if (job.child != 0) return;
+    std::string text;
+    try {
+        gallery::OpenWindow(*job.entry, p, job.size.width, job.size.height,
+                            [&](Screen& screen, Form& form) {
+                                if (job.plant) job.plant(form);
+                                text = Text(Check(screen, form, job.size));
+                                return std::vector<std::string>{};
+                            });
+    } catch (const std::exception& ex) {
+        text = "F " + job.entry->id + job.entry->variant + " did not open: " + ex.what() + "\n";
+    }
+    std::fwrite(text.data(), 1, text.size(), job.out);
+    std::fflush(job.out);
+    _exit(0);
+}
+
+void Finish(Job& job) {
+    int status = 0;
+    if (job.child > 0) waitpid(job.child, &status, 0);
+    std::string text;
+    std::rewind(job.out);
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, job.out)) > 0;) text.append(buffer, n);
+    std::fclose(job.out);
+    job.seen = Parse(text);
+    if (job.child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        job.seen.faults.push_back(job.entry->id + job.entry->variant + " fell over while open");
+}
+
+// Runs the jobs, a few at a time.
+void RunJobs(std::vector<Job>& jobs, const gallery::Prepared& p) {
+    constexpr size_t kAtOnce = 3;
+    for (size_t next = 0, done = 0; done < jobs.size();) {
+        while (next < jobs.size() && next - done < kAtOnce) Start(jobs[next++], p);
+        Finish(jobs[done++]);
+    }
+}
+
+const gallery::Prepared& PreparedGame() {
+    static const gallery::Prepared prepared = [] {
+        for (const WindowLayout* layout : EveryWindowLayout())
+            if (layout->register_classes) layout->register_classes();
+        gallery::Prepared p;
+        EXPECT_EQ(gallery::PrepareGame(4, p), "");
+        return p;
+    }();
+    return prepared;
+}
+
+std::string SizeName(ScreenSize s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+class GridProperties : public ::testing::TestWithParam<ScreenSize> {};
+
+// Every list of every window the gallery opens, in each of its views, is placed by the table
+// and holds what its rows name at this size; every row holds in some view.
+TEST_P(GridProperties, EveryListHoldsWhatItsDesignNamesInEveryView) {
+    const ScreenSize size = GetParam();
+    const gallery::Prepared& prepared = PreparedGame();
+    const std::vector<gallery::Entry> windows = gallery::Windows();
+    std::vector<Job> jobs;
+    for (const gallery::Entry& e : windows)
+        jobs.push_back({.entry = &e, .size = size, .plant = {}, .seen = {}});
+    RunJobs(jobs, prepared);
+
+    // Each fault once, with the views it was seen in.
+    std::map<std::string, std::vector<std::string>> faults;
+    std::set<int> rows_held, nothing_named_seen;
+    for (const Job& job : jobs) {
+        const gallery::Entry& e = *job.entry;
+        const std::string view = e.id + e.variant;
+        for (const std::string& f : job.seen.faults) faults[f].push_back(view);
+        for (const std::string& u : job.seen.unplaced)
+            faults[e.id + "." + u + ": a list no row of the table places"].push_back(view);
+        rows_held.insert(job.seen.rows.begin(), job.seen.rows.end());
+        nothing_named_seen.insert(job.seen.nothing_named.begin(), job.seen.nothing_named.end());
+    }
+    for (const auto& [fault, views] : faults) {
+        std::string in;
+        for (const std::string& v : views) in += (in.empty() ? "" : ", ") + v;
+        ADD_FAILURE() << fault << " [" << in << "]";
+    }
+    for (size_t n = 0; n < std::size(kNothingNamed); ++n)
+        EXPECT_TRUE(nothing_named_seen.count(static_cast<int>(n)))
+            << kNothingNamed[n].window << "." << kNothingNamed[n].list
+            << ": no view of the gallery shows it";
+    for (size_t r = 0; r < std::size(kDesigns); ++r) {
+        const ListDesign& d = kDesigns[r];
+        if (d.at_size && !d.at_size(size)) continue;
+        EXPECT_TRUE(rows_held.count(static_cast<int>(r)))
+            << d.window << "." << d.list << (d.view.empty() ? "" : " (") << d.view
+            << (d.view.empty() ? "" : ")") << ": no view of the gallery shows it";
+    }
+}
+
+// A fault planted on a window as the gallery opens it is reported by the name of its list and
+// what it broke, and nothing else is.
+TEST(GridPropertiesCheck, APlantedFaultIsReportedByNameAndNothingElse) {
+    const gallery::Prepared& prepared = PreparedGame();
+    const std::vector<gallery::Entry> windows = gallery::Windows();
+    auto entry = [&](const std::string& id) -> const gallery::Entry* {
+        for (const gallery::Entry& e : windows)
+            if (e.id + e.variant == id) return &e;
+        return nullptr;
+    };
+    auto column = [](Form& f, const char* list, const char* name) -> TGrCustomColumn& {
+        return *ControlNamed<TReportGrid>(f, list).Columns().ColumnByName(name);
+    };
+    const struct {
+        const char* view;
+        ScreenSize size;
+        const char* what;
+        Plant plant;
+        // The one fault reported, to the end of its list's name and what it names.
+        std::string fault;
+        std::string unplaced = {};
+    } plants[] = {
+        {"Form63",
+         {800, 600},
+         "a width of the fixtures",
+         [&](Form& f) { column(f, "t1", "casa").SetWidth(91); },
+         "Form63.t1: width of casa 91, designed 90"},
+        {"Form13",
+         {1024, 768},
+         "a width of the squad by the screen's size",
+         [&](Form& f) { column(f, "gridview1", "nome").SetWidth(87); },
+         "Form13.gridview1 (on a standard screen up to 1024 wide): width of nome 87, designed "
+         "100"},
+        {"Form47_ultimo",
+         {800, 600},
+         "the chosen coach left out of sight",
+         [](Form& f) { ControlNamed<TReportGrid>(f, "gridview1").ScrollToRow(0); },
+         "Form47.gridview1: chosen row"},
+        {"Form67",
+         {1366, 768},
+         "the round results as tall on a state day as on others",
+         [](Form& f) { ControlNamed<Control>(f, "grid1").SetHeight(ScaledToScreen(494)); },
+         "Form67.grid1 (on a state championship's day): height"},
+        {"Form58_tecnicos",
+         {800, 600},
+         "a column of the players' transfers among the coaches",
+         [&](Form& f) { column(f, "Gridview1", "gcvalor").SetVisible(true); },
+         "Form58.Gridview1 (of coaches): column gcvalor shown, designed hidden"},
+        {"Form63",
+         {800, 600},
+         "a list no row places",
+         [](Form& f) { f.Add<TReportGrid>("t2"); },
+         "",
+         "t2"},
+    };
+    std::vector<Job> jobs;
+    for (const auto& p : plants) {
+        const gallery::Entry* e = entry(p.view);
+        ASSERT_NE(e, nullptr) << p.view;
+        jobs.push_back({.entry = e, .size = p.size, .plant = p.plant, .seen = {}});
+    }
+    RunJobs(jobs, prepared);
+    for (size_t i = 0; i < std::size(plants); ++i) {
+        const auto& p = plants[i];
+        const Seen& seen = jobs[i].seen;
+        SCOPED_TRACE(std::string(p.what) + " at " + SizeName(p.size));
+        if (p.fault.empty()) {
+            EXPECT_TRUE(seen.faults.empty()) << seen.faults.front();
+        } else {
+            ASSERT_EQ(seen.faults.size(), 1u) << (seen.faults.empty() ? "" : seen.faults[1]);
+            EXPECT_EQ(seen.faults[0].substr(0, p.fault.size()), p.fault) << seen.faults[0];
+        }
+        EXPECT_EQ(seen.unplaced,
+                  p.unplaced.empty() ? std::set<std::string>{} : std::set<std::string>{p.unplaced});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySizeClass, GridProperties, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return SizeName(info.param);
+                         });
 
 }  // namespace
 }  // namespace kv

@@ -1,152 +1,146 @@
-// The custom-drawn controls the windows are made of: each control below is placed as the smooth
-// label, smooth panel, glow button or flat combo box it is meant to be, not as a plain stand-in;
-// and each of the other lists as the desktop's plain or extended combo box it is.
+// The custom-drawn controls the windows are made of: every window and control as its design
+// gives it (checked on the windows the gallery opens), the looks the windows store with their
+// controls, and the classes that make them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/game_data.h"
+#include "core/picture_paths.h"
+#include "platform/window/button.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/control_factory.h"
+#include "platform/window/form.h"
+#include "platform/window/keys.h"
+#include "platform/window/label.h"
 #include "screens/layouts/window_layouts.h"
+#include "screens/start/window_layout.h"
+#include "tools/gallery/control_look_check.h"
+#include "tools/gallery/gallery_windows.h"
 #include "ui/controls/glow_button.h"
 
 namespace kv {
 namespace {
 
-struct Placed {
-    std::string_view window;
-    std::string_view control;
-    std::string_view class_name;
-};
-
 constexpr std::string_view kLabel = "TUiSmoothLabel";
 constexpr std::string_view kPanel = "TUiSmoothPanel";
 constexpr std::string_view kGlow = "TUiGlowButton";
 constexpr std::string_view kCombo = "TUiComboBox";
-constexpr std::string_view kPlainCombo = "TComboBox";
-constexpr std::string_view kComboEx = "TComboBoxEx";
 
-constexpr Placed kPlaced[] = {
-    // main window: the club's name, its panels and buttons
-    {"Form13", "nometime", kLabel},
-    {"Form13", "nometime_shad", kLabel},
-    {"Form13", "pinfo_panel", kPanel},
-    {"Form13", "p_conf", kPanel},
-    {"Form13", "btvender", kGlow},
-    {"Form13", "btalterasal", kGlow},
-    {"Form13", "btaposenta", kGlow},
-    {"Form13", "Button4", kGlow},
-    {"Form13", "btjogar", kGlow},
-    // national-team hub
-    {"Form75", "nometime", kLabel},
-    {"Form75", "nometime_shad", kLabel},
-    {"Form75", "btjogar", kGlow},
-    // in-match line-up
-    {"Form88", "nometime1", kLabel},
-    {"Form88", "nometime2", kLabel},
-    {"Form88", "nometime_s1", kLabel},
-    {"Form88", "nometime_s2", kLabel},
-    {"Form88", "teste", kPanel},
-    {"Form88", "comboej", kCombo},
-    {"Form88", "combomarc", kCombo},
-    {"Form88", "combo_cataq", kCombo},
-    {"Form88", "bt_irprojogo", kGlow},
-    // match view
-    {"Form52", "nometime1", kLabel},
-    {"Form52", "nometime2", kLabel},
-    {"Form52", "nometime_s1", kLabel},
-    {"Form52", "nometime_s2", kLabel},
-    {"Form52", "teste", kPanel},
-    {"Form52", "bt_irprojogo", kGlow},
-    // roll of honour and coach changes
-    {"Form29", "p_camp", kPanel},
-    {"Form57", "p_camp", kPanel},
-    {"Form57", "schemebutton2", kGlow},
-    // new-game setup
-    {"Form9", "SchemeButton1", kGlow},
-    {"Form9", "SchemeButton2", kGlow},
-    {"Form9", "SchemeButton3", kGlow},
-    // season review, round results, line-up
-    {"Form26", "bt3", kGlow},
-    {"Form26", "bttimeano", kGlow},
-    {"Form67", "bt3", kGlow},
-    {"Form67", "escalacao1", kPanel},
-    {"Form67", "escalacao2", kPanel},
-    {"Form67", "l_gols", kPanel},
-    {"Form67", "card1", kPanel},
-    {"Form67", "card2", kPanel},
-    {"Form87", "combtat", kCombo},
-    {"Form87", "comboej", kCombo},
-    {"Form87", "combomarc", kCombo},
-    {"Form87", "combo_cataq", kCombo},
-    {"Form87", "combo2", kCombo},
-    {"Form87", "combo1", kCombo},
-    {"Form63", "combopais", kCombo},
-    {"Form63", "combo1", kCombo},
-    {"Form63", "c1", kCombo},
-    // the lists every other window shows are the desktop's: the extended combo box where the
-    // window's list names it, the plain one elsewhere
-    {"Form9", "ComboBox1", kPlainCombo},
-    {"Form9", "ComboBox2", kPlainCombo},
-    {"Form11", "Combo1", kPlainCombo},
-    {"Form11", "combonac", kPlainCombo},
-    {"Form56", "Combo1", kPlainCombo},
-    {"Form56", "combonac", kPlainCombo},
-    {"Form39", "formulaper", kPlainCombo},
-    {"Form15", "c1", kPlainCombo},
-    {"Form15", "c2", kPlainCombo},
-    {"Form18", "combo1", kPlainCombo},
-    {"Form20", "combo1", kPlainCombo},
-    {"Form20", "combopais", kPlainCombo},
-    {"Form20", "combo2", kPlainCombo},
-    {"Form27", "c1", kPlainCombo},
-    {"Form27", "c2", kPlainCombo},
-    {"Form27", "c3", kPlainCombo},
-    {"Form27", "c4", kPlainCombo},
-    {"Form27", "c5", kPlainCombo},
-    {"Form27", "c6", kPlainCombo},
-    {"Form27", "c7", kPlainCombo},
-    {"Form27", "combo_lado", kPlainCombo},
-    {"Form27", "combopais", kPlainCombo},
-    {"Form29", "combo1", kPlainCombo},
-    {"Form29", "combopais", kComboEx},
-    {"Form29", "combo2", kComboEx},
-    {"Form47", "combopais", kComboEx},
-    {"Form58", "combopais", kComboEx},
-    {"Form71", "combopais", kComboEx},
-    {"Form77", "c1", kPlainCombo},
-    {"Form77", "c2", kPlainCombo},
-    {"Form77", "c3", kPlainCombo},
-    {"Form77", "c4", kPlainCombo},
-    {"Form77", "c5", kPlainCombo},
-    {"Form77", "c6", kPlainCombo},
-    {"Form83", "combopais", kPlainCombo},
-    {"Form83", "combo1", kPlainCombo},
-    // the editor's main window
-    {"Form3", "bt1", kGlow},
-    {"Form3", "UiGlowButton1", kGlow},
-    {"Form3", "UiGlowButton2", kGlow},
-    {"Form3", "UiGlowButton3", kGlow},
-    {"Form3", "UiGlowButton4", kGlow},
-    {"Form3", "UiGlowButton5", kGlow},
-};
-
-const LayoutControl* FindRow(std::string_view window, std::string_view control) {
-    for (const WindowLayout* layout : EveryWindowLayout()) {
-        if (layout->name != window) continue;
-        for (const LayoutControl& row : layout->controls)
-            if (row.name == control) return &row;
+// The check of the windows' and controls' looks against their design, on the windows as the
+// gallery opens them on its prepared game: each fault planted in a window is reported by name,
+// and nothing else; the windows as they are report nothing.
+class ControlLookCheck : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const WindowLayout* layout : EveryWindowLayout())
+            if (layout->register_classes) layout->register_classes();
+        ASSERT_EQ(gallery::PrepareGame(2, prepared_), "");
     }
-    return nullptr;
+    static void TearDownTestSuite() {
+        Game().Reset();
+        SetGameFolder("");
+    }
+    static gallery::Prepared prepared_;
+};
+gallery::Prepared ControlLookCheck::prepared_;
+
+// The gallery's view of window `id` whose description ends in `what` ("" for its first).
+const gallery::Entry& GalleryView(const std::vector<gallery::Entry>& views, std::string_view id,
+                                  std::string_view what) {
+    for (const gallery::Entry& e : views)
+        if (e.id == id && (what.empty() || e.what.ends_with(what))) return e;
+    throw std::runtime_error("the gallery has no view " + std::string(id) + std::string(what));
 }
 
-TEST(WindowControlClasses, EachNamedControlIsPlacedAsItsCustomDrawnClass) {
-    for (const Placed& p : kPlaced) {
-        SCOPED_TRACE(std::string(p.window) + "." + std::string(p.control));
-        const LayoutControl* row = FindRow(p.window, p.control);
-        ASSERT_NE(row, nullptr) << "no such control in the window's table";
-        EXPECT_EQ(row->class_name, p.class_name);
+TEST_F(ControlLookCheck, ReportsEachPlantedFaultByNameAndNothingElse) {
+    const struct {
+        const char* window;
+        const char* view;
+        const char* planted;
+        std::function<void(Form&)> plant;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {"Form79", "", "nothing", [](Form&) {}, {}},
+        {"Form79",
+         "",
+         "a scheme button made plain",
+         [](Form& form) {
+             Control& scheme = ControlNamed<Control>(form, "SchemeButton1");
+             const Rect at = scheme.BoundsRect();
+             Control& parent = *scheme.Parent();
+             const std::unique_ptr<Control> gone = parent.Detach(scheme);
+             Button& plain = parent.Add<Button>("SchemeButton1");
+             plain.SetBounds(at.left, at.top, at.width(), at.height());
+             plain.SetCaption("Transferir");
+         },
+         {"Form79.SchemeButton1: TButton, projetado TSchemeButton"}},
+        {"Form79",
+         "",
+         "a window's height changed",
+         [](Form& form) { form.SetClientSize(form.ClientWidth(), 318); },
+         {"Form79: 515x318, projetada 515x361"}},
+        {"Form35", "fase preliminar", "nothing", [](Form&) {}, {}},
+        {"Form35",
+         "fase preliminar",
+         "a hand cursor removed",
+         [](Form& form) { ControlNamed<Control>(form, "Label3").cursor = crDefault; },
+         {"Form35.Label3: cursor padrão, projetado mão"}},
+        {"Form36", "(estaduais): Estadual", "nothing", [](Form&) {}, {}},
+        {"Form36",
+         "(estaduais): Estadual",
+         "a selector's images removed",
+         [](Form& form) { ControlNamed<ComboBox>(form, "combobox1").images = nullptr; },
+         {"Form36.combobox1: lista sem as imagens, projetada com elas"}},
+        // What no row of the design names is placed by what it shows, or reported.
+        {"Form79",
+         "",
+         "a link without the hand",
+         [](Form& form) { form.Add<Label>("Label9").on_click = [] {}; },
+         {"Form79.Label9: link sem a mão, fora da tabela"}},
+        {"Form79",
+         "",
+         "a list of states without their flags",
+         [](Form& form) {
+             form.Add<ComboBox>("combo9").SetItems({"São Paulo", "Rio de Janeiro"});
+         },
+         {"Form79.combo9: lista de estados ou países sem bandeiras, fora da tabela"}},
+        {"Form79",
+         "",
+         "a window the design has no row for",
+         [](Form& form) { form.SetName("Form999"); },
+         {"Form999: janela sem linha na tabela do projeto"}},
+    };
+    const std::vector<gallery::Entry> views = gallery::Windows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.view + ": " + c.planted);
+        const gallery::Entry& view = GalleryView(views, c.window, c.view);
+        const std::vector<std::string> reported =
+            gallery::OpenWindow(view, prepared_, 800, 600, [&](Screen&, Form& form) {
+                c.plant(form);
+                return ControlLookFaults(form);
+            });
+        EXPECT_EQ(reported, c.reported);
     }
+}
+
+// The design's table of windows holds every window of the game, once, and nothing else; each of
+// its control rows names a window of the table.
+TEST(DesignedLooks, HoldARowForEveryWindowAndNoOther) {
+    std::set<std::string_view> windows, designed;
+    for (const WindowLayout* layout : EveryWindowLayout()) windows.insert(layout->name);
+    for (const DesignedWindow& w : DesignedWindows())
+        EXPECT_TRUE(designed.insert(w.window).second) << w.window << " twice";
+    EXPECT_EQ(designed, windows);
+    for (const DesignedControl& c : DesignedControls())
+        EXPECT_TRUE(designed.count(c.window)) << c.window << "." << c.control;
 }
 
 // The looks the windows store with these controls: the flat combos in dark green with yellow
@@ -186,7 +180,7 @@ TEST(WindowControlClasses, TheWindowsStoreTheLooksOfTheirControls) {
     for (const Stored& s : kStored) {
         SCOPED_TRACE(std::string(s.window) + "." + std::string(s.control) + "." +
                      std::string(s.property));
-        const LayoutControl* row = FindRow(s.window, s.control);
+        const LayoutControl* row = FindLayoutRow(s.window, s.control);
         ASSERT_NE(row, nullptr) << "no such control in the window's table";
         std::string_view value;
         for (const LayoutProperty& p : row->properties)

@@ -42,6 +42,7 @@
 #include "screens/match/match_day_window.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
+#include "season/calendar.h"
 #include "season/fixture_list.h"
 #include "tests/screens/drawn_letters.h"
 #include "tests/screens/event_pictures.h"
@@ -721,6 +722,11 @@ TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGr
                 EXPECT_LE(TableOrder(group.rows[r - 1], group.rows[r]), 0);
             }
     }
+    // The groups stand where the design puts them: the first two at 92, the others at 260.
+    for (int g = 0; g < 4; ++g)
+        if (states_form.Block(g).visible) {
+            EXPECT_EQ(driver_->Get("bloco" + std::to_string(g + 1)).Top(), g < 2 ? 92 : 260) << g;
+        }
     Snapshot("tables_state");
     driver_.reset();
 
@@ -737,6 +743,31 @@ TEST_F(CompetitionWindows, TablesShowTheSeasonTablesAndSwitchLeagueDivisionAndGr
     for (int r = 0; r < 20; ++r) EXPECT_EQ(wide.Block(1).rows[r].team, home.standings[2][r]);
     EXPECT_EQ(wide.Block(0).rows.size(), 20u);
     Snapshot("tables_divisions_of_20");
+}
+
+// The links the player clicks to change a view show the hand under the pointer: the tables'
+// "Ver 2ª divisão" to "Ver 4ª divisão" and the cup bracket's "<< Fase Preliminar" and, in the
+// preliminary view, "Próxima fase >>".
+TEST_F(CompetitionWindows, ViewLinksShowTheHandUnderThePointer) {
+    NewGame({29}, false, true, kDivisionsOf20);
+    for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round)
+        game_->PlayRound();
+    game_->PlayToResults();
+    ASSERT_GT(Game().game_state.national_cup_round, 0);
+    auto expect_hand = [this](const char* link) {
+        Control& control = driver_->Get(link);
+        ASSERT_TRUE(control.Showing()) << link;
+        driver_->MoveTo(control);
+        EXPECT_EQ(driver_->screen().ShownCursor(), crHandPoint) << control.Caption();
+    };
+    Open<TForm36>(800, 600);
+    for (const char* link : {"labeltt", "labeltt2", "labeltt3"}) expect_hand(link);
+    driver_.reset();
+    Open<TForm35>(800, 600, ckNationalCup);
+    expect_hand("Label3");
+    driver_->Click("Label3");
+    ASSERT_EQ(driver_->Get("Label3").Caption(), "Próxima fase >>");
+    expect_hand("Label3");
 }
 
 // Each block's title stands above its own header in the space left for it: no title's letters
@@ -1037,6 +1068,119 @@ TEST_F(CompetitionWindows, NationalCupBracketAfterItsFirstRound) {
         }
     EXPECT_EQ(form.champion(), -1);
     Snapshot("cup_bracket");
+}
+
+// The Copa do Brasil's preliminary view, its phase-1 ties drawn, at the small screen and the
+// wide one: its two halves face each other, the right one mirrored (its ties at 647, the phase-1
+// ties they feed at 499, its scores on their left, inside the window); a crest stands beside
+// each club of every preliminary tie (at 10 on the left, 756 on the right); and from each phase-1
+// tie a line runs to the two preliminary ties that feed it, and to no other.
+TEST_F(CompetitionWindows, PreliminaryBracketShowsTheCrestsAndLinksEachTieToTheTwoThatFeedIt) {
+    NewGame({29}, false, true, kDivisionsOf20);
+    ASSERT_TRUE(NationalCupHasExtraRound(Game()));
+    for (int day = 0; day < 200 && Game().game_state.national_cup_round < 1; ++day)
+        game_->PlayRound();
+    ASSERT_GE(Game().game_state.national_cup_round, 1);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        driver_.reset();
+        SetScreenSize({width, height});
+        TForm35& form = Open<TForm35>(width, height, ckNationalCup);
+        ASSERT_FALSE(form.preliminary());
+        driver_->Click("Label3");
+        ASSERT_TRUE(form.preliminary());
+        EXPECT_TRUE(driver_->Get("Label2").Visible());
+        driver_->screen().Paint();
+        const Control& board = driver_->Get("chave");
+        const std::vector<BracketBox> boxes = form.Boxes();
+        ASSERT_EQ(boxes.size(), 48u);
+        const Screen& screen = driver_->screen();
+        auto pixel = [&](int x, int y) {
+            const Point at = board.ClientToScreen({x, y});
+            return screen.PixelAt(at.x, at.y);
+        };
+        const TColor green = pixel(1, 1);
+        // Each half: 16 preliminary ties, then the 8 phase-1 ties they feed.
+        for (int half = 0; half < 2; ++half) {
+            const bool right = half == 1;
+            SCOPED_TRACE(right ? "right" : "left");
+            const auto first = boxes.begin() + half * 24;
+            const std::vector<BracketBox> ties(first, first + 16), fed(first + 16, first + 24);
+            for (const BracketBox& tie : ties) EXPECT_EQ(tie.rect.left, right ? 647 : 27);
+            for (const BracketBox& tie : fed) EXPECT_EQ(tie.rect.left, right ? 499 : 173);
+            // A crest beside each club: where it goes, the board's green gives way.
+            const int crest_left = right ? 756 : 10;
+            for (int s = 0; s < 16; ++s) {
+                const BracketBox& tie = ties[static_cast<std::size_t>(s)];
+                EXPECT_EQ(tie.team1, form.Slot(half * 16 + s + 1).team1);
+                const int mid = (tie.rect.top + tie.rect.bottom) / 2;
+                for (const auto& [team, top] :
+                     {std::pair{tie.team1, tie.rect.top}, std::pair{tie.team2, mid + 1}}) {
+                    ASSERT_GE(team, 0);
+                    int coloured = 0;
+                    for (int y = top; y < top + 14; ++y)
+                        for (int x = crest_left; x < crest_left + 14; ++x)
+                            coloured += pixel(x, y) != green;
+                    EXPECT_GT(coloured, 30)
+                        << "tie " << s + 1 << ", " << Game().teams[team].name.str();
+                }
+            }
+            // The white line pixels reached from beside each phase-1 tie's middle, on the side
+            // its ties lie, never crossing a box: they reach its two ties and no other.
+            auto in_a_box = [&](Point p) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [&](const BracketBox& b) { return b.rect.contains(p); });
+            };
+            for (int k = 0; k < 8; ++k) {
+                const Rect& to = fed[static_cast<std::size_t>(k)].rect;
+                const Point seed{right ? to.right + 1 : to.left - 1, (to.top + to.bottom) / 2};
+                std::set<std::pair<int, int>> line;
+                std::vector<Point> todo;
+                if (pixel(seed.x, seed.y) == clWhite) todo.push_back(seed);
+                while (!todo.empty()) {
+                    const Point p = todo.back();
+                    todo.pop_back();
+                    if (p.x < 0 || p.y < 0 || p.x >= board.Width() || p.y >= board.Height() ||
+                        in_a_box(p) || pixel(p.x, p.y) != clWhite ||
+                        !line.insert({p.x, p.y}).second)
+                        continue;
+                    for (const Point step : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        todo.push_back({p.x + step.x, p.y + step.y});
+                }
+                std::set<int> reached;
+                for (int s = 0; s < 16; ++s) {
+                    const Rect& r = ties[static_cast<std::size_t>(s)].rect;
+                    const int edge = right ? r.left : r.right;
+                    for (const auto& [x, y] : line)
+                        if (std::abs(x - edge) <= 3 && y >= r.top && y < r.bottom)
+                            reached.insert(s);
+                }
+                EXPECT_EQ(reached, (std::set<int>{2 * k, 2 * k + 1})) << "phase-1 tie " << k + 1;
+            }
+        }
+        // The scores inside the window: the right half's on the left of their ties.
+        const std::vector<DrawnText> texts = testing::PaintedScreenTexts(driver_->screen());
+        const Point origin = board.ClientToScreen({0, 0});
+        int right_scores = 0;
+        for (int s = 0; s < 16; ++s) {
+            const BracketBox& tie = boxes[static_cast<std::size_t>(24 + s)];
+            if (tie.score.empty()) continue;
+            const std::string goals = tie.score.substr(0, tie.score.find(';'));
+            const int mid = origin.y + (tie.rect.top + tie.rect.bottom) / 2;
+            for (const DrawnText& t : texts) {
+                if (t.text != goals || t.top > mid || t.top + t.height < tie.rect.top + origin.y ||
+                    t.left + t.width / 2 < origin.x + 400)
+                    continue;
+                ++right_scores;
+                EXPECT_LE(t.left + t.width, origin.x + tie.rect.left) << goals;
+                EXPECT_GE(t.left, origin.x + 595) << goals;
+            }
+        }
+        EXPECT_GT(right_scores, 0) << "the preliminary ties are played";
+        if (width == 800) Snapshot("cup_bracket_preliminary");
+        form.Release();
+        driver_->Pump();
+    }
 }
 
 TEST_F(CompetitionWindows, FixturesByRoundOfALeagueAndACup) {

@@ -58,7 +58,8 @@ inline const std::vector<std::pair<std::uint32_t, std::uint32_t>>& SampleTeamCol
 enum class Rings { kOn, kOff };
 
 // Gives `teams` each pair of colours in turn, lets `show` draw the window in them, and expects
-// every text of `form` to read at 3 to 1; the faults name the colours they came with.
+// every text of `form` to read at 3 to 1, and every progress bar's filled part to stand out as
+// much from its empty part; the faults name the colours they came with.
 inline void ExpectReadableInEveryTeamsColours(
     Screen& screen, Form& form, const std::vector<t_team*>& teams,
     const std::function<void()>& show, Rings rings = Rings::kOn,
@@ -85,14 +86,15 @@ inline void ExpectReadableInEveryTeamsColours(
         char colours[48];
         std::snprintf(colours, sizeof colours, "fundo %06X, texto %06X: ", b, t);
         for (const std::string& f : LowContrastTexts(screen, form)) faults.push_back(colours + f);
+        for (const std::string& f : LowContrastBars(form)) faults.push_back(colours + f);
         for (Control* c : ringed) c->SetRingsUnreadableText(true);
     }
     for (std::size_t i = 0; i < teams.size(); ++i)
         std::tie(teams[i]->back_colour, teams[i]->text_colour) = kept[i];
     std::string shown;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown += faults[i] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " textos ilegíveis em " << pairs.size()
-                                << " pares de cores:\n"
+    EXPECT_TRUE(faults.empty()) << faults.size() << " textos ou barras ilegíveis em "
+                                << pairs.size() << " pares de cores:\n"
                                 << shown;
 }
 

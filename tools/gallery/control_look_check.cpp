@@ -1,0 +1,309 @@
+#include "tools/gallery/control_look_check.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "core/text_tables.h"
+#include "platform/gfx/fonts.h"
+#include "platform/window/combo_box.h"
+#include "platform/window/control.h"
+#include "platform/window/control_factory.h"
+#include "platform/window/form.h"
+#include "platform/window/keys.h"
+#include "screens/layouts/window_layouts.h"
+
+namespace kv {
+namespace {
+
+using D = DesignedControl;
+
+// The classes a control can be of, by the names the window tables write; where two names make
+// the same control, the first stands for both unless the window's table names the other.
+constexpr std::string_view kClassNames[] = {
+    "TSchemeButton",
+    "TUiGlowButton",
+    "TUiSmoothLabel",
+    "TUiSmoothPanel",
+    "TUiSmoothProgressBar",
+    "TUiComboBox",
+    "TProgressCyl",
+    "TGradient",
+    "TMarkupLabel",
+    "TMarkupCheckBox",
+    "TMarkupRadioButton",
+    "TCustomMarkupButton",
+    "TReportGrid",
+    "TListView",
+    "TListBox",
+    "TComboBox",
+    "TComboBoxEx",
+    "TButton",
+    "TLabel",
+    "TEdit",
+    "TMemo",
+    "TImage",
+    "TShape",
+    "TPanel",
+    "TScrollBox",
+    "TCheckBox",
+    "TRadioButton",
+    "TTrackBar",
+    "TPageControl",
+    "TTabSheet",
+    "TBevel",
+    "TGauge",
+};
+
+// Controls that take a click by their nature; a click on anything else makes it a link.
+constexpr std::string_view kClickable[] = {
+    "TSchemeButton", "TUiGlowButton", "TCustomMarkupButton", "TButton",
+    "TEdit",         "TMemo",         "TComboBox",           "TComboBoxEx",
+    "TUiComboBox",   "TListBox",      "TListView",           "TReportGrid",
+    "TCheckBox",     "TRadioButton",  "TMarkupCheckBox",     "TMarkupRadioButton",
+    "TTrackBar",     "TScrollBox",    "TPageControl",        "TTabSheet",
+};
+
+constexpr std::string_view kPushButtons[] = {"TButton", "TSchemeButton", "TUiGlowButton"};
+
+template <std::size_t N>
+bool Among(const std::string_view (&names)[N], std::string_view name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+// The type each class name makes.
+const std::type_info* TypeMadeBy(std::string_view class_name) {
+    static std::map<std::string, const std::type_info*, std::less<>> made;
+    if (auto it = made.find(class_name); it != made.end()) return it->second;
+    const ControlClass* found = FindControlClass(class_name);
+    const std::type_info* type = nullptr;
+    if (found && found->create) {
+        const std::unique_ptr<Control> control = found->create();
+        if (control) type = &typeid(*control);
+    }
+    made.emplace(std::string(class_name), type);
+    return type;
+}
+
+bool Makes(std::string_view class_name, const std::type_info& type) {
+    const std::type_info* made = TypeMadeBy(class_name);
+    return made && *made == type;
+}
+
+// The class of a control, by the name the window tables give it.
+std::string ClassOf(std::string_view window, const Control& c) {
+    const std::type_info& type = typeid(c);
+    if (const LayoutControl* row = FindLayoutRow(window, c.Name()))
+        if (Makes(row->class_name, type)) return std::string(row->class_name);
+    for (std::string_view name : kClassNames)
+        if (Makes(name, type)) return std::string(name);
+    return Demangled(type);
+}
+
+std::string SchemeName(TColorScheme scheme) {
+    static constexpr std::string_view kNames[] = {
+        "csNeoDesert", "csNeoSky", "csNeoGrass", "csNeoSilver", "csNeoRose", "csNeoSun", "csDesert",
+        "csGrass",     "csSky",    "csSun",      "csRose",      "csSilver",  "csCustom"};
+    return scheme <= csCustom ? std::string(kNames[scheme]) : std::to_string(int(scheme));
+}
+
+std::string CursorName(int cursor) {
+    return cursor == crHandPoint ? "mão" : cursor == crDefault ? "padrão" : std::to_string(cursor);
+}
+
+// A list whose items name states or countries: two of its items do.
+bool ListsStatesOrCountries(const ComboBox& combo) {
+    int named = 0;
+    for (const std::string& item : combo.Items()) {
+        bool found = false;
+        for (int s = 0; s < 27 && !found; ++s)
+            found = item == state_names[s] || item == state_adjectives[s] ||
+                    item == std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]);
+        for (std::size_t c = 0; c < country_names.size() && !found; ++c)
+            found = !country_names[c].empty() && item == country_names[c];
+        named += found;
+        if (named >= 2) return true;
+    }
+    return false;
+}
+
+// Its items show their pictures: it has a picture list and most items a picture in it.
+bool ShowsPictures(const ComboBox& combo) {
+    if (!combo.images) return false;
+    int with = 0;
+    for (int i = 0; i < combo.Count(); ++i) with += combo.ItemImage(i) >= 0;
+    return with * 2 > combo.Count();
+}
+
+// A click or a drag does something with it.
+bool Clicked(const Control& c) {
+    return c.on_click || c.on_mouse_down || c.on_mouse_up || c.drag_mode == dmAutomatic;
+}
+
+bool RowNames(const DesignedControl& row, std::string_view control) {
+    if (row.control.ends_with('*'))
+        return control.starts_with(row.control.substr(0, row.control.size() - 1));
+    return row.control == control;
+}
+
+bool OneOf(std::string_view allowed, std::string_view name) {
+    while (!allowed.empty()) {
+        const std::size_t bar = allowed.find('|');
+        if (allowed.substr(0, bar) == name) return true;
+        allowed = bar == std::string_view::npos ? std::string_view() : allowed.substr(bar + 1);
+    }
+    return false;
+}
+
+void Walk(const Control& holder, const std::function<void(const Control&)>& visit) {
+    for (const auto& child : holder.Children()) {
+        visit(*child);
+        Walk(*child, visit);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ControlLooks(const Form& form) {
+    const std::string window = form.Name();
+    std::vector<std::string> lines = {window + ": " + std::to_string(form.ClientWidth()) + "x" +
+                                      std::to_string(form.ClientHeight())};
+    Walk(form, [&](const Control& c) {
+        std::string line = window + "." + c.Name() + " " + ClassOf(window, c);
+        if (!c.Visible()) line += " oculto";
+        if (auto* b = dynamic_cast<const TSchemeButton*>(&c))
+            line += " " + SchemeName(b->ColorScheme()) + (b->Gradient() ? " degradê" : "");
+        if (c.cursor != crDefault) line += " cursor " + CursorName(c.cursor);
+        if (Clicked(c)) line += " clique";
+        if (auto* combo = dynamic_cast<const ComboBox*>(&c)) {
+            line += ShowsPictures(*combo) ? " com imagens"
+                    : combo->images       ? " lista de imagens"
+                                          : "";
+            if (ListsStatesOrCountries(*combo)) line += " estados/países";
+        }
+        if (!c.Caption().empty()) line += " \"" + c.Caption().substr(0, 30) + "\"";
+        lines.push_back(line);
+    });
+    return lines;
+}
+
+std::vector<std::string> ControlLookFaults(const Form& form) {
+    return ControlLookFaults(form, DesignedWindows(), DesignedControls());
+}
+
+std::vector<std::string> ControlLookFaults(const Form& form,
+                                           std::span<const DesignedWindow> windows,
+                                           std::span<const DesignedControl> controls) {
+    std::vector<std::string> faults;
+    const std::string window = form.Name();
+    const DesignedWindow* designed = nullptr;
+    for (const DesignedWindow& w : windows)
+        if (w.window == window) designed = &w;
+    auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+    if (!designed) {
+        faults.push_back(window + ": janela sem linha na tabela do projeto");
+    } else if (designed->fills) {
+        const Rect screen = form.BoundsRect();
+        if (form.Parent() == nullptr && (screen.left != 0 || screen.top != 0))
+            faults.push_back(window + ": não preenche a tela");
+    } else if (designed->width > 0 &&
+               (form.ClientWidth() != designed->width || form.ClientHeight() != designed->height)) {
+        faults.push_back(window + ": " + size(form.ClientWidth(), form.ClientHeight()) +
+                         ", projetada " + size(designed->width, designed->height));
+    }
+
+    std::vector<const DesignedControl*> rows;
+    for (const DesignedControl& row : controls)
+        if (row.window == window) rows.push_back(&row);
+    std::vector<bool> found(rows.size(), false);
+
+    Walk(form, [&](const Control& c) {
+        const std::string name = window + "." + c.Name();
+        const std::string seen = ClassOf(window, c);
+        const DesignedControl* row = nullptr;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (RowNames(*rows[i], c.Name())) {
+                row = rows[i];
+                found[i] = true;
+            }
+
+        // Its class: as its row names it, or as its window's buttons are.
+        std::string_view wanted = row ? row->class_name : std::string_view();
+        if (wanted.empty() && designed && !designed->buttons.empty() && Among(kPushButtons, seen))
+            wanted = designed->buttons;
+        if (!wanted.empty() && !OneOf(wanted, seen))
+            faults.push_back(name + ": " + seen + ", projetado " + std::string(wanted));
+
+        auto* scheme_button = dynamic_cast<const TSchemeButton*>(&c);
+        if (row && row->schemes.size() > 0) {
+            if (!scheme_button) {
+                // Its class is reported above.
+            } else if (std::find(row->schemes.begin(), row->schemes.end(),
+                                 scheme_button->ColorScheme()) == row->schemes.end()) {
+                std::string designed_schemes;
+                for (TColorScheme s : row->schemes)
+                    designed_schemes += (designed_schemes.empty() ? "" : " ou ") + SchemeName(s);
+                faults.push_back(name + ": esquema " + SchemeName(scheme_button->ColorScheme()) +
+                                 ", projetado " + designed_schemes);
+            }
+        }
+        if (row && row->gradient >= 0 && scheme_button &&
+            scheme_button->Gradient() != (row->gradient == 1))
+            faults.push_back(name + (row->gradient == 1 ? ": sem degradê, projetado com degradê"
+                                                        : ": com degradê, projetado sem"));
+
+        // Its cursor: as its row gives it; without a row, a link shows a pointer of its own
+        // (the hand) and the hand shows over something that is clicked or dragged.
+        const bool hand = c.cursor == crHandPoint;
+        const int cursor = row ? row->cursor : D::kAnyCursor;
+        if (cursor == D::kHandWhenUnderlined) {
+            const bool underlined = (c.font().style & fsUnderline) != 0;
+            if (underlined != hand)
+                faults.push_back(name + (underlined ? ": sublinhado, sem a mão"
+                                                    : ": a mão sobre um texto sem sublinhado"));
+        } else if (cursor != D::kAnyCursor && c.cursor != cursor) {
+            faults.push_back(name + ": cursor " + CursorName(c.cursor) + ", projetado " +
+                             CursorName(cursor));
+        } else if (!row && Clicked(c) && !Among(kClickable, seen) && c.cursor == crDefault) {
+            faults.push_back(name + ": link sem a mão, fora da tabela");
+        } else if (!row && hand && !Clicked(c)) {
+            faults.push_back(name + ": a mão sobre um controle sem clique, fora da tabela");
+        }
+
+        // Its pictures: a list of states or countries shows their flags unless its row says no.
+        if (auto* combo = dynamic_cast<const ComboBox*>(&c)) {
+            const bool pictures = ShowsPictures(*combo);
+            if (combo->Count() == 0) {
+                // Nothing to show yet.
+            } else if (row && row->images == 1 && !pictures)
+                faults.push_back(name + ": lista sem as imagens, projetada com elas");
+            else if (row && row->images == 0 && combo->images)
+                faults.push_back(name + ": lista com imagens, projetada sem");
+            else if ((!row || row->images < 0) && !pictures && ListsStatesOrCountries(*combo))
+                faults.push_back(name +
+                                 ": lista de estados ou países sem bandeiras, fora da tabela");
+        }
+    });
+
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!found[i])
+            faults.push_back(window + "." + std::string(rows[i]->control) +
+                             ": na tabela do projeto, não está na janela");
+    return faults;
+}
+
+}  // namespace kv

@@ -1,0 +1,67 @@
+#pragma once
+// Whether a window and its controls are as their design names them: each window at its designed
+// size, each control of the class, colour scheme, cursor and pictures its design gives it. The
+// check walks every control of the window as it is shown and places each one: by the design's
+// row for it, or by what the control itself shows (a button named after its class, a link that
+// is clicked, a hand over a control, a list of states or countries). A control it cannot place,
+// and a window without a row, are faults too: a row is then missing or the control is wrong.
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/controls/scheme_button.h"
+
+namespace kv {
+
+class Control;
+class Form;
+
+// A window as designed. Its client size at the design screen (800x600), where its design gives
+// one; `fills`: it fills the screen instead. `buttons`: the class of its push buttons, where its
+// design names one for all of them. `why`: where the window is built otherwise than its design
+// (written in the README), what it does and why.
+struct DesignedWindow {
+    std::string_view window;
+    int width = 0;
+    int height = 0;
+    bool fills = false;
+    std::string_view buttons = {};
+    std::string_view why = {};
+};
+
+// What a control must look like where its design names it (empty or -1: not named). `control`
+// ending in "*" stands for every control whose name begins so. `cursor`: the cursor it shows
+// (crHandPoint, or a number of the game's own cursors), or one of the kinds below. `why`: what
+// the row says beyond its design, or why it is built otherwise.
+struct DesignedControl {
+    static constexpr int kAnyCursor = 1000;           // its design gives it none, or it changes
+    static constexpr int kHandWhenUnderlined = 1001;  // a link while underlined: then the hand
+
+    std::string_view window;
+    std::string_view control;
+    std::string_view class_name = {};  // "TSchemeButton", or "TLabel|TMarkupLabel" for either
+    std::initializer_list<TColorScheme> schemes = {};  // one of these at any time
+    int gradient = -1;
+    int cursor = kAnyCursor;
+    int images = -1;  // 1: its items show their pictures (flags); 0: plain texts
+    std::string_view why = {};
+};
+
+std::span<const DesignedWindow> DesignedWindows();
+std::span<const DesignedControl> DesignedControls();
+
+// The faults of `form`, shown on a screen of the design size, against the tables above (or the
+// ones given).
+std::vector<std::string> ControlLookFaults(const Form& form);
+std::vector<std::string> ControlLookFaults(const Form& form,
+                                           std::span<const DesignedWindow> windows,
+                                           std::span<const DesignedControl> controls);
+
+// Every control of `form` as the check sees it, a line each: for reading the tables against the
+// windows.
+std::vector<std::string> ControlLooks(const Form& form);
+
+}  // namespace kv
