@@ -1,5 +1,6 @@
 #include "tools/gallery/covered_text_check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -66,9 +67,23 @@ std::vector<std::string> CoveredTexts(Screen& screen, Form& form) {
     });
     const std::vector<DrawnText> texts = screen.PaintRecordingTexts();
     const PixelView view = screen.BackBuffer();
+    // The last text drawn on each pixel of the screen: letters written over by a later text
+    // (a label's own letters over its shadow, their soft edges too) are the overlap check's, not a
+    // control's cover.
+    std::vector<int> last_text(static_cast<std::size_t>(view.width) * view.height, -1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& t = texts[i];
+        if (t.surface != view.pixels) continue;
+        for (int y = std::max(0, -t.top); y < t.height && t.top + y < view.height; ++y)
+            for (int x = std::max(0, -t.left); x < t.width && t.left + x < view.width; ++x)
+                if (t.coverage[static_cast<std::size_t>(y) * t.width + x] > 0)
+                    last_text[static_cast<std::size_t>(t.top + y) * view.width + t.left + x] =
+                        static_cast<int>(i);
+    }
     std::vector<std::string> faults;
     std::set<std::pair<const Control*, const Control*>> named;
-    for (const DrawnText& t : texts) {
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const DrawnText& t = texts[index];
         if (t.surface != view.pixels || !controls.count(t.painter) ||
             t.text.find_first_not_of(' ') == std::string::npos)
             continue;
@@ -79,6 +94,11 @@ std::vector<std::string> CoveredTexts(Screen& screen, Form& form) {
             for (int x = 0; x < t.width; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * t.width + x;
                 if (t.coverage[i] < 128 || t.drawn[i] == t.under[i]) continue;
+                if (t.left + x < 0 || t.top + y < 0 || t.left + x >= view.width ||
+                    t.top + y >= view.height ||
+                    last_text[static_cast<std::size_t>(t.top + y) * view.width + t.left + x] >
+                        static_cast<int>(index))
+                    continue;
                 const std::uint32_t now = view.pixels[(t.top + y) * view.stride / 4 + t.left + x];
                 // Screen pixels are 0x00RRGGBB, the recorder's 0x00BBGGRR.
                 const std::uint32_t game =
