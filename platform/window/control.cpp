@@ -454,7 +454,11 @@ void Control::MouseWheel(ShiftState s, int delta, int x, int y, bool& handled) {
     if (on_mouse_wheel) on_mouse_wheel(s, delta, x, y, handled);
 }
 void Control::Click() {
-    if (on_click) on_click();
+    // A copy, so the handler may replace on_click while it runs.
+    if (on_click) {
+        const auto handler = on_click;
+        handler();
+    }
 }
 void Control::DblClick() {
     if (on_dbl_click) on_dbl_click();

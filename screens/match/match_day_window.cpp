@@ -722,6 +722,11 @@ void TForm46::MarkDivisionLinks() {
         const std::string text = "[ver " + std::to_string(n) + "ª divisão]";
         const bool shown = n == shown_division_;
         link.cursor = shown ? crDefault : crHandPoint;
+        // Plain text answers no click.
+        if (shown)
+            link.on_click = nullptr;
+        else
+            link.on_click = [this, n] { ShowDivision(n); };
         link.SetHTMLText(shown ? "<FONT color=\"clyellow\">" + text + "</FONT>"
                                : "<a href=\"" + std::to_string(n) + "\">" + text + "</a>");
     }

@@ -663,8 +663,13 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         "preliminar", "fase preliminar", [](Form& form) { PressShown(form, "Label3"); }));
 
     // The new game's custom championship chosen: the real championship's choices greyed.
-    views.push_back(ViewOf(base("Form9"), "rd2", "campeonato personalizado",
-                           [](Form& form) { PressShown(form, "rd2"); }));
+    views.push_back(ViewOf(base("Form9"), "rd2", "campeonato personalizado", [](Form& form) {
+        // A click's dispatch alone does not check a radio button: checked as the mouse does.
+        auto& custom = ControlNamed<TMarkupRadioButton>(form, "rd2");
+        Presses().push_back(PressedRow(custom));
+        custom.SetChecked(true);
+        if (custom.on_click) custom.on_click();
+    }));
 
     // The editor's national teams.
     views.push_back(ButtonView(base("Form3"), "xbt2", "seleções"));
