@@ -10,6 +10,7 @@ namespace kv {
 namespace {
 
 TextRecorder* g_recorder = nullptr;
+const void* g_painter = nullptr;
 
 // An ARGB32 pixel (premultiplied) as the game's 0x00BBGGRR colour.
 std::uint32_t GameColour(std::uint32_t p) {
@@ -51,6 +52,12 @@ TextRecorder::~TextRecorder() {
 
 bool TextRecorder::On() {
     return g_recorder != nullptr;
+}
+
+const void* TextRecorder::SetPainter(const void* painter) {
+    const void* before = g_painter;
+    g_painter = painter;
+    return before;
 }
 
 void TextRecorder::NoteCopy(const void* from, cairo_t* onto, double x, double y) {
@@ -249,6 +256,7 @@ TextRunCapture::TextRunCapture(cairo_t* cr, PangoLayout* layout, std::string_vie
     if (!g_recorder) return;
     bool opaque = true;
     if (MeasureRun(cr, layout, text, colour, text_, colour_known_, opaque)) cr_ = cr;
+    text_.painter = g_painter;
 }
 
 TextRings::TextRings(bool on) : was_(g_rings) {

@@ -30,6 +30,8 @@ struct DrawnText {
     std::vector<std::uint8_t> coverage;
     std::vector<std::uint32_t> under;
     std::vector<std::uint32_t> drawn;
+    // What was painting when the text was drawn (a control of the window layer), or null.
+    const void* painter = nullptr;
 };
 
 // Records every run of text drawn through the canvas and graphics text calls from its making to
@@ -46,6 +48,9 @@ class TextRecorder {
 
     // For the drawing code: whether a recorder is on.
     static bool On();
+    // For the window layer: what paints from now on, noted with each text it draws; returns
+    // what painted before.
+    static const void* SetPainter(const void* painter);
     // Notes the texts drawn into `from` as drawn where that surface is copied whole, unscaled,
     // to (x, y) of `onto`'s user space (buffered controls paint their texts off screen).
     static void NoteCopy(const void* from, cairo_t* onto, double x, double y);

@@ -370,6 +370,8 @@ void Control::PaintTree(Canvas& canvas, const Rect& dirty) {
     canvas.brush = Brush{Color(), bsSolid};
     canvas.pen = Pen{};
     canvas.bk_mode = BkMode::Transparent;
+    // The texts a recorder notes are told by the control that drew them.
+    const void* painter = TextRecorder::On() ? TextRecorder::SetPainter(this) : nullptr;
     Paint(canvas);
     const Rect client = ClientArea();
     const Point scroll = ScrollOffset();
@@ -385,6 +387,7 @@ void Control::PaintTree(Canvas& canvas, const Rect& dirty) {
         child->PaintTree(canvas, d.offset(-r.left, -r.top));
         canvas.Restore();
     }
+    if (TextRecorder::On()) TextRecorder::SetPainter(painter);
 }
 
 void Control::BeginDrag(bool immediate, int threshold) {
@@ -451,7 +454,11 @@ void Control::MouseWheel(ShiftState s, int delta, int x, int y, bool& handled) {
     if (on_mouse_wheel) on_mouse_wheel(s, delta, x, y, handled);
 }
 void Control::Click() {
-    if (on_click) on_click();
+    // A copy, so the handler may replace on_click while it runs.
+    if (on_click) {
+        const auto handler = on_click;
+        handler();
+    }
 }
 void Control::DblClick() {
     if (on_dbl_click) on_dbl_click();

@@ -82,6 +82,11 @@ public:
     // client point that answers with `modal_result`, and the text the window shows.
     virtual bool AnswerPoint(int /*modal_result*/, Point& /*client*/) const { return false; }
     virtual std::string ShownText() const { return {}; }
+    // A window that shows one of several kinds of content, by how it was opened or by the day
+    // it opens on (a cup's bracket or the second cup's, the match day of a league or of a
+    // tournament's groups): every kind it has, and the one it shows. Empty for the others.
+    virtual std::vector<std::string> ShownKinds() const { return {}; }
+    virtual std::string ShownKind() const { return {}; }
     // Another application took the keyboard; pop-ups and drag windows close themselves.
     virtual void ApplicationDeactivated() {}
 
@@ -96,6 +101,7 @@ public:
         return ref;
     }
     Component* FindComponent(std::string_view name) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Subclasses call this at the end of their constructor, once their controls exist.
     void DoCreate();

@@ -175,6 +175,7 @@ void TForm15::ShowMeetings(int a, int b) {
                                                                        : std::string();
     };
     const std::vector<int> meetings = HeadToHeadMeetings(data, a, b);
+    shown_ = true;
     grid_->BeginUpdate();
     grid_->ClearRows();
     for (int index : meetings) {

@@ -2,6 +2,7 @@
 // "Histórico completo de confrontos": every recorded meeting of two teams chosen from two lists,
 // with each side's totals.
 
+#include <string>
 #include <vector>
 
 #include "platform/window/form.h"
@@ -25,11 +26,18 @@ class TForm15 : public Form {
 
     TReportGrid& Grid() { return *grid_; }
 
+    // Opened with no teams chosen (from the menu), or showing two teams' meetings.
+    std::vector<std::string> ShownKinds() const override {
+        return {"nenhum confronto escolhido", "confrontos"};
+    }
+    std::string ShownKind() const override { return ShownKinds()[shown_ ? 1 : 0]; }
+
   private:
     void ShowMeetings(int a, int b);
     ComboBox& List(int side);
 
     TReportGrid* grid_ = nullptr;
+    bool shown_ = false;
     std::vector<int> order_;  // the team at each position of the lists
 };
 

@@ -132,8 +132,10 @@ void TForm10::SchemeButton1Click() {
         seats[s] = SeatsIn(ControlNamed<Edit>(*this, Named("Edit", s)).Text());
     const GameData& data = Game();
     quote_ = QuoteExpansion(data, data.game_state.user_club, seats);
+    shown_ = 0;
     switch (quote_.status) {
         case ExpansionQuote::kBeyondCeiling:
+            shown_ = 2;
             message.SetCaption(
                 "Nossos engenheiros informaram que ainda não existe tecnologia suficiente para "
                 "expandir o estádio com o número solicitado.");
@@ -147,6 +149,7 @@ void TForm10::SchemeButton1Click() {
                        FormatDigitGroups(quote_.cost) +
                        "<BR>Data prevista para o fim da obra: " + FormatDate(quote_.end_date));
     build.SetVisible(true);
+    shown_ = 1;
 }
 
 void TForm10::btconstruirClick() {
@@ -159,6 +162,7 @@ void TForm10::btconstruirClick() {
     }
     ControlNamed<TMarkupLabel>(*this, "Label2").SetHTMLText("");
     ControlNamed<Label>(*this, "Label1").SetCaption("Dinheiro insuficiente para esta obra.");
+    shown_ = 3;
     ShowCashOnMainWindow();
 }
 

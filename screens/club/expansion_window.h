@@ -2,6 +2,9 @@
 // The stadium expansion: the seats wanted per sector priced by the engineers, and the work paid
 // for and started.
 
+#include <string>
+#include <vector>
+
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 #include "season/stadium_works.h"
@@ -20,9 +23,16 @@ class TForm10 : public Form {
     // True once a work was paid for.
     bool built() const { return built_; }
 
+    // The seats to ask for; the engineers' quote with "Construir"; or why there is none.
+    std::vector<std::string> ShownKinds() const override {
+        return {"pedido", "orçamento", "sem tecnologia", "dinheiro insuficiente"};
+    }
+    std::string ShownKind() const override { return ShownKinds()[shown_]; }
+
   private:
     ExpansionQuote quote_;
     bool built_ = false;
+    int shown_ = 0;  // of ShownKinds()
 };
 
 // Modal; true when a work was ordered.

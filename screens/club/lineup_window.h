@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "match/human_lineup.h"
@@ -41,6 +42,10 @@ class TForm87 : public Form, public PitchNamesWindow {
     void RefreshLineup();
 
     std::vector<PitchNamesShown> PitchNames() override;
+
+    // A club's line-up, or a national team's from the hub.
+    std::vector<std::string> ShownKinds() const override { return {"clube", "seleção"}; }
+    std::string ShownKind() const override { return national_ ? "seleção" : "clube"; }
 
   private:
     void FillSquadList();

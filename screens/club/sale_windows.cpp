@@ -275,6 +275,7 @@ TForm44::TForm44(int player) : Form("Form44"), player_(player) {
         OptionClick(false);
     }
     const std::string note = ReleasePenaltyNote(data, player);
+    penalty_ = !note.empty();
     if (note.empty()) {
         for (const char* name : {"Label11", "Label12", "Label13"})
             ControlNamed<Control>(*this, name).SetVisible(false);
@@ -451,6 +452,11 @@ void TForm23::ShowBidder() {
     ControlNamed<TMarkupLabel>(*this, "Label15")
         .SetHTMLText(Shad(coach + " (" + t.name.str() + ")" + " - Dinheiro em caixa: $" +
                           FormatMoneyInWords(MoneyToWholeUnits(t.cash))));
+}
+
+std::string TForm23::ShownKind() const {
+    if (!result_shown_) return "lances";
+    return auction_->buyer() >= 0 ? "vendido" : "sem compradores";
 }
 
 void TForm23::ShowResult() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
@@ -28,9 +29,15 @@ class TForm44 : public Form {
     bool auction_chosen() const { return auction_chosen_; }
     std::int32_t start_price() const { return start_price_; }
 
+    // A player under contract, with the release penalty explained, or one without, in a
+    // shorter window.
+    std::vector<std::string> ShownKinds() const override { return {"com multa", "sem multa"}; }
+    std::string ShownKind() const override { return penalty_ ? "com multa" : "sem multa"; }
+
   private:
     void PriceChange(const char* edit, const char* words);
     int player_;
+    bool penalty_ = true;
     bool auction_chosen_ = false;
     std::int32_t start_price_ = 0;
 };
@@ -40,6 +47,12 @@ class TForm23 : public Form {
     explicit TForm23(const AuctionStart& start);
     void OfferClick();  // "Ofertar"
     Auction& auction() { return *auction_; }
+
+    // The bids, or the result: sold, or no buyer.
+    std::vector<std::string> ShownKinds() const override {
+        return {"lances", "vendido", "sem compradores"};
+    }
+    std::string ShownKind() const override;
 
   private:
     void ShowAuction();

@@ -152,6 +152,7 @@ void TForm8::Refresh() {
     }
     const t_stadium_work* work = WorkInProgress(data, club);
     auto& line = ControlNamed<Label>(*this, "lbobra");
+    working_ = work != nullptr;
     line.SetVisible(work != nullptr);
     if (work)
         line.SetCaption("Expansão em andamento, previsão de término: " +

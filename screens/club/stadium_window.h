@@ -2,6 +2,9 @@
 // The user club's stadium: its sectors' seats and ticket prices, the division's reference
 // prices, the work in progress, and the way to the expansion window.
 
+#include <string>
+#include <vector>
+
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
@@ -18,6 +21,15 @@ class TForm8 : public Form {
     void bt1Click();  // "Expandir Estádio"
     // The title, seats, prices and the work in progress again from the game.
     void Refresh();
+
+    // The way to the expansion, or the work in progress in its place.
+    std::vector<std::string> ShownKinds() const override {
+        return {"sem obra", "obra em andamento"};
+    }
+    std::string ShownKind() const override { return working_ ? "obra em andamento" : "sem obra"; }
+
+  private:
+    bool working_ = false;
 };
 
 void ShowStadiumWindow();

@@ -2,6 +2,9 @@
 // The best eleven of a league division on a pitch: the eleven of a round or of a season, as
 // stored after each league round and at each season's end. It only shows.
 
+#include <string>
+#include <vector>
+
 #include "platform/gfx/geometry.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
@@ -21,6 +24,10 @@ class TForm70 : public Form, public PitchNamesWindow {
     explicit TForm70(int mode);
 
     bool season_mode() const { return season_mode_; }
+
+    // The eleven of a round, or of a season.
+    std::vector<std::string> ShownKinds() const override { return {"rodada", "ano"}; }
+    std::string ShownKind() const override { return season_mode_ ? "ano" : "rodada"; }
     int competition() const { return competition_; }
     // The player shown in slot 1..11, 0 when the slot is empty.
     int SlotPlayer(int slot) const { return slot_players_[slot - 1]; }

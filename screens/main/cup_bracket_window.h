@@ -4,6 +4,7 @@
 // American second continental cup.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/competition_screens.h"
@@ -36,6 +37,12 @@ class TForm35 : public Form {
 
     void FillBracket(int league);
     void TogglePhase();
+
+    // The national cup ("Copa") or the South American second cup ("Sul-Americana").
+    std::vector<std::string> ShownKinds() const override { return {"Copa", "Sul-Americana"}; }
+    std::string ShownKind() const override {
+        return kind_ == ckSecondContinentalCup ? "Sul-Americana" : "Copa";
+    }
 
   private:
     void PaintBoard(Canvas& canvas);

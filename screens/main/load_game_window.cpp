@@ -155,6 +155,7 @@ void TForm21::ShowPreview() {
     label("Label8").Show();
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
         label(name).SetVisible(p.valid);
+    preview_ = p.valid ? 1 : 2;
 }
 
 void TForm21::LoadSelectedGame() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/game_windows.h"
 #include "platform/gfx/picture.h"
@@ -30,7 +31,14 @@ class TForm21 : public Form {
     const std::string& SelectedFileName() const { return selected_; }
     TReportGrid& Grid() { return *grid_; }
 
+    // Nothing chosen yet, a saved game's preview, or a file that is not a saved game.
+    std::vector<std::string> ShownKinds() const override {
+        return {"sem prévia", "prévia", "arquivo inválido"};
+    }
+    std::string ShownKind() const override { return ShownKinds()[preview_]; }
+
   private:
+    int preview_ = 0;  // of ShownKinds()
     TReportGrid* grid_ = nullptr;
     std::string selected_;
     Picture background_;  // img\f03.bmp, tiled over the window when the file exists

@@ -252,13 +252,15 @@ HeadToHeadTexts HeadToHeadPanelTexts(const GameData& data, int club, int opponen
     t.opponent = "<shad><u>" + theirs + "</u></shad>";
     t.title = "<shad>Histórico de Confrontos  " + CountText(h.matches, "jogo", "jogos") + " (" +
               CountText(h.draws, "empate", "empates") + ")</shad>";
+    // Each club's record under its name: beside it, a long name and the four columns would not
+    // fit the panel.
     auto line = [](const std::string& name, int wins, int losses, int scored, int conceded) {
-        return "<shad>" + name + "<IND x=\"150\">" + std::to_string(wins) + "V" +
-               "<IND x=\"180\">" + std::to_string(losses) + "D" + "<IND x=\"210\">" +
-               std::to_string(scored) + "GP" + "<IND x=\"250\">" + std::to_string(conceded) + "GC" +
-               "</shad>";
+        return "<shad>" + name + "</shad><br><shad><IND x=\"20\">" + std::to_string(wins) + "V" +
+               "<IND x=\"70\">" + std::to_string(losses) + "D" + "<IND x=\"120\">" +
+               std::to_string(scored) + "GP" + "<IND x=\"175\">" + std::to_string(conceded) +
+               "GC</shad>";
     };
-    t.records = line(ours, h.wins, h.losses, h.goals_for, h.goals_against) + "<br><br>" +
+    t.records = line(ours, h.wins, h.losses, h.goals_for, h.goals_against) + "<br>" +
                 line(theirs, h.losses, h.wins, h.goals_against, h.goals_for);
     const std::string last =
         h.matches <= 0

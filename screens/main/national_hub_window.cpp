@@ -235,6 +235,17 @@ const WindowLayout kForm75Layout = {
     .register_classes = RegisterHubClasses,
 };
 
+std::vector<std::string> TForm75::ShownKinds() const {
+    return {"Copa do Mundo", "Copa América", "Eurocopa"};
+}
+
+std::string TForm75::ShownKind() const {
+    const int kind = Game().game_state.match_kind;
+    return kind == ckAmericasNationsCup   ? "Copa América"
+           : kind == ckEuropeanNationsCup ? "Eurocopa"
+                                          : "Copa do Mundo";
+}
+
 TForm75::TForm75() : Form("Form75") {
     BuildWindowLayout(*this, kForm75Layout);
     TileGameBackground(*this);

@@ -5,6 +5,8 @@
 // line-up starts the match day.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
@@ -33,6 +35,11 @@ class TForm75 : public Form {
     // "Tabela jogos".
     void OpenBoard();
     int opponent() const { return opponent_; }
+
+    // The tournament of the day: the world cup's emblem, or the Copa América's or the
+    // Eurocopa's (Image9).
+    std::vector<std::string> ShownKinds() const override;
+    std::string ShownKind() const override;
 
   private:
     void FillSquadGrid(int team);

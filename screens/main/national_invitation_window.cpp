@@ -103,7 +103,8 @@ const WindowLayout kForm76Layout = {
     .register_classes = RegisterSmoothControlClasses,
 };
 
-TForm76::TForm76(int kind, int tier, int coach) : Form("Form76"), tier_(tier), coach_(coach) {
+TForm76::TForm76(int kind, int tier, int coach)
+    : Form("Form76"), kind_(kind), tier_(tier), coach_(coach) {
     BuildWindowLayout(*this, kForm76Layout);
     TileGameBackground(*this);
     // The choice is asked while the turn goes on behind it: nothing may cover it.

@@ -3,6 +3,10 @@
 // the coming tournament; he takes one or declines them all (the offer comes again at the next
 // qualifying round).
 
+#include <string>
+#include <vector>
+
+#include "core/types.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
 
@@ -16,7 +20,18 @@ class TForm76 : public Form {
     TForm76(int kind, int tier, int coach);
     int chosen() const { return chosen_; }
 
+    // The tournament the national teams invite for.
+    std::vector<std::string> ShownKinds() const override {
+        return {"Copa do Mundo", "Copa América", "Eurocopa"};
+    }
+    std::string ShownKind() const override {
+        return kind_ == ckAmericasNationsCup   ? "Copa América"
+               : kind_ == ckEuropeanNationsCup ? "Eurocopa"
+                                               : "Copa do Mundo";
+    }
+
   private:
+    int kind_;
     int tier_;
     int coach_;
     int chosen_ = 0;  // 1..8, 0 before a choice

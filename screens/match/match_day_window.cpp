@@ -564,7 +564,10 @@ void TForm46::LayOutRows() {
          gs.second_cup_round < 4) ||
         ((kind == ckWorldCup || kind == ckAmericasNationsCup || kind == ckEuropeanNationsCup) &&
          gs.tournament_round < 4);
+    layout_ = count > 0 ? kOneBlock : kNoRows;
+    if (preliminary && count > 0) layout_ = kCupPreliminary;
     if (kind == ckNationalLeague && gs.league_format == 2) {
+        layout_ = kLeagueOfTwenty;
         const t_league_config* config =
             gd.match_day_group >= 0 &&
                     gd.match_day_group < static_cast<int>(gd.league_configs.size())
@@ -573,6 +576,7 @@ void TForm46::LayOutRows() {
         const int divisions = config ? config->division_count : 1;
         blocks.push_back({1, std::min(10, count), division(1)});
         if (divisions > 1 && count > 10) {
+            if (divisions > 2) layout_ = kLeagueOfTwentyWithLinks;
             if (divisions > 2)
                 for (int n = 2; n <= std::min(divisions, 4); ++n)
                     ControlNamed<Control>(*this, "labvn" + std::to_string(n)).SetVisible(true);
@@ -588,18 +592,22 @@ void TForm46::LayOutRows() {
             blocks.push_back({first, std::min(first + 9, count), division(shown_division_)});
         }
     } else if (kind == ckNationalLeague && gs.league_format == 4) {
+        layout_ = kLeagueOfTen;
         gap = 65;
         for (int b = 0; b * 5 < count && b < 4; ++b)
             blocks.push_back({b * 5 + 1, std::min(b * 5 + 5, count), division(b + 1)});
     } else if (kind == ckStateChampionship && gs.state_league_round <= 5) {
+        layout_ = kStateGroups;
         const int groups = std::max(1, (count + 2) / 3);
         gap = groups == 3 ? 70 : 80;
         for (int g = 0; g < groups && g < 4; ++g)
             blocks.push_back({g * 3 + 1, std::min(g * 3 + 3, count), division(g + 1)});
     } else if (kind == ckClubWorldCup && gs.club_world_cup_stage == 3 && count >= 2) {
+        layout_ = kClubWorldCupLastDay;
         blocks.push_back({1, 1, Centred("Final")});
         blocks.push_back({2, 2, Centred("Decisão 3º lugar")});
     } else if (group_stage) {
+        layout_ = kGroupStage;
         gap = 60;
         for (int g = 0; g * 2 < count && g < kFrames; ++g) {
             const std::string name = kind >= ckWorldCup && kind <= ckEuropeanNationsCup
@@ -660,6 +668,20 @@ void TForm46::LayOutRows() {
     Invalidate();
 }
 
+std::vector<std::string> TForm46::ShownKinds() const {
+    static const char* const kNames[kNoRows] = {
+        "liga de divisões de 20",          "liga de divisões de 20, com os links das divisões",
+        "liga de divisões de 10",          "grupos estaduais",
+        "último dia do mundial de clubes", "fase de grupos",
+        "fase preliminar da copa",         "um bloco",
+    };
+    return {std::begin(kNames), std::end(kNames)};
+}
+
+std::string TForm46::ShownKind() const {
+    return layout_ == kNoRows ? std::string() : ShownKinds()[layout_];
+}
+
 int TForm46::ClubRoom(int count, int most) const {
     // The names are measured at the row's size less two points (never below the smallest size,
     // nor above the row's): the box grows no further than lets them read whole at that size.
@@ -700,6 +722,11 @@ void TForm46::MarkDivisionLinks() {
         const std::string text = "[ver " + std::to_string(n) + "ª divisão]";
         const bool shown = n == shown_division_;
         link.cursor = shown ? crDefault : crHandPoint;
+        // Plain text answers no click.
+        if (shown)
+            link.on_click = nullptr;
+        else
+            link.on_click = [this, n] { ShowDivision(n); };
         link.SetHTMLText(shown ? "<FONT color=\"clyellow\">" + text + "</FONT>"
                                : "<a href=\"" + std::to_string(n) + "\">" + text + "</a>");
     }

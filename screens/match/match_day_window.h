@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/game_windows.h"
 #include "match/match_day.h"
@@ -53,6 +55,11 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     // The links above a league's second block: its division 2, 3 or 4.
     void ShowDivision(int division);
 
+    // How the day's rows are laid out: a league's divisions, a state's groups, a tournament's
+    // groups, the club world cup's last day, the national cup's preliminary phase, one block.
+    std::vector<std::string> ShownKinds() const override;
+    std::string ShownKind() const override;
+
   private:
     void BuildRows();
     void LayOutRows();
@@ -92,6 +99,18 @@ class TForm46 : public Form, public MatchDayView, public MatchClock {
     Timer* match_timer_ = nullptr;
     Timer* start_timer_ = nullptr;
     Timer* hand_over_timer_ = nullptr;
+    enum DayLayout {
+        kLeagueOfTwenty,           // division 1 beside division 2, no links
+        kLeagueOfTwentyWithLinks,  // "[ver 2ª divisão]" ... beside the second block
+        kLeagueOfTen,              // four blocks of five
+        kStateGroups,
+        kClubWorldCupLastDay,  // the final, then the third place
+        kGroupStage,           // a continental cup's or a tournament's groups
+        kCupPreliminary,       // closer rows
+        kOneBlock,
+        kNoRows,  // before the first group, or a group of no matches
+    };
+    DayLayout layout_ = kNoRows;
     int row_height_ = 17;
     int row_top_ = 60;
     int row_step_ = 20;

@@ -83,6 +83,22 @@ wait_gone() {
   done
 }
 
+# Clicks $1,$2 until the top window is another than $3, again every 5 s (a click that comes while a
+# loaded machine still builds the window can be lost), for up to 30 s.
+click_until_gone() {
+  local x=$1 y=$2 was=${3%%/*}
+  local deadline=$((SECONDS + 30))
+  while [[ "$(top)" == "$was" || "$(top)" == "$was"/* ]]; do
+    [ $SECONDS -lt $deadline ] || fail "$was não fechou em 30s"
+    click "$x" "$y"
+    local again=$((SECONDS + 5))
+    while [[ "$(top)" == "$was" || "$(top)" == "$was"/* ]] && [ $SECONDS -lt $again ]; do
+      alive || fail "o jogo saiu esperando o fim de $was"
+      sleep 0.1
+    done
+  done
+}
+
 # No --sync: this xdotool's --sync waits for the pointer to leave where it is, so a second click on
 # the same point would wait forever. The window log's waits already pace the clicks.
 click() {
@@ -161,7 +177,7 @@ while :; do
       days=$((days + 1))
       click 900 725                 # "Continuar >>" (both scaled to the screen)
       wait_gone 30 "$now" ;;
-    Form88*) click 920 740; wait_gone 10 "$now" ;;   # "Voltar ao jogo >>" (scaled to the screen)
+    Form88*) click_until_gone 920 740 "$now" ;;   # "Voltar ao jogo >>" (scaled to the screen)
     Form34*)                                          # the first on the list takes it: "Bater"
       click $(centred 440 304 100 76); click $(centred 440 304 220 281); wait_gone 10 "$now" ;;
     Form53*)                                          # the first on the bench comes on

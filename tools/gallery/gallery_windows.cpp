@@ -1,5 +1,7 @@
 #include "tools/gallery/gallery_windows.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "core/game_data.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
+#include "core/save_game.h"
+#include "core/saved_game.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "core/types.h"
@@ -34,6 +39,7 @@
 #include "editor/picture_picker_window.h"
 #include "game/coach_turn.h"
 #include "game/headless_game.h"
+#include "game/national_team_turn.h"
 #include "game/state_finals.h"
 #include "match/automatic_decisions.h"
 #include "match/computer_lineups.h"
@@ -43,8 +49,10 @@
 #include "match/match_tables.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/combo_box.h"
+#include "platform/window/edit.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
+#include "platform/window/list_box.h"
 #include "platform/window/test_driver.h"
 #include "screens/career/best_ratings_window.h"
 #include "screens/career/club_fixtures_window.h"
@@ -119,8 +127,10 @@
 #include "screens/start/program_pictures.h"
 #include "screens/start/title_window.h"
 #include "season/auction.h"
+#include "season/calendar.h"
 #include "season/career_texts.h"
 #include "season/coach_ranking.h"
+#include "season/fixture_list.h"
 #include "season/national_tournaments.h"
 #include "season/news.h"
 #include "season/purchase_negotiation.h"
@@ -171,10 +181,11 @@ void PlayPastSeason() {
 
 // Plays the prepared game up to the next day that `wanted` accepts (its state is the next
 // day's once a round is closed).
-void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const char* what) {
+void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const char* what,
+               HeadlessGame* game = nullptr) {
     for (int round = 0; round < 400; ++round) {
         if (wanted(Game().game_state)) return;
-        g_game->PlayRound();
+        (game ? game : g_game)->PlayRound();
     }
     throw std::runtime_error(std::string("nenhum dia de ") + what);
 }
@@ -277,27 +288,58 @@ void ShowLastPlacedOpponent(TForm13& main) {
     main.RefreshTurn();
 }
 
+// Whether a national team of a human coach plays today: the hub opens on it.
+bool HumanNationalTeamPlaysToday(const GameData& data) {
+    for (const int team : data.game_state.tournament_human_teams) {
+        TodaysOpponent today;
+        if (InTable(data.teams, team) && data.teams[team].in_tournament &&
+            FindTodaysOpponent(data, team, today))
+            return true;
+    }
+    return false;
+}
+
 // A new game whose coach leads a national team, played up to the world cup day `wanted`
 // accepts; the national-team windows open on it.
-void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted) {
+void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted,
+                       int kind = ckWorldCup) {
     static HeadlessGame national;
-    StartOtherGame(national, [](HeadlessSetup& setup) { setup.national_team_coach = true; });
-    for (int r = 0; r < 120; ++r) {
+    StartOtherGame(national, [](HeadlessSetup&) {});
+    // The world cup comes in the first season, the Copa América in the second, the Eurocopa in
+    // the third: the coach takes the first invitation of that season's tournament only (a
+    // national team's coach is invited to no other).
+    const auto tournament_year = [kind](const GameData& data) {
+        return kind == ckAmericasNationsCup   ? IsAmericasNationsCupYear(data)
+               : kind == ckEuropeanNationsCup ? IsEuropeanNationsCupYear(data)
+                                              : IsWorldCupYear(data);
+    };
+    for (int r = 0; r < 1000; ++r) {
         const t_game_state& gs = Game().game_state;
-        if (gs.match_kind == ckWorldCup && wanted(gs)) return;
+        if (gs.match_kind == kind && wanted(gs) && HumanNationalTeamPlaysToday(Game())) return;
+        national.set_national_team_coach(tournament_year(Game()));
         national.PlayRound();
     }
     throw std::runtime_error("nenhum dia de copa com seleção humana");
 }
 
+// The window and control a press reaches: "Form36.btlib".
+std::string PressedRow(Control& control) {
+    const Form* form = control.ParentForm();
+    return (form ? form->Name() : std::string()) + "." + control.Name();
+}
+
 // Presses a button the way a click does.
 void Press(Control& button) {
+    Presses().push_back(PressedRow(button));
     ControlEvent click{ControlEvent::Click};
     button.Dispatch(click);
 }
 
 // Chooses an entry of a list the way a click on it does.
 void Choose(ComboBox& combo, int item) {
+    if (item >= 0 && item < combo.Count())
+        Presses().push_back(PressedRow(combo) + "=" +
+                            combo.Items()[static_cast<std::size_t>(item)]);
     combo.SetItemIndex(item);
     if (combo.on_change) combo.on_change();
 }
@@ -368,9 +410,10 @@ std::vector<Entry> FirstViews();
 Entry ViewOf(const Entry& base, const std::string& variant, const std::string& what,
              std::function<void(Form&)> turn) {
     Entry view = base;
+    view.opened_as = base.opened_as;
     view.variant = base.variant + "_" + variant;
     view.what = base.what + ": " + what;
-    view.after = [before = base.after, turn = std::move(turn)](Form& form) {
+    view.turn = [before = base.turn, turn = std::move(turn)](Form& form) {
         if (before) before(form);
         turn(form);
     };
@@ -459,6 +502,47 @@ void GiveLongCareers(const Prepared& p) {
         coached.points = 3 * coached.wins + (38 - coached.wins - coached.losses);
         data.coach_seasons.insert(data.coach_seasons.begin(), coached);
     }
+}
+
+// The prepared game played past its first season into the second: up to the second
+// continental cups' group days, or to the second season's end (`to_end`).
+void PlayIntoSecondSeason(bool to_end) {
+    PlayPastSeason();
+    if (to_end) {
+        PlayToSeasonEnd();
+        return;
+    }
+    PlayUntil([](const t_game_state& gs) { return gs.second_cup_round >= 2; },
+              "segunda copa continental");
+}
+
+// The load window on a saved game of the prepared game (or on a file that is not one), its
+// row chosen: the folder of saved games is one of the view's own, gone once the window read it.
+Form& LoadWindowOnSave(Screen& s, bool valid) {
+    namespace fs = std::filesystem;
+    const std::string before = GameFolder();
+    const fs::path folder =
+        fs::temp_directory_path() / ("korvanel-galeria-jogos-" + std::to_string(getpid()));
+    fs::create_directories(folder / "sav");
+    // The window's own background picture is the game's.
+    std::error_code linked;
+    fs::create_directory_symlink(fs::path(before) / "img", folder / "img", linked);
+    SetGameFolder(folder.string());
+    const fs::path file = folder / "sav" / "campeonato.s14";
+    if (valid) {
+        std::string error;
+        if (!SaveGameToFile(file.string(), &error)) throw std::runtime_error(error);
+    } else {
+        // As long as a saved game's head, of another version.
+        std::ofstream(file, std::ios::binary) << std::string(kSavedGameHeadSize, '\0');
+    }
+    auto& form = s.Create<TForm21>();
+    form.Grid().SelectCell(1, 0);
+    form.ShowPreview();
+    SetGameFolder(before);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return form;
 }
 
 // The view a button of the window turns to.
@@ -563,23 +647,21 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     views.push_back(club);
 
     // The national cup's preliminary phase, played by the 64 clubs of a game of divisions of 20.
-    views.push_back(ViewOf(Entry{"Form35", "Chaves da copa (divisões de 20)",
-                                 [](Screen& s, const Prepared&) -> Form& {
-                                     static HeadlessGame game;
-                                     StartPlayedGame(game, [](HeadlessSetup& setup) {
-                                         setup.league_format = kDivisionsOf20;
-                                     });
-                                     return s.Create<TForm35>(0);
-                                 }},
-                           "preliminar", "fase preliminar", [](Form& form) {
-                               Control& link = ControlNamed<Control>(form, "Label3");
-                               if (!link.Visible()) throw std::runtime_error("Label3 não aparece");
-                               if (link.on_click) link.on_click();
-                           }));
+    views.push_back(ViewOf(
+        Entry{"Form35", "Chaves da copa (divisões de 20)",
+              [](Screen& s, const Prepared&) -> Form& {
+                  static HeadlessGame game;
+                  StartPlayedGame(
+                      game, [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
+                  return s.Create<TForm35>(0);
+              }},
+        "preliminar", "fase preliminar", [](Form& form) { PressShown(form, "Label3"); }));
 
     // The new game's custom championship chosen: the real championship's choices greyed.
     views.push_back(ViewOf(base("Form9"), "rd2", "campeonato personalizado", [](Form& form) {
+        // A click's dispatch alone does not check a radio button: checked as the mouse does.
         auto& custom = ControlNamed<TMarkupRadioButton>(form, "rd2");
+        Presses().push_back(PressedRow(custom));
         custom.SetChecked(true);
         if (custom.on_click) custom.on_click();
     }));
@@ -632,20 +714,31 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                          throw std::runtime_error(std::string("nenhum dia: ") + what);
                      }};
     };
-    const Entry continental = results_on(
-        "Resultados da rodada (copa continental)",
-        [](const t_game_state& gs) { return gs.match_kind == ckContinentalCup; }, false);
+    // A base drawn as it opens too, for the views turned from it: its variant names the picture.
+    const auto drawn_base = [&views](Entry base, const char* variant) {
+        Entry drawn = base;
+        drawn.variant = variant;
+        views.push_back(drawn);
+        base.opened_as = drawn.id + drawn.variant;
+        return base;
+    };
+    const Entry continental = drawn_base(
+        results_on(
+            "Resultados da rodada (copa continental)",
+            [](const t_game_state& gs) { return gs.match_kind == ckContinentalCup; }, false),
+        "_continental");
     for (int region = 1; region < 4; ++region)
         views.push_back(ViewOf(
             continental, "regiao" + std::to_string(region), "região " + std::to_string(region + 1),
             [region](Form& form) { ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), region); }));
-    views.push_back(ViewOf(results_on(
-                               "Resultados da rodada (segunda copa continental)",
-                               [](const t_game_state& gs) {
-                                   return gs.match_kind == ckSecondContinentalCup &&
-                                          Game().south_second_cup_played;
-                               },
-                               false),
+    views.push_back(ViewOf(drawn_base(results_on(
+                                          "Resultados da rodada (segunda copa continental)",
+                                          [](const t_game_state& gs) {
+                                              return gs.match_kind == ckSecondContinentalCup &&
+                                                     Game().south_second_cup_played;
+                                          },
+                                          false),
+                                      "_segunda"),
                            "sul2", "segunda região", [](Form& form) {
                                ChooseAt(ControlNamed<ComboBox>(form, "Combolib"), 1);
                            }));
@@ -709,17 +802,20 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     views.push_back(answer);
 
     // The second page of the careers, on a player and a coach of many seasons.
-    views.push_back(ViewOf(Entry{"Form16", "Histórico do jogador (carreira longa)",
-                                 [](Screen& s, const Prepared& p) -> Form& {
-                                     GiveLongCareers(p);
-                                     return s.Create<TForm16>(p.player);
-                                 }},
+    views.push_back(ViewOf(drawn_base(Entry{"Form16", "Histórico do jogador (carreira longa)",
+                                            [](Screen& s, const Prepared& p) -> Form& {
+                                                GiveLongCareers(p);
+                                                return s.Create<TForm16>(p.player);
+                                            }},
+                                      "_longa"),
                            "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton2"); }));
-    views.push_back(ViewOf(Entry{"Form47", "Ranking de técnicos (carreira longa)",
-                                 [](Screen& s, const Prepared& p) -> Form& {
-                                     GiveLongCareers(p);
-                                     return s.Create<TForm47>(Game().game_state.human_coaches[0]);
-                                 }},
+    views.push_back(ViewOf(drawn_base(Entry{"Form47", "Ranking de técnicos (carreira longa)",
+                                            [](Screen& s, const Prepared& p) -> Form& {
+                                                GiveLongCareers(p);
+                                                return s.Create<TForm47>(
+                                                    Game().game_state.human_coaches[0]);
+                                            }},
+                                      "_longa"),
                            "pagina2", "»", [](Form& form) { PressShown(form, "SchemeButton1"); }));
     // The ranking as the team view opens it on a club whose coach stands last in the list.
     Entry last{"Form47", "Ranking de técnicos (o último técnico)",
@@ -790,6 +886,383 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                       return s.Create<TForm47>(Game().game_state.human_coaches[0]);
                   }},
             "liga", "outra liga", [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
+
+    // The match day of each kind of day it lays out: a league of divisions of 10 in four
+    // blocks, one of divisions of 20 with its division links, a state's groups, the club world
+    // cup's last day and the national cup's preliminary phase; its first rows showing events
+    // of the longest names of the game.
+    const auto match_day = [](const char* variant, const char* what, std::function<void()> reach) {
+        Entry day{"Form46", what, [reach](Screen&, const Prepared&) -> Form& {
+                      reach();
+                      TForm46* form = ShowMatchDayWindow();
+                      if (!form) throw std::runtime_error("nenhuma rodada preparada");
+                      return *form;
+                  }};
+        day.variant = variant;
+        day.after = [](Form& form) { ShowLongEvents(static_cast<TForm46&>(form)); };
+        return day;
+    };
+    views.push_back(match_day("_liga10", "Dia de jogo (liga, divisões de 10)", [] {
+        g_game->PlayRound();
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckNationalLeague &&
+                       HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+            },
+            "liga com jogo do clube humano");
+    }));
+    const Entry twenty_day = match_day("_liga20", "Dia de jogo (liga, divisões de 20)", [] {
+        static HeadlessGame game;
+        StartPlayedGame(game, [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
+        game.PlayRound();
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckNationalLeague &&
+                       HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+            },
+            "liga com jogo do clube humano", &game);
+    });
+    views.push_back(match_day("_liga20_uma", "Dia de jogo (liga de uma divisão de 20)", [] {
+        static HeadlessGame game;
+        StartPlayedGame(game, [](HeadlessSetup& setup) {
+            setup.league_format = kDivisionsOf20;
+            setup.countries = {3};
+        });
+        game.PlayRound();
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckNationalLeague &&
+                       HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+            },
+            "liga com jogo do clube humano", &game);
+    }));
+    for (const char* link : {"labvn2", "labvn3", "labvn4"})
+        views.push_back(ViewOf(twenty_day, link, "[ver divisão]",
+                               [link](Form& form) { PressShown(form, link); }));
+    views.push_back(match_day("_estadual", "Dia de jogo (grupos estaduais)", [] {
+        static HeadlessGame game;
+        StartOtherGame(game, [](HeadlessSetup& setup) { setup.state_championships = true; });
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckStateChampionship && gs.state_league_round <= 5 &&
+                       HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
+            },
+            "grupo estadual com jogo do clube humano", &game);
+    }));
+    views.push_back(match_day("_mundial", "Dia de jogo (final do mundial de clubes)", [] {
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckClubWorldCup && gs.club_world_cup_stage == 3;
+            },
+            "último dia do mundial de clubes");
+    }));
+    views.push_back(match_day("_preliminar", "Dia de jogo (fase preliminar da copa)", [] {
+        static HeadlessGame game;
+        StartOtherGame(game, [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
+        PlayUntil(
+            [](const t_game_state& gs) {
+                return gs.match_kind == ckNationalCup && gs.national_cup_round == 0;
+            },
+            "fase preliminar da copa", &game);
+    }));
+
+    // The main window's head-to-head panel in the place of the player's.
+    views.push_back(ButtonView(base("Form13"), "Image13", "confrontos"));
+
+    // The fixtures of a state championship, of the second continental cup (from the second
+    // season) and of another league.
+    views.push_back(ButtonView(Entry{"Form63", "Jogos por rodada (estaduais)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         StartStatesGame();
+                                         return s.Create<TForm63>();
+                                     }},
+                               "btestadual", "Estadual"));
+    views.push_back(ButtonView(Entry{"Form63", "Jogos por rodada (2ª temporada)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         PlayIntoSecondSeason(false);
+                                         return s.Create<TForm63>();
+                                     }},
+                               "btuefa", "Copa UEFA"));
+    views.push_back(ViewOf(Entry{"Form63", "Jogos por rodada (três ligas)",
+                                 [](Screen& s, const Prepared&) -> Form& {
+                                     StartLeaguesGame(false);
+                                     return s.Create<TForm63>();
+                                 }},
+                           "liga", "outra liga",
+                           [](Form& form) { ChooseOtherLeague(form, "combopais", 1); }));
+
+    // The second continental cups at the end of the second season: the South American one's
+    // bracket, both second phases, their scorers.
+    Entry second_bracket{"Form35", "Chaves da Sul-Americana",
+                         [](Screen& s, const Prepared&) -> Form& {
+                             PlayIntoSecondSeason(true);
+                             return s.Create<TForm35>(ckSecondContinentalCup);
+                         }};
+    second_bracket.variant = "_sul";
+    views.push_back(second_bracket);
+    const Entry second_phase{"Form69", "Segunda fase (2ª temporada)",
+                             [](Screen& s, const Prepared&) -> Form& {
+                                 PlayIntoSecondSeason(true);
+                                 return s.Create<TForm69>(ckContinentalCup);
+                             }};
+    const Entry second_scorers{"Form20", "Artilheiros (2ª temporada)",
+                               [](Screen& s, const Prepared&) -> Form& {
+                                   PlayIntoSecondSeason(true);
+                                   return s.Create<TForm20>();
+                               }};
+    for (const auto& [variant, item] :
+         {std::pair{"sul", "Sul-Americana"}, std::pair{"europa", "Liga Europa"}}) {
+        views.push_back(ViewOf(second_phase, variant, item, [item](Form& form) {
+            ChooseItem(ControlNamed<ComboBox>(form, "combo1"), item);
+        }));
+        views.push_back(ViewOf(second_scorers, variant, item, [item](Form& form) {
+            ChooseItem(ControlNamed<ComboBox>(form, "combo1"), item);
+        }));
+    }
+
+    // The scorers of the other divisions and continental cups, and of all time in full.
+    const std::pair<const char*, const char*> other_scorers[] = {
+        {"div2", "Nacional - 2ª divisão"}, {"div3", "Nacional - 3ª divisão"},
+        {"div4", "Nacional - 4ª divisão"}, {"campeoes", "Liga Campeões"},
+        {"africana", "Liga Africana"},     {"asiatica", "Liga Asiática"}};
+    for (const auto& [variant, item] : other_scorers)
+        views.push_back(ViewOf(scorers, variant, item, [item](Form& form) {
+            ChooseItem(ControlNamed<ComboBox>(form, "combo1"), item);
+        }));
+    views.push_back(ViewOf(scorers, "todos", "Melhores de Sempre, todos", [](Form& form) {
+        ChooseItem(ControlNamed<ComboBox>(form, "combo1"), "Melhores de Sempre");
+        PressShown(form, "Label1");
+    }));
+
+    // The roll of honour of every other competition of the list.
+    const Entry& roll = base("Form29");
+    const std::pair<const char*, const char*> other_rolls[] = {{"div2", "Nacional - 2ª divisão"},
+                                                               {"div3", "Nacional - 3ª divisão"},
+                                                               {"div4", "Nacional - 4ª divisão"},
+                                                               {"copanacional", "Copa"},
+                                                               {"libertadores", "Libertadores"},
+                                                               {"campeoes", "Liga dos Campeões"},
+                                                               {"africana", "Liga Africana"},
+                                                               {"asiatica", "Liga Asiática"},
+                                                               {"sul", "Sul-Americana"},
+                                                               {"europa", "Liga Europa da UEFA"},
+                                                               {"mundial", "Mundial de Clubes"},
+                                                               {"america", "Copa América"},
+                                                               {"euro", "Eurocopa"}};
+    for (const auto& [variant, item] : other_rolls)
+        views.push_back(ViewOf(roll, variant, item, [item](Form& form) {
+            ChooseItem(static_cast<TForm29&>(form).Competitions(), item);
+        }));
+
+    // The rankings of the whole world, on a game of three leagues.
+    const std::pair<const char*, const char*> world_rankings[] = {
+        {"Form71", "Ranking de clubes"}, {"Form47", "Ranking de técnicos"}};
+    for (const auto& [id, what] : world_rankings)
+        views.push_back(
+            ViewOf(Entry{id, std::string(what) + " (três ligas)",
+                         [id](Screen& s, const Prepared&) -> Form& {
+                             HeadlessGame& game = StartLeaguesGame(true);
+                             game.PlayToResults();
+                             if (std::string(id) == "Form71") return s.Create<TForm71>();
+                             return s.Create<TForm47>(Game().game_state.human_coaches[0]);
+                         }},
+                   "internacional", "Internacional", [](Form& form) {
+                       ChooseItem(ControlNamed<ComboBox>(form, "combopais"), "Internacional");
+                   }));
+
+    // The auction's bids for a computer club's player, and the coach's own auction that finds
+    // no buyer.
+    Entry bids{
+        "Form23", "Leilão: lances",
+        [](Screen& s, const Prepared&) -> Form& { return s.Create<TForm23>(AuctionStart{}); }, 1};
+    bids.variant = "_lances";
+    views.push_back(bids);
+    Entry unsold{
+        "Form23", "Leilão: sem compradores",
+        [](Screen& s, const Prepared& p) -> Form& {
+            return s.Create<TForm23>(AuctionStart{.player = p.player, .start_price = 900'000'000});
+        },
+        1};
+    unsold.variant = "_sem";
+    views.push_back(unsold);
+
+    // The stadium with a work in progress; the expansion's quote, its refusal for too many
+    // seats and for too little money.
+    Entry works{"Form8", "Estádio: obra em andamento", [](Screen& s, const Prepared& p) -> Form& {
+                    GameData& data = Game();
+                    t_stadium_work work{};
+                    work.team = p.club;
+                    work.end_date = TodayDate(data) + 12;
+                    work.added_seats[1] = 5000;
+                    work.in_progress = 1;
+                    data.stadium_works.push_back(work);
+                    return s.Create<TForm8>();
+                }};
+    works.variant = "_obra";
+    views.push_back(works);
+    const Entry& expansion = base("Form10");
+    const auto ask = [](Form& form, const char* seats) {
+        ControlNamed<Edit>(form, "Editg").SetText(seats);
+        PressShown(form, "SchemeButton1");
+    };
+    views.push_back(
+        ViewOf(expansion, "orcamento", "orçamento", [ask](Form& form) { ask(form, "1000"); }));
+    views.push_back(ViewOf(expansion, "tecnologia", "sem tecnologia",
+                           [ask](Form& form) { ask(form, "99999"); }));
+    views.push_back(ViewOf(expansion, "dinheiro", "dinheiro insuficiente", [ask](Form& form) {
+        ask(form, "1000");
+        Game().teams[Game().game_state.user_club].cash = 0;
+        PressShown(form, "btconstruir");
+    }));
+
+    // The sale at a fixed price, chosen or already set; and a player without a contract to
+    // pay off.
+    const Entry& sale = base("Form44");
+    views.push_back(ButtonView(sale, "ck2", "preço fixado"));
+    Entry listed{"Form44", "Vender jogador: já à venda", [](Screen& s, const Prepared& p) -> Form& {
+                     t_player& player = Game().players[p.player];
+                     player.on_sale = 1;
+                     player.asking_price = player.value;
+                     return s.Create<TForm44>(p.player);
+                 }};
+    listed.variant = "_avenda";
+    views.push_back(listed);
+    Entry free_player{"Form44", "Vender jogador: sem contrato",
+                      [](Screen& s, const Prepared& p) -> Form& {
+                          Game().players[p.player].contract_end = TodayDate(Game());
+                          return s.Create<TForm44>(p.player);
+                      }};
+    free_player.variant = "_semmulta";
+    views.push_back(free_player);
+
+    // The load window with a saved game chosen, its preview shown, and with a file that is not
+    // a saved game.
+    for (const bool valid : {true, false}) {
+        Entry load{
+            "Form21", valid ? "Carregar jogo: prévia" : "Carregar jogo: arquivo inválido",
+            [valid](Screen& s, const Prepared&) -> Form& { return LoadWindowOnSave(s, valid); }};
+        load.variant = valid ? "_previa" : "_invalido";
+        views.push_back(load);
+    }
+
+    // The line-up opened from the national-team hub.
+    Entry national_lineup{
+        "Form87", "Escalação da seleção", [](Screen& s, const Prepared&) -> Form& {
+            StartNationalGame([](const t_game_state& gs) { return gs.tournament_round == 1; });
+            TForm75* hub = ShowNationalHub();
+            if (!hub) throw std::runtime_error("nenhuma seleção humana joga");
+            const int opponent = hub->opponent();
+            // The line-up covers the hub, which a player no longer sees.
+            hub->Hide();
+            if (StartNationalTeamLineup(Game()) < 0)
+                throw std::runtime_error("a seleção não escala");
+            return s.Create<TForm87>(true, opponent);
+        }};
+    national_lineup.variant = "_selecao";
+    views.push_back(national_lineup);
+
+    // The head-to-head opened from the menu, with no teams chosen, and after two are chosen
+    // and "Mostrar confrontos" pressed.
+    const Entry menu_head_to_head{"Form15", "Confrontos (do menu)",
+                                  [](Screen& s, const Prepared&) -> Form& {
+                                      PlayToSeasonEnd();
+                                      return s.Create<TForm15>(-1, -1);
+                                  }};
+    Entry empty_head_to_head = menu_head_to_head;
+    empty_head_to_head.variant = "_menu";
+    empty_head_to_head.opened_as = "Form15_menu";
+    views.push_back(empty_head_to_head);
+    views.push_back(ViewOf(empty_head_to_head, "mostrar", "Mostrar confrontos", [](Form& form) {
+        auto& window = static_cast<TForm15&>(form);
+        const int club = Game().game_state.user_club;
+        window.ChooseTeam(0, club);
+        window.ChooseTeam(1, LastOpponent(club));
+        PressShown(form, "bt3");
+    }));
+
+    // The hub on a day of the Copa América and of the Eurocopa: their emblem in the place of the
+    // world cup's.
+    for (const auto& [variant, kind] :
+         {std::pair{"_america", ckAmericasNationsCup}, std::pair{"_euro", ckEuropeanNationsCup}}) {
+        Entry hub{"Form75", "Seleção", [kind](Screen&, const Prepared&) -> Form& {
+                      StartNationalGame([](const t_game_state&) { return true; }, kind);
+                      TForm75* form = ShowNationalHub();
+                      if (!form) throw std::runtime_error("nenhum dia de copa com seleção humana");
+                      return *form;
+                  }};
+        hub.variant = variant;
+        views.push_back(hub);
+    }
+
+    // The answer to a friendly asked for on the date and with the club chosen.
+    views.push_back(ButtonView(base("Form81"), "bt1", "pedido"));
+
+    // The invitations to the other tournaments.
+    for (const auto& [variant, kind] :
+         {std::pair{"_america", ckAmericasNationsCup}, std::pair{"_euro", ckEuropeanNationsCup}}) {
+        Entry invitation{"Form76", "Convite de seleção",
+                         [kind](Screen& s, const Prepared&) -> Form& {
+                             return s.Create<TForm76>(kind, 1, Game().game_state.human_coaches[0]);
+                         }};
+        invitation.variant = variant;
+        views.push_back(invitation);
+    }
+
+    // The editor's lists marked for the clubs without a crest or a kit, the duplicated players
+    // found, and a club and a player found by name at the end of the lists.
+    const Entry& editor = base("Form3");
+    for (const auto& [button, what] :
+         {std::pair{"Button2", "sem escudo"}, std::pair{"Button3", "sem camisa"},
+          std::pair{"btdup", "jogadores duplicados"}})
+        views.push_back(ButtonView(editor, button, what));
+    views.push_back(ViewOf(editor, "procurar_time", "Procurar time", [](Form& form) {
+        const EditorDatabase& db = Editor().db;
+        const std::vector<int> clubs = db.ListedClubs();
+        if (clubs.empty()) throw std::runtime_error("nenhum clube no editor");
+        ControlNamed<Edit>(form, "Edit1").SetText(db.ClubRecord(clubs.back())->short_name.str());
+        PressShown(form, "btpt");
+    }));
+    views.push_back(ViewOf(editor, "procurar_jogador", "Procurar jogador", [](Form& form) {
+        const EditorDatabase& db = Editor().db;
+        const std::vector<int> clubs = db.ListedClubs();
+        if (clubs.empty()) throw std::runtime_error("nenhum clube no editor");
+        const auto& names = db.clubs()[static_cast<std::size_t>(clubs.back())].squad.player_names;
+        std::string last;
+        for (const auto& name : names)
+            if (!name.str().empty()) last = name.str();
+        ControlNamed<Edit>(form, "Edit2").SetText(last);
+        PressShown(form, "btpj");
+    }));
+
+    // At the season's end, the round before the last: its matches played, with their scores,
+    // attendance and income.
+    views.push_back(ButtonView(Entry{"Form63", "Jogos por rodada (fim da temporada)",
+                                     [](Screen& s, const Prepared&) -> Form& {
+                                         PlayToSeasonEnd();
+                                         return s.Create<TForm63>();
+                                     }},
+                               "bt3", "rodada anterior"));
+
+    // The statistics of a match in play and of a match played; the other side of the match
+    // in play.
+    const Entry& in_match = base("Form88");
+    views.push_back(ButtonView(in_match, "Image4", "estatísticas"));
+    views.push_back(ViewOf(in_match, "outro_time", "outro time", [](Form& form) {
+        PressShown(form, static_cast<TForm88&>(form).shown_side() == 1 ? "nometime2" : "nometime1");
+    }));
+    views.push_back(ButtonView(base("Form52"), "MarkupLabel1", "estatísticas"));
+
+    // The second job offer's squad; the shoot-out order with every player in it; a picture
+    // chosen in the editor's picker.
+    views.push_back(ButtonView(base("Form30"), "r2", "segunda proposta"));
+    views.push_back(ButtonView(base("Form37"), "bt1", "todos na ordem"));
+    views.push_back(ViewOf(base("form43"), "figura", "figura escolhida", [](Form& form) {
+        auto& list = ControlNamed<ListBox>(form, "list1");
+        if (list.Count() == 0) throw std::runtime_error("nenhuma figura");
+        Presses().push_back("form43.list1");
+        list.SetItemIndex(0);
+        list.on_click();
+    }));
     return views;
 }
 
@@ -797,6 +1270,9 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
 
 std::vector<Entry> Windows() {
     std::vector<Entry> windows = FirstViews();
+    // A window drawn as it opens is its own opening.
+    for (Entry& e : windows)
+        if (!e.turn && !e.ask) e.opened_as = e.id + e.variant;
     // Each other view after the window's first.
     for (Entry& view : OtherViews(windows)) {
         auto last = windows.end();
@@ -1209,7 +1685,8 @@ std::vector<Entry> FirstViews() {
                            return s.Create<TForm29>();
                        }};
             roll.variant = "_copa";
-            roll.after = [](Form& form) {
+            roll.opened_as = "Form29";
+            roll.turn = [](Form& form) {
                 ComboBox& list = static_cast<TForm29&>(form).Competitions();
                 const auto& items = list.Items();
                 const auto cup = std::find(items.begin(), items.end(), "Copa do Mundo");
@@ -1310,6 +1787,10 @@ std::vector<std::string> OpenWindow(const Entry& e, const Prepared& p, int w, in
         e.after(*shown_form);
         driver.Pump();
     }
+    if (e.turn) {
+        e.turn(*shown_form);
+        driver.Pump();
+    }
     // The answers kept for a modal window that never opened would close the first one the
     // checks open.
     driver.backend().ClearSteps();
@@ -1320,7 +1801,41 @@ void UseWidestNames(bool on) {
     g_widest_names = on;
 }
 
-std::string PrepareGame(int rounds, Prepared& p) {
+std::vector<std::string>& Presses() {
+    static std::vector<std::string> presses;
+    return presses;
+}
+
+std::size_t StateFingerprint() {
+    std::size_t state = std::hash<std::string>{}(WriteSavedGame(Game()));
+    const auto bytes = [&state](const auto& record) {
+        const std::string_view raw(reinterpret_cast<const char*>(&record), sizeof record);
+        state = state * 31 + std::hash<std::string_view>{}(raw);
+    };
+    const EditorDatabase& db = Editor().db;
+    for (const EditorClub& club : db.clubs()) {
+        bytes(club.club);
+        bytes(club.squad);
+        state = state * 31 + std::hash<std::string>{}(club.path) + club.deleted;
+    }
+    for (int country = 0; country < kEditorNationalTeams; ++country)
+        bytes(db.national_team(country));
+    return state;
+}
+
+std::string PrepareGame(int rounds, Prepared& p, const std::string& scratch) {
+    std::string teams = KORVANEL_SAMPLE_TEAMS;
+    if (!scratch.empty()) {
+        namespace fs = std::filesystem;
+        const fs::path sample = fs::path(KORVANEL_SAMPLE_TEAMS).parent_path();
+        std::error_code error;
+        fs::create_directories(scratch, error);
+        for (const char* folder : {"teams", "img", "sons"})
+            fs::copy(sample / folder, fs::path(scratch) / folder, fs::copy_options::recursive,
+                     error);
+        if (error) return "não copiei o banco de exemplo para " + scratch + ": " + error.message();
+        teams = (fs::path(scratch) / "teams").string();
+    }
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
     setup.seed = 2014;
@@ -1330,7 +1845,7 @@ std::string PrepareGame(int rounds, Prepared& p) {
     if (g_widest_names) GiveWidestNames(Game());
     for (int r = 0; r < rounds; ++r) game.PlayRound();
     game.PlayToResults();
-    SetGameFolder(std::filesystem::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
+    SetGameFolder(std::filesystem::path(teams).parent_path().string());
     ConnectGameWindows();
     // What the title window loads at start for the windows after it: the tiled background and
     // the flags.
@@ -1349,7 +1864,7 @@ std::string PrepareGame(int rounds, Prepared& p) {
     // The editor's windows work on the database it loads: the sample teams, their first club and
     // national team chosen.
     EditorSession& editor = Editor();
-    editor.db.Load(KORVANEL_SAMPLE_TEAMS);
+    editor.db.Load(teams);
     if (const auto clubs = editor.db.ListedClubs(); !clubs.empty())
         editor.current_club = clubs.front();
     if (const auto nations = editor.db.ListedNationalTeams(); !nations.empty())

@@ -4,6 +4,7 @@
 // with how each is opened on it, and the opening of one window on a headless screen of a size.
 // The gallery draws and checks what this opens; the window benchmarks time its repaints.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,17 @@ struct Entry {
     // What happens on the window once its timers ran, before the picture (the match day's
     // events of long names, so that the fit checks see the event column filled).
     std::function<void(Form&)> after;
+    // Then what a player presses on the window to turn it to this view (a competition's
+    // button, a list's entry).
+    std::function<void(Form&)> turn;
+    // The view of the gallery that shows the window as this one opens it, before `turn` (its
+    // window and variant); empty when none does.
+    std::string opened_as;
 };
+
+// The presses and choices the gallery made so far, as a player makes them, in the process at
+// hand: "Form36.btlib", "Form20.combo1=Copa".
+std::vector<std::string>& Presses();
 
 // Every window of the game, in the gallery's order.
 std::vector<Entry> Windows();
@@ -50,8 +61,13 @@ void UseWidestNames(bool on);
 
 // Starts the new game the windows open on, plays `rounds` rounds and the day's results, loads
 // the pictures the title window loads for the windows after it and the editor's database.
-// Returns an error text when the game cannot be made.
-std::string PrepareGame(int rounds, Prepared& prepared);
+// With a `scratch` folder, the sample's teams, pictures and sounds are copied there first and
+// everything the windows write (saved games, options, the editor's files) goes there. Returns
+// an error text when the game cannot be made.
+std::string PrepareGame(int rounds, Prepared& prepared, const std::string& scratch = {});
+
+// The game's and the editor's state, as a number that any change of them changes.
+std::size_t StateFingerprint();
 
 // What is done with a window once it is on show: its faults.
 using OnShow = std::function<std::vector<std::string>(Screen&, Form&)>;

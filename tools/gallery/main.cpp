@@ -46,12 +46,14 @@
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/control_look_check.h"
 #include "tools/gallery/cut_cells_check.h"
+#include "tools/gallery/covered_text_check.h"
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
+#include "tools/gallery/views_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "tools/gallery/wording_pass.h"
 #include "ui/grid/grid_control.h"
@@ -216,6 +218,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
     for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
@@ -252,6 +255,10 @@ int main(int argc, char** argv) {
     std::string out = KORVANEL_GALLERY_OUT;
     std::set<std::string> only;
     int rounds = 4;
+    // --views: only whether every view a player can reach is drawn; --without VIEW leaves a
+    // view out of the gallery (to see what then goes undrawn).
+    bool views_only = false;
+    std::set<std::string> without;
     std::vector<std::pair<int, int>> sizes = {
         {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
     for (int i = 1; i < argc; ++i) {
@@ -268,6 +275,10 @@ int main(int argc, char** argv) {
             g_check_contrast = g_only_contrast = true;
         else if (a == "--wording-only")
             g_only_wording = true;
+        else if (a == "--views")
+            views_only = true;
+        else if (a == "--without" && i + 1 < argc)
+            without.insert(argv[++i]);
         else if (a == "--looks-only")
             g_only_looks = true;
         else if (a == "--looks-list")
@@ -280,7 +291,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only | --wording-only | --looks-only]\n",
+                         "[--contrast | --contrast-only | --wording-only | --looks-only | --views] "
+                         "[--without VISTA]\n",
                          argv[0]);
             return 2;
         }
@@ -292,16 +304,36 @@ int main(int argc, char** argv) {
 
     // Every window is drawn with the widest names it can meet.
     gallery::UseWidestNames(true);
+    // The walk of the views presses every button, "Salvar" and "OK" too: what they write goes
+    // to a copy of the sample, removed at the end.
+    const std::string scratch = views_only ? (std::filesystem::temp_directory_path() /
+                                              ("korvanel-galeria-" + std::to_string(getpid())))
+                                                 .string()
+                                           : std::string();
+    struct RemoveScratch {
+        const std::string& folder;
+        ~RemoveScratch() {
+            std::error_code ignored;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+        }
+    } remove_scratch{scratch};
     Prepared p;
-    if (const std::string error = gallery::PrepareGame(rounds, p); !error.empty()) {
+    if (const std::string error = gallery::PrepareGame(rounds, p, scratch); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    std::vector<Entry> windows = gallery::Windows();
+    std::erase_if(windows, [&](const Entry& e) { return without.count(gallery::ViewName(e)); });
+    if (views_only) {
+        const std::vector<std::string> faults = gallery::UndrawnViews(windows, p, only);
+        for (const std::string& f : faults) std::printf("%s\n", f.c_str());
+        std::printf("%zu vistas, %zu faltas\n", windows.size(), faults.size());
+        return faults.empty() ? 0 : 1;
     }
     std::ofstream index(out + "/index.html");
     index << "<!doctype html><meta charset=utf-8><title>Janelas</title>\n"
              "<style>figure{display:inline-block;margin:8px}.f{color:#b00}</style>\n";
     int failed = 0, shown = 0;
-    const std::vector<Entry> windows = gallery::Windows();
     // Every window of the game has its place here.
     for (const WindowLayout* layout : EveryWindowLayout()) {
         const std::string id(layout->name);

@@ -387,8 +387,11 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
     std::string cut;
     const std::string anchor = AnchorAt(x, y, r, &cut);
     if (!anchor.empty()) {
-        if (cursor == crDefault || anchor != previous_anchor_ ||
-            anchor_number_ != previous_number_) {
+        if (!on_anchor_ || anchor != previous_anchor_ || anchor_number_ != previous_number_) {
+            // The hand over an anchor, and back to the pointer the label was given off it: a
+            // label given the hand as a whole (a link) keeps it.
+            if (!on_anchor_) cursor_off_anchor_ = cursor;
+            on_anchor_ = true;
             cursor = crHandPoint;
             if (on_anchor_enter) on_anchor_enter(anchor);
         }
@@ -397,8 +400,9 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
         previous_anchor_ = anchor;
         previous_number_ = anchor_number_;
         previous_rect_ = r;
-    } else if (cursor == crHandPoint) {
-        cursor = crDefault;
+    } else if (on_anchor_) {
+        on_anchor_ = false;
+        cursor = cursor_off_anchor_;
         if (on_anchor_exit) on_anchor_exit({});
         if (hover) Invalidate();
         previous_rect_ = kNoRect;

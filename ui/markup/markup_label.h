@@ -181,6 +181,8 @@ class TMarkupLabel : public Control {
 
     int anchor_number_ = -1;
     int previous_number_ = -1;
+    bool on_anchor_ = false;             // the mouse is over an anchor
+    int cursor_off_anchor_ = crDefault;  // the cursor the label had before it
     std::string previous_anchor_;
     Rect previous_rect_{-1, -1, -1, -1};
     std::string own_hint_;

@@ -31,6 +31,7 @@
 #include "platform/gfx/colors.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
+#include "platform/window/edit.h"
 #include "platform/window/list_box.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
@@ -413,8 +414,12 @@ const ListDesign kDesigns[] = {
      .auto_scroll = true},
     {.window = "Form3",
      .list = "gridtimes",
-     .view = "on the clubs' page",
-     .in_view = [](Form& f) { return !Shown(f, "gridselecoes"); },
+     .view = "on the clubs' page, as it opens",
+     // A club searched for is chosen instead of the first.
+     .in_view =
+         [](Form& f) {
+             return !Shown(f, "gridselecoes") && ControlNamed<Edit>(f, "Edit1").Text().empty();
+         },
      .visible = true,
      .opens_on = [](TReportGrid&) { return 0; },
      .sorted_by_list = {"clube", "paisimg", "nivel"},

@@ -275,9 +275,9 @@ TEST(MainWindowTexts, HeadToHeadPanel) {
     const HeadToHeadTexts h = HeadToHeadPanelTexts(data, club, other);
     EXPECT_EQ(h.title, "<shad>Histórico de Confrontos  2 jogos (1 empate)</shad>");
     EXPECT_EQ(h.records,
-              "<shad>Porto Claro<IND x=\"150\">1V<IND x=\"180\">0D<IND x=\"210\">3GP<IND "
-              "x=\"250\">2GC</shad><br><br><shad>Vila Nova<IND x=\"150\">0V<IND "
-              "x=\"180\">1D<IND x=\"210\">2GP<IND x=\"250\">3GC</shad>");
+              "<shad>Porto Claro</shad><br><shad><IND x=\"20\">1V<IND x=\"70\">0D<IND "
+              "x=\"120\">3GP<IND x=\"175\">2GC</shad><br><shad>Vila Nova</shad><br><shad><IND "
+              "x=\"20\">0V<IND x=\"70\">1D<IND x=\"120\">2GP<IND x=\"175\">3GC</shad>");
     EXPECT_EQ(h.last_meeting,
               "<shad><b>Último jogo</b></shad><br><shad>2015 - Vila Nova 1 x 1 Porto "
               "Claro<br><shad><u>(ver todos os confrontos)</u></shad></shad>");

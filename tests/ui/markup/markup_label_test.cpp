@@ -234,6 +234,14 @@ TEST(MarkupLabel, AnchorEnterAndExitFollowTheMouse) {
     f.d.MoveTo(f.label, {30, 5});
     EXPECT_EQ(f.d.screen().ShownCursor(), crHandPoint);
     EXPECT_EQ(f.label.hint, "vá para http://um.example");
+    // A label given the hand as a whole (a link) keeps it off its anchors too.
+    f.d.MoveTo(f.label, {5, 5});
+    f.label.cursor = crHandPoint;
+    for (const int x : {30, 5, 44}) {
+        f.d.MoveTo(f.label, {x, 5});
+        EXPECT_EQ(f.label.cursor, crHandPoint) << "at x " << x;
+    }
+    f.label.cursor = crDefault;
     f.d.MouseMove({0, 0});  // off the label
     EXPECT_EQ(f.events.back(), "leave");
     EXPECT_EQ(f.label.AnchorUnderMouse(), -1);

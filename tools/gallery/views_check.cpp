@@ -1,0 +1,314 @@
+#include "tools/gallery/views_check.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/text_tables.h"
+#include "platform/window/check_box.h"
+#include "platform/window/combo_box.h"
+#include "platform/window/form.h"
+#include "platform/window/radio_button.h"
+#include "platform/window/screen.h"
+#include "tools/gallery/view_walk.h"
+#include "ui/markup/markup_radio_button.h"
+
+namespace kv::gallery {
+namespace {
+
+// The rows the gallery leaves out, each with its reason: a pattern matched against the whole
+// row, or a test of the row. A row listed here is not pressed at all.
+struct Exception {
+    const char* row;
+    const char* reason;
+    bool (*matches)(const std::string& row) = nullptr;
+};
+
+// An entry of a list of the states, as the game's tables name them ("SP - Paulista",
+// "Paulista").
+bool StateEntry(const std::string& row) {
+    const std::size_t at = row.find('=');
+    if (at == std::string::npos) return false;
+    const std::string entry = row.substr(at + 1);
+    for (std::size_t s = 0; s < state_codes.size(); ++s)
+        if (entry == state_adjectives[s] || entry == state_names[s] ||
+            entry == std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]))
+            return true;
+    return false;
+}
+
+const Exception kExceptions[] = {
+    {"",
+     "the states: each state's tables, fixtures, results, scorers and roll of honour are drawn "
+     "as the player's state and one other are",
+     StateEntry},
+    {"Form(20|26|29|35|63|67|70|83)\\.combopais=.*|Form(47|71)\\.combopais=(?!Internacional).*",
+     "the leagues: each league's lists are drawn as the player's league and one other are"},
+    {"Form(4|7)\\.combo1=.*|Form58\\.combopais=.*",
+     "the countries of a club or a transfer list: one list of clubs or moves each"},
+    {"Form63\\.c1=.*|Form63\\.SchemeButton3|Form70\\.ComboBox1=.*",
+     "the rounds: each round lists its matches or eleven as the current round (\">\": the "
+     "next, unplayed) and the first or the round before (\"<\", played) do"},
+    {"Form83\\.combo1=.*|Form18\\.combo1=.*",
+     "a list's divisions or competitions: each lists its rows as the one drawn does"},
+    {"Form(5|6)\\.ComboBox1=.*", "a new or edited player's position: an input"},
+    {"Form11\\.Time\\d+_\\d+", "the clubs to choose from: choosing one marks it"},
+    {"Form76\\.r\\d", "the invitations: choosing one only frees \"Confirmar\""},
+    {"Form30\\.r[34]", "the third and fourth offers show their squads as the second does"},
+    {"Form46\\.(shap_est|est|labpub|shap_t[12]|labt[12]|esc[12]|labp[12]|labeven_n)\\d+",
+     "each match's row opens the in-match line-up of its match, which is drawn"},
+    {"Form24\\.UpDown1(Up|Down)", "the contract's length: a number typed or stepped"},
+    {"Form9\\.(ck.*|SchemeButton3)",
+     "the new game's choices: a box greys or frees the boxes that depend on it, \"Marcar "
+     "todos\" ticks the countries; inputs of the setup"},
+    {"form89\\.Button\\d+", "the engine test bench's runs: each plays matches and lists them"},
+};
+
+// How many windows are walked at once.
+constexpr int kWorkers = 3;
+
+const Exception* ExceptionOf(const std::string& row) {
+    for (const Exception& e : kExceptions)
+        if (e.matches ? e.matches(row) : std::regex_match(row, std::regex(e.row))) return &e;
+    return nullptr;
+}
+
+// What the window on show draws chosen: its kind, each list's entry and each checked radio
+// button.
+void ShownChoices(Form& form, std::vector<std::string>& out) {
+    if (!form.ShownKind().empty()) out.push_back(KindRow(form));
+    ForEachControl(form, [&](Control& c) {
+        const std::string name = form.Name() + "." + c.Name();
+        // A list hidden because it holds one entry (a game of one league) still says what the
+        // window shows.
+        if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+            if ((combo->on_change || combo->on_select) && combo->ItemIndex() >= 0)
+                out.push_back(name + "=" + combo->Text());
+            return;
+        }
+        if (!c.Showing()) return;
+        if (auto* radio = dynamic_cast<TMarkupRadioButton*>(&c)) {
+            if (radio->Checked()) out.push_back(name);
+        } else if (auto* box = dynamic_cast<RadioButton*>(&c)) {
+            if (box->Checked()) out.push_back(name);
+        }
+    });
+}
+
+// The lines a view's walk writes, tab-separated: "C" a row it draws, "K" a kind its window
+// has, "R" a press (what it did, forced, back, the picture it left, the row, what opened),
+// "F" a fault.
+std::string WalkView(const Entry& view, const Prepared& p, const std::set<std::string>& known) {
+    std::ostringstream out;
+    Presses().clear();
+    Entry e = view;
+    std::vector<std::uint32_t> opening;
+    e.after = [&opening, after = view.after](Form& form) {
+        if (after) after(form);
+        opening = WindowPicture(Screen::Get(), form);
+    };
+    const std::vector<std::string> faults =
+        OpenWindow(e, p, 800, 600, [&](Screen& screen, Form& form) {
+            std::vector<std::string> drawn = Presses();
+            ShownChoices(form, drawn);
+            for (const std::string& row : drawn) out << "C\t" << row << "\n";
+            const std::vector<std::string> kinds = form.ShownKinds();
+            for (const std::string& kind : kinds)
+                out << "K\t" << form.Name() << ": " << kind << "\n";
+            std::vector<std::string> faults;
+            const std::string kind = form.ShownKind();
+            if (!kind.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                faults.push_back("o tipo \"" + kind + "\" não está entre os da janela");
+            if (opening.empty()) opening = WindowPicture(screen, form);
+            const auto skip = [&known](const std::string& row) {
+                return known.count(row) || ExceptionOf(row) != nullptr;
+            };
+            for (const PressResult& r :
+                 PressEveryControl(screen, form, opening, skip, StateFingerprint))
+                out << "R\t" << r.what << "\t" << r.forced << "\t" << r.back << "\t" << r.shows
+                    << "\t" << r.row << "\t" << r.opened << "\n";
+            return faults;
+        });
+    for (const std::string& f : faults) out << "F\t" << f << "\n";
+    return out.str();
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream ss(line);
+    for (std::string f; std::getline(ss, f, '\t');) fields.push_back(f);
+    return fields;
+}
+
+// Runs `work` in a process of its own and returns what it wrote; a line "F" when it fell over.
+std::string InChild(const std::function<std::string()>& work) {
+    int ends[2];
+    if (pipe(ends) != 0) return "F\tsem pipe\n";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& ex) {
+            text = std::string("F\terro ao abrir: ") + ex.what() + "\n";
+        }
+        for (std::size_t at = 0; at < text.size();) {
+            const ssize_t n = write(ends[1], text.data() + at, text.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += "F\to programa caiu ao abrir a janela\n";
+    return text;
+}
+
+// The views of one window, each walked in a process of its own; a control already judged on
+// an earlier view (a view, a window it opens) is not pressed again. Each line gets the view's
+// name first.
+std::string WalkWindow(const std::vector<const Entry*>& views, const Prepared& p) {
+    std::set<std::string> known;
+    std::string all;
+    for (const Entry* e : views) {
+        const std::string name = ViewName(*e);
+        std::stringstream text(InChild([&] { return WalkView(*e, p, known); }));
+        for (std::string line; std::getline(text, line);) {
+            all += name + "\t" + line + "\n";
+            const std::vector<std::string> f = Fields(line);
+            if (f.size() < 6 || f[0] != "R" || f[2] != "0") continue;
+            const auto what = static_cast<PressResult::What>(std::stoi(f[1]));
+            if (what != PressResult::kNothing && what != PressResult::kFailed &&
+                what != PressResult::kSkipped)
+                known.insert(f[5]);
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+std::string ViewName(const Entry& e) {
+    return e.id + e.variant;
+}
+
+std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Prepared& p,
+                                      const std::set<std::string>& only) {
+    // The views of each window, walked kWorkers windows at a time, each into a file of its own.
+    std::map<std::string, std::vector<const Entry*>> windows;
+    std::set<std::string> names;
+    for (const Entry& e : views) {
+        names.insert(ViewName(e));
+        if (only.empty() || only.count(e.id)) windows[e.id].push_back(&e);
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvanel-vistas-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::map<pid_t, std::string> running;
+    std::vector<std::string> reports;
+    const auto wait_one = [&running] {
+        int status = 0;
+        const pid_t done = wait(&status);
+        running.erase(done);
+    };
+    for (const auto& [id, window_views] : windows) {
+        if (static_cast<int>(running.size()) >= kWorkers) wait_one();
+        const std::string report = (folder / (id + ".txt")).string();
+        reports.push_back(report);
+        std::fflush(nullptr);
+        const pid_t worker = fork();
+        if (worker == 0) {
+            std::ofstream(report) << WalkWindow(window_views, p);
+            _exit(0);
+        }
+        running[worker] = id;
+    }
+    while (!running.empty()) wait_one();
+
+    std::vector<std::string> faults;
+    std::set<std::string> drawn;
+    std::map<std::string, std::string> rows;  // a row and where it was found
+    std::map<std::string, std::string> forced_rows;
+    std::set<std::string> judged;  // rows pressed as a player presses them
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> same;  // by picture
+    std::set<const Exception*> used;
+    for (const std::string& report : reports) {
+        std::ifstream in(report);
+        if (!in) faults.push_back(report + ": sem relatório");
+        for (std::string line; std::getline(in, line);) {
+            const std::vector<std::string> f = Fields(line);
+            if (f.size() < 3) continue;
+            const std::string& view = f[0];
+            if (f[1] == "C") drawn.insert(f[2]);
+            if (f[1] == "K") rows.emplace(f[2], view);
+            if (f[1] == "F") faults.push_back(view + ": " + f[2]);
+            if (f[1] != "R" || f.size() < 7) continue;
+            const auto what = static_cast<PressResult::What>(std::stoi(f[2]));
+            const bool forced = f[3] == "1", back = f[4] == "1";
+            const std::string& row = f[6];
+            const std::string opened = f.size() > 7 ? f[7] : std::string();
+            if (what == PressResult::kSkipped) {
+                if (const Exception* e = ExceptionOf(row)) used.insert(e);
+                continue;
+            }
+            if (!forced) judged.insert(row);
+            // A window opened in one of its kinds is a view of that window.
+            if (what == PressResult::kOpens && opened.find(": ") != std::string::npos)
+                rows.emplace(opened, view + " (" + row + ")");
+            if (what == PressResult::kFailed && !forced)
+                faults.push_back(row + ": o aperto não terminou (" + opened + ", em " + view + ")");
+            if (what != PressResult::kView) continue;
+            // Back to the window as it opened: drawn where the gallery draws that opening.
+            const auto opening = std::find_if(views.begin(), views.end(),
+                                              [&](const Entry& e) { return ViewName(e) == view; });
+            if (back && opening != views.end() && names.count(opening->opened_as)) continue;
+            (forced ? forced_rows : rows).emplace(row, view);
+            same[{view, f[5]}].insert(row);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    // A hidden control pressed by its handler counts where no view shows it to be pressed.
+    for (const auto& [row, view] : forced_rows)
+        if (!judged.count(row)) rows.emplace(row, view + ", escondido");
+    // Controls that show the same thing on one view are drawn when one of them is.
+    for (const auto& [key, group] : same)
+        if (std::any_of(group.begin(), group.end(), [&](auto& r) { return drawn.count(r); }))
+            drawn.insert(group.begin(), group.end());
+    for (const auto& [row, where] : rows) {
+        if (drawn.count(row)) continue;
+        if (const Exception* e = ExceptionOf(row)) {
+            used.insert(e);
+            continue;
+        }
+        faults.push_back(row + ": nenhuma vista da galeria mostra (achada em " + where + ")");
+    }
+    if (only.empty())
+        for (const Exception& e : kExceptions)
+            if (!used.count(&e))
+                faults.push_back(std::string("exceção que nada casa: ") + e.reason);
+    return faults;
+}
+
+}  // namespace kv::gallery
