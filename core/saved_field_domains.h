@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1252,6 +1253,42 @@ void FieldDomains(const t_regional_candidate& r, C& c) {
     c.Harmless("reserved_25", r.reserved_25, kKeptAsRead);
 }
 
+// The kinds of record whose every record takes the same domains (none hangs on a value of the
+// record), the largest tables of a long game: the load tests them word by word (FieldLanes).
+template <class R>
+inline constexpr bool kDomainsAlike = false;
+template <>
+inline constexpr bool kDomainsAlike<t_player_rating> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_substitute_rating> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_player_season> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_rating_total> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_result_entry> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_match_event> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_competition_tally> = true;
+template <>
+inline constexpr bool kDomainsAlike<t_coach_season> = true;
+
+// Tests the records of `table` as lanes of words, the domains laid out from its first record;
+// false where they cannot be (the table is then left to the compare of each field). A value
+// outside its range marks `c`'s test failed, for the walk that names it.
+template <class C, class Record>
+bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table) {
+    static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
+    if (table.empty()) return true;
+    RangeCheck<FieldLanes<sizeof(Record) / 4>> lanes(g);
+    lanes.Over(&table[0]);
+    FieldDomains(table[0], lanes);
+    if (!lanes.flat()) return false;
+    if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
+    return true;
+}
+
 // Every record of `g` a saved game holds, each table's under its block's name, the game state's
 // first.
 template <class C>
@@ -1265,7 +1302,11 @@ void EverySavedField(const GameData& g, C& c) {
               static_cast<std::int64_t>(g.finances.size()), "uma contagem da tabela de finanças");
     c.Between("ticket_prices", g.ticket_prices, 0, field_domain::kLastTicketPrice,
               "os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio");
-    const auto each = [&c](const char* name, const auto& table) {
+    const auto each = [&c, &g](const char* name, const auto& table) {
+        using Record = std::remove_cvref_t<decltype(table[0])>;
+        if constexpr (std::is_base_of_v<FieldRangeTest, C> && kDomainsAlike<Record>) {
+            if (TestAsLanes(c, g, table)) return;
+        }
         EachRecord(c, name, table, [&c](const auto& r) { FieldDomains(r, c); });
     };
     each("players", g.players);
