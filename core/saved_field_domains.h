@@ -1256,23 +1256,11 @@ void FieldDomains(const t_regional_candidate& r, C& c) {
 // The kinds of record whose every record takes the same domains (none hangs on a value of the
 // record), the largest tables of a long game: the load tests them word by word (FieldLanes).
 template <class R>
-inline constexpr bool kDomainsAlike = false;
-template <>
-inline constexpr bool kDomainsAlike<t_player_rating> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_substitute_rating> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_player_season> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_rating_total> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_result_entry> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_match_event> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_competition_tally> = true;
-template <>
-inline constexpr bool kDomainsAlike<t_coach_season> = true;
+inline constexpr bool kDomainsAlike =
+    (std::is_same_v<R, t_player_rating> || std::is_same_v<R, t_substitute_rating> ||
+     std::is_same_v<R, t_player_season> || std::is_same_v<R, t_rating_total> ||
+     std::is_same_v<R, t_result_entry> || std::is_same_v<R, t_match_event> ||
+     std::is_same_v<R, t_competition_tally> || std::is_same_v<R, t_coach_season>);
 
 // Tests the records of `table` as lanes of words, the domains laid out from its first record;
 // false where they cannot be (the table is then left to the compare of each field). A value
