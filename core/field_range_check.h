@@ -249,6 +249,12 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     }
     bool ok() const { return true; }
     bool flat() const { return flat_; }
+    // Whether `other`, laid out over another record, holds each word to the same range.
+    bool SameLanesAs(const FieldLanes& other) const {
+        return flat_ == other.flat_ && mask_ == other.mask_ && add_ == other.add_ &&
+               limit_ == other.limit_ && set_word_ == other.set_word_ &&
+               set_mask_ == other.set_mask_;
+    }
 
     // Whether every word of the `count` records at `data` lies in its lane's range.
     bool AllIn(const void* data, std::size_t count) const {

@@ -1264,15 +1264,25 @@ inline constexpr bool kDomainsAlike =
 
 // Tests the records of `table` as lanes of words, the domains laid out from its first record;
 // false where they cannot be (the table is then left to the compare of each field). A value
-// outside its range marks `c`'s test failed, for the walk that names it.
+// outside its range marks `c`'s test failed, for the walk that names it. The list above is kept
+// by hand, so the layout is made again over the last record and over an empty one: a kind whose
+// ranges came to hang on a value would lay out other lanes there, and is left to the compare.
 template <class C, class Record>
 bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table) {
     static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
     if (table.empty()) return true;
-    RangeCheck<FieldLanes<sizeof(Record) / 4>> lanes(g);
-    lanes.Over(&table[0]);
-    FieldDomains(table[0], lanes);
+    using Lanes = RangeCheck<FieldLanes<sizeof(Record) / 4>>;
+    const auto laid_out = [&g](const Record& record) {
+        Lanes lanes(g);
+        lanes.Over(&record);
+        FieldDomains(record, lanes);
+        return lanes;
+    };
+    const Lanes lanes = laid_out(table.front());
     if (!lanes.flat()) return false;
+    const Record empty{};
+    if (!lanes.SameLanesAs(laid_out(table.back())) || !lanes.SameLanesAs(laid_out(empty)))
+        return false;
     if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
     return true;
 }

@@ -203,6 +203,23 @@ TEST(FieldRangeCheckTest, TheLanesAgreeWithTheCompareOfEachField) {
                 }
 }
 
+// A range that hangs on a value of its record lays out other lanes over another record: the load
+// compares them before it tests a table as lanes, so such a kind falls back to each field.
+TEST(FieldRangeCheckTest, LanesOverRecordsOfOtherRangesDiffer) {
+    const auto laid_out = [](const LaneRecord& r) {
+        FieldLanes<6> lanes;
+        lanes.Over(&r);
+        // The value's range hangs on the flag, as a field of a kind chosen by another would.
+        LaneDomains(r, lanes, -1, r.flag ? 27 : 5);
+        return lanes;
+    };
+    LaneRecord plain, flagged;
+    flagged.flag = 1;
+    plain.value = 3;
+    EXPECT_TRUE(laid_out(plain).SameLanesAs(laid_out(LaneRecord{})));
+    EXPECT_FALSE(laid_out(plain).SameLanesAs(laid_out(flagged)));
+}
+
 // What no lane can hold leaves the record to the compare of each field.
 TEST(FieldRangeCheckTest, WhatNoLaneHoldsIsLeftToTheCompare) {
     const LaneRecord r;
