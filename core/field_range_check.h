@@ -14,6 +14,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <type_traits>
 
@@ -144,6 +147,8 @@ class FieldRangeTest : public DomainNotesIgnored {
     void Bit(const char*, const T& value) {
         Gather<std::uint8_t>(flag_bits_, value);
     }
+    // A value found outside its range by a test of the checker's own (FieldLanes).
+    void Refuse() { ok_ = false; }
     bool ok() const {
         return ok_ && (count_bits_ & ~std::uint32_t{field_range::kLastCount}) == 0 &&
                (flag_bits_ & ~1u) == 0;
@@ -165,6 +170,170 @@ class FieldRangeTest : public DomainNotesIgnored {
     bool ok_ = true;
     std::uint32_t count_bits_ = 0;
     std::uint32_t flag_bits_ = 0;
+};
+
+// The domains of one kind of record laid out over its 32-bit words, for a table whose every
+// record takes the same ranges (none hangs on another field's value): each word is then tested
+// as a lane, four at a time, with no compare of its own. A word whose check no lane can hold
+// (a set of codes with gaps, a range of a float from below 0, two checks in one word, a field
+// of another width) leaves the kind to the compare of each field (flat() false).
+template <std::size_t kWords>
+class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
+  public:
+    FieldLanes() {
+        mask_.fill(0);
+        add_.fill(kSignBit);
+        limit_.fill(INT32_MAX);
+        used_.fill(false);
+    }
+    void At(const char*, std::size_t) {}
+    void AtState() {}
+    void AtPart(const char*, std::size_t) {}
+    // The fields checked next are those of `record`.
+    void Over(const void* record) { record_ = static_cast<const unsigned char*>(record); }
+
+    template <class T>
+    void Between(const char* field, const T& value, std::int64_t lo, std::int64_t hi) {
+        if constexpr (field_range::IsArray<T>::value) {
+            for (const auto& e : value) Between(field, e, lo, hi);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            // The test of the bits InRange makes of a range from 0 up, as unsigned words.
+            if constexpr (sizeof(T) == 4) {
+                if (lo == 0 && hi >= 0)
+                    return Lane(&value, 0xFFFFFFFFu, 0,
+                                std::bit_cast<std::uint32_t>(static_cast<T>(hi)));
+            }
+            flat_ = false;
+        } else if constexpr (std::is_integral_v<T> &&
+                             (sizeof(T) == 4 || (sizeof(T) == 1 && std::is_unsigned_v<T>))) {
+            constexpr std::int64_t kMin = std::numeric_limits<T>::min();
+            constexpr std::int64_t kMax = std::numeric_limits<T>::max();
+            const std::int64_t from = std::max(lo, kMin), to = std::min(hi, kMax);
+            if (from > to) {
+                flat_ = false;
+                return;
+            }
+            // A byte's lane is its word with the other bytes masked off, its range moved to its
+            // place in the word.
+            const auto offset =
+                static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&value) - record_);
+            const unsigned shift = sizeof(T) == 1 ? 8 * static_cast<unsigned>(offset % 4) : 0;
+            const std::uint32_t mask = sizeof(T) == 1 ? 0xFFu << shift : 0xFFFFFFFFu;
+            Lane(&value, mask, static_cast<std::uint32_t>(from) << shift,
+                 static_cast<std::uint32_t>(to) << shift);
+        } else {
+            flat_ = false;
+        }
+    }
+    // A set is the range from its first code to its last, and for one word of the record with
+    // gaps in its set, the codes found held to the set after the lanes.
+    template <class T>
+    void OneOf(const char* field, const T& value, std::uint32_t mask) {
+        if (mask == 0) {
+            flat_ = false;
+            return;
+        }
+        const int first = std::countr_zero(mask), last = 31 - std::countl_zero(mask);
+        Between(field, value, first, last);
+        if (std::popcount(mask) == last - first + 1) return;
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            if (set_word_ == kWords) {
+                set_word_ = static_cast<std::size_t>(
+                                reinterpret_cast<const unsigned char*>(&value) - record_) /
+                            4;
+                set_mask_ = mask;
+                return;
+            }
+        }
+        flat_ = false;
+    }
+    bool ok() const { return true; }
+    bool flat() const { return flat_; }
+    // Whether `other`, laid out over another record, holds each word to the same range.
+    bool SameLanesAs(const FieldLanes& other) const {
+        return flat_ == other.flat_ && mask_ == other.mask_ && add_ == other.add_ &&
+               limit_ == other.limit_ && set_word_ == other.set_word_ &&
+               set_mask_ == other.set_mask_;
+    }
+
+    // Whether every word of the `count` records at `data` lies in its lane's range.
+    bool AllIn(const void* data, std::size_t count) const {
+        using Words = std::int32_t __attribute__((vector_size(16)));
+        using UWords = std::uint32_t __attribute__((vector_size(16)));
+        // A block of whole records that fills whole vectors.
+        constexpr std::size_t kBlock = std::lcm(kWords, std::size_t{4});
+        constexpr std::size_t kVectors = kBlock / 4;
+        constexpr std::size_t kRecords = kBlock / kWords;
+        UWords mask[kVectors], add[kVectors];
+        Words limit[kVectors];
+        for (std::size_t v = 0; v < kVectors; ++v)
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::size_t w = (4 * v + k) % kWords;
+                mask[v][k] = mask_[w];
+                add[v][k] = add_[w];
+                limit[v][k] = limit_[w];
+            }
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        const std::size_t blocks = count / kRecords;
+        Words out[kVectors] = {};
+#pragma GCC unroll 2
+        for (std::size_t b = 0; b < blocks; ++b) {
+#pragma GCC unroll 16
+            for (std::size_t v = 0; v < kVectors; ++v) {
+                UWords x;
+                std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+                out[v] |= reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v];
+            }
+        }
+        Words any{};
+        for (std::size_t v = 0; v < kVectors; ++v) any |= out[v];
+        bool in = true;
+        for (std::size_t k = 0; k < 4; ++k) in = in && any[k] == 0;
+        for (std::size_t i = blocks * kBlock; i < count * kWords; ++i) {
+            std::uint32_t x;
+            std::memcpy(&x, bytes + i * sizeof x, sizeof x);
+            const std::size_t w = i % kWords;
+            in = in && static_cast<std::int32_t>((x & mask_[w]) + add_[w]) <= limit_[w];
+        }
+        if (!in || set_word_ == kWords) return in;
+        // The codes the set's word takes, each a bit (the lanes held it to 0..31).
+        std::uint32_t seen = 0;
+        for (std::size_t r = 0; r < count; ++r) {
+            std::uint32_t x;
+            std::memcpy(&x, bytes + (r * kWords + set_word_) * sizeof x, sizeof x);
+            seen |= 1u << (x & 31u);
+        }
+        return (seen & ~set_mask_) == 0;
+    }
+
+  private:
+    // Bit 31 set: a word counted from its lane's low end, so moved, orders as the unsigned
+    // distance from that end, and a signed compare against the span so moved tests it.
+    static constexpr std::uint32_t kSignBit = 0x80000000u;
+
+    void Lane(const void* at, std::uint32_t mask, std::uint32_t lo, std::uint32_t hi) {
+        const auto offset =
+            static_cast<std::size_t>(static_cast<const unsigned char*>(at) - record_);
+        const std::size_t w = offset / 4;
+        if (offset % 4 != 0 && mask == 0xFFFFFFFFu) flat_ = false;
+        if (w >= kWords || used_[w] || !flat_) {
+            flat_ = false;
+            return;
+        }
+        used_[w] = true;
+        mask_[w] = mask;
+        add_[w] = kSignBit - lo;
+        limit_[w] = static_cast<std::int32_t>((hi - lo) ^ kSignBit);
+    }
+
+    const unsigned char* record_ = nullptr;
+    std::array<std::uint32_t, kWords> mask_, add_;
+    std::array<std::int32_t, kWords> limit_;
+    std::array<bool, kWords> used_;
+    // The word held to a set with gaps (kWords: none), and the set.
+    std::size_t set_word_ = kWords;
+    std::uint32_t set_mask_ = 0;
+    bool flat_ = true;
 };
 
 class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {

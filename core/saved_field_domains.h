@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1252,6 +1253,40 @@ void FieldDomains(const t_regional_candidate& r, C& c) {
     c.Harmless("reserved_25", r.reserved_25, kKeptAsRead);
 }
 
+// The kinds of record whose every record takes the same domains (none hangs on a value of the
+// record), the largest tables of a long game: the load tests them word by word (FieldLanes).
+template <class R>
+inline constexpr bool kDomainsAlike =
+    (std::is_same_v<R, t_player_rating> || std::is_same_v<R, t_substitute_rating> ||
+     std::is_same_v<R, t_player_season> || std::is_same_v<R, t_rating_total> ||
+     std::is_same_v<R, t_result_entry> || std::is_same_v<R, t_match_event> ||
+     std::is_same_v<R, t_competition_tally> || std::is_same_v<R, t_coach_season>);
+
+// Tests the records of `table` as lanes of words, the domains laid out from its first record;
+// false where they cannot be (the table is then left to the compare of each field). A value
+// outside its range marks `c`'s test failed, for the walk that names it. The list above is kept
+// by hand, so the layout is made again over the last record and over an empty one: a kind whose
+// ranges came to hang on a value would lay out other lanes there, and is left to the compare.
+template <class C, class Record>
+bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table) {
+    static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
+    if (table.empty()) return true;
+    using Lanes = RangeCheck<FieldLanes<sizeof(Record) / 4>>;
+    const auto laid_out = [&g](const Record& record) {
+        Lanes lanes(g);
+        lanes.Over(&record);
+        FieldDomains(record, lanes);
+        return lanes;
+    };
+    const Lanes lanes = laid_out(table.front());
+    if (!lanes.flat()) return false;
+    const Record empty{};
+    if (!lanes.SameLanesAs(laid_out(table.back())) || !lanes.SameLanesAs(laid_out(empty)))
+        return false;
+    if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
+    return true;
+}
+
 // Every record of `g` a saved game holds, each table's under its block's name, the game state's
 // first.
 template <class C>
@@ -1265,7 +1300,11 @@ void EverySavedField(const GameData& g, C& c) {
               static_cast<std::int64_t>(g.finances.size()), "uma contagem da tabela de finanças");
     c.Between("ticket_prices", g.ticket_prices, 0, field_domain::kLastTicketPrice,
               "os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio");
-    const auto each = [&c](const char* name, const auto& table) {
+    const auto each = [&c, &g](const char* name, const auto& table) {
+        using Record = std::remove_cvref_t<decltype(table[0])>;
+        if constexpr (std::is_base_of_v<FieldRangeTest, C> && kDomainsAlike<Record>) {
+            if (TestAsLanes(c, g, table)) return;
+        }
         EachRecord(c, name, table, [&c](const auto& r) { FieldDomains(r, c); });
     };
     each("players", g.players);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -126,6 +127,120 @@ TEST(FieldRangeCheckTest, OnlyAGameWithAFaultIsWalkedForNames) {
         EXPECT_EQ(fault, c.fault);
         EXPECT_EQ(walks, fault.empty() ? 0 : 1) << c.fault;
     }
+}
+
+// A record of six words, laid out as lanes: a ranged word, a flag byte beside bytes kept as
+// read, a mark, a code of a set with gaps and a pair.
+struct LaneRecord {
+    std::int32_t value = 0;
+    std::uint8_t flag = 0;
+    std::uint8_t reserved[3] = {};
+    float mark = 0;
+    std::int32_t code = 2;
+    std::int32_t pair[2] = {};
+};
+static_assert(sizeof(LaneRecord) == 24);
+
+constexpr std::uint32_t kCodes = 1u << 2 | 1u << 3 | 1u << 7 | 1u << 20;
+
+template <class C>
+void LaneDomains(const LaneRecord& r, C& c, std::int64_t lo, std::int64_t hi) {
+    c.Between("value", r.value, lo, hi);
+    c.Bit("flag", r.flag);
+    c.Harmless("reserved", r.reserved, "");
+    c.Between("mark", r.mark, 0, 10);
+    c.OneOf("code", r.code, kCodes);
+    c.Counted("pair", r.pair);
+}
+
+// The lanes and the compare of each field agree on every table of one to three records with
+// one value put into any record (the whole blocks of two records and the record left over):
+// around the ends of the ranged word's range, a flag, a mark, a code in and out of its set.
+TEST(FieldRangeCheckTest, TheLanesAgreeWithTheCompareOfEachField) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t lo, hi;
+    } ranges[] = {{-1, 27}, {0, 0}, {kMin, kMax}, {1, kMax}, {kMin, -1}, {50'000, 50'003}};
+    std::vector<std::function<void(LaneRecord&)>> puts = {
+        [](LaneRecord& r) { r.flag = 1; },
+        [](LaneRecord& r) { r.flag = 2; },
+        [](LaneRecord& r) { r.flag = 255; },
+        [](LaneRecord& r) { r.reserved[0] = 255; },
+        [](LaneRecord& r) { r.mark = 10; },
+        [](LaneRecord& r) { r.mark = std::nextafter(10.0f, 11.0f); },
+        [](LaneRecord& r) { r.mark = -0.0f; },
+        [](LaneRecord& r) { r.code = 20; },
+        [](LaneRecord& r) { r.code = 4; },
+        [](LaneRecord& r) { r.code = 21; },
+        [](LaneRecord& r) { r.code = 1; },
+        [](LaneRecord& r) { r.code = -30; },
+        [](LaneRecord& r) { r.pair[1] = static_cast<std::int32_t>(field_range::kLastCount); },
+        [](LaneRecord& r) { r.pair[1] = static_cast<std::int32_t>(field_range::kLastCount + 1); },
+        [](LaneRecord& r) { r.pair[0] = -1; },
+    };
+    for (const std::int32_t v : {INT32_MIN, -2, -1, 0, 1, 27, 28, 50'003, 50'004, INT32_MAX})
+        puts.push_back([v](LaneRecord& r) { r.value = v; });
+    for (const auto& range : ranges)
+        for (std::size_t p = 0; p < puts.size(); ++p)
+            for (std::size_t count = 1; count <= 3; ++count)
+                for (std::size_t at = 0; at < count; ++at) {
+                    // The ranged word's value in range everywhere, but where it is put.
+                    std::vector<LaneRecord> table(count);
+                    for (LaneRecord& r : table)
+                        r.value = static_cast<std::int32_t>(std::max<std::int64_t>(
+                            range.lo, std::numeric_limits<std::int32_t>::min()));
+                    puts[p](table[at]);
+                    FieldRangeTest each;
+                    for (const LaneRecord& r : table) LaneDomains(r, each, range.lo, range.hi);
+                    FieldLanes<6> lanes;
+                    lanes.Over(&table[0]);
+                    LaneDomains(table[0], lanes, range.lo, range.hi);
+                    ASSERT_TRUE(lanes.flat());
+                    EXPECT_EQ(lanes.AllIn(table.data(), table.size()), each.ok())
+                        << "put " << p << " in record " << at << " of " << count << ", range "
+                        << range.lo << ".." << range.hi;
+                }
+}
+
+// A range that hangs on a value of its record lays out other lanes over another record: the load
+// compares them before it tests a table as lanes, so such a kind falls back to each field.
+TEST(FieldRangeCheckTest, LanesOverRecordsOfOtherRangesDiffer) {
+    const auto laid_out = [](const LaneRecord& r) {
+        FieldLanes<6> lanes;
+        lanes.Over(&r);
+        // The value's range hangs on the flag, as a field of a kind chosen by another would.
+        LaneDomains(r, lanes, -1, r.flag ? 27 : 5);
+        return lanes;
+    };
+    LaneRecord plain, flagged;
+    flagged.flag = 1;
+    plain.value = 3;
+    EXPECT_TRUE(laid_out(plain).SameLanesAs(laid_out(LaneRecord{})));
+    EXPECT_FALSE(laid_out(plain).SameLanesAs(laid_out(flagged)));
+}
+
+// What no lane can hold leaves the record to the compare of each field.
+TEST(FieldRangeCheckTest, WhatNoLaneHoldsIsLeftToTheCompare) {
+    const LaneRecord r;
+    const auto flat = [&r](auto domains) {
+        FieldLanes<6> lanes;
+        lanes.Over(&r);
+        domains(lanes);
+        return lanes.flat();
+    };
+    EXPECT_TRUE(flat([&r](auto& c) { c.Between("value", r.value, -1, 27); }));
+    // A range no int32 lies in, a float's from below 0, two ranges of one word, two sets.
+    EXPECT_FALSE(flat([&r](auto& c) { c.Between("value", r.value, 5, 4); }));
+    EXPECT_FALSE(flat([&r](auto& c) { c.Between("mark", r.mark, -1, 10); }));
+    EXPECT_FALSE(flat([&r](auto& c) {
+        c.Between("value", r.value, -1, 27);
+        c.Between("value", r.value, 0, 5);
+    }));
+    EXPECT_FALSE(flat([&r](auto& c) {
+        c.OneOf("code", r.code, kCodes);
+        c.OneOf("pair", r.pair[0], kCodes);
+    }));
 }
 
 }  // namespace
