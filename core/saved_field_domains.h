@@ -1262,6 +1262,23 @@ inline constexpr bool kDomainsAlike =
      std::is_same_v<R, t_result_entry> || std::is_same_v<R, t_match_event> ||
      std::is_same_v<R, t_competition_tally> || std::is_same_v<R, t_coach_season>);
 
+// The lanes of `Record` laid out over `record`.
+template <class Record>
+RangeCheck<FieldLanes<sizeof(Record) / 4>> LaidOut(const GameData& g, const Record& record) {
+    RangeCheck<FieldLanes<sizeof(Record) / 4>> lanes(g);
+    lanes.Over(&record);
+    FieldDomains(record, lanes);
+    return lanes;
+}
+
+// Whether `lanes` are those laid out over the last record of `table` and over an empty one.
+template <class Record, class Lanes>
+[[gnu::noinline]] bool LanesAlike(const GameData& g, const std::vector<Record>& table,
+                                  const Lanes& lanes) {
+    const Record empty{};
+    return lanes.SameLanesAs(LaidOut(g, table.back())) && lanes.SameLanesAs(LaidOut(g, empty));
+}
+
 // Tests the records of `table` as lanes of words, the domains laid out from its first record;
 // false where they cannot be (the table is then left to the compare of each field). A value
 // outside its range marks `c`'s test failed, for the walk that names it. The list above is kept
@@ -1271,18 +1288,8 @@ template <class C, class Record>
 bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table) {
     static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
     if (table.empty()) return true;
-    using Lanes = RangeCheck<FieldLanes<sizeof(Record) / 4>>;
-    const auto laid_out = [&g](const Record& record) {
-        Lanes lanes(g);
-        lanes.Over(&record);
-        FieldDomains(record, lanes);
-        return lanes;
-    };
-    const Lanes lanes = laid_out(table.front());
-    if (!lanes.flat()) return false;
-    const Record empty{};
-    if (!lanes.SameLanesAs(laid_out(table.back())) || !lanes.SameLanesAs(laid_out(empty)))
-        return false;
+    const auto lanes = LaidOut(g, table.front());
+    if (!lanes.flat() || !LanesAlike(g, table, lanes)) return false;
     if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
     return true;
 }
