@@ -29,8 +29,6 @@ namespace {
 
 // The same pixel drawn again differs from itself by no more than this in any channel.
 constexpr int kSamePixel = 8;
-// A copy of a text this many pixels or fewer from a later one is its shadow or outline.
-constexpr int kShadowReach = 3;
 
 bool Same(std::uint32_t a, std::uint32_t b) {
     for (int shift = 0; shift <= 16; shift += 8)

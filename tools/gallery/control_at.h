@@ -22,4 +22,14 @@ inline const Control* ControlAt(const Control& holder, Point p) {
     return nullptr;
 }
 
+// Whether `c` is `holder` or lies inside it.
+inline bool Inside(const Control* c, const Control& holder) {
+    for (; c; c = c->Parent())
+        if (c == &holder) return true;
+    return false;
+}
+
+// A copy of a text this many pixels or fewer from another is its shadow, outline or repaint.
+inline constexpr int kShadowReach = 3;
+
 }  // namespace kv

@@ -19,15 +19,6 @@
 namespace kv {
 namespace {
 
-// A copy of a text this many pixels or fewer from another is its shadow or outline.
-constexpr int kShadowReach = 3;
-
-bool Inside(const Control* c, const Control& holder) {
-    for (; c; c = c->Parent())
-        if (c == &holder) return true;
-    return false;
-}
-
 std::string Words(const std::string& text) {
     std::string words = text;
     while (!words.empty() && words.front() == ' ') words.erase(words.begin());

@@ -15,8 +15,6 @@ namespace {
 
 // Letters cut by less than this are a blended edge, not a letter lost.
 constexpr int kCutPixels = 2;
-// A copy of a text this many pixels or fewer from another is its shadow or outline.
-constexpr int kShadowReach = 3;
 
 bool Cut(const DrawnText& t) {
     return t.cut_left >= kCutPixels || t.cut_right >= kCutPixels;

@@ -19,15 +19,6 @@
 namespace kv {
 namespace {
 
-// A copy of a text this many pixels or fewer from another is its shadow, outline or repaint.
-constexpr int kShadowReach = 3;
-
-bool Inside(const Control* c, const Control& holder) {
-    for (; c; c = c->Parent())
-        if (c == &holder) return true;
-    return false;
-}
-
 // The box of the pixels a text's letters cover at least half of; empty when none.
 Rect Letters(const DrawnText& t) {
     Rect box{t.left + t.width, t.top + t.height, t.left, t.top};

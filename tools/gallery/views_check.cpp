@@ -1,4 +1,5 @@
 #include "tools/gallery/views_check.h"
+#include "tools/gallery/in_child.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,36 +155,8 @@ std::vector<std::string> Fields(const std::string& line) {
 
 // Runs `work` in a process of its own and returns what it wrote; a line "F" when it fell over.
 std::string InChild(const std::function<std::string()>& work) {
-    int ends[2];
-    if (pipe(ends) != 0) return "F\tsem pipe\n";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string text;
-        try {
-            text = work();
-        } catch (const std::exception& ex) {
-            text = std::string("F\terro ao abrir: ") + ex.what() + "\n";
-        }
-        for (std::size_t at = 0; at < text.size();) {
-            const ssize_t n = write(ends[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        text += "F\to programa caiu ao abrir a janela\n";
-    return text;
+    return gallery::InChild(
+        work, {"F\tsem pipe\n", "F\terro ao abrir: ", "F\to programa caiu ao abrir a janela\n"});
 }
 
 // The views of one window, each walked in a process of its own; a control already judged on

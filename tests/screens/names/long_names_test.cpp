@@ -21,6 +21,7 @@
 #include "tests/screens/indented_runs.h"
 #include "tools/gallery/cut_cells_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/in_child.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -29,35 +30,7 @@ namespace {
 // Runs `work` in a process of its own (a window may play the prepared game on before it
 // opens) and returns what it wrote, or why it gave nothing.
 std::string InChild(const std::function<std::string()>& work) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string text;
-        try {
-            text = work();
-        } catch (const std::exception& ex) {
-            text = std::string("did not open: ") + ex.what() + "\n";
-        }
-        for (size_t at = 0; at < text.size();) {
-            const ssize_t n = write(ends[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) text += "fell over\n";
-    return text;
+    return gallery::InChild(work, {"no pipe", "did not open: ", "fell over\n"});
 }
 
 // Every view of the player's history, the coach ranking, the roll of honour and the club
