@@ -1,3 +1,10 @@
+// GCC 12 sees the sanitizer-instrumented std::regex's own std::function members as maybe
+// uninitialized, a false alarm that would stop that build with -Werror; the state holds for the
+// standard headers this file is the first to read.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "tools/gallery/views_check.h"
 #include "tools/gallery/in_child.h"
 
