@@ -279,12 +279,14 @@ TForm44::TForm44(int player) : Form("Form44"), player_(player) {
     if (note.empty()) {
         for (const char* name : {"Label11", "Label12", "Label13"})
             ControlNamed<Control>(*this, name).SetVisible(false);
-        // No penalty to explain: the buttons move up into the freed space.
+        // No penalty to explain: the buttons move up into the freed space, as tall on this
+        // screen as the notes' 76 design pixels.
+        const int freed = ScaledToScreen(76);
         for (const char* name : {"SchemeButton1", "bt1"}) {
             Control& button = ControlNamed<Control>(*this, name);
-            button.SetTop(button.Top() - 76);
+            button.SetTop(button.Top() - freed);
         }
-        SetClientSize(ClientWidth(), ClientHeight() - 76);
+        SetClientSize(ClientWidth(), ClientHeight() - freed);
     } else {
         ControlNamed<TMarkupLabel>(*this, "Label13").SetHTMLText(Shad(note));
     }

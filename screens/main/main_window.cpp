@@ -302,9 +302,9 @@ constexpr SquadColumn kColumns[] = {
     {"energia", "Energia", 60, ColumnClass::kProgress, true, false},
     {"salario", "Salário", 53, ColumnClass::kText, true, false},
     {"passe", "Passe", 53, ColumnClass::kText, true, false},
-    {"gols", "G", 20, ColumnClass::kNumber, true, true},
+    {"gols", "G", 20, ColumnClass::kNumber, true, false},
     {"habilidades", "Car.", 45, ColumnClass::kText, true, false},
-    {"idade", "I", 22, ColumnClass::kNumber, true, true},
+    {"idade", "I", 22, ColumnClass::kNumber, true, false},
     {"moral", "M", 30, ColumnClass::kImage, true, true},
     {"passet", "", 55, ColumnClass::kNumber, false, false},
     {"salariot", "", 55, ColumnClass::kNumber, false, false},
@@ -687,6 +687,9 @@ void TForm13::SetupGridColumns() {
         if (c.centred) {
             column.SetAlignment(taCenter);
             column.Header().alignment = taCenter;
+        } else if (c.kind == ColumnClass::kNumber) {
+            // The goals and the age are written as texts, on the left, and sorted as numbers.
+            column.SetAlignment(taLeftJustify);
         }
         if (c.kind != ColumnClass::kText) column.SetSortType(stNumeric);
     }

@@ -9,13 +9,17 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
+#include "core/screen_size.h"
 #include "core/text_tables.h"
+#include "platform/gfx/geometry.h"
 #include "platform/gfx/fonts.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/control_factory.h"
 #include "platform/window/form.h"
+#include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "screens/layouts/window_layouts.h"
 
@@ -125,28 +129,64 @@ std::string CursorName(int cursor) {
     return cursor == crHandPoint ? "mão" : cursor == crDefault ? "padrão" : std::to_string(cursor);
 }
 
-// A list whose items name states or countries: two of its items do.
-bool ListsStatesOrCountries(const ComboBox& combo) {
-    int named = 0;
-    for (const std::string& item : combo.Items()) {
-        bool found = false;
-        for (int s = 0; s < 27 && !found; ++s)
-            found = item == state_names[s] || item == state_adjectives[s] ||
-                    item == std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]);
-        for (std::size_t c = 0; c < country_names.size() && !found; ++c)
-            found = !country_names[c].empty() && item == country_names[c];
-        named += found;
-        if (named >= 2) return true;
-    }
+// Whether an item names a state or a country, as the game's lists write them.
+bool NamesStateOrCountry(const std::string& item) {
+    for (int s = 0; s < 27; ++s)
+        if (item == state_names[s] || item == state_adjectives[s] ||
+            item == std::string(state_codes[s]) + " - " + std::string(state_adjectives[s]))
+            return true;
+    for (const auto& country : country_names)
+        if (!country.empty() && item == country) return true;
     return false;
 }
 
-// Its items show their pictures: it has a picture list and most items a picture in it.
+// A list whose items name states or countries: two of its items do.
+bool ListsStatesOrCountries(const ComboBox& combo) {
+    int named = 0;
+    for (const std::string& item : combo.Items())
+        if (NamesStateOrCountry(item) && ++named >= 2) return true;
+    return false;
+}
+
+// Whether item `i` shows a picture of the list's pictures beside it.
+bool ItemShowsPicture(const ComboBox& combo, int i) {
+    const int image = combo.ItemImage(i);
+    return combo.images && image >= 0 && image < combo.images->Count();
+}
+
+// Its items show their pictures: it has a picture list and an item shows a picture of it.
 bool ShowsPictures(const ComboBox& combo) {
-    if (!combo.images) return false;
-    int with = 0;
-    for (int i = 0; i < combo.Count(); ++i) with += combo.ItemImage(i) >= 0;
-    return with * 2 > combo.Count();
+    for (int i = 0; i < combo.Count(); ++i)
+        if (ItemShowsPicture(combo, i)) return true;
+    return false;
+}
+
+// The first item naming a state or a country that shows no picture, or -1: a list of them shows
+// the flag of each.
+int FirstWithoutFlag(const ComboBox& combo) {
+    for (int i = 0; i < combo.Count(); ++i)
+        if (NamesStateOrCountry(combo.Items()[i]) && !ItemShowsPicture(combo, i)) return i;
+    return -1;
+}
+
+// The client size a window designed `w` x `h` has on this screen by the game's screen-scaling
+// rule: it grows by the screen's width over 800 on a standard screen, by 133/100 on a wide one,
+// by 768/600 on a wide one too short for that (1366x768 and its like), and keeps its size on
+// 800x600, 1920x1080 and every screen the rule does not name.
+std::pair<int, int> ScaledSize(int w, int h, ScreenSize screen) {
+    int m = 1, d = 1;
+    if (screen.width != 800 && IsStandardScreen(screen)) {
+        m = screen.width;
+        d = 800;
+    } else if (IsWideScreen(screen)) {
+        m = 133;
+        d = 100;
+        if (600 * 133 > screen.height * 100) {
+            m = screen.height;
+            d = 600;
+        }
+    }
+    return {MulDiv(w, m, d), MulDiv(h, m, d)};
 }
 
 // A click or a drag does something with it.
@@ -214,16 +254,30 @@ std::vector<std::string> ControlLookFaults(const Form& form,
     for (const DesignedWindow& w : windows)
         if (w.window == window) designed = &w;
     auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
-    if (!designed) {
-        faults.push_back(window + ": janela sem linha na tabela do projeto");
-    } else if (designed->fills) {
-        const Rect screen = form.BoundsRect();
-        if (form.Parent() == nullptr && (screen.left != 0 || screen.top != 0))
-            faults.push_back(window + ": não preenche a tela");
-    } else if (designed->width > 0 &&
-               (form.ClientWidth() != designed->width || form.ClientHeight() != designed->height)) {
-        faults.push_back(window + ": " + size(form.ClientWidth(), form.ClientHeight()) +
-                         ", projetada " + size(designed->width, designed->height));
+    const ScreenSize screen = CurrentScreenSize();
+    if (!designed) return {window + ": janela sem linha na tabela do projeto"};
+    {
+        const bool fills = designed->on_screen == OnScreen::kFills ||
+                           (designed->fills_small && ScreenSizeClass(screen) < 2);
+        const Rect bounds = form.BoundsRect();
+        auto sized = [&](int height) {
+            return designed->on_screen == OnScreen::kKeeps
+                       ? std::pair{designed->width, height}
+                       : ScaledSize(designed->width, height, screen);
+        };
+        const auto [w, h] = sized(designed->height);
+        const int other = designed->other_height ? sized(designed->other_height).second : -1;
+        if (fills) {
+            if (bounds.left != 0 || bounds.top != 0 || bounds.width() != screen.width ||
+                bounds.height() != screen.height)
+                faults.push_back(window + ": " + size(bounds.width(), bounds.height()) + " em (" +
+                                 std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
+                                 "), projetada para preencher a tela");
+        } else if (form.ClientWidth() != w ||
+                   (form.ClientHeight() != h && form.ClientHeight() != other)) {
+            faults.push_back(window + ": " + size(form.ClientWidth(), form.ClientHeight()) +
+                             ", projetada " + size(w, h));
+        }
     }
 
     std::vector<const DesignedControl*> rows;
@@ -247,8 +301,17 @@ std::vector<std::string> ControlLookFaults(const Form& form,
             wanted = designed->buttons;
         if (!wanted.empty() && !OneOf(wanted, seen))
             faults.push_back(name + ": " + seen + ", projetado " + std::string(wanted));
+        else if (wanted.empty() && Among(kPushButtons, seen))
+            faults.push_back(name + ": botão " + seen + " sem classe na tabela do projeto");
 
+        // A scheme button whose design names no scheme shows the class's own, the neo desert
+        // with its gradient.
         auto* scheme_button = dynamic_cast<const TSchemeButton*>(&c);
+        if (scheme_button && (!row || row->schemes.size() == 0) &&
+            (scheme_button->ColorScheme() != csNeoDesert || !scheme_button->Gradient()))
+            faults.push_back(name + ": esquema " + SchemeName(scheme_button->ColorScheme()) +
+                             (scheme_button->Gradient() ? "" : " sem degradê") +
+                             ", projetado csNeoDesert com degradê");
         if (row && row->schemes.size() > 0) {
             if (!scheme_button) {
                 // Its class is reported above.
@@ -287,6 +350,7 @@ std::vector<std::string> ControlLookFaults(const Form& form,
         // Its pictures: a list of states or countries shows their flags unless its row says no.
         if (auto* combo = dynamic_cast<const ComboBox*>(&c)) {
             const bool pictures = ShowsPictures(*combo);
+            const int bare = FirstWithoutFlag(*combo);
             if (combo->Count() == 0) {
                 // Nothing to show yet.
             } else if (row && row->images == 1 && !pictures)
@@ -296,6 +360,8 @@ std::vector<std::string> ControlLookFaults(const Form& form,
             else if ((!row || row->images < 0) && !pictures && ListsStatesOrCountries(*combo))
                 faults.push_back(name +
                                  ": lista de estados ou países sem bandeiras, fora da tabela");
+            else if ((!row || row->images != 0) && pictures && bare >= 0)
+                faults.push_back(name + ": \"" + combo->Items()[bare] + "\" sem bandeira");
         }
     });
 

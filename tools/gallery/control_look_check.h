@@ -19,15 +19,26 @@ namespace kv {
 class Control;
 class Form;
 
-// A window as designed. Its client size at the design screen (800x600), where its design gives
-// one; `fills`: it fills the screen instead. `buttons`: the class of its push buttons, where its
-// design names one for all of them. `why`: where the window is built otherwise than its design
-// (written in the README), what it does and why.
+// How a window meets a screen other than the design's 800x600.
+enum class OnScreen {
+    kScales,  // grows by the game's screen-scaling rule
+    kKeeps,   // keeps its design size on every screen
+    kFills,   // fills the screen
+};
+
+// A window as designed: its client size at the design screen (800x600) and how it meets other
+// screens. `buttons`: the class of its push buttons, where one class serves them all (a control
+// row names the others). `why`: where the window is built otherwise than its design (written in
+// the README) or where its design gives no size or class and the row holds the window's own.
 struct DesignedWindow {
     std::string_view window;
     int width = 0;
     int height = 0;
-    bool fills = false;
+    OnScreen on_screen = OnScreen::kScales;
+    // Its opener aligns it to the whole screen on screens of the design's class (800x600).
+    bool fills_small = false;
+    // A second height it takes in another state its design names (0: none).
+    int other_height = 0;
     std::string_view buttons = {};
     std::string_view why = {};
 };
@@ -53,8 +64,8 @@ struct DesignedControl {
 std::span<const DesignedWindow> DesignedWindows();
 std::span<const DesignedControl> DesignedControls();
 
-// The faults of `form`, shown on a screen of the design size, against the tables above (or the
-// ones given).
+// The faults of `form`, shown on the screen the game was told of (CurrentScreenSize), against
+// the tables above (or the ones given).
 std::vector<std::string> ControlLookFaults(const Form& form);
 std::vector<std::string> ControlLookFaults(const Form& form,
                                            std::span<const DesignedWindow> windows,

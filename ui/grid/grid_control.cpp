@@ -200,8 +200,14 @@ void TGrCustomGridControl::FitColumnsToWidth() {
     // designed font keeps its designed widths. The client width is less the vertical bar
     // while it shows.
     const bool grown = font().size == scaled_font_size_;
-    const std::vector<int> widths = FitColumnWidths(
-        fit, columns_->available_width(), grown ? column_scale_m_ : 1, grown ? column_scale_d_ : 1);
+    last_fit_.columns.clear();
+    for (const TGrCustomColumn* c : shown) last_fit_.columns.push_back(c->GetIndex());
+    last_fit_.fit = fit;
+    last_fit_.room = columns_->available_width();
+    last_fit_.numerator = grown ? column_scale_m_ : 1;
+    last_fit_.denominator = grown ? column_scale_d_ : 1;
+    const std::vector<int> widths = FitColumnWidths(fit, last_fit_.room, last_fit_.numerator,
+                                                    last_fit_.denominator);
     std::vector<std::pair<TGrCustomColumn*, int>> applied;
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (shown[i]->Width() != widths[i]) applied.emplace_back(shown[i], widths[i]);

@@ -20,6 +20,7 @@
 #include "platform/window/form.h"
 #include "platform/window/timer.h"
 #include "ui/grid/column_display.h"
+#include "ui/grid/column_fit.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_displays.h"
@@ -75,6 +76,17 @@ class TGrCustomGridControl : public TGrScrollControl {
     void ScaleBy(int m, int d) override;
     // A length of the 800x600 design as this grid has it once its window scaled it.
     int ScaledFromDesign(int design_pixels) const;
+    // What the columns were last fitted from: the collection indexes of the shown columns with
+    // what the fit took of each, the room and the scale; for checks that hold what the grid
+    // draws to the widths its design gives.
+    struct ColumnFitRecord {
+        std::vector<int> columns;
+        std::vector<FitColumn> fit;
+        int room = 0;
+        int numerator = 1;
+        int denominator = 1;
+    };
+    const ColumnFitRecord& LastColumnFit() const { return last_fit_; }
 
     // --- addressing
     // The row first, then the column; a word that is neither a keyword, a column's name nor a
@@ -573,6 +585,7 @@ class TGrCustomGridControl : public TGrScrollControl {
     int column_scale_d_ = 1;
     int scaled_font_size_ = 0;
     bool fitting_columns_ = false;
+    ColumnFitRecord last_fit_;
     void SetEditor(TGrCustomEdit* edit);
     void HookEditor();
     void AttachEditor(TGrCustomColumn& column, int col, int row, bool input);

@@ -1,9 +1,11 @@
 // Every list of every window, in each view the gallery opens and at each class of screen size,
-// held to what its design names: row and header heights, the list's height, a whole row chosen,
-// the chosen row's colours, the grid lines, the columns' widths, shown and hidden columns and
-// their alignment, the list shown or greyed, the row chosen on opening and kept in sight,
-// columns that stay in place, and which header clicks sort with the list's own sort and which
-// the window answers itself.
+// held to what its design names, as the list draws it: row and header heights, the columns'
+// widths after the grid fitted them and where each column's texts land in their cells (read
+// from the grid's paint and the screen's pixels), and the list's height, a whole row chosen, the
+// chosen row's colours, the grid lines, shown and hidden columns, the list shown or greyed, the
+// row chosen on opening and kept in sight, columns that stay in place, and which header clicks
+// sort with the list's own sort and which the window answers itself. What a list's design
+// leaves to the grid is held to the grid's defaults.
 //
 // The lists are found on the windows, not listed by hand: a list no row of the table places
 // fails the test, as does a row that no view of the gallery shows.
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -40,8 +43,10 @@
 #include "screens/layouts/window_layouts.h"
 #include "screens/start/window_layout.h"
 #include "tools/gallery/gallery_windows.h"
+#include "ui/grid/column_classes.h"
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_columns.h"
+#include "ui/grid/progress_column.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_radio_button.h"
 
@@ -93,10 +98,13 @@ struct ListDesign {
     std::optional<TColor> selection = {};
     std::optional<TColor> selected_text = {};
     std::optional<TColor> grid_lines = {};
-    // Columns whose width the design gives. A grid's is the width its window sets, which the
-    // grid grows with its scale and may widen to fill itself; a list view's and a list box's
-    // are held as their window scaled them. A list view's columns are named by their places; a
-    // list box has one column, as wide as the box.
+    // Its chosen row in the user club's colours: with white letters the club's back colour
+    // behind them, otherwise its text colour behind letters of its back colour.
+    bool club_colours = false;
+    // Columns whose width the design gives. A grid draws it grown with its scale and fitted to
+    // the list's room and texts (README); a list view's and a list box's are held as their
+    // window scaled them. A list view's columns are named by their places; a list box has one
+    // column, as wide as the box.
     std::vector<std::pair<std::string_view, int>> widths = {};
     std::vector<std::string_view> hidden = {};
     std::vector<std::string_view> shown = {};
@@ -120,6 +128,11 @@ struct ListDesign {
     std::string_view departure = {};
 };
 
+// What the lists below set where their design leaves it to the grid (README).
+constexpr std::string_view kOwnLook =
+    "its design leaves its rows, header and selection to the grid's own; the list's are "
+    "written in the README";
+
 const ListDesign kDesigns[] = {
     // The new game's leagues and the custom championship's countries: the country's index kept
     // out of sight; the custom mode greys the leagues.
@@ -132,14 +145,14 @@ const ListDesign kDesigns[] = {
     {.window = "Form39", .list = "list1", .hidden = {"indice"}},
     // The saved games: the file's status kept out of sight.
     {.window = "Form21", .list = "grid1", .hidden = {"gcstatus"}, .shown = {"gcarquivo"}},
-    // The main window's squad. Its chosen row's white letters are the design's only until the
-    // window fills the list in the club's colours, so no colour is held here.
+    // The main window's squad; its chosen row in the club's colours.
     {.window = "Form13",
      .list = "gridview1",
      .header = true,
      .whole_row = true,
      .row_height = 20,
      .header_height = 16,
+     .club_colours = true,
      .widths = {{"status", 22},
                 {"posicaojog", 25},
                 {"condicao", 18},
@@ -153,7 +166,9 @@ const ListDesign kDesigns[] = {
      .aligned = {{"status", taCenter},
                  {"posicaojog", taCenter},
                  {"funcaojog", taCenter},
-                 {"forca", taCenter}},
+                 {"forca", taCenter},
+                 {"gols", taLeftJustify},
+                 {"idade", taLeftJustify}},
      .opens_on = [](TReportGrid&) { return 0; },
      .sorted_by_list = {"status", "condicao", "nome", "funcaojog", "forca", "energia", "gols",
                         "habilidades", "idade", "moral"},
@@ -183,6 +198,8 @@ const ListDesign kDesigns[] = {
     // The national team's squad in its hub, wider on every screen above the design's.
     {.window = "Form75",
      .list = "gridview1",
+     .whole_row = true,
+     .row_height = 20,
      .hidden = {"id", "status", "funcaojog", "gols", "moral"},
      .shown = {"posicaojog", "condicao", "nome", "forca", "energia", "habilidades", "idade"}},
     {.window = "Form75",
@@ -196,6 +213,7 @@ const ListDesign kDesigns[] = {
      .list = "t1",
      .header = true,
      .whole_row = true,
+     .row_height = 22,
      .selection = clGreen,
      .widths = {{"gcescudo1", 30},
                 {"casa", 90},
@@ -206,13 +224,20 @@ const ListDesign kDesigns[] = {
                 {"renda", 100},
                 {"vazio", 20}},
      .hidden = {"id", "jogo"},
-     .columns_stay = true},
+     .columns_stay = true,
+     .departure = "the names drawn as wide as the round's longest need, from the width the "
+                  "figures beside them leave unused, and its rows 22 high for the crests "
+                  "(README)"},
     // The round results: a shorter list on a state championship's day, under its selector; the
     // first match of the day chosen.
     {.window = "Form67",
      .list = "grid1",
+     .header = false,
+     .whole_row = true,
+     .row_height = 22,
      .hidden = {"id"},
-     .opens_on = [](TReportGrid& g) { return g.GetCellTextByVariant("id", 0) == "-1" ? 1 : 0; }},
+     .opens_on = [](TReportGrid& g) { return g.GetCellTextByVariant("id", 0) == "-1" ? 1 : 0; },
+     .departure = kOwnLook},
     {.window = "Form67",
      .list = "grid1",
      .view = "on a state championship's day",
@@ -223,37 +248,73 @@ const ListDesign kDesigns[] = {
      .list = "gridc",
      .view = "beside the international honours",
      .in_view = [](Form& f) { return Shown(f, "gridi"); },
+     .header = false,
      .whole_row = true,
      .row_height = 22,
-     .widths = {{"gcinfo1", 275}}},
+     .widths = {{"gcinfo1", 275}},
+     .departure = kOwnLook},
     {.window = "Form26",
      .list = "gridi",
+     .header = false,
      .whole_row = true,
      .row_height = 22,
-     .widths = {{"gcinfo1", 275}}},
+     .widths = {{"gcinfo1", 275}},
+     .departure = kOwnLook},
     // The line-up's squad, the saved tactics.
     {.window = "Form87",
      .list = "gridview1",
+     .whole_row = true,
+     .row_height = 18,
      .hidden = {"id", "funcaojog", "passe", "moral", "passet", "salariot", "gcstatus"},
      .shown = {"status", "posicaojog", "condicao", "nome", "forca", "energia", "lado", "gols",
-               "habilidades", "idade"}},
-    {.window = "Form90", .list = "grid1", .hidden = {"tid"}, .shown = {"tnome", "tformacao"}},
+               "habilidades", "idade"},
+     .departure = kOwnLook},
+    {.window = "Form90",
+     .list = "grid1",
+     .whole_row = true,
+     .row_height = 18,
+     .hidden = {"tid"},
+     .shown = {"tnome", "tformacao"},
+     .departure = kOwnLook},
     // The team view's tree of clubs and squad.
-    {.window = "Form14", .list = "ReportGrid1", .hidden = {"treeid"}, .shown = {"treetree"}},
+    {.window = "Form14",
+     .list = "ReportGrid1",
+     .header = false,
+     .whole_row = true,
+     .row_height = 18,
+     .hidden = {"treeid"},
+     .shown = {"treetree"},
+     .departure = kOwnLook},
     {.window = "Form14",
      .list = "joglist",
+     .whole_row = true,
+     .row_height = 18,
      .hidden = {"id"},
-     .opens_on = [](TReportGrid&) { return 0; }},
+     .opens_on = [](TReportGrid&) { return 0; },
+     .departure = kOwnLook},
     // The national team's call-up: the search's players and those called up.
-    {.window = "Form77", .list = "gfind", .hidden = {"gcid"}},
-    {.window = "Form77", .list = "gsel", .hidden = {"gcid2"}},
+    {.window = "Form77",
+     .list = "gfind",
+     .whole_row = true,
+     .row_height = 18,
+     .hidden = {"gcid"},
+     .departure = kOwnLook},
+    {.window = "Form77",
+     .list = "gsel",
+     .whole_row = true,
+     .row_height = 18,
+     .hidden = {"gcid2"},
+     .departure = kOwnLook},
     // The player search's results.
     {.window = "Form27",
      .list = "gfind",
+     .whole_row = true,
+     .row_height = 18,
      .hidden = {"gcid", "gcvalortmp"},
      .sorted_by_list = {"gcpais", "gcimg", "gcnome", "gcclube", "gcposicao", "gclado", "gcforca",
                         "gcidade", "gcsalario", "gchabilidade", "gcavenda", "gcgols"},
-     .sorted_by_window = {"gcpasse"}},
+     .sorted_by_window = {"gcpasse"},
+     .departure = kOwnLook},
     // A club's season matches, oldest first.
     {.window = "Form18",
      .list = "list1",
@@ -312,6 +373,8 @@ const ListDesign kDesigns[] = {
      .opens_ordered_by = "gcgols",
      .descending = true},
     // The transfers, and the coaches' appointments in the same list.
+    {.window = "Form58", .list = "Gridview1", .whole_row = true, .row_height = 18,
+     .departure = kOwnLook},
     {.window = "Form58",
      .list = "Gridview1",
      .view = "of players",
@@ -387,6 +450,8 @@ const ListDesign kDesigns[] = {
      .hidden = {"gcid2", "gcestadual2"}},
     // The head-to-head: the meetings in the order they were played.
     {.window = "Form15", .list = "Gridview1", .opens_ordered_by = "gcano"},
+    // The state champions: flag, state, champion, runner-up, scorer.
+    {.window = "Form66", .list = "gcamp", .whole_row = true, .departure = kOwnLook},
     // The club record.
     {.window = "Form55", .list = "Grid", .hidden = {"anoid"}},
     // The inbox, newest first.
@@ -444,10 +509,12 @@ const ListDesign kDesigns[] = {
      .sorted_by_list = {"paisimg2", "selnome", "selnivel"}},
     {.window = "Form3",
      .list = "Grid1",
+     .whole_row = true,
      .widths = {{"nome", 110}, {"posicaojog", 70}, {"habilidadejog", 60}},
      .hidden = {"idjog"},
      .aligned = {{"idade", taCenter}},
-     .columns_stay = true},
+     .columns_stay = true,
+     .departure = kOwnLook},
     // The editor's move window.
     {.window = "Form79",
      .list = "grid1",
@@ -484,7 +551,6 @@ struct ContentsOnly {
 const ContentsOnly kNothingNamed[] = {
     {"Form32", "list1", "the options' leagues shown: flag, tick and country, a click flips it"},
     {"Form30", "ljog", "the job offer's squad: its columns' captions"},
-    {"Form66", "gcamp", "the state champions: flag, state, champion, runner-up, scorer"},
     {"Form53", "ListView1", "the injury's replacements: its columns' captions"},
     {"Form34", "ListView1", "the penalty's takers: its columns' captions"},
     {"Form37", "ListView2", "the shoot-out's order: the takers moved into it"},
@@ -499,7 +565,7 @@ std::string Hex(TColor colour) {
     return text;
 }
 
-const char* AlignmentName(Alignment a) {
+std::string AlignmentName(Alignment a) {
     return a == taCenter ? "centred" : a == taRightJustify ? "right" : "left";
 }
 
@@ -525,6 +591,131 @@ void ClickIn(Screen& screen, Control& control, const Rect& area) {
         e.button = mbLeft;
         screen.HandleInput(e);
     }
+}
+
+// What a grid drew in one paint of the whole of it: the header cell and the body cells of each
+// column as the paint placed them (the grid's client pixels, with each cell's row) and the
+// screen's pixels after it.
+struct DrawnGrid {
+    std::map<int, Rect> header;
+    std::map<int, std::vector<std::pair<int, Rect>>> cells;
+    PixelView pixels;
+};
+
+DrawnGrid PaintGrid(Screen& screen, TGrCustomGridControl& grid) {
+    DrawnGrid drawn;
+    const auto header_drawn = grid.on_custom_draw_header;
+    const auto cell_drawn = grid.on_draw_cell_background;
+    grid.on_custom_draw_header = [&](int col, const Rect& r) {
+        drawn.header[col] = r;
+        if (header_drawn) header_drawn(col, r);
+    };
+    grid.on_draw_cell_background = [&](int col, int row, const Rect& r, TCellState state,
+                                       bool& fill) {
+        drawn.cells[col].emplace_back(row, r);
+        if (cell_drawn) cell_drawn(col, row, r, state, fill);
+    };
+    grid.Invalidate();
+    screen.Paint();
+    grid.on_custom_draw_header = header_drawn;
+    grid.on_draw_cell_background = cell_drawn;
+    drawn.pixels = screen.BackBuffer();
+    return drawn;
+}
+
+// The width a column was drawn at: its header cell's, or without a header its cells' and the
+// grid line right of them; -1 when the paint drew none of it.
+int DrawnWidth(const TGrCustomGridControl& grid, const DrawnGrid& drawn, int col) {
+    if (const auto h = drawn.header.find(col); h != drawn.header.end()) return h->second.width();
+    const auto c = drawn.cells.find(col);
+    if (c == drawn.cells.end() || c->second.empty()) return -1;
+    const bool line = grid.Options().Has(goGrid) && grid.GridLinesStyle != lsHorizontalOnly &&
+                      grid.GridLinesStyle != lsActiveHorzOnly;
+    return c->second.front().second.width() + (line ? 1 : 0);
+}
+
+// The widths the grid's fit makes of the design's: the columns the row names at their designed
+// widths, the others at the window's, fitted to the list's room and texts as the grid fits them
+// (the README's departure: the spare width to the names, and a name too narrow for its texts
+// taking what the other columns leave unused beside theirs). By collection index; empty for a
+// grid that does not fit its columns.
+std::map<int, int> FittedDesign(const TGrCustomGridControl& grid, const ListDesign& d) {
+    TGrCustomGridControl::ColumnFitRecord from = grid.LastColumnFit();
+    if (!grid.FitColumns || from.columns.empty()) return {};
+    // No design names a column's least width: each has the grid's, 8 pixels.
+    for (FitColumn& c : from.fit) c.min_width = 8;
+    for (const auto& [name, width] : d.widths)
+        if (const TGrCustomColumn* c = grid.GetColumnByName(name))
+            for (std::size_t i = 0; i < from.columns.size(); ++i)
+                if (from.columns[i] == c->GetIndex()) from.fit[i].designed = width;
+    const std::vector<int> widths =
+        FitColumnWidths(from.fit, from.room, from.numerator, from.denominator);
+    std::map<int, int> fitted;
+    for (std::size_t i = 0; i < from.columns.size(); ++i) fitted[from.columns[i]] = widths[i];
+    return fitted;
+}
+
+// Where the texts of a column land in their cells, from the pixels: "left", "right" or
+// "centred" as most of its cells draw theirs. A text's letters are found against the cell's own
+// colour and measured from the room the cell gives its text (the cell less its padding and 2
+// pixels either side); a text within 2 pixels of one side of it, or as far from both within 2,
+// tells, one with little room to spare does not. The chosen row, whose focus frame runs along
+// its cells' edges, and the tree's column, which draws its lines before its texts, are left
+// out. Empty when no cell tells.
+std::string DrawnAlignment(TGrCustomGridControl& grid, const DrawnGrid& drawn, int col) {
+    const auto cells = drawn.cells.find(col);
+    const TGrCustomColumn& column = grid.Columns().GetItem(col);
+    if (cells == drawn.cells.end() || dynamic_cast<const TGrImageColumn*>(&column) ||
+        dynamic_cast<const TGrGraphicColumn*>(&column) ||
+        dynamic_cast<const TGrProgressColumn*>(&column) ||
+        dynamic_cast<const TGrTreeColumn*>(&column))
+        return {};
+    const PixelView& view = drawn.pixels;
+    auto pixel = [&](int x, int y) { return view.pixels[y * (view.stride / 4) + x] & 0xFFFFFFu; };
+    auto far = [](std::uint32_t a, std::uint32_t b) {
+        int d = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            d += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+        return d > 96;
+    };
+    const int inset = column.Padding() + 2;
+    int left = 0, right = 0, centred = 0;
+    for (const auto& [row, cell] : cells->second) {
+        if (row == grid.SelectedRow()) continue;
+        const Point at = grid.ClientToScreen({cell.left, cell.top});
+        const Rect on{at.x, at.y, at.x + cell.width(), at.y + cell.height()};
+        if (!Rect{0, 0, view.width, view.height}.encloses(on) || on.width() <= 2 * inset) continue;
+        // The cell's own colour: what most of its pixels show.
+        std::map<std::uint32_t, int> colours;
+        for (int y = on.top; y < on.bottom; ++y)
+            for (int x = on.left; x < on.right; ++x) ++colours[pixel(x, y)];
+        const std::uint32_t ground =
+            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        int first = -1, last = -1;
+        for (int x = on.left + inset; x < on.right - inset; ++x)
+            for (int y = on.top; y < on.bottom; ++y)
+                if (far(pixel(x, y), ground)) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        if (first < 0) continue;
+        const int before = first - (on.left + inset), after = on.right - inset - 1 - last;
+        if (std::getenv("KV_DEBUG_ALIGN") && column.Name() == std::getenv("KV_DEBUG_ALIGN"))
+            std::fprintf(stderr, "%s row %d: %d wide, before %d after %d\n",
+                         column.Name().c_str(), row, cell.width(), before, after);
+        if (before <= 2 && after > 2)
+            ++left;
+        else if (after <= 2 && before > 2)
+            ++right;
+        else if (before > 2 && std::abs(before - after) <= 2)
+            ++centred;
+    }
+    if (left + right + centred == 0) return {};
+    if (centred >= left && centred >= right) return "centred";
+    return left >= right ? "left" : "right";
 }
 
 // A length of the design as the window has it on this screen.
@@ -608,16 +799,24 @@ std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
         return found;
     }
     if (!grid) return {where + "a list of a kind the table cannot read"};
-    // Heights grow with the list's scale.
-    if (d.row_height)
-        differ("row height", std::to_string(grid->RowSize()),
-               std::to_string(grid->ScaledFromDesign(*d.row_height)));
-    if (d.header_height)
-        differ("header height", std::to_string(grid->HeaderSize),
+    // What the grid draws: its rows' and header's heights, which grow with the list's scale,
+    // each column's width after the grid fitted it and where each column's texts land. A list
+    // out of sight draws none of it.
+    const bool showing = grid->Showing();
+    const DrawnGrid drawn = showing ? PaintGrid(screen, *grid) : DrawnGrid{};
+    if (d.row_height && showing) {
+        const auto painted = std::find_if(drawn.cells.begin(), drawn.cells.end(),
+                                          [](const auto& c) { return !c.second.empty(); });
+        if (painted != drawn.cells.end())
+            differ("row height", std::to_string(painted->second.front().second.height()),
+                   std::to_string(grid->ScaledFromDesign(*d.row_height)));
+    }
+    if (d.header_height && showing && !drawn.header.empty())
+        differ("header height", std::to_string(drawn.header.begin()->second.height()),
                std::to_string(grid->ScaledFromDesign(*d.header_height)));
     const TGridOptions options = grid->Options();
-    if (d.header)
-        differ("header", on_off(options.Has(goHeader), "shown", "hidden"),
+    if (d.header && showing)
+        differ("header", on_off(!drawn.header.empty(), "shown", "hidden"),
                on_off(*d.header, "shown", "hidden"));
     if (d.whole_row)
         differ("selection", on_off(options.Has(goSelectFullRow), "whole row", "cell"),
@@ -629,24 +828,45 @@ std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
         differ("grid lines", on_off(options.Has(goGrid), "drawn", "none"), "drawn");
         differ("grid lines' colour", Hex(grid->GridLinesColor), Hex(*d.grid_lines));
     }
+    if (d.club_colours && Game().game_state.user_club >= 0) {
+        const t_team& club = Game().teams[Game().game_state.user_club];
+        const bool white_letters = (club.text_colour & 0xFFFFFF) == 0xFFFFFF;
+        differ("selection colour", Hex(grid->SelectionColor),
+               Hex(white_letters ? club.back_colour : club.text_colour));
+        differ("selected text colour", Hex(grid->HighlightedTextColor),
+               Hex(white_letters ? club.text_colour : club.back_colour));
+    }
     auto column = [&](std::string_view name) {
         TGrCustomColumn* c = grid->Columns().ColumnByName(name);
         if (!c) found.push_back(where + "no column " + std::string(name));
         return c;
     };
+    const std::map<int, int> fitted = FittedDesign(*grid, d);
     for (const auto& [name, width] : d.widths)
-        if (TGrCustomColumn* c = column(name))
-            differ("width of " + std::string(name), std::to_string(c->DesignedWidth()),
-                   std::to_string(width));
+        if (TGrCustomColumn* c = column(name); c && c->Visible() && showing) {
+            const int drawn_width = DrawnWidth(*grid, drawn, c->GetIndex());
+            const int scaled = grid->ScaledFromDesign(width);
+            const auto f = fitted.find(c->GetIndex());
+            const int wanted = f == fitted.end() ? scaled : f->second;
+            const std::string here = wanted != scaled ? " (" + std::to_string(wanted) + " fitted)"
+                                     : wanted != width ? " (" + std::to_string(wanted) + " here)"
+                                                       : "";
+            if (drawn_width != wanted)
+                found.push_back(where + "width of " + std::string(name) + " " +
+                                std::to_string(drawn_width) + ", designed " +
+                                std::to_string(width) + here);
+        }
     for (const bool hidden : {true, false})
         for (const std::string_view name : hidden ? d.hidden : d.shown)
             if (TGrCustomColumn* c = column(name))
                 differ("column " + std::string(name), on_off(c->Visible(), "shown", "hidden"),
                        on_off(!hidden, "shown", "hidden"));
     for (const auto& [name, alignment] : d.aligned)
-        if (TGrCustomColumn* c = column(name))
-            differ("alignment of " + std::string(name), AlignmentName(c->GetAlignment()),
-                   AlignmentName(alignment));
+        if (TGrCustomColumn* c = column(name); c && showing) {
+            const std::string seen = DrawnAlignment(*grid, drawn, c->GetIndex());
+            if (!seen.empty()) differ("alignment of " + std::string(name), seen,
+                                      AlignmentName(alignment));
+        }
     if (d.auto_scroll)
         differ("scrolling to the chosen row", on_off(grid->AutoScroll, "on", "off"), "on");
     if (d.opens_on && grid->GetRowCount() > 0)
@@ -691,6 +911,62 @@ std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
     return found;
 }
 
+// What a list's design leaves to the grid is drawn as the grid draws it by default: a header
+// 18 pixels high over rows of 16 (both grown with the list's scale), a cell chosen rather than a
+// whole row in the desktop's selection colours, no grid lines, and every column's texts where
+// its class places them (numbers on the right, the rest on the left).
+std::vector<std::string> DefaultDifferences(Screen& screen, const std::string& list,
+                                            TReportGrid& grid,
+                                            const std::vector<const ListDesign*>& rows) {
+    std::vector<std::string> found;
+    if (!grid.Showing()) return found;
+    auto named = [&](auto field) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const ListDesign* d) { return bool(d->*field); });
+    };
+    auto differ = [&](const std::string& what, const std::string& has,
+                      const std::string& by_default) {
+        if (has != by_default)
+            found.push_back(list + ": " + what + " " + has + ", by default " + by_default);
+    };
+    const DrawnGrid drawn = PaintGrid(screen, grid);
+    const TGridOptions options = grid.Options();
+    if (!named(&ListDesign::header)) differ("header", drawn.header.empty() ? "hidden" : "shown", "shown");
+    if (!named(&ListDesign::header_height) && !drawn.header.empty())
+        differ("header height", std::to_string(drawn.header.begin()->second.height()),
+               std::to_string(grid.ScaledFromDesign(18)));
+    if (!named(&ListDesign::row_height)) {
+        const auto painted = std::find_if(drawn.cells.begin(), drawn.cells.end(),
+                                          [](const auto& c) { return !c.second.empty(); });
+        if (painted != drawn.cells.end())
+            differ("row height", std::to_string(painted->second.front().second.height()),
+                   std::to_string(grid.ScaledFromDesign(16)));
+    }
+    if (!named(&ListDesign::whole_row))
+        differ("selection", options.Has(goSelectFullRow) ? "whole row" : "cell", "cell");
+    const bool club_colours = named(&ListDesign::club_colours);
+    if (!named(&ListDesign::selection) && !club_colours)
+        differ("selection colour", Hex(grid.SelectionColor), Hex(clHighlight));
+    if (!named(&ListDesign::selected_text) && !club_colours)
+        differ("selected text colour", Hex(grid.HighlightedTextColor), Hex(clHighlightText));
+    if (!named(&ListDesign::grid_lines))
+        differ("grid lines", options.Has(goGrid) ? "drawn" : "none", "none");
+    for (int col = 0; col < grid.Columns().Count(); ++col) {
+        const TGrCustomColumn& c = grid.Columns().GetItem(col);
+        if (!c.Visible()) continue;
+        const bool aligned = std::any_of(rows.begin(), rows.end(), [&](const ListDesign* d) {
+            return std::any_of(d->aligned.begin(), d->aligned.end(),
+                               [&](const auto& a) { return a.first == c.Name(); });
+        });
+        if (aligned) continue;
+        const std::string seen = DrawnAlignment(grid, drawn, col);
+        if (!seen.empty())
+            differ("alignment of " + c.Name(), seen,
+                   dynamic_cast<const TGrNumberColumn*>(&c) ? "right" : "left");
+    }
+    return found;
+}
+
 // What one window shows in one view at one size: the rows of the table that held there, the
 // lists no row places, and how the lists differ from their rows.
 struct Seen {
@@ -713,16 +989,21 @@ Seen Check(Screen& screen, Form& form, ScreenSize size) {
                 placed = true;
                 seen.nothing_named.insert(static_cast<int>(n));
             }
+        std::vector<const ListDesign*> held;
         for (size_t r = 0; r < std::size(kDesigns); ++r) {
             const ListDesign& d = kDesigns[r];
             if (d.window != form.Name() || d.list != name) continue;
             if ((d.at_size && !d.at_size(size)) || (d.in_view && !d.in_view(form))) continue;
             placed = true;
+            held.push_back(&d);
             seen.rows.insert(static_cast<int>(r));
             for (std::string& f : Differences(screen, form, *list, d))
                 seen.faults.push_back(std::move(f));
         }
         if (!placed) seen.unplaced.insert(name);
+        else if (auto* grid = dynamic_cast<TReportGrid*>(list))
+            for (std::string& f : DefaultDifferences(screen, form.Name() + "." + name, *grid, held))
+                seen.faults.push_back(std::move(f));
     }
     return seen;
 }
@@ -884,41 +1165,74 @@ TEST(GridPropertiesCheck, APlantedFaultIsReportedByNameAndNothingElse) {
         ScreenSize size;
         const char* what;
         Plant plant;
-        // The one fault reported, to the end of its list's name and what it names.
-        std::string fault;
+        // The faults reported, each to the end of its list's name and what it names: a width
+        // changed in a list that fills its room shows in the column that makes up for it too.
+        std::vector<std::string> faults;
         std::string unplaced = {};
     } plants[] = {
         {"Form63",
          {800, 600},
          "a width of the fixtures",
-         [&](Form& f) { column(f, "t1", "casa").SetWidth(91); },
-         "Form63.t1: width of casa 91, designed 90"},
+         [&](Form& f) { column(f, "t1", "placar").SetWidth(41); },
+         {"Form63.t1: width of placar 41, designed 40",
+          "Form63.t1: width of publico 79, designed 100 (80 fitted)"}},
+        {"Form58_tecnicos",
+         {800, 600},
+         "a width of the coaches' appointments drawn wider with the width set kept",
+         [&](Form& f) { column(f, "Gridview1", "gcano").MinWidth = 90; },
+         {"Form58.Gridview1 (of coaches): width of gcano 90, designed 70",
+          "Form58.Gridview1 (of coaches): width of gcdestino 304, designed 200 (324 fitted)"}},
         {"Form13",
-         {1024, 768},
-         "a width of the squad by the screen's size",
-         [&](Form& f) { column(f, "gridview1", "nome").SetWidth(87); },
-         "Form13.gridview1 (on a standard screen up to 1024 wide): width of nome 87, designed "
-         "100"},
+         {800, 600},
+         "the squad's header drawn taller",
+         [](Form& f) { ControlNamed<TReportGrid>(f, "gridview1").HeaderSize = 20; },
+         {"Form13.gridview1: header height 20, designed 16"}},
+        {"Form18",
+         {1366, 768},
+         "a date drawn on the left",
+         [&](Form& f) { column(f, "list1", "gcdata").SetAlignment(taLeftJustify); },
+         {"Form18.list1: alignment of gcdata left, designed right"}},
+        // What a design leaves to the grid is held to the grid's defaults.
+        {"Form58",
+         {800, 600},
+         "the players' names of the transfers drawn centred",
+         [&](Form& f) { column(f, "Gridview1", "Gcjogador").SetAlignment(taCenter); },
+         {"Form58.Gridview1: alignment of Gcjogador centred, by default left"}},
+        {"Form62",
+         {1280, 800},
+         "the inbox's header drawn taller",
+         [](Form& f) { ControlNamed<TReportGrid>(f, "grid1").HeaderSize = 30; },
+         {"Form62.grid1: header height 30, by default 24"}},
+        {"Form19",
+         {800, 600},
+         "the trophies chosen by the whole row",
+         [](Form& f) {
+             auto& grid = ControlNamed<TReportGrid>(f, "grid1");
+             TGridOptions options = grid.Options();
+             options.Include(goSelectFullRow);
+             grid.SetOptions(options);
+         },
+         {"Form19.grid1: selection whole row, by default cell"}},
         {"Form47_ultimo",
          {800, 600},
          "the chosen coach left out of sight",
          [](Form& f) { ControlNamed<TReportGrid>(f, "gridview1").ScrollToRow(0); },
-         "Form47.gridview1: chosen row"},
+         {"Form47.gridview1: chosen row"}},
         {"Form67",
          {1366, 768},
          "the round results as tall on a state day as on others",
          [](Form& f) { ControlNamed<Control>(f, "grid1").SetHeight(ScaledToScreen(494)); },
-         "Form67.grid1 (on a state championship's day): height"},
+         {"Form67.grid1 (on a state championship's day): height"}},
         {"Form58_tecnicos",
          {800, 600},
          "a column of the players' transfers among the coaches",
          [&](Form& f) { column(f, "Gridview1", "gcvalor").SetVisible(true); },
-         "Form58.Gridview1 (of coaches): column gcvalor shown, designed hidden"},
+         {"Form58.Gridview1 (of coaches): column gcvalor shown, designed hidden"}},
         {"Form63",
          {800, 600},
          "a list no row places",
          [](Form& f) { f.Add<TReportGrid>("t2"); },
-         "",
+         {},
          "t2"},
     };
     std::vector<Job> jobs;
@@ -932,12 +1246,12 @@ TEST(GridPropertiesCheck, APlantedFaultIsReportedByNameAndNothingElse) {
         const auto& p = plants[i];
         const Seen& seen = jobs[i].seen;
         SCOPED_TRACE(std::string(p.what) + " at " + SizeName(p.size));
-        if (p.fault.empty()) {
-            EXPECT_TRUE(seen.faults.empty()) << seen.faults.front();
-        } else {
-            ASSERT_EQ(seen.faults.size(), 1u) << (seen.faults.empty() ? "" : seen.faults[1]);
-            EXPECT_EQ(seen.faults[0].substr(0, p.fault.size()), p.fault) << seen.faults[0];
-        }
+        std::vector<std::string> reported;
+        for (size_t f = 0; f < seen.faults.size(); ++f)
+            reported.push_back(f < p.faults.size()
+                                   ? seen.faults[f].substr(0, p.faults[f].size())
+                                   : seen.faults[f]);
+        EXPECT_EQ(reported, p.faults);
         EXPECT_EQ(seen.unplaced,
                   p.unplaced.empty() ? std::set<std::string>{} : std::set<std::string>{p.unplaced});
     }

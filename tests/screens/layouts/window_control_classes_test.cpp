@@ -14,6 +14,7 @@
 
 #include "core/game_data.h"
 #include "core/picture_paths.h"
+#include "core/screen_size.h"
 #include "platform/window/button.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control_factory.h"
@@ -25,6 +26,7 @@
 #include "tools/gallery/control_look_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "ui/controls/glow_button.h"
+#include "ui/controls/scheme_button.h"
 
 namespace kv {
 namespace {
@@ -61,69 +63,135 @@ const gallery::Entry& GalleryView(const std::vector<gallery::Entry>& views, std:
 }
 
 TEST_F(ControlLookCheck, ReportsEachPlantedFaultByNameAndNothingElse) {
+    // A push button swapped for a plain one of the same name, place and caption.
+    auto made_plain = [](Form& form, const char* name) {
+        Control& scheme = ControlNamed<Control>(form, name);
+        const Rect at = scheme.BoundsRect();
+        const std::string caption = scheme.Caption();
+        Control& parent = *scheme.Parent();
+        const std::unique_ptr<Control> gone = parent.Detach(scheme);
+        Button& plain = parent.Add<Button>(name);
+        plain.SetBounds(at.left, at.top, at.width(), at.height());
+        plain.SetCaption(caption);
+    };
     const struct {
         const char* window;
         const char* view;
+        ScreenSize size;
         const char* planted;
         std::function<void(Form&)> plant;
         std::vector<std::string> reported;
     } cases[] = {
-        {"Form79", "", "nothing", [](Form&) {}, {}},
+        {"Form79", "", {800, 600}, "nothing", [](Form&) {}, {}},
         {"Form79",
          "",
+         {800, 600},
          "a scheme button made plain",
-         [](Form& form) {
-             Control& scheme = ControlNamed<Control>(form, "SchemeButton1");
-             const Rect at = scheme.BoundsRect();
-             Control& parent = *scheme.Parent();
-             const std::unique_ptr<Control> gone = parent.Detach(scheme);
-             Button& plain = parent.Add<Button>("SchemeButton1");
-             plain.SetBounds(at.left, at.top, at.width(), at.height());
-             plain.SetCaption("Transferir");
-         },
+         [&](Form& form) { made_plain(form, "SchemeButton1"); },
          {"Form79.SchemeButton1: TButton, projetado TSchemeButton"}},
         {"Form79",
          "",
+         {800, 600},
          "a window's height changed",
          [](Form& form) { form.SetClientSize(form.ClientWidth(), 318); },
          {"Form79: 515x318, projetada 515x361"}},
-        {"Form35", "fase preliminar", "nothing", [](Form&) {}, {}},
+        // The transfers: a window whose design gives neither its size nor its buttons' class,
+        // held to its own, on a screen it grows on.
+        {"Form58", "", {1024, 768}, "nothing", [](Form&) {}, {}},
+        {"Form58",
+         "",
+         {1024, 768},
+         "its scheme button made plain",
+         [&](Form& form) { made_plain(form, "bt3"); },
+         {"Form58.bt3: TButton, projetado TSchemeButton"}},
+        {"Form58",
+         "",
+         {1024, 768},
+         "its scheme button in another scheme",
+         [](Form& form) { ControlNamed<TSchemeButton>(form, "bt3").SetColorScheme(csNeoSilver); },
+         {"Form58.bt3: esquema csNeoSilver, projetado csNeoDesert com degradê"}},
+        {"Form58",
+         "",
+         {1024, 768},
+         "its size kept at the design's",
+         [](Form& form) { form.SetClientSize(572, 458); },
+         {"Form58: 572x458, projetada 732x586"}},
+        {"Form58",
+         "",
+         {1366, 768},
+         "its height grown by 133/100 on a screen too short for it",
+         [](Form& form) { form.SetClientSize(form.ClientWidth(), 609); },
+         {"Form58: 732x609, projetada 732x586"}},
+        // A window that fills the screen, and one that fills only the smallest.
+        {"Form9",
+         "",
+         {1280, 800},
+         "the new game's setup centred at its design size",
+         [](Form& form) { form.SetBounds(240, 100, 800, 600); },
+         {"Form9: 800x600 em (240,100), projetada para preencher a tela"}},
+        {"Form29", "", {800, 600}, "nothing", [](Form&) {}, {}},
+        {"Form29",
+         "",
+         {800, 600},
+         "the roll of honour at its own size on the smallest screen",
+         [](Form& form) { form.SetBounds(10, 54, 780, 492); },
+         {"Form29: 780x492 em (10,54), projetada para preencher a tela"}},
+        {"Form35", "fase preliminar", {800, 600}, "nothing", [](Form&) {}, {}},
         {"Form35",
          "fase preliminar",
+         {800, 600},
          "a hand cursor removed",
          [](Form& form) { ControlNamed<Control>(form, "Label3").cursor = crDefault; },
          {"Form35.Label3: cursor padrão, projetado mão"}},
-        {"Form36", "(estaduais): Estadual", "nothing", [](Form&) {}, {}},
+        {"Form36", "(estaduais): Estadual", {800, 600}, "nothing", [](Form&) {}, {}},
         {"Form36",
          "(estaduais): Estadual",
+         {800, 600},
          "a selector's images removed",
          [](Form& form) { ControlNamed<ComboBox>(form, "combobox1").images = nullptr; },
          {"Form36.combobox1: lista sem as imagens, projetada com elas"}},
+        {"Form11", "", {1366, 768}, "nothing", [](Form&) {}, {}},
+        {"Form11",
+         "",
+         {1366, 768},
+         "one flag of a list of countries removed",
+         [](Form& form) { ControlNamed<ComboBox>(form, "combonac").SetItemImage(3, -1); },
+         {"Form11.combonac: \"Alemanha\" sem bandeira"}},
         // What no row of the design names is placed by what it shows, or reported.
         {"Form79",
          "",
+         {800, 600},
          "a link without the hand",
          [](Form& form) { form.Add<Label>("Label9").on_click = [] {}; },
          {"Form79.Label9: link sem a mão, fora da tabela"}},
         {"Form79",
          "",
+         {800, 600},
          "a list of states without their flags",
          [](Form& form) {
              form.Add<ComboBox>("combo9").SetItems({"São Paulo", "Rio de Janeiro"});
          },
          {"Form79.combo9: lista de estados ou países sem bandeiras, fora da tabela"}},
+        {"Form80",
+         "",
+         {800, 600},
+         "a push button in a window whose design names no class for its buttons",
+         [](Form& form) { form.Add<Button>("Button9").SetCaption("Fechar"); },
+         {"Form80.Button9: botão TButton sem classe na tabela do projeto"}},
         {"Form79",
          "",
+         {800, 600},
          "a window the design has no row for",
          [](Form& form) { form.SetName("Form999"); },
          {"Form999: janela sem linha na tabela do projeto"}},
     };
     const std::vector<gallery::Entry> views = gallery::Windows();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.view + ": " + c.planted);
+        SCOPED_TRACE(std::string(c.window) + " " + c.view + " at " + std::to_string(c.size.width) +
+                     "x" + std::to_string(c.size.height) + ": " + c.planted);
         const gallery::Entry& view = GalleryView(views, c.window, c.view);
-        const std::vector<std::string> reported =
-            gallery::OpenWindow(view, prepared_, 800, 600, [&](Screen&, Form& form) {
+        const std::vector<std::string> reported = gallery::OpenWindow(
+            view, prepared_, c.size.width, c.size.height, [&](Screen&, Form& form) {
                 c.plant(form);
                 return ControlLookFaults(form);
             });
