@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,6 @@ class Chains {
     std::vector<std::int32_t> next_;   // by record: 1 + the subject's next record, 0: none
 };
 
-// The season a date of the game falls in: the year shown is 2013 plus the season.
-int SeasonOfDate(TDateTime date) {
-    return DecodeDate(date).year - kFirstSeasonYear;
-}
-
 std::string PlayerText(const GameData& g, int player) {
     return Says(g.players[static_cast<std::size_t>(player)].name.str(), " (jogador ", player, ")");
 }
@@ -65,15 +61,61 @@ struct ClubsNow {
     bool Has(std::int32_t club) const { return club >= 0 && (club == buyer || club == lender); }
 };
 
+// The clubs a player may have been at in one season: a few at most; a season of more moves than
+// it holds takes any club.
+class SeasonClubs {
+  public:
+    void Clear() { count_ = 0; }
+    void Add(const ClubsNow& now) {
+        for (const std::int32_t club : {now.buyer, now.lender}) {
+            if (club < 0 || Has(club)) continue;
+            if (count_ == kRoom) {
+                full_ = true;
+                continue;
+            }
+            clubs_[count_++] = club;
+        }
+    }
+    bool Has(std::int32_t club) const {
+        if (full_) return true;
+        for (int i = 0; i < count_; ++i)
+            if (clubs_[i] == club) return true;
+        return false;
+    }
+
+  private:
+    static constexpr int kRoom = 16;
+    std::int32_t clubs_[kRoom];
+    int count_ = 0;
+    bool full_ = false;
+};
+
+// A player's career figures, summed from his season lines.
+struct Figures {
+    std::int64_t goals = 0, games = 0, cards = 0;
+};
+
 class CareerCheck {
   public:
     explicit CareerCheck(const GameData& g)
         : g_(g),
           season_(g.game_state.season),
           clubs_(ClubLimit(g)),
-          lines_(g.player_seasons, &t_player_season::player, g.players.size()),
+          teams_(static_cast<int>(g.teams.size())),
           transfers_(g.transfer_log, &t_transfer::player, g.players.size()),
-          callup_of_(g.players.size(), kNobody) {}
+          callup_of_(g.players.size(), kNobody) {
+        moves_ = LogHoldsMoves();
+        // Each transfer's season, the log running in the order of the days: the years' first
+        // days passed one by one.
+        if (!moves_ || g.transfer_log.empty()) return;
+        transfer_season_.resize(g.transfer_log.size());
+        int year = DecodeDate(g.transfer_log.front().date).year;
+        TDateTime next_year = EncodeDate(year + 1, 1, 1);
+        for (std::size_t i = 0; i < g.transfer_log.size(); ++i) {
+            while (g.transfer_log[i].date >= next_year) next_year = EncodeDate(++year + 1, 1, 1);
+            transfer_season_[i] = year - kFirstSeasonYear;
+        }
+    }
 
     // A player is called up at most once a tournament: to his country's national team from his
     // club (which he goes back to), or put aside from his national team's own squad (until the
@@ -145,8 +187,7 @@ class CareerCheck {
                     for (std::int32_t n = last[p]; n > 0;
                          n = before[static_cast<std::size_t>(n - 1)])
                         season_lines += Says(
-                            ", player_seasons[", from + static_cast<std::size_t>(n - 1),
-                            "].club: ",
+                            ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
                             TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
                 return Says("season_appearances[", e, "].club: ",
                             p > 0 && p < last.size() ? PlayerText(g_, a.player)
@@ -179,15 +220,64 @@ class CareerCheck {
     }
 
     std::string Players() {
+        const std::size_t players = g_.players.size();
+        // A player never transferred, not called up, at a club: every line of his at a club is
+        // of that club, which one pass over the table tells, with the lines' sums. The others'
+        // lines are listed for ClubsFault.
+        std::vector<std::uint8_t> plain(players, 0);
+        for (std::size_t p = 1; p < players; ++p)
+            plain[p] = transfers_.First(p) < 0 && callup_of_[p] == kNobody &&
+                       IsClubIndex(g_.players[p].team);
+        std::vector<Figures> sums(players);
+        line_from_.assign(players + 1, 0);
+        const auto& lines = g_.player_seasons;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const t_player_season& l = lines[i];
+            const auto p = static_cast<std::uint32_t>(l.player);
+            if (p >= players) continue;
+            Figures& f = sums[p];
+            f.goals += l.goals;
+            f.games += l.games;
+            f.cards += std::int64_t{l.yellow_cards} + l.red_cards;
+            if (!plain[p]) {
+                ++line_from_[p + 1];
+                continue;
+            }
+            const std::int32_t team = g_.players[p].team;
+            if (l.club == team) continue;
+            if (IsNationalIndex(l.club)) {
+                if (std::string fault =
+                        NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
+                    !fault.empty())
+                    return fault;
+                continue;
+            }
+            return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
+                        " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
+                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, team),
+                        " (players[", p, "].team)");
+        }
+        for (std::size_t p = 1; p < players; ++p) {
+            const Figures& f = sums[p];
+            if (std::string fault = FiguresFault(static_cast<int>(p), f.goals, f.games, f.cards);
+                !fault.empty())
+                return fault;
+        }
         // A log of rows that are no moves, or out of the order of the days, is the histories'
         // check's to refuse: the clubs are not read from it.
-        const bool moves = LogHoldsMoves();
-        for (std::size_t p = 1; p < g_.players.size(); ++p) {
-            if (std::string fault = FiguresFault(static_cast<int>(p)); !fault.empty())
-                return fault;
-            if (!moves) continue;
-            if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty()) return fault;
+        if (!moves_) return {};
+        for (std::size_t p = 0; p < players; ++p) line_from_[p + 1] += line_from_[p];
+        line_index_.resize(static_cast<std::size_t>(line_from_[players]));
+        std::vector<std::int32_t> filled(line_from_.begin(), line_from_.end() - 1);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto p = static_cast<std::uint32_t>(lines[i].player);
+            if (p < players && !plain[p])
+                line_index_[static_cast<std::size_t>(filled[p]++)] = static_cast<std::int32_t>(i);
         }
+        for (std::size_t p = 1; p < players; ++p)
+            if (!plain[p])
+                if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty())
+                    return fault;
         return {};
     }
 
@@ -207,32 +297,25 @@ class CareerCheck {
     }
 
     // The career figures are the season lines' sums: the page's total and the figures shown
-    // beside it agree. A sum at the count's bound stops there while the other goes on.
-    std::string FiguresFault(int p) {
+    // beside it agree. A figure at the count's bound stops there while its lines go on (a line
+    // at the bound holds its player's figure there too).
+    std::string FiguresFault(int p, std::int64_t goals, std::int64_t games, std::int64_t cards) {
         const t_player& pl = g_.players[static_cast<std::size_t>(p)];
-        std::int64_t goals = 0, games = 0, cards = 0;
-        bool bound = pl.goals == kLastCount || pl.games == kLastCount || pl.cards == kLastCount;
-        std::int32_t newest = kNobody, newest_past = kNobody;
-        for (std::int32_t i = lines_.First(static_cast<std::size_t>(p)); i >= 0;
-             i = lines_.Next(i)) {
-            const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
-            goals += l.goals;
-            games += l.games;
-            cards += std::int64_t{l.yellow_cards} + l.red_cards;
-            bound |= l.goals == kLastCount || l.games == kLastCount ||
-                     l.yellow_cards == kLastCount || l.red_cards == kLastCount;
-            newest = i;
-            if (l.season < season_) newest_past = i;
-        }
-        if (bound || (goals == pl.goals && games == pl.games && cards == pl.cards)) return {};
+        if (pl.goals == kLastCount || pl.games == kLastCount || pl.cards == kLastCount ||
+            (goals == pl.goals && games == pl.games && cards == pl.cards))
+            return {};
         // This season's lines are held to this season's games: the fault is in a past one, or
         // in the player's own figure.
-        const std::int32_t line = newest_past != kNobody ? newest_past : newest;
+        std::int32_t line = kNobody;
+        for (std::size_t i = 0; i < g_.player_seasons.size(); ++i) {
+            const t_player_season& l = g_.player_seasons[i];
+            if (l.player == p && (line == kNobody || l.season < season_))
+                line = static_cast<std::int32_t>(i);
+        }
         const auto say = [&](const char* field, const char* what, std::int64_t sum,
                              std::int32_t career, const char* career_field) {
-            const std::string where =
-                line == kNobody ? Says("players[", p, "].", career_field)
-                                : Says("player_seasons[", line, "].", field);
+            const std::string where = line == kNobody ? Says("players[", p, "].", career_field)
+                                                      : Says("player_seasons[", line, "].", field);
             return Says(where, ": as temporadas de ", PlayerText(g_, p), " somam ", sum, " ", what,
                         " e a carreira dele (players[", p, "].", career_field, ") tem ", career);
         };
@@ -249,56 +332,50 @@ class CareerCheck {
         const std::int32_t call = callup_of_[static_cast<std::size_t>(p)];
         // The club he belongs to now: his own, or the one his call-up sends him back to.
         std::int32_t home = kNobody;
-        if (IsClub(g_, pl.team)) home = pl.team;
-        if (call != kNobody && IsClub(g_, g_.callups[static_cast<std::size_t>(call)].return_team))
+        if (IsClubIndex(pl.team)) home = pl.team;
+        if (call != kNobody && IsClubIndex(g_.callups[static_cast<std::size_t>(call)].return_team))
             home = g_.callups[static_cast<std::size_t>(call)].return_team;
         const std::int32_t first_transfer = transfers_.First(static_cast<std::size_t>(p));
         if (first_transfer < 0) return UntransferredFault(p, home, call);
 
         ClubsNow now{g_.transfer_log[static_cast<std::size_t>(first_transfer)].from_team};
         std::int32_t next = first_transfer, previous = kNobody;
-        // Takes the transfers before `season` (all, for kLastSeason + 1), noting in `seen` the
-        // clubs he may have been at from there on; empty, or the move that does not follow.
-        std::vector<std::int32_t> seen;
-        const auto note = [&seen](const ClubsNow& n) {
-            for (const std::int32_t club : {n.buyer, n.lender})
-                if (club >= 0 && std::find(seen.begin(), seen.end(), club) == seen.end())
-                    seen.push_back(club);
-        };
-        const auto move_to = [&](int season) -> std::string {
+        // The clubs he may have been at in the season at hand.
+        SeasonClubs seen;
+        // Takes his transfers of the seasons before `season`, noting where each may have left him
+        // in `seen`; false at a move that does not follow the one before (at `next`).
+        const auto move_to = [&](int season) {
             for (; next >= 0; next = transfers_.Next(next)) {
+                if (transfer_season_[static_cast<std::size_t>(next)] >= season) break;
                 const t_transfer& t = g_.transfer_log[static_cast<std::size_t>(next)];
-                if (SeasonOfDate(t.date) >= season) break;
-                if (!now.Has(t.from_team))
-                    return Says("transfer_log[", previous, "].to_team vale ",
-                                g_.transfer_log[static_cast<std::size_t>(previous)].to_team, ": ",
-                                PlayerText(g_, p), " foi para o ",
-                                TeamName(g_, g_.transfer_log[static_cast<std::size_t>(previous)]
-                                                 .to_team),
-                                ", e a transferência seguinte dele (transfer_log[", next,
-                                "].from_team) o tira do ", TeamName(g_, t.from_team));
+                if (!now.Has(t.from_team)) return false;
                 now = {t.to_team, t.fee == 0 ? t.from_team : kNobody};
-                note(now);
+                seen.Add(now);
                 previous = next;
             }
-            return {};
+            return true;
         };
+        bool moves_follow = true;
         int at_season = -1;
-        for (std::int32_t i = lines_.First(static_cast<std::size_t>(p)); i >= 0;
-             i = lines_.Next(i)) {
+        // Whether he moved in the season at hand: else he was where he stood at its start.
+        bool moved = false;
+        for (const std::int32_t i : PlayerLines(p)) {
             const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
             if (l.season != at_season) {
                 at_season = l.season;
-                if (std::string fault = move_to(at_season); !fault.empty()) return fault;
-                seen.clear();
-                note(now);
-                if (std::string fault = move_to(at_season + 1); !fault.empty()) return fault;
+                if (!(moves_follow = move_to(at_season))) break;
+                moved = next >= 0 && transfer_season_[static_cast<std::size_t>(next)] == at_season;
+                if (moved) {
+                    seen.Clear();
+                    seen.Add(now);
+                    if (!(moves_follow = move_to(at_season + 1))) break;
+                }
             }
-            if (IsNationalTeam(g_, l.club)) {
+            if (IsNationalIndex(l.club)) {
                 if (std::string fault = NationalLineFault(p, i); !fault.empty()) return fault;
                 continue;
             }
-            if (std::find(seen.begin(), seen.end(), l.club) == seen.end())
+            if (moved ? !seen.Has(l.club) : !now.Has(l.club))
                 return Says("player_seasons[", i, "].club: ", PlayerText(g_, p), " jogou pelo ",
                             TeamName(g_, l.club), " na temporada ", l.season,
                             ", e as transferências dele não o levam lá nela",
@@ -308,7 +385,15 @@ class CareerCheck {
                                 : Says(" (a última até ela, transfer_log[", previous,
                                        "].to_team, o leva ao ", TeamName(g_, now.buyer), ")"));
         }
-        if (std::string fault = move_to(kLastSeason + 1); !fault.empty()) return fault;
+        if (moves_follow) moves_follow = move_to(kLastSeason + 1);
+        if (!moves_follow) {
+            const t_transfer& last = g_.transfer_log[static_cast<std::size_t>(previous)];
+            return Says("transfer_log[", previous, "].to_team vale ", last.to_team, ": ",
+                        PlayerText(g_, p), " foi para o ", TeamName(g_, last.to_team),
+                        ", e a transferência seguinte dele (transfer_log[", next,
+                        "].from_team) o tira do ",
+                        TeamName(g_, g_.transfer_log[static_cast<std::size_t>(next)].from_team));
+        }
         if (home == kNobody || now.Has(home)) return {};
         if (call != kNobody && home != pl.team)
             return Says("callups[", call, "].return_team vale ", home, ": ", PlayerText(g_, p),
@@ -328,10 +413,9 @@ class CareerCheck {
         std::int32_t club = home;
         if (call != kNobody || club == kNobody) {
             std::int32_t newest = kNobody, home_lines = 0, newest_lines = 0;
-            for (std::int32_t i = lines_.First(static_cast<std::size_t>(p)); i >= 0;
-                 i = lines_.Next(i)) {
+            for (const std::int32_t i : PlayerLines(p)) {
                 const std::int32_t c = g_.player_seasons[static_cast<std::size_t>(i)].club;
-                if (IsNationalTeam(g_, c)) continue;
+                if (IsNationalIndex(c)) continue;
                 if (c != newest) newest = c, newest_lines = 0;
                 ++newest_lines;
                 home_lines += c == home;
@@ -339,10 +423,9 @@ class CareerCheck {
             if (newest != kNobody && (home == kNobody || (home_lines == 0 && newest_lines > 0)))
                 club = newest;
         }
-        for (std::int32_t i = lines_.First(static_cast<std::size_t>(p)); i >= 0;
-             i = lines_.Next(i)) {
+        for (const std::int32_t i : PlayerLines(p)) {
             const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
-            if (IsNationalTeam(g_, l.club)) {
+            if (IsNationalIndex(l.club)) {
                 if (std::string fault = NationalLineFault(p, i); !fault.empty()) return fault;
                 continue;
             }
@@ -354,8 +437,9 @@ class CareerCheck {
         }
         if (call != kNobody && home != club)
             return Says("callups[", call, "].return_team vale ", home, ": ", PlayerText(g_, p),
-                        " volta da seleção ao ", TeamName(g_, home), ", e ele, sem transferências "
-                        "(transfer_log), só jogou pelo ", TeamName(g_, club), " (player_seasons)");
+                        " volta da seleção ao ", TeamName(g_, home),
+                        ", e ele, sem transferências (transfer_log), só jogou pelo ",
+                        TeamName(g_, club), " (player_seasons)");
         return {};
     }
 
@@ -369,11 +453,25 @@ class CareerCheck {
                     TeamName(g_, team), ", seleção de outro país");
     }
 
+    // The season lines of a player Players() listed, in the table's order.
+    std::span<const std::int32_t> PlayerLines(int p) const {
+        const auto from = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p)]);
+        const auto to = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p) + 1]);
+        return std::span<const std::int32_t>(line_index_).subspan(from, to - from);
+    }
+
+    bool IsClubIndex(std::int32_t team) const { return team >= 0 && team < clubs_; }
+    bool IsNationalIndex(std::int32_t team) const { return team >= clubs_ && team < teams_; }
+
     const GameData& g_;
     int season_;
-    int clubs_;
-    Chains lines_, transfers_;
+    int clubs_, teams_;
+    Chains transfers_;
+    // The season lines of the players ClubsFault reads (PlayerLines), by player.
+    std::vector<std::int32_t> line_from_, line_index_;
     std::vector<std::int32_t> callup_of_;  // by player: his entry of callups, -1: none
+    bool moves_ = false;                   // the log holds moves (LogHoldsMoves)
+    std::vector<std::int32_t> transfer_season_;
 };
 
 // A coach's clubs: from the club a new game gave him, each appointment takes him to its club.
@@ -389,8 +487,8 @@ std::string CareerCheck::Coaches() {
     // Each club's last appointment.
     std::vector<std::int32_t> last_of_club(static_cast<std::size_t>(std::max(clubs_, 0)), kNobody);
     for (std::size_t a = 0; a < log.size(); ++a)
-        if (IsClub(g_, log[a].team)) last_of_club[static_cast<std::size_t>(log[a].team)] =
-            static_cast<std::int32_t>(a);
+        if (IsClub(g_, log[a].team))
+            last_of_club[static_cast<std::size_t>(log[a].team)] = static_cast<std::int32_t>(a);
     struct Stretch {
         std::int32_t club, from, appointment;  // appointment -1: the new game's
     };
@@ -398,7 +496,8 @@ std::string CareerCheck::Coaches() {
     for (std::size_t c = 0; c < coaches; ++c) {
         const t_coach& coach = g_.coaches[c];
         stretches.clear();
-        if (static_cast<int>(c) < clubs_) stretches.push_back({static_cast<std::int32_t>(c), 1, -1});
+        if (static_cast<int>(c) < clubs_)
+            stretches.push_back({static_cast<std::int32_t>(c), 1, -1});
         for (std::int32_t a = appointments.First(c); a >= 0; a = appointments.Next(a))
             stretches.push_back({log[static_cast<std::size_t>(a)].team,
                                  log[static_cast<std::size_t>(a)].season, a});
@@ -429,9 +528,8 @@ std::string CareerCheck::Coaches() {
                 if (!coached)
                     return Says("coach_appointment_log[", s.appointment, "].team vale ", s.club,
                                 ": ", CoachText(g_, static_cast<int>(c)), " foi nomeado para o ",
-                                TeamName(g_, s.club), " na temporada ", s.from,
-                                ", e dirigiu o ", TeamName(g_, l.team),
-                                " (coach_seasons[", i, "].team)");
+                                TeamName(g_, s.club), " na temporada ", s.from, ", e dirigiu o ",
+                                TeamName(g_, l.team), " (coach_seasons[", i, "].team)");
             }
             return Says("coach_seasons[", i, "].team: ", CoachText(g_, static_cast<int>(c)),
                         " dirigiu o ", TeamName(g_, l.team), " na temporada ", l.season,
@@ -444,9 +542,9 @@ std::string CareerCheck::Coaches() {
         if (last && last->club == coach.club) continue;
         if (last && last->appointment >= 0)
             return Says("coach_appointment_log[", last->appointment, "].team vale ", last->club,
-                        ": a última nomeação de ", CoachText(g_, static_cast<int>(c)),
-                        " é para o ", TeamName(g_, last->club), ", e ele dirige o ",
-                        TeamName(g_, coach.club), " (club)");
+                        ": a última nomeação de ", CoachText(g_, static_cast<int>(c)), " é para o ",
+                        TeamName(g_, last->club), ", e ele dirige o ", TeamName(g_, coach.club),
+                        " (club)");
         return Says("coaches[", c, "].club: ", CoachText(g_, static_cast<int>(c)), " dirige o ",
                     TeamName(g_, coach.club), " sem nomeação (coach_appointment_log)");
     }

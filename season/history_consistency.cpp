@@ -575,8 +575,8 @@ std::string CurrentClubResultFault(const GameData& g, std::size_t i) {
     const t_club_result& r = g.club_competition_history[i];
     const t_team& t = g.teams[static_cast<std::size_t>(r.team)];
     const auto fault = [&](const char* why) {
-        return Says("club_competition_history[", i, "].team: o ", t.name.str(), " ", why,
-                    " (tipo ", r.kind, ", temporada ", r.season, ")");
+        return Says("club_competition_history[", i, "].team: o ", t.name.str(), " ", why, " (tipo ",
+                    r.kind, ", temporada ", r.season, ")");
     };
     switch (r.kind) {
         case ckNationalCup:
@@ -594,11 +594,10 @@ std::string CurrentClubResultFault(const GameData& g, std::size_t i) {
                 return r.team == league.finalist_a || r.team == league.finalist_b
                            ? ""
                            : fault("não jogou a final do seu estado (finalist_a, finalist_b)");
-            const bool in_group =
-                r.extra >= 1 && r.extra <= std::min<int>(league.group_count, 4) &&
-                std::find(std::begin(league.groups[r.extra - 1]),
-                          std::end(league.groups[r.extra - 1]), r.team) !=
-                    std::end(league.groups[r.extra - 1]);
+            const bool in_group = r.extra >= 1 && r.extra <= std::min<int>(league.group_count, 4) &&
+                                  std::find(std::begin(league.groups[r.extra - 1]),
+                                            std::end(league.groups[r.extra - 1]),
+                                            r.team) != std::end(league.groups[r.extra - 1]);
             if (!in_group) return fault("não jogou o grupo da linha (extra) no seu estado");
             return t.in_state_league ? fault("ainda está no estadual (in_state_league)") : "";
         }
@@ -642,9 +641,9 @@ std::string CheckOtherHistories(const GameData& g) {
     std::vector<std::uint32_t> kinds_of(g.teams.size(), 0);
     // A row's club played a match of the competition's kind in the row's season: the result
     // history keeps every season's (in the order of the seasons), the kinds of the season at hand
-    // gathered by team.
+    // gathered by team, each with the season it was gathered in.
     std::vector<std::uint32_t> kinds_played(g.teams.size(), 0);
-    std::vector<std::int32_t> gathered;  // the teams whose kinds are gathered
+    std::vector<std::int32_t> gathered_in(g.teams.size(), 0);
     std::size_t next_result = 0;
     int results_season = 0;
     for (std::size_t i = 0; i < g.club_competition_history.size(); ++i) {
@@ -656,28 +655,33 @@ std::string CheckOtherHistories(const GameData& g) {
                         " (team) numa competição do tipo (kind) ", r.kind, " que ele não joga");
         if (r.season != results_season) {
             results_season = r.season;
-            for (const std::int32_t team : gathered) kinds_played[static_cast<std::size_t>(team)] = 0;
-            gathered.clear();
             const auto& results = g.result_history;
             while (next_result < results.size() && results[next_result].season < r.season)
                 ++next_result;
+            const auto teams = static_cast<std::uint32_t>(g.teams.size());
             for (; next_result < results.size() && results[next_result].season == r.season;
                  ++next_result) {
                 const t_result_entry& e = results[next_result];
-                for (const std::int32_t team : {e.home, e.away})
-                    if (InTable(g.teams, team) && e.kind >= 0 && e.kind < 32) {
-                        kinds_played[static_cast<std::size_t>(team)] |= 1u << e.kind;
-                        gathered.push_back(team);
-                    }
+                // Every league club plays the league: its matches, most of the history, are not
+                // gathered. Every kind is 0..10, as the read holds it.
+                if (e.kind == ckNationalLeague) continue;
+                const std::uint32_t bit = 1u << (static_cast<std::uint32_t>(e.kind) & 31u);
+                for (const std::int32_t team : {e.home, e.away}) {
+                    const auto t = static_cast<std::uint32_t>(team);
+                    if (t >= teams) continue;
+                    if (gathered_in[t] != r.season) gathered_in[t] = r.season, kinds_played[t] = 0;
+                    kinds_played[t] |= bit;
+                }
             }
         }
-        if (((kinds_played[static_cast<std::size_t>(r.team)] >> r.kind) & 1u) == 0)
+        const auto t = static_cast<std::size_t>(r.team);
+        if (r.kind != ckNationalLeague &&
+            (gathered_in[t] != r.season || ((kinds_played[t] >> r.kind) & 1u) == 0))
             return Says("club_competition_history[", i, "].team: o ", TeamName(g, r.team),
                         " não jogou partida do tipo ", r.kind, " na temporada ", r.season,
                         " (result_history)");
         if (r.season == g.game_state.season)
             if (std::string fault = CurrentClubResultFault(g, i); !fault.empty()) return fault;
-        const auto t = static_cast<std::size_t>(r.team);
         if (season_of[t] != r.season) season_of[t] = r.season, kinds_of[t] = 0;
         const std::uint32_t bit = 1u << r.kind;  // kinds 1..10, held by the read
         if ((kinds_of[t] & bit) == 0) {

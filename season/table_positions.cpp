@@ -52,10 +52,9 @@ std::string TablePositionsFault(const GameData& game) {
         for (int d = 0; d < std::clamp(league.division_count, 0, 4); ++d) {
             const auto& rows = league.standings[d];
             const auto place = [&game](std::int32_t team) {
-                return InTable(game.teams, team)
-                           ? game.teams[static_cast<std::size_t>(team)]
-                                 .table_position[ckNationalLeague]
-                           : 0;
+                return InTable(game.teams, team) ? game.teams[static_cast<std::size_t>(team)]
+                                                       .table_position[ckNationalLeague]
+                                                 : 0;
             };
             if (std::all_of(std::begin(rows), std::end(rows),
                             [&](std::int32_t team) { return place(team) == 0; }))

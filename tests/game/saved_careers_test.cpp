@@ -74,10 +74,9 @@ std::vector<int> ClubsBeside(const GameData& g, int club) {
 // transfer. A player of a club abroad (whose clubs play no match) never transferred has no
 // other record of his club than the call-up.
 bool ClubOfPlayerIsKnown(const GameData& g, int player) {
-    return std::any_of(g.player_seasons.begin(), g.player_seasons.end(),
-                       [&](const t_player_season& l) {
-                           return l.player == player && IsClub(g, l.club);
-                       }) ||
+    return std::any_of(
+               g.player_seasons.begin(), g.player_seasons.end(),
+               [&](const t_player_season& l) { return l.player == player && IsClub(g, l.club); }) ||
            std::any_of(g.transfer_log.begin(), g.transfer_log.end(),
                        [&](const t_transfer& t) { return t.player == player; });
 }
@@ -97,20 +96,19 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
     std::vector<Change> out;
     const int season = g.game_state.season;
     // A call-up sends the player back to the club he came from.
-    for (const int i : Spread(g.callups, 6, [&](const t_callup& c, int) {
+    for (const int i : Spread(g.callups, 6, [&](const t_callup&c, int) {
              return IsClub(g, c.return_team) && ClubOfPlayerIsKnown(g, c.player);
          }))
         for (const int t : ClubsBeside(g, g.callups[i].return_team))
             out.push_back({Says("callups[", i, "].return_team"),
                            [i, t](GameData& d) { d.callups[i].return_team = t; }});
     // A season line is of a club the player was at; a past one adds to his career's goals.
-    for (const int i : Spread(g.player_seasons, 6, [&](const t_player_season& l, int) {
-             return IsClub(g, l.club);
-         }))
+    for (const int i : Spread(g.player_seasons, 6,
+                              [&](const t_player_season&l, int) { return IsClub(g, l.club); }))
         for (const int t : ClubsBeside(g, g.player_seasons[i].club))
             out.push_back({Says("player_seasons[", i, "].club"),
                            [i, t](GameData& d) { d.player_seasons[i].club = t; }});
-    for (const int i : Spread(g.player_seasons, 4, [&](const t_player_season& l, int i) {
+    for (const int i : Spread(g.player_seasons, 4, [&](const t_player_season&l, int i) {
              return l.season < season && NewestPastLine(g, l.player) == i;
          })) {
         out.push_back({Says("player_seasons[", i, "].goals"),
@@ -120,9 +118,8 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
                            [i](GameData& d) { d.player_seasons[i].goals -= 1; }});
     }
     // This season's games of a competition: no more than the club's, and its line's.
-    for (const int i : Spread(g.season_appearances, 4, [](const t_competition_tally&, int) {
-             return true;
-         })) {
+    for (const int i :
+         Spread(g.season_appearances, 4, [](const t_competition_tally&, int) { return true; })) {
         const t_competition_tally& a = g.season_appearances[i];
         const int kind = g.competitions[a.competition].kind;
         if (kind > ckFriendly && kind < kTableKindCount)
@@ -134,27 +131,25 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
                        [i](GameData& d) { d.season_appearances[i].count += 1; }});
     }
     // A coach's line is of a club he was appointed to; an appointment names the club he went to.
-    for (const int i : Spread(g.coach_seasons, 6, [&](const t_coach_season& l, int) {
+    for (const int i : Spread(g.coach_seasons, 6, [&](const t_coach_season&l, int) {
              return l.season < season && IsClub(g, l.team);
          }))
         for (const int t : ClubsBeside(g, g.coach_seasons[i].team))
             out.push_back({Says("coach_seasons[", i, "].team"),
                            [i, t](GameData& d) { d.coach_seasons[i].team = t; }});
-    for (const int i : Spread(g.coach_appointment_log, 6, [&](const t_coach_appointment& a, int) {
-             return IsClub(g, a.team);
-         }))
+    for (const int i : Spread(g.coach_appointment_log, 6,
+                              [&](const t_coach_appointment&a, int) { return IsClub(g, a.team); }))
         for (const int t : ClubsBeside(g, g.coach_appointment_log[i].team))
             out.push_back({Says("coach_appointment_log[", i, "].team"),
                            [i, t](GameData& d) { d.coach_appointment_log[i].team = t; }});
     // A club record's row is of a club that left the competition that season, once.
-    for (const int i : Spread(g.club_competition_history, 6, [&](const t_club_result& r, int) {
-             return IsLeagueClub(g, r.team);
-         }))
+    for (const int i : Spread(g.club_competition_history, 6,
+                              [&](const t_club_result&r, int) { return IsLeagueClub(g, r.team); }))
         for (const int t : ClubsBeside(g, g.club_competition_history[i].team))
             out.push_back({Says("club_competition_history[", i, "].team"),
                            [i, t](GameData& d) { d.club_competition_history[i].team = t; }});
     // A transfer's buyer is the seller of the player's next transfer, or his club.
-    for (const int i : Spread(g.transfer_log, 6, [&](const t_transfer& t, int) {
+    for (const int i : Spread(g.transfer_log, 6, [&](const t_transfer&t, int) {
              return IsClub(g, t.to_team) && g.players[t.player].team >= 0;
          }))
         for (const int t : ClubsBeside(g, g.transfer_log[i].to_team))
@@ -176,10 +171,10 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
         if (b.best_player <= 0) continue;
         for (std::size_t p = 1; p < g.players.size(); ++p)
             if (static_cast<int>(p) != b.best_player && g.players[p].team == b.best_player_team) {
-                out.push_back({Says("season_best_elevens[", i, "].best_player"),
-                               [i, p](GameData& d) {
-                                   d.season_best_elevens[i].best_player = static_cast<int>(p);
-                               }});
+                out.push_back(
+                    {Says("season_best_elevens[", i, "].best_player"), [i, p](GameData& d) {
+                         d.season_best_elevens[i].best_player = static_cast<int>(p);
+                     }});
                 break;
             }
     }
@@ -223,8 +218,7 @@ std::vector<std::string> FieldsOf(const std::vector<Change>& changes) {
     for (const Change& c : changes) {
         std::string field = c.field.substr(0, c.field.find('['));
         field += c.field.substr(c.field.rfind('.'));
-        if (std::find(fields.begin(), fields.end(), field) == fields.end())
-            fields.push_back(field);
+        if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
     }
     return fields;
 }
@@ -233,10 +227,10 @@ TEST_F(SavedCareersAt40, EachCareerFieldMovedOneOffIsRefusedNamingIt) {
     const std::vector<Change> changes = NeighbourChanges(Game());
     // The world cup's call-ups, this season's lines, games and transfers, the tables' leaders.
     const std::vector<std::string> fields = FieldsOf(changes);
-    for (const char* field : {"callups.return_team", "player_seasons.club",
-                              "season_appearances.count", "transfer_log.to_team",
-                              "teams.table_position[1]", "match_archive.on_penalties",
-                              "fixtures.home_penalties", "coach_appointment_log.team"})
+    for (const char* field :
+         {"callups.return_team", "player_seasons.club", "season_appearances.count",
+          "transfer_log.to_team", "teams.table_position[1]", "match_archive.on_penalties",
+          "fixtures.home_penalties", "coach_appointment_log.team"})
         EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << field;
     for (const Change& c : changes) ExpectRefused({c.field, c.change});
 }
