@@ -16,6 +16,8 @@ struct CoachLineKey {
 // Every match adds to both coaches' lines of the season.
 CurrentSeasonIndex<t_coach_season, CoachLineKey> coach_lines_index;
 
+bool coach_games_unbounded = false;
+
 // [placing - 1][kind - 1] for kinds 1..10.
 constexpr std::array<std::array<int, 10>, 2> kReputationPoints = {{
     {500, 200, 10, 5000, 40000, 1000, 0, 0, 0, 1000},
@@ -98,7 +100,10 @@ void AddCoachSeasonStat(GameData& data, int coach, int team, int amount, std::st
     }
     t_coach_season* line = &data.coach_seasons[static_cast<std::size_t>(at)];
     if (key == "j") {
-        AddToCount(line->games, 1);
+        if (coach_games_unbounded)
+            ++line->games;
+        else
+            AddToCount(line->games, 1);
     } else if (key == "v") {
         AddToCount(line->wins, 1);
     } else if (key == "d") {
@@ -112,6 +117,10 @@ void AddCoachSeasonStat(GameData& data, int coach, int team, int amount, std::st
         if (data.game_state.match_kind != ckStateChampionship)
             AddToCount(c.world_ranking_points, amount);
     }
+}
+
+void SetCoachGamesUnboundedForTest(bool unbounded) {
+    coach_games_unbounded = unbounded;
 }
 
 int ReputationPointsFor(int kind, int placing) {
