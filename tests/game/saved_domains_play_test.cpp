@@ -810,23 +810,42 @@ TEST(SavedDomainsInPlay, ACountAtItsBoundPlaysOnIntoASaveTheLoadTakes) {
         EXPECT_TRUE(reached.contains(key)) << key << ": play never added to it from below its top";
 }
 
-// A writer that adds one to a count without its bound (a coach's games, while the hook is set) is
-// seen: from two steps below the top and from the top, the game played is refused, naming the
-// field, and nothing else is.
+// A writer that adds to a count without its bound (a coach's line, while the hook is set) is
+// seen, and nothing else is: started at the top, the game played is refused, naming the field,
+// whether play adds to it at every match (his games) or once in the rounds played (his titles,
+// at a competition's end); a count added to at every match is refused from two steps below too.
 TEST(SavedDomainsInPlay, AWriterThatPassesItsBoundIsNamed) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
-    const auto start = std::find_if(played.starts.begin(), played.starts.end(),
-                                    [](const StartPoint& s) { return s.name == "dia do tipo 1"; });
-    ASSERT_NE(start, played.starts.end());
-    for (const int steps : {2, 0}) {
-        SCOPED_TRACE(steps);
-        ASSERT_EQ(PlayFromTheBound(*start, false, steps).fault, "");
-        SetCoachGamesUnboundedForTest(true);
-        const FromTheBound planted = PlayFromTheBound(*start, false, steps);
-        SetCoachGamesUnboundedForTest(false);
-        EXPECT_NE(planted.fault.find("coach_seasons["), std::string::npos) << planted.fault;
-        EXPECT_NE(planted.fault.find("].games vale"), std::string::npos) << planted.fault;
+    struct Plant {
+        const char* key;  // of AddCoachSeasonStat
+        const char* field;
+        bool often;  // added to at every match
+    };
+    const Plant plants[] = {{"j", "games", true}, {"tit", "titles", false}};
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.field);
+        // A start from which play adds to the count.
+        const std::string key = std::string("coach_seasons.") + plant.field;
+        const auto start = std::find_if(played.starts.begin(), played.starts.end(),
+                                        [&](const StartPoint& s) {
+                                            const FromTheBound b = PlayFromTheBound(s, false, 2);
+                                            return b.fault.empty() && b.reached.contains(key);
+                                        });
+        ASSERT_NE(start, played.starts.end());
+        SCOPED_TRACE(start->name);
+        for (const int steps : {0, 2}) {
+            SCOPED_TRACE(steps);
+            if (steps > 0 && !plant.often) continue;
+            ASSERT_EQ(PlayFromTheBound(*start, false, steps).fault, "");
+            SetCoachLineUnboundedForTest(plant.key);
+            const FromTheBound planted = PlayFromTheBound(*start, false, steps);
+            SetCoachLineUnboundedForTest("");
+            EXPECT_NE(planted.fault.find("coach_seasons["), std::string::npos) << planted.fault;
+            EXPECT_NE(planted.fault.find(std::string("].") + plant.field + " vale"),
+                      std::string::npos)
+                << planted.fault;
+        }
     }
 }
 
