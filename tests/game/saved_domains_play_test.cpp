@@ -827,11 +827,11 @@ TEST(SavedDomainsInPlay, AWriterThatPassesItsBoundIsNamed) {
         SCOPED_TRACE(plant.field);
         // A start from which play adds to the count.
         const std::string key = std::string("coach_seasons.") + plant.field;
-        const auto start = std::find_if(played.starts.begin(), played.starts.end(),
-                                        [&](const StartPoint& s) {
-                                            const FromTheBound b = PlayFromTheBound(s, false, 2);
-                                            return b.fault.empty() && b.reached.contains(key);
-                                        });
+        const auto start =
+            std::find_if(played.starts.begin(), played.starts.end(), [&](const StartPoint& s) {
+                const FromTheBound b = PlayFromTheBound(s, false, 2);
+                return b.fault.empty() && b.reached.contains(key);
+            });
         ASSERT_NE(start, played.starts.end());
         SCOPED_TRACE(start->name);
         for (const int steps : {0, 2}) {
