@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,14 +27,8 @@ namespace {
 
 // The seeded game of the command above, saved after `rounds` rounds.
 std::string SeededGame(int rounds, std::string_view name) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 77;
-    setup.state_championships = true;
-    setup.humans = 2;
-    setup.national_team_coach = true;
     HeadlessGame game;
-    if (const std::string refused = game.StartNewGame(setup); !refused.empty()) {
+    if (const std::string refused = game.StartNewGame(test::TwoCoachesSetup()); !refused.empty()) {
         ADD_FAILURE() << refused;
         return {};
     }
@@ -73,6 +68,20 @@ std::vector<int> ClubsBeside(const GameData& g, int club) {
 // Whether the save names the player's club beside his call-up: a season at a club, or a
 // transfer. A player of a club abroad (whose clubs play no match) never transferred has no
 // other record of his club than the call-up.
+// Each of a few records of a table (spread over it) that pass `take`, its club field moved to a
+// club one off: `table` the table's name and place in the game, `field` the field's.
+template <class Row, class Take>
+void MoveClubsOneOff(std::vector<Change>& out, const GameData& g, const char* name,
+                     std::vector<Row> GameData::*table, const char* field,
+                     std::int32_t Row::*club, Take take) {
+    const std::vector<Row>& rows = g.*table;
+    for (const int i : Spread(rows, 6, take))
+        for (const int t : ClubsBeside(g, rows[static_cast<std::size_t>(i)].*club))
+            out.push_back({Says(name, "[", i, "].", field), [=](GameData& d) {
+                               (d.*table)[static_cast<std::size_t>(i)].*club = t;
+                           }});
+}
+
 bool ClubOfPlayerIsKnown(const GameData& g, int player) {
     return std::any_of(
                g.player_seasons.begin(), g.player_seasons.end(),
@@ -96,19 +105,15 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
     std::vector<Change> out;
     const int season = g.game_state.season;
     // A call-up sends the player back to the club he came from.
-    for (const int i : Spread(g.callups, 6, [&](const t_callup&c, int) {
-             return IsClub(g, c.return_team) && ClubOfPlayerIsKnown(g, c.player);
-         }))
-        for (const int t : ClubsBeside(g, g.callups[i].return_team))
-            out.push_back({Says("callups[", i, "].return_team"),
-                           [i, t](GameData& d) { d.callups[i].return_team = t; }});
+    MoveClubsOneOff(out, g, "callups", &GameData::callups, "return_team", &t_callup::return_team,
+                    [&](const t_callup& c, int) {
+                        return IsClub(g, c.return_team) && ClubOfPlayerIsKnown(g, c.player);
+                    });
     // A season line is of a club the player was at; a past one adds to his career's goals.
-    for (const int i : Spread(g.player_seasons, 6,
-                              [&](const t_player_season&l, int) { return IsClub(g, l.club); }))
-        for (const int t : ClubsBeside(g, g.player_seasons[i].club))
-            out.push_back({Says("player_seasons[", i, "].club"),
-                           [i, t](GameData& d) { d.player_seasons[i].club = t; }});
-    for (const int i : Spread(g.player_seasons, 4, [&](const t_player_season&l, int i) {
+    MoveClubsOneOff(out, g, "player_seasons", &GameData::player_seasons, "club",
+                    &t_player_season::club,
+                    [&](const t_player_season& l, int) { return IsClub(g, l.club); });
+    for (const int i : Spread(g.player_seasons, 4, [&](const t_player_season& l, int i) {
              return l.season < season && NewestPastLine(g, l.player) == i;
          })) {
         out.push_back({Says("player_seasons[", i, "].goals"),
@@ -131,31 +136,24 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
                        [i](GameData& d) { d.season_appearances[i].count += 1; }});
     }
     // A coach's line is of a club he was appointed to; an appointment names the club he went to.
-    for (const int i : Spread(g.coach_seasons, 6, [&](const t_coach_season&l, int) {
-             return l.season < season && IsClub(g, l.team);
-         }))
-        for (const int t : ClubsBeside(g, g.coach_seasons[i].team))
-            out.push_back({Says("coach_seasons[", i, "].team"),
-                           [i, t](GameData& d) { d.coach_seasons[i].team = t; }});
-    for (const int i : Spread(g.coach_appointment_log, 6,
-                              [&](const t_coach_appointment&a, int) { return IsClub(g, a.team); }))
-        for (const int t : ClubsBeside(g, g.coach_appointment_log[i].team))
-            out.push_back({Says("coach_appointment_log[", i, "].team"),
-                           [i, t](GameData& d) { d.coach_appointment_log[i].team = t; }});
+    MoveClubsOneOff(out, g, "coach_seasons", &GameData::coach_seasons, "team",
+                    &t_coach_season::team, [&](const t_coach_season& l, int) {
+                        return l.season < season && IsClub(g, l.team);
+                    });
+    MoveClubsOneOff(out, g, "coach_appointment_log", &GameData::coach_appointment_log, "team",
+                    &t_coach_appointment::team,
+                    [&](const t_coach_appointment& a, int) { return IsClub(g, a.team); });
     // A club record's row is of a club that left the competition that season, once.
-    for (const int i : Spread(g.club_competition_history, 6,
-                              [&](const t_club_result&r, int) { return IsLeagueClub(g, r.team); }))
-        for (const int t : ClubsBeside(g, g.club_competition_history[i].team))
-            out.push_back({Says("club_competition_history[", i, "].team"),
-                           [i, t](GameData& d) { d.club_competition_history[i].team = t; }});
+    MoveClubsOneOff(out, g, "club_competition_history", &GameData::club_competition_history,
+                    "team", &t_club_result::team,
+                    [&](const t_club_result& r, int) { return IsLeagueClub(g, r.team); });
     // A transfer's buyer is the seller of the player's next transfer, or his club.
-    for (const int i : Spread(g.transfer_log, 6, [&](const t_transfer&t, int) {
-             return IsClub(g, t.to_team) && g.players[t.player].team >= 0;
-         }))
-        for (const int t : ClubsBeside(g, g.transfer_log[i].to_team))
-            if (t != g.transfer_log[i].from_team)
-                out.push_back({Says("transfer_log[", i, "].to_team"),
-                               [i, t](GameData& d) { d.transfer_log[i].to_team = t; }});
+    // (Not to the seller himself: a move nowhere is the histories' check's.)
+    MoveClubsOneOff(out, g, "transfer_log", &GameData::transfer_log, "to_team",
+                    &t_transfer::to_team, [&](const t_transfer& t, int) {
+                        return IsClub(g, t.to_team) && g.players[t.player].team >= 0 &&
+                               std::abs(t.to_team - t.from_team) > 1;
+                    });
     // The leader of each division's table is first.
     for (const t_league_config& league : g.league_configs)
         for (int d = 0; d < league.division_count; ++d) {

@@ -14,19 +14,14 @@
 #include "core/saved_game_files.h"
 #include "game/headless_game.h"
 #include "game/national_team_turn.h"
+#include "tests/game/refused_saves.h"
 
 namespace kv {
 namespace {
 
 TEST(SavedPreview, AWorldCupTurnSavedNamesItsCoachHisNationalTeamAndHisClub) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 77;
-    setup.state_championships = true;
-    setup.humans = 2;
-    setup.national_team_coach = true;
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
+    ASSERT_EQ(game.StartNewGame(test::TwoCoachesSetup()), "");
     game.set_auction_bids(true);
     while (Game().game_state.match_kind != ckWorldCup && Game().game_state.season == 1)
         game.PlayRound();

@@ -9,14 +9,17 @@ set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 failed=0
 part=${1:-all}
-expect() {  # name, expected "<executions> <seconds>", the log on standard input
+# What an awk script of scripts/ prints of the log on standard input, held to what is expected.
+holds() {  # script, name, expected
   local got
-  got=$(awk -f "$root/scripts/fuzz_log.awk")
-  if [ "$got" != "$2" ]; then
-    echo "FAIL $1: got '$got', expected '$2'"
+  got=$(awk -f "$root/scripts/$1")
+  if [ "$got" != "$3" ]; then
+    echo "FAIL $2: got '$got', expected '$3'"
     failed=1
   fi
 }
+expect() { holds fuzz_log.awk "$@"; }   # name, "<executions> <seconds>"
+reach() { holds fuzz_reach.awk "$@"; }  # name, "<replayed> <reached>"
 
 if [ "$part" != cap ]; then
 expect "two slices that ran their time" "3000 120" <<'LOG'
@@ -84,15 +87,6 @@ SUMMARY: libFuzzer: deadly signal
 LOG
 
 expect "an empty log" "0 0" </dev/null
-
-reach() {  # name, expected "<replayed> <reached>", the log on standard input
-  local got
-  got=$(awk -f "$root/scripts/fuzz_reach.awk")
-  if [ "$got" != "$2" ]; then
-    echo "FAIL reach $1: got '$got', expected '$2'"
-    failed=1
-  fi
-}
 
 reach "the worst of two caps" "10780 11128" <<'LOG'
 #2	INITED cov: 9000 ft: 20000 corp: 3/1200Kb exec/s: 0 rss: 300Mb
