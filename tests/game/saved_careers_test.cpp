@@ -72,8 +72,8 @@ std::vector<int> ClubsBeside(const GameData& g, int club) {
 // club one off: `table` the table's name and place in the game, `field` the field's.
 template <class Row, class Take>
 void MoveClubsOneOff(std::vector<Change>& out, const GameData& g, const char* name,
-                     std::vector<Row> GameData::*table, const char* field,
-                     std::int32_t Row::*club, Take take) {
+                     std::vector<Row> GameData::*table, const char* field, std::int32_t Row::*club,
+                     Take take) {
     const std::vector<Row>& rows = g.*table;
     for (const int i : Spread(rows, 6, take))
         for (const int t : ClubsBeside(g, rows[static_cast<std::size_t>(i)].*club))
@@ -113,9 +113,10 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
     MoveClubsOneOff(out, g, "player_seasons", &GameData::player_seasons, "club",
                     &t_player_season::club,
                     [&](const t_player_season& l, int) { return IsClub(g, l.club); });
-    for (const int i : Spread(g.player_seasons, 4, [&](const t_player_season& l, int i) {
-             return l.season < season && NewestPastLine(g, l.player) == i;
-         })) {
+    const auto newest_past = [&](const t_player_season& l, int i) {
+        return l.season < season && NewestPastLine(g, l.player) == i;
+    };
+    for (const int i : Spread(g.player_seasons, 4, newest_past)) {
         out.push_back({Says("player_seasons[", i, "].goals"),
                        [i](GameData& d) { d.player_seasons[i].goals += 1; }});
         if (g.player_seasons[i].goals > 0)
@@ -136,16 +137,15 @@ std::vector<Change> NeighbourChanges(const GameData& g) {
                        [i](GameData& d) { d.season_appearances[i].count += 1; }});
     }
     // A coach's line is of a club he was appointed to; an appointment names the club he went to.
-    MoveClubsOneOff(out, g, "coach_seasons", &GameData::coach_seasons, "team",
-                    &t_coach_season::team, [&](const t_coach_season& l, int) {
-                        return l.season < season && IsClub(g, l.team);
-                    });
+    MoveClubsOneOff(
+        out, g, "coach_seasons", &GameData::coach_seasons, "team", &t_coach_season::team,
+        [&](const t_coach_season& l, int) { return l.season < season && IsClub(g, l.team); });
     MoveClubsOneOff(out, g, "coach_appointment_log", &GameData::coach_appointment_log, "team",
                     &t_coach_appointment::team,
                     [&](const t_coach_appointment& a, int) { return IsClub(g, a.team); });
     // A club record's row is of a club that left the competition that season, once.
-    MoveClubsOneOff(out, g, "club_competition_history", &GameData::club_competition_history,
-                    "team", &t_club_result::team,
+    MoveClubsOneOff(out, g, "club_competition_history", &GameData::club_competition_history, "team",
+                    &t_club_result::team,
                     [&](const t_club_result& r, int) { return IsLeagueClub(g, r.team); });
     // A transfer's buyer is the seller of the player's next transfer, or his club.
     // (Not to the seller himself: a move nowhere is the histories' check's.)
