@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::int32_t kNobody = -1;
 
-// Each subject's records of a table, in the table's order: a player's season lines or transfers,
-// a coach's season lines or appointments. Records of no subject of the range are left out.
+// Each subject's records of a table, in the table's order: a player's transfers, a coach's season
+// lines or appointments. Records of no subject of the range are left out.
 class Chains {
   public:
     template <class Record>
@@ -131,19 +131,21 @@ class CareerCheck {
                             " já foi convocado (callups[", seen, "])");
             seen = static_cast<std::int32_t>(i);
             const std::int32_t team = g_.players[static_cast<std::size_t>(c.player)].team;
-            const std::string where = Says("callups[", i, "].return_team vale ", c.return_team,
-                                           ": ", PlayerText(g_, c.player));
+            const auto where = [&] {
+                return Says("callups[", i, "].return_team vale ", c.return_team, ": ",
+                            PlayerText(g_, c.player));
+            };
             if (IsNationalTeam(g_, c.return_team)) {
                 if (team != kNobody)
-                    return Says(where, " volta à seleção ", TeamName(g_, c.return_team),
+                    return Says(where(), " volta à seleção ", TeamName(g_, c.return_team),
                                 ", que o deixou de fora, e está no ", TeamName(g_, team),
                                 " (team)");
             } else if (IsClub(g_, c.return_team)) {
                 if (!IsNationalTeam(g_, team))
-                    return Says(where, " volta ao ", TeamName(g_, c.return_team),
+                    return Says(where(), " volta ao ", TeamName(g_, c.return_team),
                                 " e não está numa seleção (team ", team, ")");
             } else {
-                return Says(where, " não volta nem a um clube nem a uma seleção");
+                return Says(where(), " não volta nem a um clube nem a uma seleção");
             }
         }
         return {};
