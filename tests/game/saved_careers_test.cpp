@@ -65,9 +65,6 @@ std::vector<int> ClubsBeside(const GameData& g, int club) {
     return beside;
 }
 
-// Whether the save names the player's club beside his call-up: a season at a club, or a
-// transfer. A player of a club abroad (whose clubs play no match) never transferred has no
-// other record of his club than the call-up.
 // Each of a few records of a table (spread over it) that pass `take`, its club field moved to a
 // club one off: `table` the table's name and place in the game, `field` the field's.
 template <class Row, class Take>
@@ -82,6 +79,9 @@ void MoveClubsOneOff(std::vector<Change>& out, const GameData& g, const char* na
                            }});
 }
 
+// Whether the save names the player's club beside his call-up: a season at a club, or a
+// transfer. A player of a club abroad (whose clubs play no match) never transferred has no
+// other record of his club than the call-up.
 bool ClubOfPlayerIsKnown(const GameData& g, int player) {
     return std::any_of(
                g.player_seasons.begin(), g.player_seasons.end(),
