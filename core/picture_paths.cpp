@@ -87,7 +87,7 @@ std::string BuildKitShirtPath(int team, int kit) {
             return BuildShirtPath(team);
         case 2:
             return BuildShirt2Path(team);
-        case 3:
+        case kLastKit:
             return BuildShirt3Path(team);
         default:
             return {};

@@ -12,6 +12,14 @@
 
 namespace kv {
 
+// A player's strength: 1 up to this, where every writer (the new game, injuries, growth, the
+// line-ups' clean-up) holds it.
+inline constexpr std::int32_t kTopStrength = 100;
+// t_player::loan_status: his own club's, listed for loan, on loan from another club.
+inline constexpr std::int32_t kOwnClubsPlayer = 0;
+inline constexpr std::int32_t kListedForLoan = 1;
+inline constexpr std::int32_t kOnLoanFromAnotherClub = 2;
+
 // One player. Entry 0 of `players` is a dummy with team -1. Entry k of
 // `yellow_cards` and `suspension` is competition kind k (0..10).
 struct t_player {

@@ -1,5 +1,8 @@
 #include "core/save_game.h"
 
+#include <string>
+
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
@@ -37,15 +40,26 @@ std::string AskForSaveName(SaveGameDialogs& dialogs) {
 
 void RefreshPreviewNames(GameData& game) {
     t_game_state& s = game.game_state;
+    // On a national-team day the turn is the national team's: the hub gives it to its coach
+    // (national_team, current_coach) but leaves user_club naming the club of the last coach who
+    // took a club turn, or the national team lined up last. The preview takes the coach from the
+    // national team and the club from the coach, so that it names one man's club and team.
+    const int national = s.national_team;
+    if (IsNationalTeamTournament(s.match_kind) && IsNationalTeam(game, national) &&
+        InTable(game.coaches, game.teams[national].coach)) {
+        const t_coach& coach = game.coaches[game.teams[national].coach];
+        s.preview_coach_name = coach.name;
+        std::string text(game.teams[national].name.raw());
+        // A coach between clubs leads his national team alone.
+        if (IsClub(game, coach.club))
+            text += " (" + std::string(game.teams[coach.club].name.raw()) + ")";
+        s.preview_club_name.set_raw(text);
+        return;
+    }
     if (!InTable(game.teams, s.user_club)) return;
     const t_team& club = game.teams[s.user_club];
     if (InTable(game.coaches, club.coach)) s.preview_coach_name = game.coaches[club.coach].name;
-    if (!IsNationalTeamTournament(s.match_kind)) {
-        s.preview_club_name = club.name;
-    } else if (InTable(game.teams, s.national_team)) {
-        s.preview_club_name.set_raw(std::string(game.teams[s.national_team].name.raw()) + " (" +
-                                    std::string(club.name.raw()) + ")");
-    }
+    s.preview_club_name = club.name;
 }
 
 bool SaveGameToFile(std::string_view path, std::string* error) {

@@ -43,9 +43,9 @@ bool SaveGame(SaveGameDialogs& dialogs);
 // again); the old file is then untouched.
 bool SaveGameToFile(std::string_view path, std::string* error = nullptr);
 
-// The coach and club names the load window previews, taken from the user's club (with the
-// national team in front during a national-team tournament). A name that cannot be found
-// leaves its field as it was.
+// The coach and club names the load window previews, taken from the user's club; during a
+// national-team tournament, from the national team whose turn it is: its coach, that team and
+// his own club. A name that cannot be found leaves its field as it was.
 void RefreshPreviewNames(GameData& game);
 
 }  // namespace kv

@@ -58,6 +58,7 @@ enum class LoadCheck {
     kPlayerRecords,        // PlayerRecordsFault: the records name players of the clubs they name
     kTablePositions,       // TablePositionsFault: a place within its table's rows
     kBankLoan,             // BankLoanFault: a loan in the bank's steps
+    kCareerRecords,        // CareerRecordsFault: the careers are the moves the logs hold
 };
 
 namespace field_domain {
@@ -614,9 +615,13 @@ void FieldDomains(const t_player& p, C& c) {
     c.Between("contract_notice", p.contract_notice, 0, 2);
     c.Between("loan_status", p.loan_status, 0, d::kLastLoanStatus,
               "2: um empréstimo que a janela de empréstimos acerta");
+    // The career's figures: the sums of his season lines, which the career page totals.
     c.Count("goals", p.goals);
+    c.Held("goals", p.goals, LoadCheck::kCareerRecords);
     c.Count("cards", p.cards);
+    c.Held("cards", p.cards, LoadCheck::kCareerRecords);
     c.Count("games", p.games);
+    c.Held("games", p.games, LoadCheck::kCareerRecords);
     c.Flag("bought_by_computer", p.bought_by_computer);
     c.Harmless("reserved_273", p.reserved_273, kKeptAsRead);
     c.Flag("bought_this_window", p.bought_this_window);
@@ -861,6 +866,9 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     c.InAMatch("away_goals", f.away_goals);
     c.InAMatch("home_penalties", f.home_penalties);
     c.InAMatch("away_penalties", f.away_penalties);
+    // A shoot-out's, which no league match has.
+    c.Held("home_penalties", f.home_penalties, LoadCheck::kArchivedMatches);
+    c.Held("away_penalties", f.away_penalties, LoadCheck::kArchivedMatches);
     c.Between("kind", f.kind, ckNationalLeague, kCompetitionKindCount - 1);
     c.Round("round", f.round, -1);
     // A tie's leg, or the match's number in its group's schedule.
@@ -958,6 +966,9 @@ void FieldDomains(const t_archived_match& m, C& c) {
     c.Flag("on_penalties", m.on_penalties);
     c.Harmless("reserved_73", m.reserved_73, kKeptAsRead);
     c.InAMatch("shootout_goals", m.shootout_goals);
+    // No league match goes to a shoot-out.
+    c.Held("on_penalties", m.on_penalties, LoadCheck::kArchivedMatches);
+    c.Held("shootout_goals", m.shootout_goals, LoadCheck::kArchivedMatches);
     // Players of the side's club, or who played for it this season (player_seasons).
     c.Player("lineup", m.lineup);
     c.Held("lineup", m.lineup, LoadCheck::kPlayerRecords);
@@ -1040,7 +1051,8 @@ template <class C>
 void FieldDomains(const t_season_best_eleven& b, C& c) {
     c.SeasonOrNone("season", b.season);
     c.Competition("competition", b.competition);
-    // The players named by the totals of ratings the team was picked from.
+    // The players named by the totals of ratings the team was picked from; the best player is
+    // the first of his group among them.
     c.Player("players", b.players);
     c.Held("players", b.players, LoadCheck::kPlayerRecords);
     c.Team("teams", b.teams);
@@ -1102,20 +1114,31 @@ void FieldDomains(const t_coach_season& s, C& c) {
     c.Count("points", s.points);
     c.Held("points", s.points, LoadCheck::kHistories);
     c.Count("titles", s.titles);
+    // A club he was appointed to in a stretch that holds the season, or a national team a
+    // human coach led.
     c.Team("team", s.team);
+    c.Held("team", s.team, LoadCheck::kCareerRecords);
     c.Season("season", s.season);
 }
 
 template <class C>
 void FieldDomains(const t_player_season& s, C& c) {
     c.Player("player", s.player);
+    // With his other lines, the player's career figures; this season's games, those of the
+    // season's games by competition (season_appearances).
     c.Count("goals", s.goals);
+    c.Held("goals", s.goals, LoadCheck::kCareerRecords);
     c.Count("yellow_cards", s.yellow_cards);
+    c.Held("yellow_cards", s.yellow_cards, LoadCheck::kCareerRecords);
     c.Count("red_cards", s.red_cards);
+    c.Held("red_cards", s.red_cards, LoadCheck::kCareerRecords);
     c.CountFromOne("games", s.games);
+    c.Held("games", s.games, LoadCheck::kCareerRecords);
     c.Count("injuries", s.injuries);
     c.Season("season", s.season);
+    // A club his transfers took him to that season, or his country's national team.
     c.Team("club", s.club);
+    c.Held("club", s.club, LoadCheck::kCareerRecords);
 }
 
 template <class C>
@@ -1125,16 +1148,22 @@ void FieldDomains(const t_competition_tally& t, C& c, bool goals = false) {
     c.Competition("competition", t.competition);
     c.Team("club", t.club);
     // A goal's count is the top scorers' of this season, its club the side the scorer played
-    // for, which the scorers' lists show.
+    // for, which the scorers' lists show; the games of a club's season line are its games'
+    // counts, each within the club's matches of the competition's kind.
     if (goals) {
         c.Held("count", t.count, LoadCheck::kPlayerRecords);
         c.Held("club", t.club, LoadCheck::kPlayerRecords);
+    } else {
+        c.Held("count", t.count, LoadCheck::kCareerRecords);
+        c.Held("club", t.club, LoadCheck::kCareerRecords);
     }
 }
 
 template <class C>
 void FieldDomains(const t_club_result& r, C& c) {
+    // A club of the competition's, leaving it once a season.
     c.SomeTeam("team", r.team);
+    c.Held("team", r.team, LoadCheck::kHistories);
     c.Season("season", r.season);
     c.Between("kind", r.kind, ckNationalLeague, kCompetitionKindCount - 1);
     // 0 where a stage has no place to give.
@@ -1177,7 +1206,9 @@ void FieldDomains(const t_transfer& t, C& c) {
     c.Harmless("reserved_4", t.reserved_4, kKeptAsRead);
     c.DateUpTo("date", t.date, 0);
     c.Team("from_team", t.from_team);
+    // The seller of his next transfer, or the club he is at.
     c.Team("to_team", t.to_team);
+    c.Held("to_team", t.to_team, LoadCheck::kCareerRecords);
     c.Units("fee", t.fee, "um preço que o mercado ou uma janela acerta");
     c.Harmless("reserved_28", t.reserved_28, kKeptAsRead);
 }
@@ -1207,7 +1238,9 @@ template <class C>
 void FieldDomains(const t_coach_appointment& a, C& c) {
     c.Coach("coach", a.coach);
     c.Season("season", a.season);
+    // A club whose coach he then was: his last one his club now, a club's last one's coach its.
     c.Team("team", a.team);
+    c.Held("team", a.team, LoadCheck::kCareerRecords);
 }
 
 template <class C>
@@ -1230,7 +1263,9 @@ void FieldDomains(const t_saved_tactic& t, C& c) {
 template <class C>
 void FieldDomains(const t_callup& k, C& c) {
     c.Player("player", k.player);
+    // The club he was called up from, or the national team that put him aside.
     c.Team("return_team", k.return_team);
+    c.Held("return_team", k.return_team, LoadCheck::kCareerRecords);
 }
 
 template <class C>

@@ -65,7 +65,8 @@ void HeavyDefeat(int loser, int margin, int first_class_margin) {
     t_team* t = TeamAt(loser);
     if (!t || !t->human || margin < first_class_margin) return;
     AddNewsItem(Game(), loser, neFansProtest, 0, 0, 0, 0);
-    t->heavy_defeat = std::min(margin - first_class_margin + 1, 7 - first_class_margin + 1);
+    t->heavy_defeat =
+        std::min(margin - first_class_margin + 1, kHeaviestDefeat - first_class_margin + 1);
 }
 
 void PayWages(int team, bool sign_test) {
@@ -230,8 +231,8 @@ void BookTeamTallies(int kind, int home, int away, int gh, int ga) {
         CoachStat(winner, 1, "v");
         CoachStat(loser, 1, "d");
     }
-    HeavyDefeat(home, ga - gh, 4);
-    HeavyDefeat(away, gh - ga, 5);
+    HeavyDefeat(home, ga - gh, kHeavyDefeatAtHome);
+    HeavyDefeat(away, gh - ga, kHeavyDefeatAway);
 }
 
 namespace {

@@ -11,6 +11,12 @@ class GameData;
 // writes nothing.
 void WriteResultToFixture(int fixture, int match);
 
+// A human club's heavy defeat: a margin of kHeavyDefeatAtHome at home (one more away) is the
+// first grade, each goal more the next, up to kHeaviestDefeat.
+inline constexpr int kHeavyDefeatAtHome = 4;
+inline constexpr int kHeavyDefeatAway = 5;
+inline constexpr int kHeaviestDefeat = 7;
+
 // Coaches' season lines, table tallies, last results and heavy defeats of one match of kind 1..10.
 void BookTeamTallies(int kind, int home, int away, int home_goals, int away_goals);
 

@@ -394,7 +394,8 @@ void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
     if (strength_out_of_range)
         for (const int i : gd.PlayersOf(team)) {
             int& strength = gd.players[static_cast<std::size_t>(i)].strength;
-            if (static_cast<unsigned>(strength - 1) > 99u) strength = std::clamp(strength, 1, 100);
+            if (static_cast<unsigned>(strength - 1) > 99u)
+                strength = std::clamp(strength, 1, kTopStrength);
         }
 }
 
@@ -416,7 +417,7 @@ void CleanUpSquad(GameData& gd, int team, int kind) {
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[static_cast<std::size_t>(i)];
         if (static_cast<unsigned>(p.strength - 1) > 99u)
-            p.strength = std::clamp(p.strength, 1, 100);
+            p.strength = std::clamp(p.strength, 1, kTopStrength);
         CleanUpAllButStrength(p, kind);
     }
 }

@@ -242,7 +242,7 @@ void ApplyTieConfidence(int kind, int round, int winner, int loser) {
     t_team* l = TeamAt(loser);
     if (w && FindLeagueConfig(w->country) >= 0) {
         w->supporter_confidence += gain;
-        w->board_confidence += gain - 3;
+        w->board_confidence += gain - kTieWinCost;
     }
     if (l && FindLeagueConfig(l->country) >= 0) {
         l->supporter_confidence -= loss + 3;

@@ -23,6 +23,9 @@ bool DecideTwoLeggedTies(MatchDecisions* decisions);
 
 void EliminateTieLoser(int fixture, int winner);
 void ApplyTieConfidence(int kind, int round, int winner, int loser);
+// What a knock-out tie won costs the winner's board confidence before the stage's gain: a stage
+// with no gain takes it below where it stood, with no floor until the next match.
+inline constexpr int kTieWinCost = 3;
 void AwardCupWinner(int winner, int final_fixture);
 
 // After every super cup day: a cup whose both legs are played gets its winner; true when a

@@ -462,7 +462,7 @@ void SetStartingStrength(GameData& data, int team) {
         int strength = base + RandInt(6);
         if (player.squad_role == 1) strength += 8 + RandInt(2);
         if (player.star) strength += 7 + RandInt(5);
-        player.strength = std::min(strength, 100);
+        player.strength = std::min(strength, kTopStrength);
         player.value = MoneyFromUnits(CalcPlayerValue(data, p));
         player.wage = MoneyFromUnits(CalcPlayerWage(data, p));
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, in build-fuzz/ or $KORVANEL_FUZZ_DIR) and runs each for
 # the given number of minutes, two at a time, each with its own corpus under
-# <build>/fuzz-corpus/<target>, kept under $KORVANEL_FUZZ_CORPUS_MB (64) megabytes. Prints one
-# line per target: executions, seconds, corpus size, findings.
+# <build>/fuzz-corpus/<target>, kept under $KORVANEL_FUZZ_CORPUS_MB (64) megabytes in a share for
+# each seed's inputs (scripts/fuzz_corpus.sh). Prints one line per target: executions, seconds,
+# corpus size, the edges a slice replayed from the corpus the cap kept against those reached
+# before it (the worst slice), findings.
 #   bash scripts/fuzz.sh 10                # every target, ten minutes each
 #   bash scripts/fuzz.sh 2 fuzz_club_file  # one target, two minutes
 # The build makes its own seeds (the sample database, saved games of a small game, pictures of
@@ -12,6 +14,8 @@ set -u
 minutes=${1:-10}
 shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/fuzz_corpus.sh
+source "$root/scripts/fuzz_corpus.sh"
 build=${KORVANEL_FUZZ_DIR:-$root/build-fuzz}
 jobs=${KORVANEL_FUZZ_JOBS:-2}
 
@@ -97,27 +101,15 @@ run_one() {
       "$build/tests/fuzz/$target" -max_total_time="$now" -timeout=30 -rss_limit_mb=4096 \
       -artifact_prefix="$build/fuzz-findings/$target/" "${extra[@]}" "$corpus" "${seeds[@]}" \
       >>"$log" 2>&1 || left=0
-    cap_corpus "$corpus"
+    cap_corpus "$corpus" "${seeds[@]}"
   done
-  local execs secs found
+  local execs secs found replayed reached kept=
   read -r execs secs < <(awk -f "$root/scripts/fuzz_log.awk" "$log")
+  read -r replayed reached < <(awk -f "$root/scripts/fuzz_reach.awk" "$log")
+  [ "$reached" -gt 0 ] && kept=", $replayed of $reached edges replayed after a slice"
   found=$(ls "$build/fuzz-findings/$target" | wc -l)
-  echo "$target: ${execs} executions in ${secs} s, corpus $(du -sh "$corpus" | cut -f1)," \
+  echo "$target: ${execs} executions in ${secs} s, corpus $(du -sh "$corpus" | cut -f1)$kept," \
     "$found finding(s) (log: $log)"
-}
-
-# A corpus over its cap loses its largest inputs first, until it fits: runs after runs must not
-# fill the disk, and the small inputs that reached new code are the cheap ones to keep.
-cap_corpus() {
-  local corpus=$1 cap=$((${KORVANEL_FUZZ_CORPUS_MB:-64} * 1024 * 1024))
-  local total size file
-  total=$(find "$corpus" -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
-  [ "$total" -le "$cap" ] && return
-  find "$corpus" -type f -printf '%s %p\n' | sort -rn | while read -r size file; do
-    [ "$total" -le "$cap" ] && break
-    rm -f "$file"
-    total=$((total - size))
-  done
 }
 
 running=0

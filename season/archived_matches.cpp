@@ -150,6 +150,15 @@ class PlayedFixtures {
 // in order, the archived matches of the kinds it keeps (both are written as each match day is
 // booked).
 std::string CheckArchive(const GameData& g) {
+    // A league match is a league's: a draw stands, and no shoot-out follows it.
+    for (std::size_t i = 0; i < g.fixtures.size(); ++i) {
+        const t_fixture& f = g.fixtures[i];
+        if (f.kind == ckNationalLeague && (f.home_penalties | f.away_penalties) != 0)
+            return Says("fixtures[", i, "].", f.home_penalties != 0 ? "home" : "away",
+                        "_penalties: o jogo de liga ", TeamName(g, f.home), " x ",
+                        TeamName(g, f.away), " tem pênaltis (", f.home_penalties, " x ",
+                        f.away_penalties, ")");
+    }
     PlayedFixtures fixtures(g);
     const auto& results = g.result_history;
     std::size_t result = results.size();
@@ -161,6 +170,13 @@ std::string CheckArchive(const GameData& g) {
         if (m.attendance != crowd)
             return Says("match_archive[", a, "].attendance vale ", m.attendance,
                         " e os setores (sector_attendance) somam ", crowd);
+        if (m.kind == ckNationalLeague &&
+            (m.on_penalties | m.shootout_goals[0] | m.shootout_goals[1]) != 0)
+            return Says("match_archive[", a, "].",
+                        m.on_penalties ? std::string("on_penalties")
+                                       : Says("shootout_goals[", m.shootout_goals[0] ? 0 : 1, "]"),
+                        ": o jogo de liga ", MatchText(g, m), " tem disputa de pênaltis (",
+                        m.shootout_goals[0], " x ", m.shootout_goals[1], ")");
         if (KeepsFixtures(m.kind)) {
             const std::int32_t i = fixtures.Take(m);
             if (i < 0) return FixtureFault(g, a, i);

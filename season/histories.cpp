@@ -1,6 +1,7 @@
 #include "season/histories.h"
 
 #include <array>
+#include <string>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -15,6 +16,16 @@ struct CoachLineKey {
 };
 // Every match adds to both coaches' lines of the season.
 CurrentSeasonIndex<t_coach_season, CoachLineKey> coach_lines_index;
+
+// The key whose count a test has the writer add without its bound; empty for none.
+std::string unbounded_key;
+
+void AddToLine(std::int32_t& count, std::string_view key, std::int64_t amount) {
+    if (!unbounded_key.empty() && key == unbounded_key)
+        count = static_cast<std::int32_t>(count + amount);
+    else
+        AddToCount(count, amount);
+}
 
 // [placing - 1][kind - 1] for kinds 1..10.
 constexpr std::array<std::array<int, 10>, 2> kReputationPoints = {{
@@ -98,20 +109,24 @@ void AddCoachSeasonStat(GameData& data, int coach, int team, int amount, std::st
     }
     t_coach_season* line = &data.coach_seasons[static_cast<std::size_t>(at)];
     if (key == "j") {
-        AddToCount(line->games, 1);
+        AddToLine(line->games, key, 1);
     } else if (key == "v") {
-        AddToCount(line->wins, 1);
+        AddToLine(line->wins, key, 1);
     } else if (key == "d") {
-        AddToCount(line->losses, 1);
+        AddToLine(line->losses, key, 1);
     } else if (key == "tit") {
-        AddToCount(line->titles, 1);
+        AddToLine(line->titles, key, 1);
     } else if (key == "pr") {
-        AddToCount(line->points, amount);
+        AddToLine(line->points, key, amount);
         t_coach& c = data.coaches[static_cast<std::size_t>(coach)];
         AddToCount(c.ranking_points, amount);
         if (data.game_state.match_kind != ckStateChampionship)
             AddToCount(c.world_ranking_points, amount);
     }
+}
+
+void SetCoachLineUnboundedForTest(std::string_view key) {
+    unbounded_key = key;
 }
 
 int ReputationPointsFor(int kind, int placing) {

@@ -31,6 +31,10 @@ void AddTopScorer(GameData& data, int competition, int team, int player, int goa
 // ranking only outside the state championships), "tit" a title. The first event of a
 // season only creates the line, with its first game. A coach outside the table is ignored.
 void AddCoachSeasonStat(GameData& data, int coach, int team, int amount, std::string_view key);
+// For the test that plays every count at its bound: while set to one of the keys above, that
+// count of the coach's line is added to without AddToCount's bound, as a writer that lost it
+// would add to it; empty puts the bound back.
+void SetCoachLineUnboundedForTest(std::string_view key);
 
 // The points a title (placing 1) or a second place (2) of a kind is worth; 0 otherwise.
 int ReputationPointsFor(int kind, int placing);

@@ -568,6 +568,44 @@ class SeasonOrder {
     int last_ = 1;
 };
 
+// A row of this season is of a club the competition has let go: out of the national cup or a
+// continental cup (its flag cleared), out of a state group it played in (the row's group, its
+// flag cleared), or one of its state's finalists.
+std::string CurrentClubResultFault(const GameData& g, std::size_t i) {
+    const t_club_result& r = g.club_competition_history[i];
+    const t_team& t = g.teams[static_cast<std::size_t>(r.team)];
+    const auto fault = [&](const char* why) {
+        return Says("club_competition_history[", i, "].team: o ", t.name.str(), " ", why, " (tipo ",
+                    r.kind, ", temporada ", r.season, ")");
+    };
+    switch (r.kind) {
+        case ckNationalCup:
+            return t.in_national_cup ? fault("ainda está na copa (in_national_cup)") : "";
+        case ckContinentalCup:
+            return t.in_continental_cup ? fault("ainda está na copa (in_continental_cup)") : "";
+        case ckSecondContinentalCup:
+            return t.in_second_continental_cup
+                       ? fault("ainda está na copa (in_second_continental_cup)")
+                       : "";
+        case ckStateChampionship: {
+            if (t.state < 0 || t.state >= kStateCount) return fault("não é de um estado");
+            const t_state_league& league = g.state_leagues[static_cast<std::size_t>(t.state)];
+            if (r.placing <= 2 && r.extra == 1)
+                return r.team == league.finalist_a || r.team == league.finalist_b
+                           ? ""
+                           : fault("não jogou a final do seu estado (finalist_a, finalist_b)");
+            const bool in_group = r.extra >= 1 && r.extra <= std::min<int>(league.group_count, 4) &&
+                                  std::find(std::begin(league.groups[r.extra - 1]),
+                                            std::end(league.groups[r.extra - 1]),
+                                            r.team) != std::end(league.groups[r.extra - 1]);
+            if (!in_group) return fault("não jogou o grupo da linha (extra) no seu estado");
+            return t.in_state_league ? fault("ainda está no estadual (in_state_league)") : "";
+        }
+        default:
+            return {};
+    }
+}
+
 // The placing records, the top scorers, the clubs' competition history and the coaches' season
 // lines: each in the order of the seasons, for a team that plays what the row names.
 std::string CheckOtherHistories(const GameData& g) {
@@ -597,12 +635,67 @@ std::string CheckOtherHistories(const GameData& g) {
     }
     if (std::string fault = scorers.LastFault(g.top_scorers.size()); !fault.empty()) return fault;
     SeasonOrder results(g, "club_competition_history");
+    // A club leaves each competition once a season, and the league is the league clubs': by
+    // team, the season of its rows seen last and the kinds of that season's.
+    std::vector<std::int32_t> season_of(g.teams.size(), 0);
+    std::vector<std::uint32_t> kinds_of(g.teams.size(), 0);
+    // A row's club played a match of the competition's kind in the row's season: the result
+    // history keeps every season's (in the order of the seasons), the kinds of the season at hand
+    // gathered by team, each with the season it was gathered in.
+    std::vector<std::uint32_t> kinds_played(g.teams.size(), 0);
+    std::vector<std::int32_t> gathered_in(g.teams.size(), 0);
+    std::size_t next_result = 0;
+    int results_season = 0;
     for (std::size_t i = 0; i < g.club_competition_history.size(); ++i) {
         const t_club_result& r = g.club_competition_history[i];
         if (!results.Follows(r.season)) return results.Fault(i, r.season);
-        if (r.kind == ckFriendly || !kinds.Plays(r.kind, r.team))
+        if (r.kind == ckFriendly || !kinds.Plays(r.kind, r.team) ||
+            (r.kind == ckNationalLeague && !IsLeagueClub(g, r.team)))
             return Says("club_competition_history: a linha ", i, " põe o ", TeamName(g, r.team),
                         " (team) numa competição do tipo (kind) ", r.kind, " que ele não joga");
+        if (r.season != results_season) {
+            results_season = r.season;
+            const auto& results = g.result_history;
+            while (next_result < results.size() && results[next_result].season < r.season)
+                ++next_result;
+            const auto teams = static_cast<std::uint32_t>(g.teams.size());
+            for (; next_result < results.size() && results[next_result].season == r.season;
+                 ++next_result) {
+                const t_result_entry& e = results[next_result];
+                // Every league club plays the league: its matches, most of the history, are not
+                // gathered. Every kind is 0..10, as the read holds it.
+                if (e.kind == ckNationalLeague) continue;
+                const std::uint32_t bit = 1u << (static_cast<std::uint32_t>(e.kind) & 31u);
+                for (const std::int32_t team : {e.home, e.away}) {
+                    const auto t = static_cast<std::uint32_t>(team);
+                    if (t >= teams) continue;
+                    if (gathered_in[t] != r.season) gathered_in[t] = r.season, kinds_played[t] = 0;
+                    kinds_played[t] |= bit;
+                }
+            }
+        }
+        const auto t = static_cast<std::size_t>(r.team);
+        if (r.kind != ckNationalLeague &&
+            (gathered_in[t] != r.season || ((kinds_played[t] >> r.kind) & 1u) == 0))
+            return Says("club_competition_history[", i, "].team: o ", TeamName(g, r.team),
+                        " não jogou partida do tipo ", r.kind, " na temporada ", r.season,
+                        " (result_history)");
+        if (r.season == g.game_state.season)
+            if (std::string fault = CurrentClubResultFault(g, i); !fault.empty()) return fault;
+        if (season_of[t] != r.season) season_of[t] = r.season, kinds_of[t] = 0;
+        const std::uint32_t bit = 1u << r.kind;  // kinds 1..10, held by the read
+        if ((kinds_of[t] & bit) == 0) {
+            kinds_of[t] |= bit;
+            continue;
+        }
+        std::size_t before = i;
+        while (before > 0) {
+            const t_club_result& o = g.club_competition_history[--before];
+            if (o.team == r.team && o.season == r.season && o.kind == r.kind) break;
+        }
+        return Says("club_competition_history[", i, "].team: o ", TeamName(g, r.team),
+                    " deixa a competição do tipo ", r.kind, " duas vezes na temporada ", r.season,
+                    " (club_competition_history[", before, "].team)");
     }
     if (std::string fault = results.LastFault(g.club_competition_history.size()); !fault.empty())
         return fault;

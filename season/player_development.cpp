@@ -180,7 +180,7 @@ void DeclineBy(t_player& p, double loss) {
 
 void GrowYoungPlayer(t_player& p, int division, double gain) {
     AddToDecline(p, gain);
-    if (p.decline >= 1.0f && p.strength < 100 && CanImproveIn(division, p.strength)) {
+    if (p.decline >= 1.0f && p.strength < kTopStrength && CanImproveIn(division, p.strength)) {
         ++p.strength;
         p.decline -= 1.0f;
     }

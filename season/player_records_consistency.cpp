@@ -1,8 +1,10 @@
 #include "season/player_records_consistency.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/display_names.h"
@@ -225,23 +227,43 @@ std::string CheckArchivedStarters(const GameData& g, const CurrentLines& lines, 
     return {};
 }
 
-// The first place of a team of the season that names no total of ratings `rated` knows.
-template <class Rated>
-std::string SeasonBestElevenFault(const GameData& g, const Rated& rated) {
+// The first place of a team of the season that names no total of ratings `group_of` knows (it
+// gives the total's group, -1 for none); or whose best player is not the eleven's first of his
+// group: the best of the ranking heads it, and each group takes its places from the top.
+template <class GroupOf>
+std::string SeasonBestElevenFault(const GameData& g, const GroupOf& group_of) {
     for (std::size_t i = 0; i < g.season_best_elevens.size(); ++i) {
         const t_season_best_eleven& b = g.season_best_elevens[i];
-        for (std::size_t k = 0; k < std::size(b.players); ++k)
-            if (b.players[k] != 0 && !rated(b.players[k], b.teams[k], b.competition))
+        std::array<std::int32_t, std::extent_v<decltype(t_season_best_eleven::players)>> groups;
+        for (std::size_t k = 0; k < std::size(b.players); ++k) {
+            groups[k] = -1;
+            if (b.players[k] == 0) continue;
+            groups[k] = group_of(b.players[k], b.teams[k], b.competition);
+            if (groups[k] < 0)
                 return Says("season_best_elevens[", i, "].players[", k,
                             "]: ", PlayerText(g, b.players[k]), " não tem notas pelo ",
                             TeamName(g, b.teams[k]), " (teams[", k, "]) em ",
                             CompetitionText(g, b.competition), " (rating_totals)");
+        }
         // A division with nobody rated names no best player: -1.
-        if (b.best_player != -1 && !rated(b.best_player, b.best_player_team, b.competition))
+        if (b.best_player == -1) continue;
+        const std::int32_t group = group_of(b.best_player, b.best_player_team, b.competition);
+        if (group < 0)
             return Says("season_best_elevens[", i, "].best_player: ", PlayerText(g, b.best_player),
                         " não tem notas pelo ", TeamName(g, b.best_player_team),
                         " (best_player_team) em ", CompetitionText(g, b.competition),
                         " (rating_totals)");
+        for (std::size_t k = 0; k < std::size(b.players); ++k) {
+            if (groups[k] != group) continue;
+            if (b.players[k] == b.best_player && b.teams[k] == b.best_player_team) break;
+            return Says("season_best_elevens[", i, "].best_player: ", PlayerText(g, b.best_player),
+                        " (", TeamName(g, b.best_player_team),
+                        ") não encabeça o seu grupo no time da temporada, que começa por ",
+                        PlayerText(g, b.players[k]), " (players[", k, "])");
+        }
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            return Says("season_best_elevens[", i, "].best_player: ", PlayerText(g, b.best_player),
+                        " não está no time da temporada (players)");
     }
     return {};
 }
@@ -270,15 +292,15 @@ std::string CheckSeasonBestElevens(const GameData& g, const CurrentLines&, ByPla
         previous[found_count] = last[t.player];
         last[t.player] = ++found_count;
     });
-    const auto rated = [&](std::int32_t player, std::int32_t team, std::int32_t competition) {
-        if (!RealPlayer(g, player)) return false;
+    const auto group_of = [&](std::int32_t player, std::int32_t team, std::int32_t competition) {
+        if (!RealPlayer(g, player)) return -1;
         for (std::int32_t n = last[player]; n > 0; n = previous[n - 1]) {
             const t_rating_total& t = *found[n - 1];
-            if (t.team == team && t.competition == competition) return true;
+            if (t.team == team && t.competition == competition) return t.group;
         }
-        return false;
+        return -1;
     };
-    const std::string fault = SeasonBestElevenFault(g, rated);
+    const std::string fault = SeasonBestElevenFault(g, group_of);
     for (std::int32_t n = 0; n < found_count; ++n) last[found[n]->player] = 0;
     for (const t_season_best_eleven& b : g.season_best_elevens) {
         for (const std::int32_t p : b.players)

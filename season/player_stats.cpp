@@ -238,11 +238,11 @@ void Injure(GameData& data, int player) {
                                                          : 0;
     const int before = p.strength;
     const int after = std::min(before, std::max(1, before - band.strength_loss) + bonus);
-    p.strength = std::clamp(after, 1, 100);
+    p.strength = std::clamp(after, 1, kTopStrength);
 
     if (weeks > 1 && p.characteristic1 == kResistance) --weeks;
-    if (RandInt(300) == 1) weeks = 15 + RandInt(6);
-    if (weeks > 0) p.injured_until = TodayDate(data) + 7 * weeks + 2;
+    if (RandInt(300) == 1) weeks = kRareInjuryWeeks + RandInt(kRareInjuryExtraWeeks + 1);
+    if (weeks > 0) p.injured_until = TodayDate(data) + 7 * weeks + kInjuryDaysAfterWeeks;
 
     const int kind = data.game_state.match_kind;
     if ((kind < ckWorldCup || kind == ckSuperCup) && weeks > 1 && IsHumanManaged(data, p.team))

@@ -20,6 +20,13 @@ void RecordPlayerEvent(GameData& data, int player, int club, int competition, st
 // RecordPlayerEvent with the key "j", for the thousands of appearances of a match day.
 void RecordPlayerGame(GameData& data, int player, int club, int competition);
 
+// The rare long injury (one in three hundred): this many weeks and up to this many more; no age
+// band gives a longer one. An injury ends that many weeks and two days after the match.
+inline constexpr int kRareInjuryWeeks = 15;
+inline constexpr int kRareInjuryExtraWeeks = 5;
+inline constexpr int kLongestInjuryWeeks = kRareInjuryWeeks + kRareInjuryExtraWeeks;
+inline constexpr int kInjuryDaysAfterWeeks = 2;
+
 // What an injury costs a player of an age before the draws: weeks out (base plus 0..spread-1
 // drawn) and strength lost.
 struct InjuryByAge {

@@ -18,6 +18,7 @@
 #include "core/saved_game.h"
 #include "core/types.h"
 #include "season/archived_matches.h"
+#include "season/career_records.h"
 #include "season/club_finances.h"
 #include "season/competition_progress.h"
 #include "season/competition_registry.h"
@@ -544,6 +545,8 @@ LoadCheckFault LoadCheckFunction(LoadCheck check) {
             return TablePositionsFault;
         case LoadCheck::kBankLoan:
             return BankLoanFault;
+        case LoadCheck::kCareerRecords:
+            return CareerRecordsFault;
     }
     return nullptr;
 }
@@ -555,8 +558,8 @@ std::string SavedGameInconsistency(const GameData& game) {
                        CheckRecords,         CheckGameTexts,       CheckSquads,
                        CoachFault,           CheckTournamentTeams, CheckTournamentRanking,
                        CheckStadiumWorks,    ArchivedMatchesFault, MatchEventValuesFault,
-                       RatingTotalsFault,    HistoriesFault,       PlayerRecordsFault,
-                       TablePositionsFault,  BankLoanFault})
+                       RatingTotalsFault,    HistoriesFault,       CareerRecordsFault,
+                       PlayerRecordsFault,   TablePositionsFault,  BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     return {};
 }

@@ -48,7 +48,7 @@ bool StepTicketPrice(GameData& data, int club, int sector, int step) {
     if (!InTable(data.teams, club) || sector < 0 || sector >= kSectorCount) return false;
     std::int32_t& price = data.teams[static_cast<std::size_t>(club)].ticket_prices[sector];
     const std::int32_t lowest = sector == 0 ? 1 : 0;
-    const std::int32_t next = std::clamp(price + step, lowest, std::int32_t{100});
+    const std::int32_t next = std::clamp(price + step, lowest, kTopTicketPrice);
     if (next == price) return false;
     price = next;
     return true;

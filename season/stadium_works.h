@@ -14,6 +14,8 @@ struct t_stadium_work;
 
 inline constexpr int kSectorCount = 4;  // geral, arquibancada, cadeiras, camarotes
 inline constexpr std::int32_t kProjectFee = 100'000;
+// The stadium window steps a ticket price up to this, and no default price is higher.
+inline constexpr std::int32_t kTopTicketPrice = 100;
 using SectorSeats = std::array<std::int32_t, kSectorCount>;
 
 // One press of a price arrow: the sector's price moves by `step` within 1..100 for the geral

@@ -46,6 +46,28 @@ std::string TablePositionsFault(const GameData& game) {
             return Says(where, "as competições do tipo ", k, " não têm tabela");
         }
     }
+    // Each division's table as it was closed last is kept in its standings: a club's place is
+    // its row there. A season's places are all 0 until its first close.
+    for (const t_league_config& league : game.league_configs)
+        for (int d = 0; d < std::clamp(league.division_count, 0, 4); ++d) {
+            const auto& rows = league.standings[d];
+            const auto place = [&game](std::int32_t team) {
+                return InTable(game.teams, team) ? game.teams[static_cast<std::size_t>(team)]
+                                                       .table_position[ckNationalLeague]
+                                                 : 0;
+            };
+            if (std::all_of(std::begin(rows), std::end(rows),
+                            [&](std::int32_t team) { return place(team) == 0; }))
+                continue;
+            for (std::size_t r = 0; r < std::size(rows); ++r) {
+                if (!InTable(game.teams, rows[r]) || place(rows[r]) == static_cast<int>(r) + 1)
+                    continue;
+                return Says("teams[", rows[r], "].table_position[", int{ckNationalLeague},
+                            "] vale ", place(rows[r]), ": a classificação da ", d + 1,
+                            "ª divisão (standings) põe o ", TeamName(game, rows[r]), " em ", r + 1,
+                            "º");
+            }
+        }
     return {};
 }
 

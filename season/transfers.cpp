@@ -167,7 +167,7 @@ void MovePlayerOnLoan(GameData& data, int player, int team, TDateTime end_date) 
     data.SetPlayerTeam(player, team);
     p.shirt_number = 0;
     p.contract_end = end_date;
-    p.loan_status = 2;
+    p.loan_status = kOnLoanFromAnotherClub;
     if (IsHumanManaged(data, old) && IsHumanManaged(data, team)) p.moved_this_round = 1;
     LogMove(data, player, old, team, 0);
     ReportStarMove(data, player, team);

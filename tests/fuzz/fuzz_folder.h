@@ -1,6 +1,8 @@
 #pragma once
 // A folder of the fuzz run's own, made once and emptied by each input that writes files, for
-// the readers that only read files.
+// the readers that only read files. It goes, with what is in it, when the process ends
+// normally: a fuzz run ends so when its time is up, and a run every few minutes would otherwise
+// leave a folder behind each time. A finding ends the process at once and leaves it to look at.
 
 #include <stdlib.h>
 
@@ -8,16 +10,33 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kv::fuzz {
 
-inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "kvfuzzXXXXXX").string();
         if (!::mkdtemp(tmpl.data())) std::abort();
-        return std::filesystem::path(tmpl);
-    }();
-    return folder;
+        path_ = tmpl;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& ScratchFolder() {
+    static const TemporaryFolder folder;
+    return folder.path();
 }
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {

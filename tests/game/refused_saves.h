@@ -15,19 +15,24 @@
 
 namespace kv::test {
 
-// The saved bytes of a game of two coaches, the state championships and a national team led
-// (seed 77 of the sample database), played until `reached` holds, within `last_season`, and saved
-// under `name`; empty, with a failure, where it was not reached.
-inline std::string TwoCoachesGame(const std::function<bool(const GameData&)>& reached,
-                                  int last_season, std::string_view name) {
+// A game of two coaches, the state championships and a national team led each (seed 77 of the
+// sample database).
+inline HeadlessSetup TwoCoachesSetup() {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
     setup.seed = 77;
     setup.state_championships = true;
     setup.humans = 2;
     setup.national_team_coach = true;
+    return setup;
+}
+
+// The saved bytes of that game, played until `reached` holds, within `last_season`, and saved
+// under `name`; empty, with a failure, where it was not reached.
+inline std::string TwoCoachesGame(const std::function<bool(const GameData&)>& reached,
+                                  int last_season, std::string_view name) {
     HeadlessGame game;
-    if (const std::string refused = game.StartNewGame(setup); !refused.empty()) {
+    if (const std::string refused = game.StartNewGame(TwoCoachesSetup()); !refused.empty()) {
         ADD_FAILURE() << refused;
         return {};
     }

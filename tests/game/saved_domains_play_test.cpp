@@ -16,18 +16,37 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "core/club_file.h"
+#include "core/dates.h"
 #include "core/game_data.h"
+#include "core/money.h"
+#include "core/options.h"
+#include "core/picture_paths.h"
 #include "core/random.h"
+#include "core/records_player.h"
 #include "core/saved_field_domains.h"
 #include "core/saved_game.h"
+#include "core/tallies.h"
+#include "core/text_tables.h"
 #include "game/headless_game.h"
+#include "match/booking.h"
+#include "match/knockout.h"
+#include "match/match_engine.h"
+#include "match/position_codes.h"
+#include "season/club_finances.h"
+#include "season/histories.h"
 #include "season/load_game.h"
+#include "season/national_tournaments.h"
+#include "season/player_stats.h"
+#include "season/shirt_numbers.h"
+#include "season/stadium_works.h"
 #include "tests/core/saves/domain_entries.h"
 #include "tests/core/saves/saves_world.h"
 
@@ -35,6 +54,279 @@ namespace kv::test {
 namespace {
 
 constexpr std::uint64_t kSeed = 3;
+
+// How the test derives a range's ends from the code that writes its field: the bounds its
+// writers hold it to (AddToCash, CountUpTo, a window's list, a file reader's clamp), the game's
+// tables and day. Chosen by the reason the table of domains gives, or by the field.
+enum class Derivation {
+    kNone,
+    kTableEntry,    // an index: -1 or 0 up to the last entry of one of the game's tables
+    kYesOrNo,       // a flag: 0, 1
+    kOfAMatch,      // a count of one match: 0 up to twice the engine's ticks
+    kRound,         // a round counter: from -1, 0 or 1 up to CountUpTo's kLastRound
+    kBooks,         // a line of the books: 0 up to AddToBooks' bound
+    kSoFar,         // the season's matches, points, goals: 0 up to the days played
+    kDate,          // a day: the first a saved date counts, up to today and what follows it
+    kCash,          // money: within AddToCash's bound
+    kFullStadium,   // a crowd, a gate: every sector full at its highest ceiling, the top price
+    kTeamCount,     // a count of the teams' table
+    kFinanceCount,  // a count of the finances' table
+    kEdition,       // an edition or season: CountUpTo's kLastSeason
+    kState,         // a state of the states' table
+    kKind,          // a competition kind, a friendly's 0 among them
+    kNeverPlayed,   // a competition's counter: 0 before it is played
+    kMainCountry,   // a country of the new game's list, or the custom championship
+    kOption,        // an option: the options window's and file's lists
+    kStateGroup,    // a state championship's group: the groups a state league holds
+    kDivisions,     // a league's divisions: those a league holds
+    kFixtureOwner,  // a fixture's competition key
+    kNewsBody,      // a message text: the table of texts
+    kNewsSubject,   // a message subject: the subjects' list
+    kUnits,         // whole units in an int32: its top
+    kHumans,        // human coaches or their national teams: the slots
+    kReferee,       // a referee of the round: the referees' table
+    kHost,          // a world cup's host: the hosts' list
+    kCalendarDay,   // a day of the calendar
+    kTick,          // a tick of a match: the engine's
+    kTally,         // a tally AddToTally holds
+    kCount,         // a count AddToCount holds
+    kShirt,         // a shirt number: the line-up window's numbers
+    kLoanInterest,  // the bank's weekly interest on its largest loan
+    kLevel,         // a team's level: the teams files' readers' clamp
+    kTicketPrice,   // a ticket price: the stadium window's steps
+    kColour,        // a colour: the system's (-1) and every colour of 24 bits
+    kInjury,        // the day an injury ends: the longest the injury rules give
+    kStrength,      // a player's strength: where its writers hold it
+    kLoanStatus,    // a player's loan status: on loan from another club the last
+    kBoard,         // a board's confidence: a knock-out win's cost below nothing
+    kHeavyDefeat,   // a heavy defeat's grade: from the first margin to the heaviest
+    kKit,           // a team's kit: the kits a team has
+};
+
+Derivation DerivationOf(const std::string& key, const std::string& reason) {
+    struct ByReason {
+        const char* reason;
+        Derivation derivation;
+    };
+    static const ByReason kByReason[] = {
+        {"uma entrada da sua tabela", Derivation::kTableEntry},
+        {"sim ou não", Derivation::kYesOrNo},
+        {"de uma partida: kMostInAMatch", Derivation::kOfAMatch},
+        {"uma rodada do calendário, no máximo uma por dia", Derivation::kRound},
+        {"somado com limite (AddToBooks), nunca abaixo de 0", Derivation::kBooks},
+        {"um jogo por dia no máximo", Derivation::kSoFar},
+        {"um dia do jogo", Derivation::kDate},
+        {"dinheiro, mantido no limite por AddToCash", Derivation::kCash},
+        {"um estádio cheio, aos preços mais altos", Derivation::kFullStadium},
+        {"um setor cheio: kLastSectorSeats", Derivation::kFullStadium},
+        {"a lotação do arquivo e as obras até o teto (SectorCeilings)", Derivation::kFullStadium},
+        {"uma contagem da tabela de times", Derivation::kTeamCount},
+        {"uma contagem da tabela de finanças", Derivation::kFinanceCount},
+        {"uma a mais a cada torneio, mantida em kLastSeason (CountUpTo)", Derivation::kEdition},
+        {"uma a mais a cada ano, mantida em kLastSeason (CountUpTo)", Derivation::kEdition},
+        {"uma temporada do jogo até a atual", Derivation::kEdition},
+        {"um estado da tabela de estados", Derivation::kState},
+        {"amistosos: os da janela", Derivation::kKind},
+        {"0 no último dia da temporada, guardado como dia de amistosos até a virada",
+         Derivation::kKind},
+        {"0 onde a competição nunca foi jogada", Derivation::kNeverPlayed},
+        {"a escolha do novo jogo: um país listado, ou 202", Derivation::kMainCountry},
+        {"a janela de opções e o arquivo de opções (LoadOptions)", Derivation::kOption},
+        {"um grupo do estadual: cinco no máximo (BuildStateLeagues)", Derivation::kStateGroup},
+        {"um grupo do estadual: cinco no máximo", Derivation::kStateGroup},
+        {"os grupos que os clubes do estado enchem", Derivation::kStateGroup},
+        {"uma divisão 1..4, um grupo do estadual (até cinco) ou um continente até a Ásia",
+         Derivation::kStateGroup},
+        {"as divisões que os clubes do país enchem", Derivation::kDivisions},
+        {"a chave da competição do tipo", Derivation::kFixtureOwner},
+        {"uma entrada da tabela de mensagens", Derivation::kNewsBody},
+        {"o assunto de cada mensagem; o último, o dos empréstimos", Derivation::kNewsSubject},
+        {"um valor em unidades inteiras, só escrito por extenso", Derivation::kUnits},
+        {"um preço que o mercado ou uma janela acerta", Derivation::kUnits},
+        {"os técnicos humanos do novo jogo, 1 a 6; 0 quando todos deixaram seus clubes",
+         Derivation::kHumans},
+        {"as seleções que os técnicos humanos aceitam, uma cada no máximo", Derivation::kHumans},
+        {"um dos 42 árbitros (DrawRoundReferees), 0 antes do primeiro sorteio",
+         Derivation::kReferee},
+        {"a sede da edição (WorldCupHost: 1 a 11), 0 antes do primeiro torneio", Derivation::kHost},
+        {"um dia do calendário", Derivation::kCalendarDay},
+        {"o tique da substituição", Derivation::kTick},
+        {"acumula onde a força está presa, mantida em kLastTally (DeclineBy, GrowYoungPlayer)",
+         Derivation::kTally},
+        {"cada craque comprado tira um (AddToTally), sem piso até a próxima vez do técnico",
+         Derivation::kTally},
+        {"contados do elenco (CountSquad)", Derivation::kCount},
+        {"contados do elenco (CountSquad, as escalações)", Derivation::kCount},
+        {"a numeração da janela de escalação (SetShirtNumber)", Derivation::kShirt},
+        {"três centésimos do maior empréstimo, cobrados por semana", Derivation::kLoanInterest},
+        {"o nível do arquivo do clube", Derivation::kLevel},
+        {"o nível do arquivo da seleção", Derivation::kLevel},
+        {"os passos da janela do estádio (StepTicketPrice)", Derivation::kTicketPrice},
+        {"os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio",
+         Derivation::kTicketPrice},
+        {"uma cor do arquivo do clube, -1 a do sistema", Derivation::kColour},
+        {"o novo jogo e as contusões a prendem em 100, e o crescimento para nele",
+         Derivation::kStrength},
+        {"2: um empréstimo que a janela de empréstimos acerta", Derivation::kLoanStatus},
+        {"uma vitória de mata-mata sem ganho tira 3 sem piso até o próximo jogo",
+         Derivation::kBoard},
+        {"uma goleada de sete, a mais rara", Derivation::kHeavyDefeat},
+        {"a escolha da janela de escalação, 1 a 3", Derivation::kKit},
+    };
+    if (key == "players.injured_until") return Derivation::kInjury;
+    for (const ByReason& r : kByReason)
+        if (reason == r.reason) return r.derivation;
+    return Derivation::kNone;
+}
+
+// `end` where it is one of `ends`.
+std::optional<std::int64_t> OneOf(std::int64_t end, std::initializer_list<std::int64_t> ends) {
+    for (const std::int64_t e : ends)
+        if (e == end) return end;
+    return std::nullopt;
+}
+
+// The end of a range the writers give, where it is `end` (the low end, or the high one): `end`,
+// else none.
+std::optional<std::int64_t> WritersEnd(Derivation d, bool high, std::int64_t end,
+                                       const GameData& g) {
+    const auto size = [](const auto& table) { return static_cast<std::int64_t>(table.size()); };
+    const t_game_state& s = g.game_state;
+    const std::int64_t day = std::clamp(s.calendar_day, 1, kCalendarDays);
+    const std::int64_t first_day = static_cast<std::int64_t>(EncodeDate(1, 1, 1));
+    const std::int64_t today =
+        static_cast<std::int64_t>(
+            EncodeDate(std::min(SeasonYear(std::clamp(s.season, 1, kLastSeason)), 9998), 1, 1)) +
+        day - 1;
+    const SectorSeats ceilings = HighestCeilingsSoFar(kLastSeason);
+    const std::int64_t seats = *std::max_element(ceilings.begin(), ceilings.end());
+    switch (d) {
+        case Derivation::kNone:
+            return std::nullopt;
+        case Derivation::kTableEntry:
+            if (!high) return OneOf(end, {-1, 0, kNationalTeamCoachBase});
+            return OneOf(end, {size(g.teams) - 1, size(g.players) - 1, size(g.coaches) - 1,
+                               size(g.competitions) - 1, size(g.national_team_list) - 1,
+                               size(g.match_archive) - 1, size(g.league_configs) - 1,
+                               kCountryCount - 1, kStateCount - 1, kNoState, kLastPositionCode,
+                               kNationalTeamCoachBase + size(g.national_team_list) - 1});
+        case Derivation::kYesOrNo:
+            return OneOf(end, {high ? 1 : 0});
+        case Derivation::kOfAMatch:
+            return OneOf(end, {high ? 2 * kLastTick : 0});
+        case Derivation::kRound:
+            return high ? OneOf(end, {kLastRound}) : OneOf(end, {-1, 0, 1});
+        case Derivation::kBooks:
+        case Derivation::kUnits:
+            return OneOf(end, {high ? INT32_MAX : 0});
+        case Derivation::kSoFar:
+            return high ? OneOf(end, {day, 3 * day, 2 * kLastTick * day}) : OneOf(end, {0});
+        case Derivation::kDate: {
+            const std::int64_t season_end = today - day + kCalendarDays;
+            return high ? OneOf(end, {today, season_end}) : OneOf(end, {first_day});
+        }
+        case Derivation::kInjury:
+            return high ? OneOf(end, {today + 7 * kLongestInjuryWeeks + kInjuryDaysAfterWeeks})
+                        : OneOf(end, {first_day});
+        case Derivation::kCash:
+            return high ? OneOf(end, {kCashLimit}) : OneOf(end, {-kCashLimit, 0});
+        case Derivation::kFullStadium:
+            return high ? OneOf(end, {seats, kSectorCount * seats,
+                                      kSectorCount * seats * kTopTicketPrice})
+                        : OneOf(end, {0});
+        case Derivation::kTeamCount:
+            return OneOf(end, {high ? size(g.teams) : 0});
+        case Derivation::kFinanceCount:
+            return OneOf(end, {high ? size(g.finances) : 0});
+        case Derivation::kEdition:
+            return high ? OneOf(end, {kLastSeason, s.season}) : OneOf(end, {0, 1});
+        case Derivation::kState:
+            return high ? OneOf(end, {kStateCount - 1}) : OneOf(end, {-1, 0});
+        case Derivation::kKind:
+            return OneOf(end, {high ? kCompetitionKindCount - 1 : ckFriendly});
+        case Derivation::kNeverPlayed:
+            return OneOf(end, {high ? 2 : 0});
+        case Derivation::kMainCountry:
+            return OneOf(end, {high ? kCustomChampionship : 0});
+        case Derivation::kOption: {
+            const auto value = [](const auto& items, bool top) {
+                std::int64_t v = items[0].value;
+                for (const OptionItem& i : items)
+                    v = top ? std::max<std::int64_t>(v, i.value)
+                            : std::min<std::int64_t>(v, i.value);
+                return v;
+            };
+            if (high)
+                return OneOf(end, {value(kMatchSpeedItems, true), LastItem(kAutosaveItems),
+                                   LastItem(kContractNoticeItems), 0xFFFFFF});
+            return OneOf(
+                end, {value(kMatchSpeedItems, false), value(kNoHumanMatchSpeedItems, false), 0});
+        }
+        case Derivation::kStateGroup: {
+            // A state league's groups, the last for its further clubs.
+            const auto groups =
+                static_cast<std::int64_t>(std::extent_v<decltype(t_state_league::groups)>);
+            return high ? OneOf(end, {groups - 1, groups}) : OneOf(end, {-1, 0, 1});
+        }
+        case Derivation::kDivisions:
+            return OneOf(end, {high ? static_cast<std::int64_t>(
+                                          std::extent_v<decltype(t_league_config::division_clubs)>)
+                                    : 0});
+        case Derivation::kFixtureOwner:
+            return high ? OneOf(end, {size(g.league_configs) - 1, kStateCount - 1, crAsia, crEurope,
+                                      kSouthAmericaCountry, -1})
+                        : OneOf(end, {0, crSouthAmerica, kEuropeCountry, -1});
+        case Derivation::kNewsBody:
+            return OneOf(end, {high ? size(news_bodies) : 1});
+        case Derivation::kNewsSubject:
+            return OneOf(end, {high ? sjLoanCannotReturn : sjWelcome});
+        case Derivation::kHumans:
+            return OneOf(end, {high ? kHumanSlots : 0});
+        case Derivation::kReferee:
+            return OneOf(end, {high ? kRefereeCount : 0});
+        case Derivation::kHost: {
+            // The most hosts any tournament's list names.
+            std::int64_t hosts = 0;
+            for (const int kind : {ckWorldCup, ckAmericasNationsCup, ckEuropeanNationsCup}) {
+                int slots = 0;
+                while (TournamentHostCountry(kind, slots + 1) >= 0) ++slots;
+                hosts = std::max<std::int64_t>(hosts, slots);
+            }
+            return OneOf(end, {high ? hosts : 0});
+        }
+        case Derivation::kCalendarDay:
+            return OneOf(end, {high ? kCalendarDays : 1});
+        case Derivation::kTick:
+            return OneOf(end, {high ? kLastTick : 1});
+        case Derivation::kTally:
+            return OneOf(end, {high ? kLastTally : -kLastTally, 0});
+        case Derivation::kCount:
+            return OneOf(end, {high ? kLastCount : 0});
+        case Derivation::kShirt:
+            return OneOf(end, {high ? kHighestShirtNumber : 0});
+        case Derivation::kLoanInterest:
+            return OneOf(end, {high ? WeeklyLoanInterest(LoanCeiling(1)) : 0});
+        case Derivation::kLevel:
+            // A club file's level as written (0 stands), a national team's clamped.
+            return high ? OneOf(end, {kMaxTeamLevel}) : OneOf(end, {0, kMinTeamLevel});
+        case Derivation::kTicketPrice:
+            return OneOf(end, {high ? kTopTicketPrice : 0});
+        case Derivation::kColour:
+            return OneOf(end, {high ? 0xFFFFFF : -1});
+        case Derivation::kStrength:
+            // The dummy player 0 holds none.
+            return OneOf(end, {high ? kTopStrength : 0});
+        case Derivation::kLoanStatus:
+            return OneOf(end, {high ? kOnLoanFromAnotherClub : kOwnClubsPlayer});
+        case Derivation::kBoard:
+            return OneOf(end, {high ? 100 : -kTieWinCost});
+        case Derivation::kHeavyDefeat:
+            return OneOf(end, {high ? kHeaviestDefeat - kHeavyDefeatAtHome + 1 : 0});
+        case Derivation::kKit:
+            return OneOf(end, {high ? kLastKit : 0});
+    }
+    return std::nullopt;
+}
 
 // A field of the table of domains, whatever its record, in one of its domains (a field whose
 // domain depends on its record, as a player's morale, is one per domain).
@@ -46,6 +338,10 @@ struct Slot {
     bool spent = false;           // a count play spends again
     double min = std::numeric_limits<double>::infinity();
     double max = -std::numeric_limits<double>::infinity();
+    // How the test derives the range's ends from its writers' constants (WritersEnd), and
+    // each end so derived: none where a walk that gave the domain that end derived another.
+    Derivation derivation = Derivation::kNone;
+    std::optional<std::int64_t> derived_lo, derived_hi;
 };
 
 // A checker of the field domains that hands each value to `On` with its field's slot. The
@@ -55,7 +351,7 @@ struct Slot {
 template <class On>
 class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
   public:
-    SlotWalk(std::vector<Slot>& slots, On on) : slots_(slots), on_(on) {}
+    SlotWalk(const GameData& g, std::vector<Slot>& slots, On on) : g_(g), slots_(slots), on_(on) {}
 
     void At(const char* table, std::size_t) {
         table_ = table;
@@ -115,6 +411,9 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
             s.hi = hi;
             s.reason = why_;
             s.spent = spent_;
+            s.derivation = DerivationOf(s.key, s.reason);
+            s.derived_lo = WritersEnd(s.derivation, false, lo, g_);
+            s.derived_hi = WritersEnd(s.derivation, true, hi, g_);
             std::size_t slot = slots_.size();
             for (std::size_t i = 0; i < slots_.size(); ++i)
                 if (slots_[i].key == s.key && slots_[i].lo == lo && slots_[i].reason == s.reason)
@@ -127,10 +426,20 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
         why_ = "";
         spent_ = false;
         Slot& s = slots_[known_[at].slot];
+        if (s.derivation != Derivation::kNone) {
+            if (s.derived_lo && WritersEnd(s.derivation, false, lo, g_) != s.derived_lo)
+                s.derived_lo.reset();
+            if (hi > s.hi)
+                s.derived_hi = WritersEnd(s.derivation, true, hi, g_);
+            else if (hi == s.hi && s.derived_hi &&
+                     WritersEnd(s.derivation, true, hi, g_) != s.derived_hi)
+                s.derived_hi.reset();
+        }
         s.hi = std::max(s.hi, hi);
         on_(s, const_cast<T&>(value));
     }
 
+    const GameData& g_;
     std::vector<Slot>& slots_;
     On on_;
     const char* table_ = "";
@@ -144,7 +453,7 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
 
 template <class On>
 void WalkSlots(GameData& g, std::vector<Slot>& slots, On on) {
-    RangeCheck<SlotWalk<On>> walk(g, slots, on);
+    RangeCheck<SlotWalk<On>> walk(g, g, slots, on);
     EverySavedField(g, walk);
 }
 
@@ -311,37 +620,92 @@ TEST(SavedDomainsInPlay, OrdinaryPlayIsNeverRefusedAndPlaysEveryCompetition) {
         EXPECT_TRUE(kinds.contains("dia do tipo " + std::to_string(kind))) << kind;
 }
 
-// Each end of a range is a value play gives: a seeded game of three seasons reaches it, or the
-// table names what gives it (an entry of a table, a window's choice, an event rarer than that).
-// A range made wider than its writer gives fails here with the values play gave.
-TEST(SavedDomainsInPlay, EveryRangeIsNoWiderThanPlayUnlessTheTableSaysWhatGivesItsEnds) {
-    const PlayedGames& played = Played();
-    ASSERT_EQ(played.broken, "");
-    for (const Slot& o : played.slots) {
-        SCOPED_TRACE(o.key + " [" + std::to_string(o.lo) + ".." + std::to_string(o.hi) + "]");
+// The ranges play does not hold, each with the values play gave: a range with no reason whose
+// ends play does not both reach; one with a reason with an end that play does not reach and its
+// writers do not give; a count play never leaves at 0, a tally play never takes below it. A field
+// a check of the whole game holds, whose range the test does not derive, keeps that range only
+// against overflow.
+std::vector<std::string> RangesWiderThanPlay(const std::vector<Slot>& slots) {
+    std::vector<std::string> faults;
+    for (const Slot& o : slots) {
+        const std::string where = o.key + " [" + std::to_string(o.lo) + ".." +
+                                  std::to_string(o.hi) + "], play gave " + std::to_string(o.min) +
+                                  ".." + std::to_string(o.max);
         // Ordinary play stays inside (or the load would refuse its saves).
-        EXPECT_GE(o.min, static_cast<double>(o.lo));
-        EXPECT_LE(o.max, static_cast<double>(o.hi));
-        const std::string gave =
-            "play gave " + std::to_string(o.min) + ".." + std::to_string(o.max);
-        if (!o.reason.empty()) continue;
+        if (o.min < static_cast<double>(o.lo) || o.max > static_cast<double>(o.hi))
+            faults.push_back(where + ": play went past it");
+        const bool lo_given = o.min == static_cast<double>(o.lo) || o.derived_lo == o.lo;
+        const bool hi_given = o.max == static_cast<double>(o.hi) || o.derived_hi == o.hi;
         switch (o.kind) {
             case Entry::Kind::kRange:
             case Entry::Kind::kSet:
-                EXPECT_TRUE(o.min == static_cast<double>(o.lo) &&
-                            o.max == static_cast<double>(o.hi))
-                    << gave << ": narrow it to what play gives, or say what gives its ends";
+                if (o.reason.empty()) {
+                    if (o.min != static_cast<double>(o.lo) || o.max != static_cast<double>(o.hi))
+                        faults.push_back(where +
+                                         ": narrow it to what play gives, or say what gives its "
+                                         "ends");
+                } else if ((!lo_given || !hi_given) &&
+                           !(o.derivation == Derivation::kNone && HeldKeys().contains(o.key))) {
+                    faults.push_back(where + ": neither play nor the writers give its " +
+                                     (lo_given ? "top" : "bottom") + " (" + o.reason + ")");
+                }
                 break;
             case Entry::Kind::kCount:
-                // Its top is held by AddToCount, which the test below plays.
-                EXPECT_EQ(o.min, 0.0) << gave << ": a count play never leaves at 0";
+                // Its top is held by AddToCount, which the tests below play; a count whose record
+                // is made by the first of what it counts says so.
+                if (o.min != 0.0 && o.reason.empty())
+                    faults.push_back(where + ": a count play never leaves at 0");
                 break;
             case Entry::Kind::kTally:
-                EXPECT_LT(o.min, 0.0) << gave << ": a tally play never takes below 0 is a count";
+                if (!(o.min < 0.0) && o.reason.empty())
+                    faults.push_back(where + ": a tally play never takes below 0 is a count");
                 break;
             default:
                 break;
         }
+    }
+    return faults;
+}
+
+// Each end of a range is a value play gives: a seeded game of three seasons reaches it, or the
+// table names what gives it and the test derives it from the code that writes the field (a
+// window's list, a file reader's clamp, the bound of AddToCash or CountUpTo, an entry of a
+// table). A range made wider than its writer gives fails here with the values play gave.
+TEST(SavedDomainsInPlay, EveryRangeIsNoWiderThanPlayUnlessItsWritersGiveItsEnds) {
+    const PlayedGames& played = Played();
+    ASSERT_EQ(played.broken, "");
+    for (const std::string& fault : RangesWiderThanPlay(played.slots)) ADD_FAILURE() << fault;
+}
+
+// A range made one wider at either end, its reason kept, is named, and nothing else is: an end
+// the writers give (a shirt number, an index of a table, a date, an option) or one play reaches.
+TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
+    const PlayedGames& played = Played();
+    ASSERT_EQ(played.broken, "");
+    ASSERT_TRUE(RangesWiderThanPlay(played.slots).empty());
+    struct Widened {
+        const char* key;
+        bool high;
+    };
+    const Widened cases[] = {
+        {"players.shirt_number", true},    {"transfer_log.to_team", true},
+        {"players.injured_until", true},   {"game_state.match_delay", false},
+        {"teams.board_confidence", false}, {"players.loan_status", true},
+    };
+    for (const Widened& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::vector<Slot> slots = played.slots;
+        const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
+            return s.key == c.key && !s.reason.empty();
+        });
+        ASSERT_NE(slot, slots.end());
+        if (c.high)
+            ++slot->hi;
+        else
+            --slot->lo;
+        const std::vector<std::string> faults = RangesWiderThanPlay(slots);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_TRUE(faults[0].starts_with(std::string(c.key) + " [")) << faults[0];
     }
 }
 
@@ -364,93 +728,248 @@ TEST(SavedDomainsInPlay, EveryFieldHeldByACheckIsRefusedByItInAPlayedGame) {
     EXPECT_EQ(refused, held) << "a field its check never refused, contradicted in every record";
 }
 
-// Puts the counts and tallies of `g` one step below their top in every record: those play
-// spends again (`spent`) or the others, but none held by a check of the whole game. The keys
-// moved.
-std::set<std::string> OneStepFromTheTop(GameData& g, bool spent) {
+// Puts the counts and tallies of `g` `steps` below their top in every record: those play spends
+// again (`spent`) or the others, but none held by a check of the whole game. The keys moved.
+std::set<std::string> StepsBelowTheTop(GameData& g, bool spent, int steps) {
     std::vector<Slot> slots;
     std::set<std::string> moved;
     WalkSlots(g, slots, [&](const Slot& s, auto& value) {
         if ((s.kind != Entry::Kind::kCount && s.kind != Entry::Kind::kTally) || s.spent != spent ||
             HeldKeys().contains(s.key))
             return;
-        EachElement(value,
-                    [&s](auto& v) { v = static_cast<std::remove_cvref_t<decltype(v)>>(s.hi - 1); });
+        EachElement(value, [&](auto& v) {
+            v = static_cast<std::remove_cvref_t<decltype(v)>>(s.hi - steps);
+        });
         moved.insert(s.key);
     });
     return moved;
 }
 
-// The counts and tallies of `g` that hold their top in some record.
-std::set<std::string> AtTheTop(GameData& g) {
+// The counts and tallies of `g` that play added to from two steps below their top in some
+// record: one step below it, or at it.
+std::set<std::string> AddedToBelowTheTop(GameData& g) {
     std::vector<Slot> slots;
-    std::set<std::string> top;
+    std::set<std::string> added;
     WalkSlots(g, slots, [&](const Slot& s, const auto& value) {
         if (s.kind != Entry::Kind::kCount && s.kind != Entry::Kind::kTally) return;
         EachElement(value, [&](const auto& v) {
-            if (static_cast<std::int64_t>(v) == s.hi) top.insert(s.key);
+            if (static_cast<std::int64_t>(v) >= s.hi - 1) added.insert(s.key);
         });
     });
-    return top;
+    return added;
 }
 
-// Every count and tally play adds to, one step below its top in every record of a save of each
+// What four rounds played on from `start`, its counts and tallies `steps` below their top, make
+// of them: the keys moved, those play adds to, or what went wrong.
+struct FromTheBound {
+    std::set<std::string> moved, reached;
+    std::string fault;  // a broken invariant, or the load's refusal of the game played
+};
+FromTheBound PlayFromTheBound(const StartPoint& start, bool spent, int steps) {
+    FromTheBound out;
+    GameData g;
+    std::string message;
+    if (!ReadSavedGame(start.bytes, g, message)) {
+        out.fault = "carga do início: " + message;
+        return out;
+    }
+    out.moved = StepsBelowTheTop(g, spent, steps);
+    std::string saved;
+    out.fault = PlayOn(WriteSavedGame(g), 4, saved);
+    if (!out.fault.empty() || spent) return out;
+    GameData after;
+    if (!ReadSavedGame(saved, after, message)) {
+        out.fault = "carga do jogo jogado: " + message;
+        return out;
+    }
+    out.reached = AddedToBelowTheTop(after);
+    return out;
+}
+
+// Every count and tally play adds to, two steps below its top in every record of a save of each
 // competition kind's first day and of each season's end: the load takes it, play holds it at the
-// top through four rounds under the game's checks and saves a game the load takes, and reaches
-// the top of each from there (a count play does not add to is no count). Those play spends again
-// (cards, bans) are played the same way on their own, so that they do not keep every player out.
+// top through four rounds under the game's checks and saves a game the load takes, and adds to
+// each from there (a count play does not add to is no count). Started at the top itself, each
+// stays there: a writer that adds past it, once or more, makes a save the load refuses (below).
+// Those play spends again (cards, bans) are played the same way on their own, so that they do
+// not keep every player out.
 TEST(SavedDomainsInPlay, ACountAtItsBoundPlaysOnIntoASaveTheLoadTakes) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
     std::set<std::string> counts, reached;
-    for (const bool spent : {false, true}) {
+    for (const bool spent : {false, true})
         for (const StartPoint& start : played.starts) {
             SCOPED_TRACE(start.name + (spent ? ", as gastas" : ""));
-            GameData g;
-            std::string message;
-            ASSERT_TRUE(ReadSavedGame(start.bytes, g, message)) << message;
-            const std::set<std::string> moved = OneStepFromTheTop(g, spent);
-            if (!spent) counts.insert(moved.begin(), moved.end());
-            std::string saved;
-            EXPECT_EQ(PlayOn(WriteSavedGame(g), 4, saved), "");
-            if (saved.empty() || spent) continue;
-            GameData after;
-            ASSERT_TRUE(ReadSavedGame(saved, after, message)) << message;
-            const std::set<std::string> top = AtTheTop(after);
-            reached.insert(top.begin(), top.end());
+            const FromTheBound bound = PlayFromTheBound(start, spent, 2);
+            EXPECT_EQ(bound.fault, "");
+            if (!spent) counts.insert(bound.moved.begin(), bound.moved.end());
+            reached.insert(bound.reached.begin(), bound.reached.end());
+            EXPECT_EQ(PlayFromTheBound(start, spent, 0).fault, "") << "from the top";
         }
-    }
     for (const std::string& key : counts)
         EXPECT_TRUE(reached.contains(key)) << key << ": play never added to it from below its top";
 }
 
-// Sets every field called harmless, in every record of `g`, to `pick(its type)`: a whole number
-// of its type, or a float.
+// A writer that adds to a count without its bound (a coach's line, while the hook is set) is
+// seen, and nothing else is: started at the top, the game played is refused, naming the field,
+// whether play adds to it at every match (his games) or once in the rounds played (his titles,
+// at a competition's end); a count added to at every match is refused from two steps below too.
+TEST(SavedDomainsInPlay, AWriterThatPassesItsBoundIsNamed) {
+    const PlayedGames& played = Played();
+    ASSERT_EQ(played.broken, "");
+    struct Plant {
+        const char* key;  // of AddCoachSeasonStat
+        const char* field;
+        bool often;  // added to at every match
+    };
+    const Plant plants[] = {{"j", "games", true}, {"tit", "titles", false}};
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.field);
+        // A start from which play adds to the count.
+        const std::string key = std::string("coach_seasons.") + plant.field;
+        const auto start =
+            std::find_if(played.starts.begin(), played.starts.end(), [&](const StartPoint& s) {
+                const FromTheBound b = PlayFromTheBound(s, false, 2);
+                return b.fault.empty() && b.reached.contains(key);
+            });
+        ASSERT_NE(start, played.starts.end());
+        SCOPED_TRACE(start->name);
+        for (const int steps : {0, 2}) {
+            SCOPED_TRACE(steps);
+            if (steps > 0 && !plant.often) continue;
+            ASSERT_EQ(PlayFromTheBound(*start, false, steps).fault, "");
+            SetCoachLineUnboundedForTest(plant.key);
+            const FromTheBound planted = PlayFromTheBound(*start, false, steps);
+            SetCoachLineUnboundedForTest("");
+            EXPECT_NE(planted.fault.find("coach_seasons["), std::string::npos) << planted.fault;
+            EXPECT_NE(planted.fault.find(std::string("].") + plant.field + " vale"),
+                      std::string::npos)
+                << planted.fault;
+        }
+    }
+}
+
+// Sets the fields called harmless in every record of a game to `pick(their value)` (a whole number
+// of their type, or a float): those of `only` alone where it is given, and the fields `also` names
+// as if they were called so. The keys of the fields it met go to `keys`.
 template <class Pick>
 class HarmlessSetter : public RangesAsBetween<HarmlessSetter<Pick>> {
   public:
-    explicit HarmlessSetter(Pick pick) : pick_(pick) {}
-    void At(const char*, std::size_t) {}
-    void AtState() {}
-    void AtPart(const char*, std::size_t) {}
+    HarmlessSetter(Pick pick, const std::set<std::string>* only, const std::set<std::string>& also,
+                   std::set<std::string>* keys)
+        : pick_(pick), only_(only), also_(also), keys_(keys) {}
+    void At(const char* table, std::size_t) {
+        table_ = table;
+        part_ = nullptr;
+    }
+    void AtState() { At("game_state", 0); }
+    void AtPart(const char* part, std::size_t) { part_ = part; }
     template <class T>
-    void Between(const char*, const T&, std::int64_t, std::int64_t) {}
+    void Between(const char* field, const T& value, std::int64_t, std::int64_t) {
+        if (!also_.empty()) Set(field, value, true);
+    }
     template <class T>
-    void Harmless(const char*, const T& value, const char*) {
-        if constexpr (std::is_arithmetic_v<std::remove_all_extents_t<T>>)
-            EachElement(const_cast<T&>(value), [this](auto& v) { v = pick_(v); });
+    void Harmless(const char* field, const T& value, const char*) {
+        Set(field, value, false);
     }
     bool ok() const { return true; }
 
   private:
+    template <class T>
+    void Set(const char* field, const T& value, bool planted) {
+        if constexpr (std::is_arithmetic_v<std::remove_all_extents_t<T>>) {
+            const std::string key =
+                std::string(table_) + (part_ ? "." + std::string(part_) : "") + "." + field;
+            if (planted && !also_.contains(key)) return;
+            if (keys_) keys_->insert(key);
+            if (only_ && !only_->contains(key)) return;
+            EachElement(const_cast<T&>(value), [this](auto& v) { v = pick_(v); });
+        }
+    }
+
     Pick pick_;
+    const std::set<std::string>* only_;
+    const std::set<std::string>& also_;
+    std::set<std::string>* keys_;
+    const char* table_ = "";
+    const char* part_ = nullptr;
 };
+
+// Plays `start` on four rounds, its harmless fields (those of `only`, all where it is null; and
+// those of `also`, as if they were harmless) set by `pick`: empty when play makes the game it
+// makes from the save as it was (`before`, played so), but for those fields themselves; else the
+// first field it makes otherwise, or what went wrong. The keys met go to `keys`.
+template <class Pick>
+std::string PlayedOtherwise(const StartPoint& start, const std::string& before, Pick pick,
+                            const std::set<std::string>* only, const std::set<std::string>& also,
+                            std::set<std::string>* keys = nullptr) {
+    GameData g;
+    std::string message;
+    if (!ReadSavedGame(start.bytes, g, message)) return "carga do início: " + message;
+    RangeCheck<HarmlessSetter<Pick>> setter(g, pick, only, also, keys);
+    EverySavedField(g, setter);
+    std::string after;
+    if (std::string fault = PlayOn(WriteSavedGame(g), 4, after); !fault.empty()) return fault;
+    // The two games played on, their harmless fields put to 0 alike: the same bytes, or the
+    // first field play made otherwise.
+    GameData ours, theirs;
+    if (!ReadSavedGame(before, ours, message) || !ReadSavedGame(after, theirs, message))
+        return "carga: " + message;
+    const auto zero = [](auto v) { return static_cast<decltype(v)>(0); };
+    for (GameData* game : {&ours, &theirs}) {
+        RangeCheck<HarmlessSetter<decltype(zero)>> clear(*game, zero, nullptr, also, nullptr);
+        EverySavedField(*game, clear);
+    }
+    const std::string a = WriteSavedGame(ours), b = WriteSavedGame(theirs);
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
+    if (at == a.end() && a.size() == b.size()) return {};
+    return "o jogo jogado difere em " +
+           SavedGameFieldAt(theirs, static_cast<std::size_t>(at - a.begin()));
+}
+
+// The fields among `keys` whose values, set by `pick`, change what play makes, each with what it
+// changed: the keys are halved until each group that changes play is one field (or a group whose
+// fields change it only together).
+template <class Pick>
+std::vector<std::string> HarmlessCulprits(const StartPoint& start, const std::string& before,
+                                          Pick pick, const std::set<std::string>& keys,
+                                          const std::set<std::string>& also) {
+    const std::string fault = PlayedOtherwise(start, before, pick, &keys, also);
+    if (fault.empty()) return {};
+    if (keys.size() > 1) {
+        std::set<std::string> halves[2];
+        for (const std::string& key : keys)
+            halves[halves[0].size() * 2 < keys.size() ? 0 : 1].insert(key);
+        std::vector<std::string> found;
+        for (const auto& half : halves) {
+            const auto more = HarmlessCulprits(start, before, pick, half, also);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        if (!found.empty()) return found;
+    }
+    std::string group;
+    for (const std::string& key : keys) group += (group.empty() ? "" : " + ") + key;
+    return {group + ": " + fault};
+}
+
+// The fields called harmless (and those of `also`, as if they were) whose values at `pick` change
+// what play makes of `start`, each named.
+template <class Pick>
+std::vector<std::string> HarmfulHarmlessFields(const StartPoint& start, Pick pick,
+                                               const std::set<std::string>& also = {}) {
+    std::string before;
+    if (std::string fault = PlayOn(start.bytes, 4, before); !fault.empty()) return {fault};
+    std::set<std::string> keys;
+    const std::string fault = PlayedOtherwise(start, before, pick, nullptr, also, &keys);
+    if (fault.empty()) return {};
+    return HarmlessCulprits(start, before, pick, keys, also);
+}
 
 // Every field called harmless, set to the extremes of its type (and -1, and 0) in every record of
 // a save of a league day and of a national-team tournament's day: the load takes the game, four
 // rounds play on under the game's checks, and the game they make is the one they make from the
 // save as it was, but for the harmless fields themselves. A field play reads (a strength called
-// harmless, say) changes the matches and fails here.
+// harmless, say) changes the matches and is named here.
 TEST(SavedDomainsInPlay, HarmlessFieldsAtTheirTypesExtremesChangeNothingPlayMakes) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
@@ -469,34 +988,9 @@ TEST(SavedDomainsInPlay, HarmlessFieldsAtTheirTypesExtremesChangeNothingPlayMake
     int compared = 0;
     for (const StartPoint& start : played.starts) {
         if (start.name != "dia do tipo 1" && start.name != "dia do tipo 7") continue;
-        SCOPED_TRACE(start.name);
-        std::string before;
-        ASSERT_EQ(PlayOn(start.bytes, 4, before), "");
         const auto plant = [&](const char* what, auto pick) {
-            SCOPED_TRACE(what);
-            GameData g;
-            std::string message;
-            ASSERT_TRUE(ReadSavedGame(start.bytes, g, message)) << message;
-            RangeCheck<HarmlessSetter<decltype(pick)>> setter(g, pick);
-            EverySavedField(g, setter);
-            std::string after;
-            ASSERT_EQ(PlayOn(WriteSavedGame(g), 4, after), "");
-            // The two games played on, their harmless fields put to 0 alike: the same bytes, or
-            // the first field play made otherwise.
-            GameData ours, theirs;
-            ASSERT_TRUE(ReadSavedGame(before, ours, message)) << message;
-            ASSERT_TRUE(ReadSavedGame(after, theirs, message)) << message;
-            for (GameData* game : {&ours, &theirs}) {
-                RangeCheck<HarmlessSetter<decltype(zero)>> clear(*game, zero);
-                EverySavedField(*game, clear);
-            }
-            const std::string a = WriteSavedGame(ours), b = WriteSavedGame(theirs);
-            const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
-            EXPECT_EQ(at == a.end() && a.size() == b.size()
-                          ? ""
-                          : SavedGameFieldAt(theirs, static_cast<std::size_t>(at - a.begin())),
-                      "")
-                << "play made another game";
+            for (const std::string& culprit : HarmfulHarmlessFields(start, pick))
+                ADD_FAILURE() << start.name << ", " << what << ": " << culprit;
             ++compared;
         };
         plant("o máximo do tipo", max);
@@ -505,6 +999,20 @@ TEST(SavedDomainsInPlay, HarmlessFieldsAtTheirTypesExtremesChangeNothingPlayMake
         plant("0", zero);
     }
     EXPECT_EQ(compared, 8);
+}
+
+// A field play reads, called harmless (a player's energy), is named by the play it changes, and
+// nothing else is.
+TEST(SavedDomainsInPlay, AHarmlessFieldThatIsNotIsNamed) {
+    const PlayedGames& played = Played();
+    ASSERT_EQ(played.broken, "");
+    const auto start = std::find_if(played.starts.begin(), played.starts.end(),
+                                    [](const StartPoint& s) { return s.name == "dia do tipo 1"; });
+    ASSERT_NE(start, played.starts.end());
+    const auto zero = [](auto v) { return static_cast<decltype(v)>(0); };
+    const std::vector<std::string> named = HarmfulHarmlessFields(*start, zero, {"players.energy"});
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_TRUE(named[0].starts_with("players.energy: ")) << named[0];
 }
 
 }  // namespace

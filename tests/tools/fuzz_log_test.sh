@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# The executions and seconds scripts/fuzz.sh reports from a target's log, on small logs made
-# here: slices that ran their time, a last slice cut short by a finding, and a sanitizer's report
-# printed after libFuzzer's "Done" (fuzz_markup's), which must not add that slice's runs again.
-#   bash tests/tools/fuzz_log_test.sh
+# What scripts/fuzz.sh reports from a target's log, on small logs made here: the executions and
+# seconds of slices that ran their time, of a last slice cut short by a finding, and with a
+# sanitizer's report printed after libFuzzer's "Done" (fuzz_markup's), which must not add that
+# slice's runs again; the edges a slice replays against those reached before it. And what its
+# corpus cap keeps: a share for each seed's inputs.
+#   bash tests/tools/fuzz_log_test.sh [log|cap]   # both when not told
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 failed=0
-expect() {  # name, expected "<executions> <seconds>", the log on standard input
+part=${1:-all}
+# What an awk script of scripts/ prints of the log on standard input, held to what is expected.
+holds() {  # script, name, expected
   local got
-  got=$(awk -f "$root/scripts/fuzz_log.awk")
-  if [ "$got" != "$2" ]; then
-    echo "FAIL $1: got '$got', expected '$2'"
+  got=$(awk -f "$root/scripts/$1")
+  if [ "$got" != "$3" ]; then
+    echo "FAIL $2: got '$got', expected '$3'"
     failed=1
   fi
 }
+expect() { holds fuzz_log.awk "$@"; }   # name, "<executions> <seconds>"
+reach() { holds fuzz_reach.awk "$@"; }  # name, "<replayed> <reached>"
 
+if [ "$part" != cap ]; then
 expect "two slices that ran their time" "3000 120" <<'LOG'
 INFO: Seed: 1
 #2	INITED cov: 10 ft: 11 corp: 1/1b exec/s: 0 rss: 30Mb
@@ -80,6 +87,62 @@ SUMMARY: libFuzzer: deadly signal
 LOG
 
 expect "an empty log" "0 0" </dev/null
+
+reach "the worst of two caps" "10780 11128" <<'LOG'
+#2	INITED cov: 9000 ft: 20000 corp: 3/1200Kb exec/s: 0 rss: 300Mb
+#4000	NEW    cov: 11000 ft: 30000 corp: 90/50Mb lim: 1048576 exec/s: 30 rss: 900Mb
+#4100	DONE   cov: 11128 ft: 31000 corp: 95/60Mb lim: 1048576 exec/s: 30 rss: 900Mb
+Done 4100 runs in 120 second(s)
+#95	INITED cov: 10780 ft: 29000 corp: 60/40Mb exec/s: 0 rss: 800Mb
+#8000	DONE   cov: 11300 ft: 32000 corp: 99/70Mb lim: 1048576 exec/s: 30 rss: 900Mb
+Done 8000 runs in 120 second(s)
+#99	INITED cov: 11299 ft: 31900 corp: 70/50Mb exec/s: 0 rss: 800Mb
+#9000	DONE   cov: 11350 ft: 32100 corp: 99/70Mb lim: 1048576 exec/s: 30 rss: 900Mb
+Done 9000 runs in 120 second(s)
+LOG
+
+reach "one slice" "0 0" <<'LOG'
+#2	INITED cov: 9000 ft: 20000 corp: 3/1200Kb exec/s: 0 rss: 300Mb
+#4100	DONE   cov: 11128 ft: 31000 corp: 95/60Mb lim: 1048576 exec/s: 30 rss: 900Mb
+Done 4100 runs in 120 second(s)
+LOG
+
+fi
+
+if [ "$part" != log ]; then
+# The cap: eleven inputs near each of three seeds (of 1, 5 and 9 MB, as the saved-game target's
+# new, mid-season and season-over games stand to each other), under a cap of 30 MB. Capped as
+# one, largest first, nothing grown from the two larger seeds would stay. The files are sparse:
+# only their sizes are read.
+source "$root/scripts/fuzz_corpus.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/corpus" "$work/seeds"
+mb=$((1024 * 1024))
+truncate -s $((1 * mb)) "$work/seeds/new"
+truncate -s $((5 * mb)) "$work/seeds/mid"
+truncate -s $((9 * mb)) "$work/seeds/over"
+for i in $(seq 11); do
+  truncate -s $((1 * mb - 20000 + i * 1000)) "$work/corpus/new$i"
+  truncate -s $((5 * mb - 60000 + i * 10000)) "$work/corpus/mid$i"
+  truncate -s $((9 * mb - 60000 + i * 10000)) "$work/corpus/over$i"
+done
+KORVANEL_FUZZ_CORPUS_MB=30 cap_corpus "$work/corpus" "$work/seeds"
+total=$(find "$work/corpus" -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
+[ "$total" -le $((30 * mb)) ] || { echo "FAIL cap: $total bytes kept over 30 MB"; failed=1; }
+for seed in new mid over; do
+  kept=$(find "$work/corpus" -name "$seed*" | wc -l)
+  [ "$kept" -gt 0 ] || { echo "FAIL cap: nothing grown from the seed '$seed' kept"; failed=1; }
+  # Each share keeps its smallest inputs.
+  [ -f "$work/corpus/${seed}1" ] || { echo "FAIL cap: '$seed' lost its smallest input"; failed=1; }
+done
+[ -f "$work/corpus/over11" ] && { echo "FAIL cap: the largest input kept"; failed=1; }
+# Under the cap nothing goes.
+rm -f "$work/corpus/"*
+truncate -s $mb "$work/corpus/one"
+KORVANEL_FUZZ_CORPUS_MB=30 cap_corpus "$work/corpus" "$work/seeds"
+[ -f "$work/corpus/one" ] || { echo "FAIL cap: an input under the cap went"; failed=1; }
+fi
 
 [ "$failed" -eq 0 ] && echo "fuzz_log: all cases pass"
 exit "$failed"

@@ -362,6 +362,7 @@ TEST_F(SaveGameTest, ThePreviewNamesTheCoachAndTheClub) {
     g.teams[3].name.set("Sociedade Esportiva X");
     g.coaches[3].name.set("Técnico Três");
     g.teams[26].name.set("Seleção do Brasil");
+    g.teams[26].coach = 3;  // the coach of club 3 leads it in the tournament
     struct Case {
         int match_kind;
         const char* club;
@@ -379,9 +380,59 @@ TEST_F(SaveGameTest, ThePreviewNamesTheCoachAndTheClub) {
         EXPECT_EQ(g.game_state.preview_coach_name.str(), "Técnico Três");
     }
     g.game_state.preview_club_name.set("antes");
+    g.game_state.match_kind = ckNationalLeague;
     g.game_state.user_club = -1;
     RefreshPreviewNames(g);
     EXPECT_EQ(g.game_state.preview_club_name.str(), "antes") << "no club: the field stays";
+}
+
+// Two hot-seat coaches in a tournament: the hub hands the turn to a national team's coach
+// (national_team, current_coach) and leaves user_club as the last club turn or line-up left it.
+// Whatever it names, the preview is the turn's coach, his national team and his own club.
+TEST_F(SaveGameTest, ThePreviewOfANationalTeamTurnNamesOneCoachHisClubAndHisTeam) {
+    GameData& g = Game();
+    g.teams[3].name.set("Ferroviário Paulista");
+    g.coaches[3].name.set("Paulo Mendes");
+    g.teams[5].name.set("Atlético Sul");
+    g.coaches[5].name.set("Rui Dantas");
+    g.teams[26].name.set("Uruguai");
+    g.teams[27].name.set("Brasil");
+    g.teams[26].coach = 5;
+    g.teams[27].coach = 3;
+    g.game_state.match_kind = ckWorldCup;
+    struct Case {
+        const char* what;
+        int user_club, national_team;
+        const char* coach;
+        const char* club;
+    };
+    const Case cases[] = {
+        // The first turn of the day after a day of club turns that coach 3 ended.
+        {"a club turn before", 3, 26, "Rui Dantas", "Uruguai (Atlético Sul)"},
+        // The second turn, after the first coach lined his national team up.
+        {"a line-up before", 26, 27, "Paulo Mendes", "Brasil (Ferroviário Pauli"},
+        {"his own club", 3, 27, "Paulo Mendes", "Brasil (Ferroviário Pauli"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.game_state.user_club = c.user_club;
+        g.game_state.national_team = c.national_team;
+        RefreshPreviewNames(g);
+        EXPECT_EQ(g.game_state.preview_coach_name.str(), c.coach);
+        EXPECT_EQ(g.game_state.preview_club_name.str(), c.club);
+    }
+    // A coach between clubs leads his national team alone; a national team nobody leads is no
+    // one's turn, and the user's club is named.
+    g.coaches[5].club = -1;
+    g.game_state.national_team = 26;
+    RefreshPreviewNames(g);
+    EXPECT_EQ(g.game_state.preview_coach_name.str(), "Rui Dantas");
+    EXPECT_EQ(g.game_state.preview_club_name.str(), "Uruguai");
+    g.teams[26].coach = -1;
+    g.game_state.user_club = 3;
+    RefreshPreviewNames(g);
+    EXPECT_EQ(g.game_state.preview_coach_name.str(), "Paulo Mendes");
+    EXPECT_EQ(g.game_state.preview_club_name.str(), "Ferroviário Paulista");
 }
 
 TEST_F(SaveGameTest, ThePreviewShowsTheNextMatch) {
@@ -411,6 +462,7 @@ TEST_F(SaveGameTest, ThePreviewShowsTheNextMatch) {
 
 TEST_F(SaveGameTest, ThePreviewReadsOnlyTheHead) {
     Game().game_state.match_kind = 7;
+    Game().teams[Game().game_state.national_team].coach = 3;  // the user's coach leads it
     Game().game_state.season = 3;
     dialogs_.names = {"copa"};
     ASSERT_TRUE(SaveGame(dialogs_));

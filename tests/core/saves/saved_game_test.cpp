@@ -1227,6 +1227,7 @@ TEST_F(SavedGameTest, TheEdgesOfEveryTableAreAccepted) {
     world.coaches[last_coach].club = 2;
     world.coaches[last_coach].employed = 1;
     world.teams[2].coach = last_coach;
+    world.coach_appointment_log.push_back({last_coach, world.game_state.season, 2});
     // The last day, as a game whose season is over is saved: a friendly day with none left.
     world.game_state.calendar_day = 366;
     world.game_state.match_kind = ckFriendly;

@@ -150,6 +150,14 @@ inline void CrownTheDecidedLeagues(GameData& g) {
 // season's calendar, those played before the day the game stands on and the others from it on,
 // the league's counters counting the days played, and the tables as the matches played give
 // them (every other table empty).
+// A player of the world's league clubs (the first eleven of each, never called up), for a
+// record that names `player`.
+inline int WorldClubPlayer(const GameData& g, int player) {
+    const int club_players =
+        std::min(11 * g.game_state.league_club_count, static_cast<int>(g.players.size()) - 1);
+    return player >= 1 && player <= club_players ? player : 1 + std::abs(player) % club_players;
+}
+
 inline void AgreeWithTheDay(GameData& g) {
     t_game_state& s = g.game_state;
     BuildSeasonCalendar(g);
@@ -161,6 +169,7 @@ inline void AgreeWithTheDay(GameData& g) {
     for (t_fixture& f : g.fixtures) {
         f.kind = ckNationalLeague;
         f.owner = 0;  // the first league
+        f.home_penalties = f.away_penalties = 0;  // no shoot-out after a league match
         if (f.played && before.empty()) f.played = 0;
         if (!f.played && after.empty()) f.played = 1;
         const std::vector<int>& days = f.played ? before : after;
@@ -193,6 +202,8 @@ inline void AgreeWithTheDay(GameData& g) {
     }
     std::erase_if(g.result_history, [&s](const t_result_entry& r) { return r.season >= s.season; });
     for (t_archived_match& m : g.match_archive) {
+        m.on_penalties = 0;
+        std::fill(std::begin(m.shootout_goals), std::end(m.shootout_goals), 0);
         for (auto& side : m.lineup) std::fill(std::begin(side), std::end(side), 0);
         std::fill(std::begin(m.sector_attendance), std::end(m.sector_attendance), 0);
         m.sector_attendance[0] = m.attendance;
@@ -229,9 +240,27 @@ inline void AgreeWithTheDay(GameData& g) {
     // The season's goals each by a player with a line of the season at the club it counts,
     // after the lines of the seasons before.
     for (std::size_t k = 0; k < g.season_goals.size(); ++k) {
-        const t_competition_tally& e = g.season_goals[k];
+        t_competition_tally& e = g.season_goals[k];
+        e.player = WorldClubPlayer(g, e.player);
+        e.club = g.players[e.player].team;
         g.player_seasons[g.player_seasons.size() - g.season_goals.size() + k] = {
             e.player, e.count, 0, 0, 1, 0, s.season, e.club};
+    }
+    // The season's games by competition, one entry for each line of the season; each player's
+    // career figures the sums of his lines.
+    std::size_t current = g.player_seasons.size();
+    while (current > 0 && g.player_seasons[current - 1].season == s.season) --current;
+    g.season_appearances.resize(g.player_seasons.size() - current);
+    for (std::size_t k = 0; k < g.season_appearances.size(); ++k) {
+        const t_player_season& line = g.player_seasons[current + k];
+        t_competition_tally& a = g.season_appearances[k];
+        a.player = line.player, a.club = line.club, a.count = line.games;
+    }
+    for (std::size_t p = 1; p < g.players.size(); ++p)
+        g.players[p].goals = g.players[p].games = g.players[p].cards = 0;
+    for (const t_player_season& l : g.player_seasons) {
+        t_player& p = g.players[static_cast<std::size_t>(l.player)];
+        p.goals += l.goals, p.games += l.games, p.cards += l.yellow_cards + l.red_cards;
     }
 
     CountTheDaysPassed(g);
@@ -388,13 +417,25 @@ inline void MakeConsistent(GameData& g, int clubs) {
         g.players[t.player].goals = std::max(g.players[t.player].goals, t.goals);
         g.player_seasons[k] = {t.player, t.goals, 0, 0, 1, 0, past, t.team};
     }
-    for (t_club_result& r : g.club_competition_history)
-        r.season = past, r.kind = ckNationalLeague, r.team = 0;
-    // A coach's ranking points those of his lines.
+    // Each club leaves the league once a season.
+    for (std::size_t k = 0; k < g.club_competition_history.size(); ++k) {
+        t_club_result& r = g.club_competition_history[k];
+        r.season = past, r.kind = ckNationalLeague;
+        r.team = static_cast<int>(k) % s.league_club_count;
+    }
+    // A coach's lines at his own club, which a new game gave him (coach j coaches club j) and
+    // his appointments keep him at; his ranking points those of his lines.
     for (t_coach& c : g.coaches) c.ranking_points = c.world_ranking_points = 0;
-    for (t_coach_season& c : g.coach_seasons) {
+    for (std::size_t k = 0; k < g.coach_seasons.size(); ++k) {
+        t_coach_season& c = g.coach_seasons[k];
         c.season = past;
-        if (c.coach >= 0) g.coaches[c.coach].ranking_points += c.points;
+        c.coach = c.team = static_cast<int>(k) % clubs;
+        g.coaches[c.coach].ranking_points += c.points;
+    }
+    for (std::size_t k = 0; k < g.coach_appointment_log.size(); ++k) {
+        t_coach_appointment& a = g.coach_appointment_log[k];
+        a.coach = a.team = static_cast<int>(k) % clubs;
+        a.season = past;
     }
     for (t_coach& c : g.coaches) c.world_ranking_points = c.ranking_points;
     // The teams of the round of a season before (only the current one's are held to the
@@ -434,10 +475,35 @@ inline void MakeConsistent(GameData& g, int clubs) {
             e.value = e.kind == meCard ? 1 + static_cast<int>(k % 3) : -1;
         }
     }
+    // Transfers to the players' clubs, before the first season.
     for (std::size_t k = 0; k < g.transfer_log.size(); ++k) {
         t_transfer& t = g.transfer_log[k];
-        t.player = 1 + static_cast<int>(k), t.from_team = 0, t.to_team = 1;
+        t.player = 1 + static_cast<int>(k);
+        t.to_team = g.players[t.player].team;
+        t.from_team = (t.to_team + 1) % clubs;
         t.date = 41000 + static_cast<double>(k);
+    }
+    // The called up: every other one from a club outside the leagues (to the last national
+    // team), the others put aside from their national team's squad.
+    const int club_limit = s.league_club_count + s.background_club_count;
+    const int nationals = static_cast<int>(g.teams.size()) - club_limit;
+    for (std::size_t k = 0; k < g.callups.size(); ++k) {
+        t_callup& c = g.callups[k];
+        const int n = static_cast<int>(k);
+        c.return_team = k % 2 == 0 ? s.league_club_count + n % std::max(s.background_club_count, 1)
+                                   : club_limit + n % nationals;
+        g.players[c.player].team =
+            c.return_team < club_limit ? static_cast<int>(g.teams.size()) - 1 : -1;
+    }
+    // The lines of league clubs' players at their clubs, of a few matches each.
+    for (std::size_t k = 0; k < g.player_seasons.size(); ++k) {
+        t_player_season& l = g.player_seasons[k];
+        l.player = WorldClubPlayer(g, l.player);
+        l.club = g.players[l.player].team;
+        l.games = 1 + static_cast<int>(k % 30);
+        l.goals = std::min(l.goals, 1 + static_cast<int>(k % 7));
+        l.yellow_cards = static_cast<int>(k % 3);
+        l.red_cards = static_cast<int>(k % 2);
     }
     // The first league day on or after the day asked for.
     BuildSeasonCalendar(g);
