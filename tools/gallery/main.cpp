@@ -35,8 +35,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/game_data.h"
-#include "core/saved_game.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -51,6 +49,7 @@
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
+#include "tools/gallery/paint_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/views_check.h"
@@ -170,25 +169,13 @@ bool FillsScreen(const std::string& id, int w) {
     return always.count(id) > 0 || (w == 800 && small.count(id) > 0);
 }
 
-// A window shows the game and changes nothing in it by drawing it: the game as a save would
-// write it is the same after a paint, or the first field the paint changed is named.
-std::string FieldThePaintChanged(Screen& screen) {
-    const std::string before = WriteSavedGame(Game());
-    screen.Paint();
-    const std::string after = WriteSavedGame(Game());
-    if (after == before) return {};
-    const auto [at, _] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-    return "a pintura mudou o jogo: " +
-           SavedGameFieldAt(Game(), static_cast<std::size_t>(at - before.begin()));
-}
-
 // The picture of a window on show and its faults.
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
-    if (std::string changed = FieldThePaintChanged(screen); !changed.empty())
+    if (std::string changed = gallery::FieldThePaintChanged(screen); !changed.empty())
         faults.push_back(std::move(changed));
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
@@ -228,8 +215,10 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
 // Opens one window on a screen of that size, writes its picture and returns its faults.
 std::vector<std::string> Draw(const Entry& e, const Prepared& p, int w, int h,
                               const std::string& png) {
-    return gallery::OpenWindow(
-        e, p, w, h, [&](Screen& screen, Form& form) { return Picture(screen, form, w, h, png); });
+    return gallery::OpenWindow(gallery::WatchFirstPaint(e), p, w, h,
+                               [&](Screen& screen, Form& form) {
+                                   return Picture(screen, form, w, h, png);
+                               });
 }
 
 std::string Escape(const std::string& s) {

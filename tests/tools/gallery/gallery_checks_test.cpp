@@ -1,6 +1,7 @@
 // The gallery's class checks on the real windows of the prepared game: a view taken out of the
 // gallery is named by the control, entry or kind that no view draws any more; a title moved
-// under its window's list is seen at every screen size.
+// under its window's list is seen at every screen size; a paint that changes the game is named
+// by the field it changes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,10 +14,12 @@
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
+#include "core/game_data.h"
 #include "screens/career/top_scorers_window.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/covered_text_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/paint_check.h"
 #include "tools/gallery/views_check.h"
 
 namespace kv {
@@ -93,6 +96,52 @@ TEST_F(GalleryChecks, ATitleUnderItsWindowsListIsSeenAtEverySize) {
             });
         EXPECT_EQ(seen,
                   std::vector<std::string>{"movido: \"Artilheiros\" (Label3) coberto por t1"});
+    }
+}
+
+// The scorers' window as the gallery opens it, with a control of its own whose paint writes the
+// same value into a field each time, or a new value each time: each is named by its field, on
+// the window's first paint as on any later, and the window as it is changes nothing.
+TEST_F(GalleryChecks, APaintThatChangesTheGameIsNamedByItsField) {
+    const auto writer = [](std::function<void()> write) {
+        return [write](Form& form) {
+            Control& planted = form.Add<Control>("plantado");
+            planted.SetBounds(0, 0, 20, 20);
+            planted.on_paint = [write](Canvas&) { write(); };
+        };
+    };
+    const struct {
+        const char* plant;
+        std::function<void(Form&)> add;
+        const char* fault;
+    } cases[] = {
+        {"nada", [](Form&) {}, ""},
+        {"o mesmo valor",
+         writer([] { Game().game_state.autosave_mode = 3; }),
+         "a pintura mudou o jogo: game_state.autosave_mode"},
+        {"um valor novo",
+         writer([] { ++Game().teams[0].cash; }),
+         "a pintura mudou o jogo: teams[0].cash"},
+    };
+    const auto autosave = Game().game_state.autosave_mode;
+    const auto cash = Game().teams[0].cash;
+    ASSERT_NE(autosave, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        gallery::Entry scorers{"Form20", "Artilheiros",
+                               [add = c.add](Screen& s, const gallery::Prepared&) -> Form& {
+                                   Form& form = s.Create<TForm20>();
+                                   add(form);
+                                   return form;
+                               }};
+        EXPECT_EQ(gallery::OpenWindow(gallery::WatchFirstPaint(scorers), prepared_, 800, 600,
+                                      [](Screen& screen, Form&) {
+                                          return std::vector<std::string>{
+                                              gallery::FieldThePaintChanged(screen)};
+                                      }),
+                  std::vector<std::string>{c.fault});
+        Game().game_state.autosave_mode = autosave;
+        Game().teams[0].cash = cash;
     }
 }
 
