@@ -13,8 +13,9 @@
 // window or the screen, a text its control cuts (mark-up measured where its letters fall, at the
 // control's own font scale), a grid cell cut short ("...") while its grid has width to spare,
 // a list view whose columns are wider than the list or whose header cuts a caption while the
-// list has width to spare, a list that ends on half a row, or a text drawn over another text or
-// over a list's rows. A window with several views (pages, tabs, competitions, divisions) is
+// list has width to spare, a list that ends on half a row, a text drawn over another text or
+// over a list's rows, a drop-down list that does not open where the platform places it, or a
+// paint that changes the game. A window with several views (pages, tabs, competitions, divisions) is
 // drawn in each of them.
 
 #include <sys/wait.h>
