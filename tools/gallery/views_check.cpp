@@ -38,14 +38,13 @@ namespace {
 
 // The rows the gallery leaves out, each with its reason: a pattern matched against the whole
 // row, or a test of the row. The rows of one exception on a view are a family: pressed in turn,
-// and one of each layout they show judged (view_walk.h); a member that shows a layout no view
-// of the gallery shows is a fault unless `covers_views` (the reason speaks for whatever they
-// show, not only for the data they show).
+// and one of each layout they show judged (view_walk.h); the reason speaks for the data its
+// rows show, so a member that shows a layout no view of the gallery shows is a fault all the
+// same.
 struct Exception {
     const char* row;
     const char* reason;
     bool (*matches)(const std::string& row) = nullptr;
-    bool covers_views = false;
 };
 
 // An entry of a list of the states, as the game's tables name them ("SP - Paulista",
@@ -145,8 +144,8 @@ std::string FamilyOf(const std::string& row) {
 
 // The lines a view's walk writes, tab-separated: "C" a row it draws, "K" a kind its window
 // has, "G" the layout the view shows (its window, ShownLayout), "R" a press (what it did,
-// forced, back, the picture or layout it left, whether by layout, the row, what opened), "F" a
-// fault.
+// forced, back, the number of the picture or layout it left, whether judged by layout, the row,
+// what opened, the layout), "F" a fault.
 std::string WalkView(const Entry& view, const Prepared& p, const std::set<std::string>& known) {
     std::ostringstream out;
     Presses().clear();
@@ -284,8 +283,7 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
             const bool forced = f[3] == "1", back = f[4] == "1", by_layout = f[6] == "1";
             const std::string& row = f[7];
             const std::string opened = f.size() > 8 ? f[8] : std::string();
-            const Exception* exception = ExceptionOf(row);
-            if (exception) used.insert(exception);
+            if (const Exception* e = ExceptionOf(row)) used.insert(e);
             if (what == PressResult::kSkipped || what == PressResult::kAlike) continue;
             if (!forced) judged.insert(row);
             // A window opened in one of its kinds is a view of that window.
@@ -295,10 +293,9 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
                 faults.push_back(row + ": o aperto não terminou (" + opened + ", em " + view + ")");
             if (what != PressResult::kView) continue;
             // A list's row or a family's entry: drawn where a view of its window shows its
-            // layout; the family's reason speaks for it only where it covers what they show.
+            // layout, or more.
             if (by_layout) {
-                if (!(exception && exception->covers_views) && f.size() > 9)
-                    layout_rows.emplace(row, std::pair{view, f[9]});
+                if (f.size() > 9) layout_rows.emplace(row, std::pair{view, f[9]});
                 continue;
             }
             // Back to the window as it opened: drawn where the gallery draws that opening.
