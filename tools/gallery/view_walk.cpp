@@ -582,13 +582,20 @@ PressResult JudgeInChild(Screen& screen, Form& form, const Candidate& c, const B
     return r;
 }
 
+// What the members of a group pressed in turn showed, by member.
+struct Swept {
+    std::map<std::size_t, std::string> shows;
+    // The turns ended by themselves: the members after the last pressed are left because it
+    // closed the window, fell over or left another window open; not, one of them fell over.
+    bool ended = false;
+};
+
 // Presses the members of a group from `from` on in turn, in a process of its own, and says for
 // each pressed what it showed: "abre KIND", "fecha" (after which the others are not pressed),
 // "falhou", and else the window's layout (kAlike) or whether its picture changed ("muda" or "",
 // kAnswers). Members left unpressed (after a close, or past the time) have no entry.
-std::map<std::size_t, std::string> Sweep(Screen& screen, Form& form,
-                                         const std::vector<const Candidate*>& members,
-                                         std::size_t from) {
+Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& members,
+            std::size_t from) {
     const bool by_picture = members[from]->sweep == Candidate::kAnswers;
     const auto [text, ended] = Forked(kSweepSeconds, [&](int fd) {
         const Screen::InUse hold(&form);
@@ -622,13 +629,15 @@ std::map<std::size_t, std::string> Sweep(Screen& screen, Form& form,
             if (stop || NewWindow(screen, shown)) break;
         }
     });
-    std::map<std::size_t, std::string> shows;
+    Swept swept;
+    swept.ended = ended;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
-        if (tab != std::string::npos) shows[std::stoul(line.substr(0, tab))] = line.substr(tab + 1);
+        if (tab != std::string::npos)
+            swept.shows[std::stoul(line.substr(0, tab))] = line.substr(tab + 1);
     }
-    return shows;
+    return swept;
 }
 
 // Which members of a group are judged alone, and for the others the member they are alike to.
@@ -640,7 +649,8 @@ std::vector<std::optional<std::size_t>> Representatives(
     std::map<std::string, std::size_t> first;  // a layout and the first member showing it
     const bool answers = members[0]->sweep == Candidate::kAnswers;
     for (std::size_t from = 0; from < members.size();) {
-        const std::map<std::size_t, std::string> shows = Sweep(screen, form, members, from);
+        const Swept swept = Sweep(screen, form, members, from);
+        const std::map<std::size_t, std::string>& shows = swept.shows;
         std::size_t next = from;
         for (; next < members.size() && shows.count(next); ++next) {
             const std::string& s = shows.at(next);
@@ -652,8 +662,8 @@ std::vector<std::optional<std::size_t>> Representatives(
                 like[next] = it->second;
             }
         }
-        // The member the turns stopped at (it closed the window, fell over or hung).
-        if (next < members.size() && !shows.count(next)) alone[next++] = true;
+        // The member the turns fell over or hung on (or never reached) is judged alone.
+        if (next < members.size() && (!swept.ended || next == from)) alone[next++] = true;
         from = next;
     }
     for (std::size_t i = 0; i < members.size(); ++i)

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
@@ -20,7 +22,6 @@
 #include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
-#include "core/game_data.h"
 #include "screens/career/top_scorers_window.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/covered_text_check.h"
