@@ -176,8 +176,9 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
-    if (std::string changed = gallery::FieldThePaintChanged(screen); !changed.empty())
-        faults.push_back(std::move(changed));
+    if (!g_only_contrast)
+        if (std::string changed = gallery::FieldThePaintChanged(screen); !changed.empty())
+            faults.push_back(std::move(changed));
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
@@ -216,7 +217,9 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
 // Opens one window on a screen of that size, writes its picture and returns its faults.
 std::vector<std::string> Draw(const Entry& e, const Prepared& p, int w, int h,
                               const std::string& png) {
-    return gallery::OpenWindow(gallery::WatchFirstPaint(e), p, w, h,
+    const bool checks_paint =
+        !g_only_wording && !g_list_looks && !g_only_looks && !g_only_contrast;
+    return gallery::OpenWindow(checks_paint ? gallery::WatchFirstPaint(e) : e, p, w, h,
                                [&](Screen& screen, Form& form) {
                                    return Picture(screen, form, w, h, png);
                                });

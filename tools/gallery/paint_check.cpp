@@ -73,17 +73,13 @@ std::string FieldThePaintChanged(Screen& screen) {
     screen.before_paint = nullptr;
     screen.after_paint = nullptr;
     if (!w.changed.empty()) return w.changed;
+    // The watch saw the first paint of what showed as the window opened; a paint that writes a
+    // new value each time shows on any later one too (a control shown since, say).
     const std::string before = WriteSavedGame(Game());
-    // A paint that writes the same value each time shows on the first paint; one that writes a
-    // new value each time on any.
-    for (int paint = 0; paint < 2; ++paint) {
-        screen.SetPainting(true);
-        screen.Invalidate({0, 0, screen.Width(), screen.Height()});
-        screen.Paint();
-        if (std::string changed = FieldChanged(before, WriteSavedGame(Game())); !changed.empty())
-            return changed;
-    }
-    return {};
+    screen.SetPainting(true);
+    screen.Invalidate({0, 0, screen.Width(), screen.Height()});
+    screen.Paint();
+    return FieldChanged(before, WriteSavedGame(Game()));
 }
 
 }  // namespace kv::gallery

@@ -191,28 +191,32 @@ TEST_F(GalleryChecks, ATitleUnderItsWindowsListIsSeenAtEverySize) {
 }
 
 // The scorers' window as the gallery opens it, with a control of its own whose paint writes the
-// same value into a field each time, or a new value each time: each is named by its field, on
-// the window's first paint as on any later, and the window as it is changes nothing.
+// same value into a field each time, or a new value each time, or one shown only once the
+// window is open whose paint writes a new value: each is named by its field, and the window as
+// it is changes nothing.
 TEST_F(GalleryChecks, APaintThatChangesTheGameIsNamedByItsField) {
-    const auto writer = [](std::function<void()> write) {
-        return [write](Form& form) {
+    const auto writer = [](std::function<void()> write, bool shown = true) {
+        return [write, shown](Form& form) {
             Control& planted = form.Add<Control>("plantado");
             planted.SetBounds(0, 0, 20, 20);
+            planted.SetVisible(shown);
             planted.on_paint = [write](Canvas&) { write(); };
         };
     };
+    const auto show_later = [](Form& form) { ControlNamed<Control>(form, "plantado").Show(); };
     const struct {
         const char* plant;
         std::function<void(Form&)> add;
+        std::function<void(Form&)> after;
         const char* fault;
     } cases[] = {
-        {"nada", [](Form&) {}, ""},
-        {"o mesmo valor",
-         writer([] { Game().game_state.autosave_mode = 3; }),
+        {"nada", [](Form&) {}, {}, ""},
+        {"o mesmo valor", writer([] { Game().game_state.autosave_mode = 3; }), {},
          "a pintura mudou o jogo: game_state.autosave_mode"},
-        {"um valor novo",
-         writer([] { ++Game().teams[0].cash; }),
+        {"um valor novo", writer([] { ++Game().teams[0].cash; }), {},
          "a pintura mudou o jogo: teams[0].cash"},
+        {"um valor novo, mostrado depois", writer([] { ++Game().teams[0].cash; }, false),
+         show_later, "a pintura mudou o jogo: teams[0].cash"},
     };
     const auto autosave = Game().game_state.autosave_mode;
     const auto cash = Game().teams[0].cash;
@@ -225,6 +229,7 @@ TEST_F(GalleryChecks, APaintThatChangesTheGameIsNamedByItsField) {
                                    add(form);
                                    return form;
                                }};
+        scorers.after = c.after;
         EXPECT_EQ(gallery::OpenWindow(gallery::WatchFirstPaint(scorers), prepared_, 800, 600,
                                       [](Screen& screen, Form&) {
                                           return std::vector<std::string>{
