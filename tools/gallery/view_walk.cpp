@@ -404,6 +404,10 @@ class ModalsClosed {
             return true;
         };
     }
+    ~ModalsClosed() {
+        backend_.on_idle = nullptr;
+        backend_.max_idle_ms = patience_;
+    }
     ModalsClosed(const ModalsClosed&) = delete;
     ModalsClosed& operator=(const ModalsClosed&) = delete;
 
