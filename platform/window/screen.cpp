@@ -906,10 +906,12 @@ void Screen::Invalidate(const Rect& r) {
 void Screen::Paint() {
     if (dirty_.empty()) return;
     Busy busy(*this);
+    if (before_paint) before_paint();
     std::vector<Rect> dirty;
     dirty.swap(dirty_);
     for (const Rect& d : dirty) painter_->Paint(*this, d);
     backend_.Present(painter_->Pixels(), dirty);
+    if (after_paint) after_paint();
 }
 
 PixelView Screen::BackBuffer() const { return painter_->Pixels(); }

@@ -139,6 +139,10 @@ public:
     std::vector<DrawnText> PaintRecordingTexts();
     // When true, invalidations are painted as they come (a test may switch it off to count).
     TColor desktop_color = 0x804000;
+    // Called just before and just after each paint that draws something: a check can watch
+    // what painting does (painting must change nothing but pixels).
+    std::function<void()> before_paint;
+    std::function<void()> after_paint;
 
     // --- clipboard
     std::string ClipboardText() const { return backend_.ClipboardText(); }

@@ -1,9 +1,12 @@
-// The gallery's check that every drop-down list of a window opens on whole rows inside the
-// screen with its chosen row in sight, on a form of its own.
+// The gallery's check that every drop-down list of a window opens where the platform places it
+// (inside its window, else inside the screen, on whole rows) with its chosen row in sight, on a
+// form of its own.
 #include "tools/gallery/drop_down_check.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,87 @@ TEST(DropDownCheck, ReportsEachListThatOpensPastTheScreenOrOnASliceOfARow) {
               "fatiada: a lista aberta termina em meia linha (6 px abaixo da última "
               "linha inteira)");
     EXPECT_EQ(faults[1], "alta: a lista aberta sai da tela (400,31 160x576 numa tela de 800x600)");
+}
+
+// A list placed by `place` from the platform's place for it, the field and the room of its
+// window (all on the screen), its rows' height and its frame.
+class PlacedCombo : public ComboBox {
+  public:
+    std::function<Rect(const Rect& platform, const Rect& field, const Rect& window, int row_height,
+                       int edges)>
+        place;
+
+  protected:
+    Rect DropDownBounds(int row_height, int edges) override {
+        const Rect platform = ComboBox::DropDownBounds(row_height, edges);
+        const Point at = ClientToScreen({0, 0});
+        const Point corner = ParentForm()->ClientToScreen({0, 0});
+        return place({platform}, {at.x, at.y, at.x + Width(), at.y + Height()},
+                     {corner.x, corner.y, corner.x + ParentForm()->ClientWidth(),
+                      corner.y + ParentForm()->ClientHeight()},
+                     row_height, edges);
+    }
+};
+
+// A small window in the middle of the screen, with a list of 30 rows (taller than the screen's
+// room on either side of its field) and one of 15 (taller than the window's room, not the
+// screen's), each beside a list placed as the platform places it: nothing is reported for those.
+// Planted: each list held inside the small window, dropped on the side with less room, or away
+// from its field; each reported by its name, saying how, and nothing else.
+TEST(DropDownCheck, AListTallerThanItsWindowsRoomIsHeldToThePlatformsPlace) {
+    using Place = std::function<Rect(const Rect&, const Rect&, const Rect&, int, int)>;
+    // As many whole rows as the window holds under the field.
+    const Place held = [](const Rect& platform, const Rect& field, const Rect& window, int row,
+                          int edges) {
+        const int rows = (window.bottom - field.bottom - edges) / row;
+        return Rect{platform.left, field.bottom, platform.right, field.bottom + rows * row + edges};
+    };
+    // As many whole rows as the screen holds above the field.
+    const Place above = [](const Rect& platform, const Rect& field, const Rect&, int row,
+                           int edges) {
+        const int rows = std::min((field.top - edges) / row, 30);
+        return Rect{platform.left, field.top - rows * row - edges, platform.right, field.top};
+    };
+    // The platform's size, at the screen's corner.
+    const Place away = [](const Rect& platform, const Rect&, const Rect&, int, int) {
+        return Rect{0, 0, platform.width(), platform.height()};
+    };
+    const struct {
+        const char* plant;
+        int rows;
+        Place place;
+        const char* fault;
+    } cases[] = {
+        {"presa", 30, held,
+         "presa: a lista aberta mostra [0-9]+ de 30 linhas, e cabem [0-9]+ abaixo do campo"},
+        {"presa", 15, held,
+         "presa: a lista aberta mostra [0-9]+ de 15 linhas, e cabem 15 abaixo do campo dentro "
+         "da tela"},
+        {"acima", 30, above,
+         "acima: a lista aberta abre acima do campo, onde há menos lugar que abaixo"},
+        {"acima", 15, above,
+         "acima: a lista aberta abre acima do campo, e a tela tem lugar para ela abaixo"},
+        {"solta", 30, away,
+         "solta: a lista aberta não encosta no campo \\(0,0 150x[0-9]+, campo em 290,240 "
+         "150x21\\)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plant) + ", " + std::to_string(c.rows) + " linhas");
+        TestDriver d(800, 600);
+        Form& form = d.screen().Create<Form>("pequena");
+        form.SetBorderStyle(bsNone);
+        form.SetBounds(280, 220, 240, 160);
+        AddCombo<ComboBox>(form, "certa", {10, 90, 160, 111}, c.rows, 0).drop_down_count = 30;
+        form.Show();
+        d.Pump();
+        EXPECT_EQ(DropDownFaults(d.screen(), form), std::vector<std::string>{});
+        auto& planted = AddCombo<PlacedCombo>(form, c.plant, {10, 20, 160, 41}, c.rows, 0);
+        planted.drop_down_count = 30;
+        planted.place = c.place;
+        const std::vector<std::string> faults = DropDownFaults(d.screen(), form);
+        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+        EXPECT_THAT(faults[0], ::testing::MatchesRegex(c.fault));
+    }
 }
 
 }  // namespace

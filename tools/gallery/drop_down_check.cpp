@@ -27,32 +27,81 @@ void Collect(Control& holder, std::vector<ComboBox*>& combos) {
     }
 }
 
-// What is wrong with a list as it dropped from its combo, on a screen of that size.
-std::vector<std::string> Judge(ComboBox& combo, ListBox& list, int w, int h) {
+// Where a list drops from its field: below it where it stays inside the room of the field's
+// window, else above it there; failing both, below where the screen holds it, else above; where
+// neither side of the screen holds every row, on the roomier side with as many whole rows as fit.
+struct Place {
+    bool below = true;
+    int rows = 0;            // the rows the list shows there
+    const char* room = "";   // "a janela" or "a tela": what holds the whole list; "" for neither
+};
+
+Place PlaceFor(const Rect& field, const Rect& list, int rows, int row_height, int edges,
+               const Rect& window, const Rect& screen) {
+    const int height = rows * row_height + edges;
+    const auto holds = [&](const Rect& within, bool below) {
+        const int top = below ? field.bottom : field.top - height;
+        return list.left >= within.left && list.right <= within.right && top >= within.top &&
+               top + height <= within.bottom;
+    };
+    for (const auto& [within, room] : {std::pair{window.intersect(screen), "a janela"},
+                                       std::pair{screen, "a tela"}})
+        for (const bool below : {true, false})
+            if (holds(within, below)) return {below, rows, room};
+    const int under = screen.bottom - field.bottom, over = field.top - screen.top;
+    const int fit = std::max(1, (std::max(under, over) - edges) / std::max(1, row_height));
+    return {under >= over, std::min(rows, fit), ""};
+}
+
+const char* Side(bool below) {
+    return below ? "abaixo" : "acima";
+}
+
+// What is wrong with a list as it dropped from its combo, on a screen whose work area is `screen`.
+std::vector<std::string> Judge(ComboBox& combo, ListBox& list, const Rect& screen) {
     std::vector<std::string> faults;
     const std::string name = combo.Name() + ": a lista aberta ";
     Form* window = list.ParentForm();
     const Rect on = window ? window->BoundsRect() : Rect{};
-    if (on.left < 0 || on.top < 0 || on.right > w || on.bottom > h)
-        faults.push_back(name + "sai da tela (" + Box(on) + " numa tela de " + std::to_string(w) +
-                         "x" + std::to_string(h) + ")");
-    // A list that leaves the window its field is on, where the window had the room for it on
-    // one side of the field, hangs over whatever lies beyond for nothing.
+    if (!screen.encloses(on))
+        faults.push_back(name + "sai da tela (" + Box(on) + " numa tela de " +
+                         std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                         ")");
+    const Point at = combo.ClientToScreen({0, 0});
+    const Rect field{at.x, at.y, at.x + combo.Width(), at.y + combo.Height()};
+    Rect room = field;
     if (const Form* owner = combo.ParentForm()) {
         const Point corner = owner->ClientToScreen({0, 0});
-        const Rect room{corner.x, corner.y, corner.x + owner->ClientWidth(),
-                        corner.y + owner->ClientHeight()};
-        const Point field = combo.ClientToScreen({0, 0});
-        const int below = room.bottom - (field.y + combo.Height()), above = field.y - room.top;
-        if (!room.encloses(on) && std::max(below, above) >= on.height())
-            faults.push_back(name + "sai da janela (" + Box(on) + "), que tem lugar para ela " +
-                             (below >= on.height() ? "abaixo" : "acima") + " do campo");
+        room = {corner.x, corner.y, corner.x + owner->ClientWidth(),
+                corner.y + owner->ClientHeight()};
     }
-    const Point at = list.ClientToScreen({0, 0});
-    const Rect shown{at.x, at.y, at.x + list.Width(), at.y + list.Height()};
+    const int rows = list.VisibleRows();
+    const int wanted = std::clamp(combo.Count(), 1, std::max(1, combo.drop_down_count));
+    const Place place = PlaceFor(field, on, wanted, list.ItemHeight(), list.HeightForRows(0),
+                                 room, screen);
+    const bool below = on.top == field.bottom, above = on.bottom == field.top;
+    if (!below && !above) {
+        faults.push_back(name + "não encosta no campo (" + Box(on) + ", campo em " +
+                         Box(field) + ")");
+    } else if (below != place.below) {
+        faults.push_back(name + "abre " + Side(below) + " do campo, " +
+                         (*place.room ? std::string("e ") + place.room + " tem lugar para ela " +
+                                            Side(place.below)
+                                      : std::string("onde há menos lugar que ") + Side(place.below)));
+    } else if (*place.room && std::string(place.room) == "a janela" &&
+               !room.intersect(screen).encloses(on)) {
+        faults.push_back(name + "sai da janela (" + Box(on) + "), que tem lugar para ela " +
+                         Side(place.below) + " do campo");
+    } else if (rows < place.rows) {
+        faults.push_back(name + "mostra " + std::to_string(rows) + " de " +
+                         std::to_string(wanted) + " linhas, e cabem " +
+                         std::to_string(place.rows) + " " + Side(place.below) + " do campo" +
+                         (*place.room ? std::string(" dentro d") + place.room : std::string()));
+    }
+    const Point inside = list.ClientToScreen({0, 0});
+    const Rect shown{inside.x, inside.y, inside.x + list.Width(), inside.y + list.Height()};
     if (!on.encloses(shown))
         faults.push_back(name + "passa da sua janela (" + Box(shown) + " em " + Box(on) + ")");
-    const int rows = list.VisibleRows();
     const int slice = list.Height() - list.HeightForRows(rows);
     if (slice != 0)
         faults.push_back(name + "termina em meia linha (" + std::to_string(slice) +
@@ -80,7 +129,7 @@ std::vector<std::string> DropDownFaults(Screen& screen, Form& form) {
             ListBox* list = combo->DropDownList();
             if (!list) return;
             opened = true;
-            for (std::string& f : Judge(*combo, *list, screen.Width(), screen.Height()))
+            for (std::string& f : Judge(*combo, *list, screen.WorkArea()))
                 faults.push_back(std::move(f));
             if (Form* window = list->ParentForm()) window->SetModalResult(mrCancel);
         });

@@ -545,6 +545,21 @@ Form& LoadWindowOnSave(Screen& s, bool valid) {
     return form;
 }
 
+// Chooses the first row of a list, as a click on it does, on which the window shows every
+// control of `shown`; false when no row does.
+bool ChooseRowShowing(Form& form, const std::string& list, const std::vector<std::string>& shown) {
+    auto& grid = ControlNamed<TReportGrid>(form, list);
+    const TGrCustomColumn* column = grid.Columns().FirstVisibleColumn();
+    for (int row = 0; column && row < grid.GetRowCount(); ++row) {
+        grid.SelectCell(column->GetIndex(), row);
+        if (std::all_of(shown.begin(), shown.end(), [&form](const std::string& name) {
+                return ControlNamed<Control>(form, name).Showing();
+            }))
+            return true;
+    }
+    return false;
+}
+
 // The view a button of the window turns to.
 Entry ButtonView(const Entry& base, const std::string& button, const std::string& what) {
     return ViewOf(base, button, what, [button](Form& form) { PressShown(form, button); });
@@ -1263,6 +1278,31 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         list.SetItemIndex(0);
         list.on_click();
     }));
+
+    // The views a list's row shows and no other view does: the squad's player on sale chosen,
+    // whose panel adds the button that takes him off the list; a match of the three leagues'
+    // round results with goals and both sides' cards.
+    for (const Entry& squad : first)
+        if (squad.id == "Form13" && squad.variant == "_cores")
+            views.push_back(ViewOf(squad, "avenda", "jogador à venda escolhido", [](Form& form) {
+                if (!ChooseRowShowing(form, "gridview1", {"Button4"}))
+                    throw std::runtime_error("nenhum jogador à venda");
+            }));
+    const auto leagues_results = std::find_if(views.begin(), views.end(), [](const Entry& e) {
+        return e.id == "Form67" && e.variant == "_liga";
+    });
+    if (leagues_results != views.end())
+        views.push_back(ViewOf(*leagues_results, "cartoes", "jogo com gols e cartões",
+                               [](Form& form) {
+                                   auto& leagues = ControlNamed<ComboBox>(form, "combopais");
+                                   const std::vector<std::string> parts = {"l_gols", "card1",
+                                                                           "card2"};
+                                   for (int other = 0; other < leagues.Count(); ++other) {
+                                       if (ChooseRowShowing(form, "grid1", parts)) return;
+                                       ChooseOtherLeague(form, "combopais", 1);
+                                   }
+                                   throw std::runtime_error("nenhum jogo com gols e cartões");
+                               }));
     return views;
 }
 

@@ -13,8 +13,9 @@
 // window or the screen, a text its control cuts (mark-up measured where its letters fall, at the
 // control's own font scale), a grid cell cut short ("...") while its grid has width to spare,
 // a list view whose columns are wider than the list or whose header cuts a caption while the
-// list has width to spare, a list that ends on half a row, or a text drawn over another text or
-// over a list's rows. A window with several views (pages, tabs, competitions, divisions) is
+// list has width to spare, a list that ends on half a row, a text drawn over another text or
+// over a list's rows, a drop-down list that does not open where the platform places it, or a
+// paint that changes the game. A window with several views (pages, tabs, competitions, divisions) is
 // drawn in each of them.
 
 #include <sys/wait.h>
@@ -35,8 +36,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/game_data.h"
-#include "core/saved_game.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_builder.h"
@@ -51,6 +50,7 @@
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
+#include "tools/gallery/paint_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/views_check.h"
@@ -170,26 +170,15 @@ bool FillsScreen(const std::string& id, int w) {
     return always.count(id) > 0 || (w == 800 && small.count(id) > 0);
 }
 
-// A window shows the game and changes nothing in it by drawing it: the game as a save would
-// write it is the same after a paint, or the first field the paint changed is named.
-std::string FieldThePaintChanged(Screen& screen) {
-    const std::string before = WriteSavedGame(Game());
-    screen.Paint();
-    const std::string after = WriteSavedGame(Game());
-    if (after == before) return {};
-    const auto [at, _] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-    return "a pintura mudou o jogo: " +
-           SavedGameFieldAt(Game(), static_cast<std::size_t>(at - before.begin()));
-}
-
 // The picture of a window on show and its faults.
 std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const std::string& png) {
     std::vector<std::string> faults;
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
-    if (std::string changed = FieldThePaintChanged(screen); !changed.empty())
-        faults.push_back(std::move(changed));
+    if (!g_only_contrast)
+        if (std::string changed = gallery::FieldThePaintChanged(screen); !changed.empty())
+            faults.push_back(std::move(changed));
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
     if (g_check_contrast) {
         for (std::string& f : LowContrastTexts(screen, form)) faults.push_back(std::move(f));
@@ -228,8 +217,12 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
 // Opens one window on a screen of that size, writes its picture and returns its faults.
 std::vector<std::string> Draw(const Entry& e, const Prepared& p, int w, int h,
                               const std::string& png) {
-    return gallery::OpenWindow(
-        e, p, w, h, [&](Screen& screen, Form& form) { return Picture(screen, form, w, h, png); });
+    const bool checks_paint =
+        !g_only_wording && !g_list_looks && !g_only_looks && !g_only_contrast;
+    return gallery::OpenWindow(checks_paint ? gallery::WatchFirstPaint(e) : e, p, w, h,
+                               [&](Screen& screen, Form& form) {
+                                   return Picture(screen, form, w, h, png);
+                               });
 }
 
 std::string Escape(const std::string& s) {

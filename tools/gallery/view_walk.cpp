@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +25,8 @@
 #include "platform/window/form.h"
 #include "platform/window/headless_backend.h"
 #include "platform/window/input_event.h"
+#include "platform/window/keys.h"
+#include "platform/window/list_box.h"
 #include "platform/window/list_view.h"
 #include "platform/window/popup_menu.h"
 #include "platform/window/screen.h"
@@ -35,43 +40,77 @@ namespace {
 // A press that has not returned after this long is a window waiting for something the walk
 // never gives.
 constexpr unsigned kPressSeconds = 20;
+// A group's members pressed in turn get this long together; those left are pressed alone.
+constexpr unsigned kSweepSeconds = 60;
+// A list's rows pressed in turn: at most this many, spread over the list.
+constexpr int kMostRows = 100;
+// The zones of a control that answers the mouse's press are looked for at about this many
+// points of it.
+constexpr int kZonePoints = 4000;
 
 struct Candidate {
+    // How the members of a group are pressed in turn before any is judged alone.
+    enum Sweep {
+        kAlone,    // not in a group
+        kAlike,    // judged alone: the first, and each showing a layout no earlier one showed
+        kAnswers,  // judged alone: each that does anything (a key the window answers)
+    };
     std::string row;
     Control* own = nullptr;  // what the press changes in itself (a list's field) is no view
     bool forced = false;
     std::function<void()> press;
+    std::string group = {};
+    Sweep sweep = kAlone;
+    bool by_layout = false;
+    // Pressed with no control of the window holding the focus (a key), and judged against the
+    // window so: a field that loses the focus shows its text otherwise.
+    bool unfocused = false;
 };
+
+void Push(InputEvent e) {
+    dynamic_cast<HeadlessBackend&>(Screen::Get().backend()).Push(e);
+}
 
 void MoveMouse(Point p) {
     InputEvent e(InputEvent::MouseMove);
     e.x = p.x;
     e.y = p.y;
-    dynamic_cast<HeadlessBackend&>(Screen::Get().backend()).Push(e);
+    Push(e);
 }
 
-// Whether a player can click the control where it is: shown, enabled and on top at its centre.
-bool Clickable(Form& form, Control& c) {
+// A click (or two, a double click) as a player gives it, with the mouse at a point of the screen.
+void ClickAt(Point at, int clicks = 1) {
+    MoveMouse(at);
+    for (int click = 0; click < clicks; ++click)
+        for (const auto kind : {InputEvent::MouseDown, InputEvent::MouseUp}) {
+            InputEvent e(kind);
+            e.x = at.x;
+            e.y = at.y;
+            Push(e);
+        }
+}
+
+// Whether a player can click the control at a point of it: shown, enabled and on top there.
+bool ClickableAt(Form& form, Control& c, Point client) {
     if (!c.Showing() || !c.EnabledInTree()) return false;
-    const Control* at =
-        ControlAt(form, c.ClientToScreen({c.ClientWidth() / 2, c.ClientHeight() / 2}));
+    const Control* at = ControlAt(form, c.ClientToScreen(client));
     while (at && at != &c) at = at->Parent();
     return at == &c;
+}
+
+Point Centre(const Control& c) {
+    return {c.ClientWidth() / 2, c.ClientHeight() / 2};
+}
+
+bool Clickable(Form& form, Control& c) {
+    return ClickableAt(form, c, Centre(c));
 }
 
 // A click as a player gives it, with the mouse; where the game at hand hides, disables or
 // covers the control, what the click does in a game that shows it.
 void Press(Form& form, Control& c) {
     if (Clickable(form, c)) {
-        const Point centre = c.ClientToScreen({c.ClientWidth() / 2, c.ClientHeight() / 2});
-        auto& backend = dynamic_cast<HeadlessBackend&>(Screen::Get().backend());
-        MoveMouse(centre);
-        for (const auto kind : {InputEvent::MouseDown, InputEvent::MouseUp}) {
-            InputEvent e(kind);
-            e.x = centre.x;
-            e.y = centre.y;
-            backend.Push(e);
-        }
+        ClickAt(c.ClientToScreen(Centre(c)));
         return;
     }
     if (auto* radio = dynamic_cast<TMarkupRadioButton*>(&c))
@@ -95,12 +134,199 @@ void MenuCandidates(const std::string& form, MenuItem& menu, std::vector<Candida
     }
 }
 
-std::vector<Candidate> Candidates(Form& form) {
+// --- a list's rows
+
+bool IsList(const Control& c) {
+    return dynamic_cast<const TGrCustomGridControl*>(&c) || dynamic_cast<const ListView*>(&c) ||
+           dynamic_cast<const ListBox*>(&c);
+}
+
+// Whether anything of the window answers a press on the list's rows.
+bool AnswersRows(Control& c) {
+    if (c.on_click || c.on_dbl_click || c.on_mouse_down || c.on_mouse_up) return true;
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c))
+        return grid->on_select_cell || grid->on_before_select || grid->on_deselect_cell;
+    if (auto* list = dynamic_cast<ListView*>(&c)) return static_cast<bool>(list->on_select_item);
+    return false;
+}
+
+int RowCount(Control& c) {
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) return grid->GetRowCount();
+    if (auto* list = dynamic_cast<ListView*>(&c)) return list->Count();
+    return dynamic_cast<ListBox&>(c).Count();
+}
+
+int ChosenRow(Control& c) {
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) return grid->SelectedRow();
+    if (auto* list = dynamic_cast<ListView*>(&c)) return list->ItemIndex();
+    return dynamic_cast<ListBox&>(c).ItemIndex();
+}
+
+// A point of the list (client pixels) over the row, brought into view; none when it cannot be
+// (a row the list hides).
+std::optional<Point> RowPoint(Control& c, int row) {
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) {
+        const TGrCustomColumn* column = grid->Columns().FirstVisibleColumn();
+        if (!column || !grid->IsRowShown(row)) return std::nullopt;
+        grid->ScrollToRow(row);
+        const Rect cell = grid->GetCellRect(column->GetIndex(), row);
+        const Point at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        if (cell.empty() || !Rect{0, 0, grid->ClientWidth(), grid->ClientHeight()}.contains(at))
+            return std::nullopt;
+        return at;
+    }
+    const auto find = [&c, row](auto& list, int rows_high) -> std::optional<Point> {
+        list.SetTopIndex(row);
+        for (int y = 0; y < c.ClientHeight(); y += std::max(1, rows_high / 2))
+            if (list.ItemAtPos({c.ClientWidth() / 3, y}) == row)
+                return Point{c.ClientWidth() / 3, y + rows_high / 4};
+        return std::nullopt;
+    };
+    if (auto* list = dynamic_cast<ListView*>(&c)) return find(*list, list->RowHeight());
+    auto& list = dynamic_cast<ListBox&>(c);
+    return find(list, list.ItemHeight());
+}
+
+// Each row of a list that answers its rows (but the chosen one), clicked as a player clicks it,
+// in a group of the list's own; and a double click on a row where the list answers that.
+void RowCandidates(Form& form, Control& c, std::vector<Candidate>& out) {
+    if (!c.Showing() || !c.EnabledInTree() || !AnswersRows(c)) return;
+    const std::string name = form.Name() + "." + c.Name();
+    const int rows = RowCount(c), chosen = ChosenRow(c);
+    const int step = std::max(1, (rows + kMostRows - 1) / kMostRows);
+    for (int row = 0; row < rows; row += step) {
+        if (row == chosen) continue;
+        out.push_back({name + ", linha " + std::to_string(row + 1), &c, false,
+                       [&c, row] {
+                           // Rows clicked in turn where the list put one before (its last
+                           // page) are clicked apart, not taken for a double click.
+                           if (const auto at = RowPoint(c, row))
+                               ClickAt(c.ClientToScreen({at->x + (row % 2 ? 6 : -6), at->y}));
+                       },
+                       name, Candidate::kAlike, true});
+    }
+    if (c.on_dbl_click && rows > 0)
+        out.push_back({name + ", duplo clique", nullptr, false, [&c, row = std::max(0, chosen)] {
+                           if (const auto at = RowPoint(c, row))
+                               ClickAt(c.ClientToScreen(*at), 2);
+                       }});
+}
+
+// --- a control that answers the mouse's press rather than a click
+
+struct Zone {
+    std::string name;  // the hint the mouse shows over it; its point where it has none
+    Point at;          // client pixels
+};
+
+// The zones of the control: the places where the mouse, moved over it, shows a hint or a cursor
+// of their own, each at the point nearest its middle; the control's middle when it shows none.
+std::vector<Zone> PressZones(Control& c) {
+    const int w = c.ClientWidth(), h = c.ClientHeight();
+    if (!c.on_mouse_move || w <= 0 || h <= 0) return {{"", Centre(c)}};
+    const std::string hint = c.hint;
+    const int cursor = c.cursor;
+    const int step = std::max(1, static_cast<int>(std::sqrt(double(w) * h / kZonePoints)));
+    std::vector<std::pair<std::string, int>> order;
+    std::map<std::pair<std::string, int>, std::vector<Point>> zones;
+    for (int y = step / 2; y < h; y += step)
+        for (int x = step / 2; x < w; x += step) {
+            c.on_mouse_move(0, x, y);
+            std::pair<std::string, int> key{c.hint, c.cursor};
+            if (key.first.empty() && key.second == crDefault) continue;
+            if (!zones.count(key)) order.push_back(key);
+            zones[key].push_back({x, y});
+        }
+    c.hint = hint;
+    c.cursor = cursor;
+    if (order.empty()) return {{"", Centre(c)}};
+    std::vector<Zone> out;
+    for (const auto& key : order) {
+        const std::vector<Point>& points = zones[key];
+        Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
+        for (const Point& p : points)
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                   std::max(box.bottom, p.y)};
+        const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        const Point at = *std::min_element(points.begin(), points.end(), [&](Point a, Point b) {
+            return std::abs(a.x - middle.x) + std::abs(a.y - middle.y) <
+                   std::abs(b.x - middle.x) + std::abs(b.y - middle.y);
+        });
+        out.push_back({key.first.empty() ? "(" + std::to_string(at.x) + "," +
+                                               std::to_string(at.y) + ")"
+                                         : "\"" + key.first + "\"",
+                       at});
+    }
+    return out;
+}
+
+void ZoneCandidates(Form& form, Control& c, std::vector<Candidate>& out) {
+    if (!c.Showing()) return;
+    const std::string name = form.Name() + "." + c.Name();
+    for (const Zone& z : PressZones(c)) {
+        const bool forced = !ClickableAt(form, c, z.at);
+        out.push_back({z.name.empty() ? name : name + " " + z.name, &c, forced,
+                       [&c, &form, at = z.at] {
+                           if (ClickableAt(form, c, at)) {
+                               ClickAt(c.ClientToScreen(at));
+                               return;
+                           }
+                           if (c.on_mouse_down) c.on_mouse_down(mbLeft, 0, at.x, at.y);
+                           if (c.on_mouse_up) c.on_mouse_up(mbLeft, 0, at.x, at.y);
+                       }});
+    }
+}
+
+// --- the keys
+
+struct Key {
+    int code;
+    ShiftState shift;
+    std::string name;
+};
+
+// The keys a window may answer: the F-keys, Ctrl with a letter, space and Delete; Enter and Esc,
+// which often close it, last.
+const std::vector<Key>& WindowKeys() {
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> k;
+        for (int f = 0; f < 12; ++f) k.push_back({VK_F1 + f, 0, "F" + std::to_string(f + 1)});
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            k.push_back({letter, ssCtrl, std::string("Ctrl+") + letter});
+        k.push_back({VK_SPACE, 0, "Espaço"});
+        k.push_back({VK_DELETE, 0, "Delete"});
+        k.push_back({VK_RETURN, 0, "Enter"});
+        k.push_back({VK_ESCAPE, 0, "Esc"});
+        return k;
+    }();
+    return keys;
+}
+
+// Each key given to the window itself, with no control of it holding the focus: what a focused
+// control does with a key (a field typing it, a button clicked by Space) is that control's,
+// pressed as the control.
+void KeyCandidates(Form& form, std::vector<Candidate>& out) {
+    for (const Key& key : WindowKeys())
+        out.push_back({form.Name() + ", tecla " + key.name, nullptr, false,
+                       [key] {
+                           for (const auto kind : {InputEvent::KeyDown, InputEvent::KeyUp}) {
+                               InputEvent e(kind);
+                               e.key = key.code;
+                               e.shift = key.shift;
+                               Push(e);
+                           }
+                       },
+                       "teclas", Candidate::kAnswers, false, true});
+}
+
+std::vector<Candidate> Candidates(Form& form, const WalkRules& rules) {
     std::vector<Candidate> out;
     ForEachControl(form, [&](Control& c) {
         if (&c == &form) return;
-        // A list's rows are the game's data, not views of the window.
-        if (dynamic_cast<TGrCustomGridControl*>(&c) || dynamic_cast<ListView*>(&c)) return;
+        if (IsList(c)) {
+            RowCandidates(form, c, out);
+            return;
+        }
         const std::string name = form.Name() + "." + c.Name();
         if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
             if (!combo->on_change && !combo->on_select) return;
@@ -118,8 +344,11 @@ std::vector<Candidate> Candidates(Form& form) {
             }
             return;
         }
-        if (!c.on_click) return;
-        out.push_back({name, &c, !Clickable(form, c), [&c, &form] { Press(form, c); }});
+        if (c.on_click) {
+            out.push_back({name, &c, !Clickable(form, c), [&c, &form] { Press(form, c); }});
+            return;
+        }
+        if (c.on_mouse_down || c.on_mouse_up) ZoneCandidates(form, c, out);
     });
     for (const auto& component : form.Components())
         if (auto* menu = dynamic_cast<PopupMenu*>(component.get())) {
@@ -127,6 +356,13 @@ std::vector<Candidate> Candidates(Form& form) {
             if (menu->on_popup) menu->on_popup();
             MenuCandidates(form.Name(), menu->items, out);
         }
+    // The families the caller names are pressed as groups, judged by their layout.
+    for (Candidate& c : out) {
+        if (!c.group.empty()) continue;
+        c.group = rules.family(c.row);
+        if (!c.group.empty()) c.sweep = Candidate::kAlike, c.by_layout = true;
+    }
+    KeyCandidates(form, out);
     return out;
 }
 
@@ -149,69 +385,136 @@ std::size_t Hash(const std::vector<std::uint32_t>& pixels) {
         {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(std::uint32_t)});
 }
 
-PressResult Judge(Screen& screen, Form& form, const Candidate& c,
-                  const std::vector<std::uint32_t>& before,
-                  const std::vector<std::uint32_t>& opening,
-                  const std::function<std::size_t()>& fingerprint, std::size_t state) {
-    PressResult r{c.row, PressResult::kNothing, {}, c.forced};
-    // A press may close the window and free it, with the control it pressed: they stay until
-    // the press is judged.
-    const Screen::InUse hold(&form);
+// Names and closes each window a press opens modally, as soon as its loop waits, before its
+// timers (or those of the windows under it) run on. One that will not close before its timers
+// ran (a loading window) gets its time.
+class ModalsClosed {
+  public:
+    ModalsClosed(Screen& screen, Form& form)
+        : backend_(dynamic_cast<HeadlessBackend&>(screen.backend())),
+          patience_(backend_.max_idle_ms) {
+        backend_.max_idle_ms = 0;
+        backend_.on_idle = [this, &screen, &form] {
+            Form* top = screen.TopForm();
+            if (!top || top == &form || !top->Modal()) return false;
+            if (opened.empty()) opened = KindRow(*top);
+            if (top == refused_) backend_.max_idle_ms = patience_;
+            refused_ = top;
+            top->SetModalResult(mrCancel);
+            return true;
+        };
+    }
+    ~ModalsClosed() {
+        backend_.on_idle = nullptr;
+        backend_.max_idle_ms = patience_;
+    }
+    ModalsClosed(const ModalsClosed&) = delete;
+    ModalsClosed& operator=(const ModalsClosed&) = delete;
+
+    // Before the next press: nothing opened, and no window given its time.
+    void Next() {
+        opened.clear();
+        refused_ = nullptr;
+        backend_.max_idle_ms = 0;
+    }
+
+    // The first window opened since the last press.
+    std::string opened;
+
+  private:
+    HeadlessBackend& backend_;
+    const int64_t patience_;
+    const Form* refused_ = nullptr;
+};
+
+// Takes the focus from every control of the window.
+void Unfocus(Screen& screen, Form& form) {
+    screen.SetFocus(nullptr);
+    form.SetActiveControl(nullptr);
+    screen.ProcessMessages();
+}
+
+// Presses `c` on the window as a player does and waits for what follows; the focus a press
+// moved (a row's colour in a list that lost it) and the window's activation are given back.
+void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
+    if (c.unfocused) Unfocus(screen, form);
+    Control* focused = form.ActiveControl();
+    c.press();
+    screen.ProcessMessages();
+    if (screen.ActiveForm() != &form && form.Visible()) screen.Activate(&form);
+    if (form.ActiveControl() != focused) {
+        if (!focused)
+            form.SetActiveControl(nullptr);
+        else if (!focused->Freed() && focused->CanFocus())
+            focused->SetFocus();
+        screen.ProcessMessages();
+    }
+}
+
+// A window the press showed that was not on show before it.
+const Form* NewWindow(Screen& screen, const std::set<const Form*>& shown) {
+    for (const Form* f : screen.Forms())
+        if (f->Visible() && !f->Freed() && !shown.count(f)) return f;
+    return nullptr;
+}
+
+std::set<const Form*> ShownWindows(Screen& screen) {
     std::set<const Form*> shown;
     for (const Form* f : screen.Forms())
         if (f->Visible()) shown.insert(f);
-    // A window the press opens modally is named and closed as soon as its loop waits, before
-    // its timers (or those of the windows under it) run on.
-    auto& backend = dynamic_cast<HeadlessBackend&>(screen.backend());
-    // One that will not close before its timers ran (a loading window) gets its time.
-    const int64_t patience = backend.max_idle_ms;
-    backend.max_idle_ms = 0;
-    const Form* refused = nullptr;
-    backend.on_idle = [&] {
-        Form* top = screen.TopForm();
-        if (!top || top == &form || !top->Modal()) return false;
-        if (r.opened.empty()) r.opened = KindRow(*top);
-        if (top == refused) backend.max_idle_ms = patience;
-        refused = top;
-        top->SetModalResult(mrCancel);
-        return true;
-    };
-    Control* focused = form.ActiveControl();
+    return shown;
+}
+
+// What the window showed before the presses.
+struct Before {
+    std::vector<std::uint32_t> picture;
+    std::vector<std::uint32_t> unfocused;  // with no control holding the focus
+    std::string layout;
+    std::size_t state = 0;
+};
+
+PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& before,
+                  const std::vector<std::uint32_t>& opening,
+                  const std::function<std::size_t()>& fingerprint) {
+    PressResult r{c.row, PressResult::kNothing, {}, c.forced};
+    r.by_layout = c.by_layout;
+    // A press may close the window and free it, with the control it pressed: they stay until
+    // the press is judged.
+    const Screen::InUse hold(&form);
+    const std::set<const Form*> shown = ShownWindows(screen);
+    ModalsClosed modals(screen, form);
     try {
-        c.press();
-        screen.ProcessMessages();
-        // The focus a click moves (a row's colour in a list that lost it) is no view.
-        // Nor is the window's losing the activation to one that came and went.
-        if (screen.ActiveForm() != &form && form.Visible()) screen.Activate(&form);
-        if (form.ActiveControl() != focused) {
-            if (!focused)
-                form.SetActiveControl(nullptr);
-            else if (!focused->Freed() && focused->CanFocus())
-                focused->SetFocus();
-            screen.ProcessMessages();
-        }
+        PressAndSettle(screen, form, c);
     } catch (const std::exception& e) {
         r.what = PressResult::kFailed;
         r.opened = e.what();
         return r;
     }
-    if (!r.opened.empty()) {
+    if (!modals.opened.empty()) {
         r.what = PressResult::kOpens;
+        r.opened = modals.opened;
         return r;
     }
-    for (const Form* f : screen.Forms())
-        if (f->Visible() && !f->Freed() && !shown.count(f)) {
-            r.what = PressResult::kOpens;
-            r.opened = KindRow(*f);
-            return r;
-        }
+    if (const Form* f = NewWindow(screen, shown)) {
+        r.what = PressResult::kOpens;
+        r.opened = KindRow(*f);
+        return r;
+    }
     if (!form.Visible() || form.Freed()) {
         r.what = PressResult::kCloses;
         return r;
     }
+    if (c.by_layout) {
+        r.layout = ShownLayout(form);
+        if (r.layout == before.layout) return r;
+        r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
+        r.shows = std::hash<std::string>{}(r.layout);
+        return r;
+    }
     const std::vector<std::uint32_t> after = WindowPicture(screen, form);
-    if (Masked(after, form, c.own) == Masked(before, form, c.own)) return r;
-    r.what = fingerprint() != state ? PressResult::kAction : PressResult::kView;
+    const std::vector<std::uint32_t>& was = c.unfocused ? before.unfocused : before.picture;
+    if (Masked(after, form, c.own) == Masked(was, form, c.own)) return r;
+    r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
     r.back = Masked(after, form, c.own) == Masked(opening, form, c.own);
     r.shows = Hash(after);
     return r;
@@ -225,22 +528,18 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
-// Judges one press in a process of its own, so that whatever it does is undone.
-PressResult JudgeInChild(Screen& screen, Form& form, const Candidate& c,
-                         const std::vector<std::uint32_t>& before,
-                         const std::vector<std::uint32_t>& opening,
-                         const std::function<std::size_t()>& fingerprint, std::size_t state) {
+// Runs `work` in a process of its own, `seconds` at most, handing it the write end of a pipe;
+// returns what it wrote and whether it ended by itself with 0.
+std::pair<std::string, bool> Forked(unsigned seconds, const std::function<void(int fd)>& work,
+                                    bool* timed_out = nullptr) {
     int ends[2];
-    if (pipe(ends) != 0) return {c.row, PressResult::kFailed, "sem pipe", c.forced};
+    if (pipe(ends) != 0) return {"", false};
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        alarm(kPressSeconds);
-        const PressResult r = Judge(screen, form, c, before, opening, fingerprint, state);
-        std::ostringstream out;
-        out << r.what << " " << r.back << " " << r.shows << "\n" << r.opened;
-        WriteAll(ends[1], out.str());
+        alarm(seconds);
+        work(ends[1]);
         _exit(0);
     }
     close(ends[1]);
@@ -251,9 +550,29 @@ PressResult JudgeInChild(Screen& screen, Form& form, const Candidate& c,
     close(ends[0]);
     int status = 0;
     if (child > 0) waitpid(child, &status, 0);
+    if (timed_out) *timed_out = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+    return {text, child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+// Judges one press in a process of its own, so that whatever it does is undone.
+PressResult JudgeInChild(Screen& screen, Form& form, const Candidate& c, const Before& before,
+                         const std::vector<std::uint32_t>& opening,
+                         const std::function<std::size_t()>& fingerprint) {
+    bool timed_out = false;
+    const auto [text, ended] = Forked(
+        kPressSeconds,
+        [&](int fd) {
+            PressResult r = Judge(screen, form, c, before, opening, fingerprint);
+            std::replace(r.layout.begin(), r.layout.end(), '\n', '\t');
+            std::ostringstream out;
+            out << r.what << " " << r.back << " " << r.shows << "\n" << r.layout << "\n" << r.opened;
+            WriteAll(fd, out.str());
+        },
+        &timed_out);
     PressResult r{c.row, PressResult::kFailed, {}, c.forced};
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
-        r.opened = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "não voltou" : "caiu";
+    r.by_layout = c.by_layout;
+    if (!ended || text.empty()) {
+        r.opened = timed_out ? "não voltou" : "caiu";
         return r;
     }
     std::istringstream in(text);
@@ -261,8 +580,100 @@ PressResult JudgeInChild(Screen& screen, Form& form, const Candidate& c,
     in >> what >> r.back >> r.shows;
     r.what = static_cast<PressResult::What>(what);
     in.ignore(1);
+    std::getline(in, r.layout);
+    std::replace(r.layout.begin(), r.layout.end(), '\t', '\n');
     std::getline(in, r.opened, '\0');
     return r;
+}
+
+// What the members of a group pressed in turn showed, by member.
+struct Swept {
+    std::map<std::size_t, std::string> shows;
+    // The turns ended by themselves: the members after the last pressed are left because it
+    // closed the window, fell over or left another window open; not, one of them fell over.
+    bool ended = false;
+};
+
+// Presses the members of a group from `from` on in turn, in a process of its own, and says for
+// each pressed what it showed: "abre KIND", "fecha" (after which the others are not pressed),
+// "falhou", and else the window's layout (kAlike) or whether its picture changed ("muda" or "",
+// kAnswers). Members left unpressed (after a close, or past the time) have no entry.
+Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& members,
+            std::size_t from) {
+    const bool by_picture = members[from]->sweep == Candidate::kAnswers;
+    const auto [text, ended] = Forked(kSweepSeconds, [&](int fd) {
+        const Screen::InUse hold(&form);
+        if (!by_picture) screen.SetPainting(false);
+        ModalsClosed modals(screen, form);
+        if (members[from]->unfocused) Unfocus(screen, form);
+        std::size_t picture = by_picture ? Hash(WindowPicture(screen, form)) : 0;
+        for (std::size_t i = from; i < members.size(); ++i) {
+            const std::set<const Form*> shown = ShownWindows(screen);
+            modals.Next();
+            std::string shows;
+            bool stop = false;
+            try {
+                PressAndSettle(screen, form, *members[i]);
+                const Form* opened = NewWindow(screen, shown);
+                if (!modals.opened.empty() || opened)
+                    shows = "abre " + (opened ? KindRow(*opened) : modals.opened);
+                else if ((stop = !form.Visible() || form.Freed()))
+                    shows = "fecha";
+                else if (!by_picture)
+                    shows = std::to_string(std::hash<std::string>{}(ShownLayout(form)));
+                else if (const std::size_t now = Hash(WindowPicture(screen, form));
+                         now != picture)
+                    shows = "muda", picture = now;
+            } catch (const std::exception&) {
+                shows = "falhou";
+                stop = true;
+            }
+            WriteAll(fd, std::to_string(i) + "\t" + shows + "\n");
+            // A window that opened and stays shown would take the next presses.
+            if (stop || NewWindow(screen, shown)) break;
+        }
+    });
+    Swept swept;
+    swept.ended = ended;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            swept.shows[std::stoul(line.substr(0, tab))] = line.substr(tab + 1);
+    }
+    return swept;
+}
+
+// Which members of a group are judged alone, and for the others the member they are alike to.
+// Members are pressed in turn (Sweep); a member the turns did not reach is judged alone.
+std::vector<std::optional<std::size_t>> Representatives(
+    Screen& screen, Form& form, const std::vector<const Candidate*>& members) {
+    std::vector<std::optional<std::size_t>> like(members.size());
+    std::vector<bool> alone(members.size(), false);
+    std::map<std::string, std::size_t> first;  // a layout and the first member showing it
+    const bool answers = members[0]->sweep == Candidate::kAnswers;
+    for (std::size_t from = 0; from < members.size();) {
+        const Swept swept = Sweep(screen, form, members, from);
+        const std::map<std::size_t, std::string>& shows = swept.shows;
+        std::size_t next = from;
+        for (; next < members.size() && shows.count(next); ++next) {
+            const std::string& s = shows.at(next);
+            if (answers) {
+                alone[next] = !s.empty();
+            } else if (const auto [it, fresh] = first.emplace(s, next); fresh) {
+                alone[next] = true;
+            } else {
+                like[next] = it->second;
+            }
+        }
+        // The member the turns fell over or hung on (or never reached) is judged alone.
+        if (next < members.size() && (!swept.ended || next == from)) alone[next++] = true;
+        from = next;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (alone[i]) like[i] = std::nullopt;
+        else if (answers) like[i] = members.size();  // did nothing
+    return like;
 }
 
 }  // namespace
@@ -281,6 +692,24 @@ std::vector<std::uint32_t> WindowPicture(Screen& screen, const Form& form) {
     return pixels;
 }
 
+std::string ShownLayout(Form& form) {
+    std::string layout = "tipo " + form.ShownKind() + "\n";
+    ForEachControl(form, [&layout](Control& c) {
+        if (c.Name().empty() || !c.Showing()) return;
+        layout += c.Name();
+        if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) {
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (const TGrCustomColumn& column = grid->Columns().GetItem(i); column.Visible())
+                    layout += "|" + column.Name();
+        } else if (auto* list = dynamic_cast<ListView*>(&c)) {
+            for (const ListColumn& column : list->Columns())
+                if (column.width > 0) layout += "|" + column.caption;
+        }
+        layout += "\n";
+    });
+    return layout;
+}
+
 std::string KindRow(const Form& form) {
     const std::string kind = form.ShownKind();
     return kind.empty() ? form.Name() : form.Name() + ": " + kind;
@@ -288,26 +717,66 @@ std::string KindRow(const Form& form) {
 
 std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
                                            const std::vector<std::uint32_t>& opening,
-                                           const std::function<bool(const std::string&)>& skip,
-                                           const std::function<std::size_t()>& fingerprint) {
+                                           const WalkRules& rules) {
     std::vector<PressResult> results;
     // What the window's opening left queued for the next wait (closing a window it opened)
     // would answer the windows the presses open before they are seen.
     auto& backend = dynamic_cast<HeadlessBackend&>(screen.backend());
     for (InputEvent ignored; backend.HasSteps();) backend.WaitEvent(ignored, 1);
-    const std::vector<std::uint32_t> before = WindowPicture(screen, form);
-    std::size_t state = 0;
+    // The zones are found by moving the mouse over their controls: before the picture.
+    const std::vector<Candidate> candidates = Candidates(form, rules);
+    Before before;
+    if (std::any_of(candidates.begin(), candidates.end(),
+                    [](const Candidate& c) { return c.unfocused; })) {
+        Control* focused = screen.Focused();
+        Unfocus(screen, form);
+        before.unfocused = WindowPicture(screen, form);
+        screen.SetFocus(focused);
+        screen.ProcessMessages();
+    }
+    before.picture = WindowPicture(screen, form);
+    before.layout = ShownLayout(form);
     bool fingerprinted = false;
-    for (const Candidate& c : Candidates(form)) {
-        if (skip(c.row)) {
+    const auto judge = [&](const Candidate& c) {
+        if (!fingerprinted) {
+            before.state = rules.fingerprint();
+            fingerprinted = true;
+        }
+        return JudgeInChild(screen, form, c, before, opening, rules.fingerprint);
+    };
+    std::map<std::string, std::vector<const Candidate*>> groups;
+    std::vector<std::string> group_order;
+    for (const Candidate& c : candidates) {
+        if (rules.known(c.row)) continue;
+        if (c.group.empty()) continue;
+        if (!groups.count(c.group)) group_order.push_back(c.group);
+        groups[c.group].push_back(&c);
+    }
+    // Each group's members pressed in turn, to find those that show something of their own.
+    std::map<const Candidate*, std::optional<std::size_t>> like;
+    for (const std::string& group : group_order) {
+        const std::vector<const Candidate*>& members = groups[group];
+        const std::vector<std::optional<std::size_t>> alike =
+            Representatives(screen, form, members);
+        for (std::size_t i = 0; i < members.size(); ++i) like[members[i]] = alike[i];
+    }
+    for (const Candidate& c : candidates) {
+        if (rules.known(c.row)) {
             results.push_back({c.row, PressResult::kSkipped, {}, c.forced});
             continue;
         }
-        if (!fingerprinted) {
-            state = fingerprint();
-            fingerprinted = true;
+        if (const auto it = like.find(&c); it != like.end() && it->second) {
+            const std::vector<const Candidate*>& members = groups[c.group];
+            PressResult r{c.row, PressResult::kNothing, {}, c.forced};
+            r.by_layout = c.by_layout;
+            if (*it->second < members.size()) {
+                r.what = PressResult::kAlike;
+                r.opened = members[*it->second]->row;
+            }
+            results.push_back(r);
+            continue;
         }
-        results.push_back(JudgeInChild(screen, form, c, before, opening, fingerprint, state));
+        results.push_back(judge(c));
     }
     return results;
 }

@@ -37,7 +37,10 @@ namespace kv::gallery {
 namespace {
 
 // The rows the gallery leaves out, each with its reason: a pattern matched against the whole
-// row, or a test of the row. A row listed here is not pressed at all.
+// row, or a test of the row. The rows of one exception on a view are a family: pressed in turn,
+// and one of each layout they show judged (view_walk.h); the reason speaks for the data its
+// rows show, so a member that shows a layout no view of the gallery shows is a fault all the
+// same.
 struct Exception {
     const char* row;
     const char* reason;
@@ -72,6 +75,8 @@ const Exception kExceptions[] = {
     {"Form83\\.combo1=.*|Form18\\.combo1=.*",
      "a list's divisions or competitions: each lists its rows as the one drawn does"},
     {"Form(5|6)\\.ComboBox1=.*", "a new or edited player's position: an input"},
+    {"Form(5|6), tecla F\\d+",
+     "a new or edited player's first characteristic, chosen by its F-key: an input"},
     {"Form11\\.Time\\d+_\\d+", "the clubs to choose from: choosing one marks it"},
     {"Form76\\.r\\d", "the invitations: choosing one only frees \"Confirmar\""},
     {"Form30\\.r[34]", "the third and fourth offers show their squads as the second does"},
@@ -115,9 +120,32 @@ void ShownChoices(Form& form, std::vector<std::string>& out) {
     });
 }
 
+// A layout's lines on one line of a report, and back.
+std::string OneLine(std::string layout) {
+    std::replace(layout.begin(), layout.end(), '\n', '\x1f');
+    return layout;
+}
+
+std::set<std::string> LayoutLines(const std::string& one_line) {
+    std::set<std::string> lines;
+    std::stringstream ss(one_line);
+    for (std::string line; std::getline(ss, line, '\x1f');) lines.insert(line);
+    return lines;
+}
+
+// The family of a row the gallery leaves out: its exception and, for a list's entry, its list.
+std::string FamilyOf(const std::string& row) {
+    const Exception* e = ExceptionOf(row);
+    if (!e) return {};
+    const std::size_t entry = row.find('=');
+    return std::to_string(e - kExceptions) + " " +
+           (entry == std::string::npos ? std::string() : row.substr(0, entry));
+}
+
 // The lines a view's walk writes, tab-separated: "C" a row it draws, "K" a kind its window
-// has, "R" a press (what it did, forced, back, the picture it left, the row, what opened),
-// "F" a fault.
+// has, "G" the layout the view shows (its window, ShownLayout), "R" a press (what it did,
+// forced, back, the number of the picture or layout it left, whether judged by layout, the row,
+// what opened, the layout), "F" a fault.
 std::string WalkView(const Entry& view, const Prepared& p, const std::set<std::string>& known) {
     std::ostringstream out;
     Presses().clear();
@@ -140,13 +168,14 @@ std::string WalkView(const Entry& view, const Prepared& p, const std::set<std::s
             if (!kind.empty() && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
                 faults.push_back("o tipo \"" + kind + "\" não está entre os da janela");
             if (opening.empty()) opening = WindowPicture(screen, form);
-            const auto skip = [&known](const std::string& row) {
-                return known.count(row) || ExceptionOf(row) != nullptr;
-            };
-            for (const PressResult& r :
-                 PressEveryControl(screen, form, opening, skip, StateFingerprint))
+            out << "G\t" << form.Name() << "\t" << OneLine(ShownLayout(form)) << "\n";
+            const WalkRules rules{
+                [&known](const std::string& row) { return known.count(row) > 0; }, FamilyOf,
+                StateFingerprint};
+            for (const PressResult& r : PressEveryControl(screen, form, opening, rules))
                 out << "R\t" << r.what << "\t" << r.forced << "\t" << r.back << "\t" << r.shows
-                    << "\t" << r.row << "\t" << r.opened << "\n";
+                    << "\t" << r.by_layout << "\t" << r.row << "\t" << r.opened << "\t"
+                    << OneLine(r.layout) << "\n";
             return faults;
         });
     for (const std::string& f : faults) out << "F\t" << f << "\n";
@@ -178,11 +207,11 @@ std::string WalkWindow(const std::vector<const Entry*>& views, const Prepared& p
         for (std::string line; std::getline(text, line);) {
             all += name + "\t" + line + "\n";
             const std::vector<std::string> f = Fields(line);
-            if (f.size() < 6 || f[0] != "R" || f[2] != "0") continue;
+            if (f.size() < 7 || f[0] != "R" || f[2] != "0") continue;
             const auto what = static_cast<PressResult::What>(std::stoi(f[1]));
             if (what != PressResult::kNothing && what != PressResult::kFailed &&
-                what != PressResult::kSkipped)
-                known.insert(f[5]);
+                what != PressResult::kSkipped && what != PressResult::kAlike)
+                known.insert(f[6]);
         }
     }
     return all;
@@ -234,6 +263,10 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
     std::set<std::string> judged;  // rows pressed as a player presses them
     std::map<std::pair<std::string, std::string>, std::set<std::string>> same;  // by picture
     std::set<const Exception*> used;
+    // Each window's layouts the gallery draws.
+    std::map<std::string, std::vector<std::set<std::string>>> layouts;
+    // A row and the view it was found on, and the layout it shows.
+    std::map<std::string, std::pair<std::string, std::string>> layout_rows;
     for (const std::string& report : reports) {
         std::ifstream in(report);
         if (!in) faults.push_back(report + ": sem relatório");
@@ -244,15 +277,14 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
             if (f[1] == "C") drawn.insert(f[2]);
             if (f[1] == "K") rows.emplace(f[2], view);
             if (f[1] == "F") faults.push_back(view + ": " + f[2]);
-            if (f[1] != "R" || f.size() < 7) continue;
+            if (f[1] == "G" && f.size() > 3) layouts[f[2]].push_back(LayoutLines(f[3]));
+            if (f[1] != "R" || f.size() < 8) continue;
             const auto what = static_cast<PressResult::What>(std::stoi(f[2]));
-            const bool forced = f[3] == "1", back = f[4] == "1";
-            const std::string& row = f[6];
-            const std::string opened = f.size() > 7 ? f[7] : std::string();
-            if (what == PressResult::kSkipped) {
-                if (const Exception* e = ExceptionOf(row)) used.insert(e);
-                continue;
-            }
+            const bool forced = f[3] == "1", back = f[4] == "1", by_layout = f[6] == "1";
+            const std::string& row = f[7];
+            const std::string opened = f.size() > 8 ? f[8] : std::string();
+            if (const Exception* e = ExceptionOf(row)) used.insert(e);
+            if (what == PressResult::kSkipped || what == PressResult::kAlike) continue;
             if (!forced) judged.insert(row);
             // A window opened in one of its kinds is a view of that window.
             if (what == PressResult::kOpens && opened.find(": ") != std::string::npos)
@@ -260,6 +292,12 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
             if (what == PressResult::kFailed && !forced)
                 faults.push_back(row + ": o aperto não terminou (" + opened + ", em " + view + ")");
             if (what != PressResult::kView) continue;
+            // A list's row or a family's entry: drawn where a view of its window shows its
+            // layout, or more.
+            if (by_layout) {
+                if (f.size() > 9) layout_rows.emplace(row, std::pair{view, f[9]});
+                continue;
+            }
             // Back to the window as it opened: drawn where the gallery draws that opening.
             const auto opening = std::find_if(views.begin(), views.end(),
                                               [&](const Entry& e) { return ViewName(e) == view; });
@@ -278,11 +316,23 @@ std::vector<std::string> UndrawnViews(const std::vector<Entry>& views, const Pre
             drawn.insert(group.begin(), group.end());
     for (const auto& [row, where] : rows) {
         if (drawn.count(row)) continue;
+        // A kind of a window left unwalked: its views were not looked at.
+        if (!only.empty() && !only.count(row.substr(0, row.find_first_of(".,:")))) continue;
         if (const Exception* e = ExceptionOf(row)) {
             used.insert(e);
             continue;
         }
         faults.push_back(row + ": nenhuma vista da galeria mostra (achada em " + where + ")");
+    }
+    // A row whose layout is one the gallery draws, or part of one, shows nothing undrawn.
+    for (const auto& [row, found] : layout_rows) {
+        const std::set<std::string> shown = LayoutLines(found.second);
+        const auto& drawn_layouts = layouts[row.substr(0, row.find_first_of(".,:"))];
+        if (std::none_of(drawn_layouts.begin(), drawn_layouts.end(), [&](const auto& drawn) {
+                return std::includes(drawn.begin(), drawn.end(), shown.begin(), shown.end());
+            }))
+            faults.push_back(row + ": nenhuma vista da galeria mostra o que mostra (achada em " +
+                             found.first + ")");
     }
     if (only.empty())
         for (const Exception& e : kExceptions)

@@ -1,23 +1,34 @@
 // The gallery's class checks on the real windows of the prepared game: a view taken out of the
-// gallery is named by the control, entry or kind that no view draws any more; a title moved
-// under its window's list is seen at every screen size.
+// gallery is named by the control, entry or kind that no view draws any more, and one planted
+// behind a list's row, an excepted entry, a key or a tool bar's zone by its row; a title moved
+// under its window's list is seen at every screen size; a paint that changes the game is named
+// by the field it changes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
+#include "platform/window/keys.h"
+#include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/career/top_scorers_window.h"
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/covered_text_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/paint_check.h"
 #include "tools/gallery/views_check.h"
+#include "ui/grid/report_grid.h"
 
 namespace kv {
 namespace {
@@ -72,6 +83,89 @@ TEST_F(GalleryChecks, AViewTakenOutOfTheGalleryIsNamed) {
     }
 }
 
+// A label of its own, hidden, that a plant shows, clear of the main window's tool bar (whose own
+// look a press on it may change).
+Control& HiddenLabel(Form& form) {
+    auto& label = form.Add<Label>("plantada");
+    label.SetBounds(8, 120, 120, 16);
+    label.SetCaption("Plantada");
+    label.SetVisible(false);
+    return label;
+}
+
+// Planted on every view of a window, a hidden label shown by a choice of a list's row, by one
+// entry of an excepted family (the transfers' club filter, whose other entries show what the
+// gallery draws), by a key and by a zone of the main window's tool bar (found by the hint the
+// mouse shows over it): each is named, with the row, entry, key or zone, and nothing else.
+TEST_F(GalleryChecks, AViewBehindARowAnEntryAKeyOrAZoneIsNamed) {
+    const auto row_choice = [](Form& form) {
+        Control& label = HiddenLabel(form);
+        ControlNamed<TReportGrid>(form, "Grid").on_select_cell = [&label](int, int) {
+            label.SetVisible(true);
+        };
+    };
+    // The fifth club of the filter: its entry follows "Todos" and four others.
+    const auto club_entry = [](Form& form) {
+        Control& label = HiddenLabel(form);
+        auto& filter = ControlNamed<ComboBox>(form, "combopais");
+        filter.on_change = [&label, &filter, change = filter.on_change] {
+            change();
+            label.SetVisible(filter.ItemIndex() == 5);
+        };
+    };
+    const auto key_and_zone = [](Form& form) {
+        Control& label = HiddenLabel(form);
+        form.on_key_down = [&label, key_down = form.on_key_down](int& key, ShiftState shift) {
+            if (key == VK_F12) label.SetVisible(true);
+            key_down(key, shift);
+        };
+        // A zone at the bar's right end, past the game's icons.
+        Control& bar = ControlNamed<Control>(form, "nova_barra");
+        const auto planted = [&bar](int x) { return x > bar.Width() - 40; };
+        bar.on_mouse_move = [&bar, planted, move = bar.on_mouse_move](ShiftState shift, int x,
+                                                                        int y) {
+            move(shift, x, y);
+            if (planted(x)) bar.hint = "Plantada", bar.cursor = crHandPoint;
+        };
+        bar.on_mouse_down = [&label, planted, down = bar.on_mouse_down](
+                                MouseButton button, ShiftState shift, int x, int y) {
+            if (planted(x)) label.SetVisible(true);
+            down(button, shift, x, y);
+        };
+    };
+    const std::string fifth_club = Game().teams[4].name.str();
+    const struct {
+        const char* window;
+        std::function<void(Form&)> plant;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Form55", row_choice,
+         {"Form55\\.Grid, linha [0-9]+: nenhuma vista da galeria mostra o que mostra "
+          "\\(achada em Form55\\)"}},
+        {"Form58", club_entry,
+         {"Form58\\.combopais=" + fifth_club +
+          ": nenhuma vista da galeria mostra o que mostra \\(achada em Form58.*\\)"}},
+        {"Form13", key_and_zone,
+         {"Form13, tecla F12: nenhuma vista da galeria mostra \\(achada em Form13\\)",
+          "Form13\\.nova_barra \"Plantada\": nenhuma vista da galeria mostra \\(achada em "
+          "Form13\\)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<gallery::Entry> views = gallery::Windows();
+        for (gallery::Entry& e : views)
+            if (e.id == c.window)
+                e.after = [plant = c.plant, after = e.after](Form& form) {
+                    if (after) after(form);
+                    plant(form);
+                };
+        const std::vector<std::string> faults = gallery::UndrawnViews(views, prepared_, {c.window});
+        EXPECT_EQ(faults.size(), c.faults.size()) << ::testing::PrintToString(faults);
+        for (std::size_t i = 0; i < std::min(faults.size(), c.faults.size()); ++i)
+            EXPECT_THAT(faults[i], ::testing::MatchesRegex(c.faults[i]));
+    }
+}
+
 // The scorers' title moved under the first rows of their list, which paints over it: seen at
 // every screen size, naming the title and the list; in its place, nothing is.
 TEST_F(GalleryChecks, ATitleUnderItsWindowsListIsSeenAtEverySize) {
@@ -93,6 +187,57 @@ TEST_F(GalleryChecks, ATitleUnderItsWindowsListIsSeenAtEverySize) {
             });
         EXPECT_EQ(seen,
                   std::vector<std::string>{"movido: \"Artilheiros\" (Label3) coberto por t1"});
+    }
+}
+
+// The scorers' window as the gallery opens it, with a control of its own whose paint writes the
+// same value into a field each time, or a new value each time, or one shown only once the
+// window is open whose paint writes a new value: each is named by its field, and the window as
+// it is changes nothing.
+TEST_F(GalleryChecks, APaintThatChangesTheGameIsNamedByItsField) {
+    const auto writer = [](std::function<void()> write, bool shown = true) {
+        return [write, shown](Form& form) {
+            Control& planted = form.Add<Control>("plantado");
+            planted.SetBounds(0, 0, 20, 20);
+            planted.SetVisible(shown);
+            planted.on_paint = [write](Canvas&) { write(); };
+        };
+    };
+    const auto show_later = [](Form& form) { ControlNamed<Control>(form, "plantado").Show(); };
+    const struct {
+        const char* plant;
+        std::function<void(Form&)> add;
+        std::function<void(Form&)> after;
+        const char* fault;
+    } cases[] = {
+        {"nada", [](Form&) {}, {}, ""},
+        {"o mesmo valor", writer([] { Game().game_state.autosave_mode = 3; }), {},
+         "a pintura mudou o jogo: game_state.autosave_mode"},
+        {"um valor novo", writer([] { ++Game().teams[0].cash; }), {},
+         "a pintura mudou o jogo: teams[0].cash"},
+        {"um valor novo, mostrado depois", writer([] { ++Game().teams[0].cash; }, false),
+         show_later, "a pintura mudou o jogo: teams[0].cash"},
+    };
+    const auto autosave = Game().game_state.autosave_mode;
+    const auto cash = Game().teams[0].cash;
+    ASSERT_NE(autosave, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        gallery::Entry scorers{"Form20", "Artilheiros",
+                               [add = c.add](Screen& s, const gallery::Prepared&) -> Form& {
+                                   Form& form = s.Create<TForm20>();
+                                   add(form);
+                                   return form;
+                               }};
+        scorers.after = c.after;
+        EXPECT_EQ(gallery::OpenWindow(gallery::WatchFirstPaint(scorers), prepared_, 800, 600,
+                                      [](Screen& screen, Form&) {
+                                          return std::vector<std::string>{
+                                              gallery::FieldThePaintChanged(screen)};
+                                      }),
+                  std::vector<std::string>{c.fault});
+        Game().game_state.autosave_mode = autosave;
+        Game().teams[0].cash = cash;
     }
 }
 
