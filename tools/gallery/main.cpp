@@ -50,6 +50,7 @@
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/name_slots_check.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/text_fit_check.h"
@@ -218,6 +219,8 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : CutTextsWithRoom(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : NarrowNameSlots(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
