@@ -49,7 +49,11 @@ int RoomRightOf(const Control& c) {
 }  // namespace
 
 std::vector<std::string> CutTextsWithRoom(Screen& screen, Form& form) {
-    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+    return CutTextsWithRoom(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> CutTextsWithRoom(const std::vector<DrawnText>& texts, Screen& screen,
+                                          Form& form) {
     const PixelView view = screen.BackBuffer();
     std::vector<std::string> faults;
     std::vector<const Control*> reported;
@@ -73,7 +77,11 @@ std::vector<std::string> CutTextsWithRoom(Screen& screen, Form& form) {
 }
 
 std::vector<std::string> FlatCutTexts(Screen& screen, Form& form) {
-    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+    return FlatCutTexts(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> FlatCutTexts(const std::vector<DrawnText>& texts, Screen& screen,
+                                      Form& form) {
     const PixelView view = screen.BackBuffer();
     const Rect window = form.BoundsRect();
     std::vector<std::string> faults;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/drawn_text.h"
+
 namespace kv {
 
 class Form;
@@ -16,11 +18,16 @@ class Screen;
 // it was drawn and the control showing it. Not counted: a copy of a text drawn a few pixels
 // away (a shadow) whose text shows whole, and texts with nothing of them left on the screen.
 std::vector<std::string> FlatCutTexts(Screen& screen, Form& form);
+// The same on the texts the screen as it is was recorded drawing (RecordWindowTexts).
+std::vector<std::string> FlatCutTexts(const std::vector<DrawnText>& texts, Screen& screen,
+                                      Form& form);
 
 // One line for each text of the window on show drawn cut short with "…" (or "...") by a control
 // whose hint holds the whole text, where the control's parent leaves it the room for the whole
 // text: free of the parent's other controls, right of it on its lines, up to the parent's edge.
 // A name cut with a thousand pixels beside it is a name a player cannot read for no reason.
 std::vector<std::string> CutTextsWithRoom(Screen& screen, Form& form);
+std::vector<std::string> CutTextsWithRoom(const std::vector<DrawnText>& texts, Screen& screen,
+                                          Form& form);
 
 }  // namespace kv

@@ -26,6 +26,7 @@
 #include "core/picture_paths.h"
 #include "core/save_game.h"
 #include "core/saved_game.h"
+#include "core/saved_game_files.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "core/types.h"
@@ -44,6 +45,7 @@
 #include "game/state_finals.h"
 #include "match/automatic_decisions.h"
 #include "match/computer_lineups.h"
+#include "match/day_setup.h"
 #include "match/human_lineup.h"
 #include "match/match_day.h"
 #include "match/match_engine.h"
@@ -100,6 +102,7 @@
 #include "screens/main/fixtures_window.h"
 #include "screens/main/load_game_window.h"
 #include "screens/main/main_window.h"
+#include "screens/main/main_window_texts.h"
 #include "screens/main/national_board_window.h"
 #include "screens/main/national_hub_window.h"
 #include "screens/main/national_invitation_window.h"
@@ -312,6 +315,141 @@ void ShowLongEvents(TForm46& form) {
         gd.match_events.push_back(e);
         form.EventHappened(static_cast<int>(gd.match_events.size()) - 1);
     }
+}
+
+// A round a day of a competition can be at, as the game's state holds it: the kind of day, its
+// round, its half (or phase), its leg and its group (league, state or region).
+struct RoundState {
+    int kind = 0, round = 0, phase = 1, leg = 1, group = 0;
+};
+
+// Every round of every competition: the texts the game makes of them run through all it says.
+std::vector<RoundState> EveryRoundState() {
+    std::vector<RoundState> all;
+    const int leagues = static_cast<int>(Game().league_configs.size());
+    for (int g = 0; g < leagues; ++g)
+        for (int turn = 1; turn <= 2; ++turn) {
+            // Each round of a half of the game's divisions (of 10 or of 20 clubs).
+            const int rounds = Game().game_state.league_format == kDivisionsOf20 ? 19 : 9;
+            for (int round = 1; round <= rounds; ++round)
+                all.push_back({ckNationalLeague, round, turn, 1, g});
+            for (int round = 0; round <= 5; ++round)
+                all.push_back({ckNationalCup, round, 1, turn, g});
+        }
+    for (int state = 0; state < kStateCount; ++state) {
+        for (int phase = 1; phase <= 2; ++phase)
+            for (int round = 1; round <= 5; ++round)
+                all.push_back({ckStateChampionship, round, phase, 1, state});
+        for (const int final : {6, 7}) all.push_back({ckStateChampionship, final, 1, 1, state});
+    }
+    for (const int kind : {ckContinentalCup, ckSecondContinentalCup})
+        for (int region = crSouthAmerica; region <= (kind == ckContinentalCup ? 4 : crEurope);
+             ++region)
+            for (int phase = 1; phase <= 2; ++phase)
+                for (int round = 1; round <= 7; ++round)
+                    all.push_back(
+                        {kind, round, round <= 3 ? phase : 1, round <= 3 ? 1 : phase, region});
+    for (int stage = 1; stage <= 3; ++stage) all.push_back({ckClubWorldCup, stage});
+    for (const int kind : {ckWorldCup, ckAmericasNationsCup, ckEuropeanNationsCup})
+        for (int round = 1; round <= (kind == ckWorldCup ? 7 : 6); ++round)
+            all.push_back({kind, round});
+    return all;
+}
+
+// Sets the game's state at the round `r`.
+void SetRoundState(const RoundState& r) {
+    GameData& gd = Game();
+    t_game_state& gs = gd.game_state;
+    gs.match_kind = r.kind;
+    gd.match_day_group = r.group;
+    switch (r.kind) {
+        case ckNationalLeague:
+            gs.league_round = r.round;
+            gs.league_turn = r.phase;
+            break;
+        case ckNationalCup:
+            gs.national_cup_round = r.round;
+            gs.national_cup_leg = r.leg;
+            break;
+        case ckStateChampionship:
+            gs.state_league_round = r.round;
+            gs.state_league_phase = r.phase;
+            gd.state_position = r.group;
+            break;
+        case ckContinentalCup:
+            gs.continental_cup_round = r.round;
+            gs.continental_cup_phase = r.phase;
+            gs.continental_cup_leg = r.leg;
+            break;
+        case ckSecondContinentalCup:
+            // The South American second cup counts its rounds from 3, its first phase.
+            gd.second_cup_south_round = r.round + 2;
+            gs.second_cup_round = r.round;
+            gs.second_cup_phase = r.phase;
+            gs.second_cup_leg = r.leg;
+            break;
+        case ckClubWorldCup:
+            gs.club_world_cup_stage = r.round;
+            break;
+        default:
+            gs.tournament_round = r.round;
+            break;
+    }
+}
+
+// How wide the lines of a text (of mark-up, its tags aside) are, added up, in the font the names
+// are compared in: the text whose every line is long comes first.
+int LinesWidth(const std::string& markup) {
+    int width = 0;
+    std::string line;
+    for (std::size_t at = 0; at <= markup.size(); ++at) {
+        if (at == markup.size() || markup.compare(at, 4, "<br>") == 0) {
+            width += NameWidth(line);
+            line.clear();
+            at += at == markup.size() ? 0 : 3;
+        } else if (markup[at] == '<') {
+            at = markup.find('>', at);
+            if (at == std::string::npos) break;
+        } else {
+            line += markup[at];
+        }
+    }
+    return width;
+}
+
+// The text `text_of` makes of the game at the round `r`; the game's state put back after.
+std::string TextAtRound(const RoundState& r, const std::function<std::string()>& text_of) {
+    GameData& gd = Game();
+    const t_game_state state = gd.game_state;
+    const int group = gd.match_day_group, position = gd.state_position,
+              south = gd.second_cup_south_round;
+    const std::string round_text = gd.results_round_text;
+    SetRoundState(r);
+    std::string text = text_of();
+    gd.game_state = state;
+    gd.match_day_group = group;
+    gd.state_position = position;
+    gd.second_cup_south_round = south;
+    gd.results_round_text = round_text;
+    return text;
+}
+
+// Of the rounds `among` accepts (all when none), the one of which `text_of` makes the widest
+// text, and that text.
+std::pair<RoundState, std::string> WidestRound(
+    const std::function<std::string()>& text_of,
+    const std::function<bool(const RoundState&)>& among = {}) {
+    std::pair<RoundState, std::string> widest;
+    int most = -1;
+    for (const RoundState& r : EveryRoundState()) {
+        if (among && !among(r)) continue;
+        std::string text = TextAtRound(r, text_of);
+        if (const int w = LinesWidth(text); w > most) {
+            most = w;
+            widest = {r, std::move(text)};
+        }
+    }
+    return widest;
 }
 
 // The next-match panel at its longest: the opponent (of one of the widest names, which the
@@ -571,6 +709,8 @@ Form& LoadWindowOnSave(Screen& s, bool valid) {
     SetGameFolder(folder.string());
     const fs::path file = folder / "sav" / "campeonato.s14";
     if (valid) {
+        // Saved on the round whose next match the preview writes widest.
+        SetRoundState(WidestRound([] { return NextMatchText(Game().game_state); }).first);
         std::string error;
         if (!SaveGameToFile(file.string(), &error)) throw std::runtime_error(error);
     } else {
@@ -1071,6 +1211,41 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                 return gs.match_kind == ckNationalCup && gs.national_cup_round == 0;
             },
             "fase preliminar da copa", &game);
+    }));
+
+    // The longest texts of a competition and its round the game writes, in the windows that
+    // show them: the match day's heading as a group starts, the round results' heading on the
+    // state whose heading is the widest, the main window's next match.
+    views.push_back(ViewOf(base("Form46"), "titulo", "título mais longo", [](Form& form) {
+        const std::string heading =
+            WidestRound([] { return GroupHeading(Game().game_state.match_kind); }).second;
+        static_cast<TForm46&>(form).GroupStarted(heading, true);
+    }));
+    views.push_back(ViewOf(base("Form67"), "titulo", "título mais longo", [](Form& form) {
+        const RoundState widest =
+            WidestRound([] { return GroupHeading(ckStateChampionship); },
+                        [](const RoundState& r) { return r.kind == ckStateChampionship; })
+                .first;
+        Game().results_round_text = TextAtRound(widest, [] {
+            GroupHeading(ckStateChampionship);
+            return Game().results_round_text;
+        });
+        ChooseItem(ControlNamed<ComboBox>(form, "combo1"),
+                   std::string(state_names[static_cast<std::size_t>(widest.group)]));
+    }));
+    views.push_back(ViewOf(base("Form13"), "proximo", "próximo jogo mais longo", [](Form& form) {
+        const GameData& data = Game();
+        const int club = data.game_state.user_club;
+        bool away = false;
+        const int opponent = TodaysOpponentOf(data, club, away);
+        if (opponent < 0) throw std::runtime_error("nenhum adversário hoje");
+        // Its competition's and round's lines, after the opponent's (which the main window's
+        // first view shows at its longest).
+        SetRoundState(WidestRound([&] {
+                          const std::string text = NextMatchText(Game(), club, opponent, away);
+                          return text.substr(std::min(text.size(), text.find("<br>")));
+                      }).first);
+        static_cast<TForm13&>(form).RefreshTurn();
     }));
 
     // The main window's head-to-head panel in the place of the player's.
@@ -1943,8 +2118,27 @@ std::size_t StateFingerprint() {
 std::string PrepareGame(int rounds, Prepared& p, const std::string& scratch) {
     namespace fs = std::filesystem;
     const fs::path sample = fs::path(KORVANEL_SAMPLE_TEAMS).parent_path();
-    std::string teams = KORVANEL_SAMPLE_TEAMS;
     std::error_code error;
+    // The games are made of a folder no window writes to: the sample's, or a copy of its files
+    // with the widest names beside its pictures and sounds.
+    g_teams = KORVANEL_SAMPLE_TEAMS;
+    if (g_widest_names) {
+        static OwnFolder folder;
+        const fs::path root =
+            fs::temp_directory_path() / ("korvanel-galeria-nomes-" + std::to_string(getpid()));
+        folder.Take(root.string());
+        fs::create_directories(root, error);
+        for (const char* linked : {"img", "sons"})
+            if (!error && !fs::exists(fs::symlink_status(root / linked)))
+                fs::create_directory_symlink(sample / linked, root / linked, error);
+        if (error) return root.string() + ": " + error.message();
+        g_teams = (root / "teams").string();
+        if (std::string failed = WriteWidestNamesTeams(KORVANEL_SAMPLE_TEAMS, g_teams);
+            !failed.empty())
+            return failed;
+    }
+    // The windows read and write the teams of the game's folder: that copy, or the scratch's.
+    std::string teams = g_teams;
     if (!scratch.empty()) {
         fs::create_directories(scratch, error);
         for (const char* folder : {"teams", "img", "sons"})
@@ -1955,25 +2149,9 @@ std::string PrepareGame(int rounds, Prepared& p, const std::string& scratch) {
         if (g_widest_names)
             if (std::string failed = WriteWidestNamesTeams(teams, teams); !failed.empty())
                 return failed;
-    } else if (g_widest_names) {
-        // A copy of the sample's files with the widest names beside its pictures and sounds.
-        static OwnFolder folder;
-        const fs::path root =
-            fs::temp_directory_path() / ("korvanel-galeria-nomes-" + std::to_string(getpid()));
-        folder.Take(root.string());
-        fs::create_directories(root, error);
-        for (const char* linked : {"img", "sons"})
-            if (!error && !fs::exists(fs::symlink_status(root / linked)))
-                fs::create_directory_symlink(sample / linked, root / linked, error);
-        if (error) return root.string() + ": " + error.message();
-        teams = (root / "teams").string();
-        if (std::string failed = WriteWidestNamesTeams(KORVANEL_SAMPLE_TEAMS, teams);
-            !failed.empty())
-            return failed;
     }
-    g_teams = teams;
     HeadlessSetup setup;
-    setup.teams_folder = teams;
+    setup.teams_folder = g_teams;
     setup.seed = 2014;
     static HeadlessGame game;
     g_game = &game;

@@ -53,6 +53,7 @@
 #include "tools/gallery/name_slots_check.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
+#include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/views_check.h"
 #include "tools/gallery/whole_rows_check.h"
@@ -218,9 +219,11 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
-    for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
-    for (std::string& f : CutTextsWithRoom(screen, form)) faults.push_back(std::move(f));
-    for (std::string& f : NarrowNameSlots(screen, form)) faults.push_back(std::move(f));
+    // The checks of names drawn judge one recording of the window's texts.
+    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+    for (std::string& f : FlatCutTexts(texts, screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : CutTextsWithRoom(texts, screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : NarrowNameSlots(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.

@@ -142,6 +142,11 @@ std::string SlotOf(const Control& c, int text_left) {
 }  // namespace
 
 std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form) {
+    return NarrowNameSlots(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Screen& screen,
+                                         Form& form) {
     const Catalogue& sample = SampleNames();
     const Catalogue held = HeldNames();
     std::array<int, kKinds> widest{};
@@ -149,7 +154,6 @@ std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form) {
         widest[k] = std::max(sample.Widest(NameKind(k)), held.Widest(NameKind(k)));
     const std::size_t longest = std::max(sample.Longest(), held.Longest());
 
-    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
     const PixelView view = screen.BackBuffer();
     const Rect window = form.BoundsRect();
     // Each place's widest name of each kind.

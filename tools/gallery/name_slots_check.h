@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/drawn_text.h"
+
 namespace kv {
 
 class Form;
@@ -17,5 +19,8 @@ class Screen;
 // that no control drew. A name is any name of those kinds the game, the editor or the sample
 // database holds, drawn whole between word boundaries.
 std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form);
+// The same on the texts the screen as it is was recorded drawing (RecordWindowTexts).
+std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Screen& screen,
+                                         Form& form);
 
 }  // namespace kv

@@ -29,7 +29,6 @@ class Dealer {
     bool Holds(const std::string& name) const {
         return std::find(widest_.begin(), widest_.end(), name) != widest_.end();
     }
-    const std::string& First() const { return widest_.front(); }
     const std::string& Next() { return widest_[next_++ % widest_.size()]; }
     bool empty() const { return widest_.empty(); }
 
@@ -52,6 +51,19 @@ void LinkEach(const fs::path& from, const fs::path& to, std::error_code& error) 
             fs::create_symlink(fs::absolute(e.path()), link, error);
         if (error) return;
     }
+}
+
+// Every file `list` finds in `folder`, read by `read` into `files`; or why one could not be.
+template <class File, class Read>
+std::string ReadEach(const std::string& folder, std::vector<std::string> (*list)(std::string_view),
+                     std::vector<File>& files, const Read& read) {
+    for (const std::string& name : list(folder)) {
+        std::string problem;
+        auto file = read(std::string_view(folder), std::string_view(name), &problem);
+        if (!file) return name + ": " + problem;
+        files.push_back(std::move(*file));
+    }
+    return {};
 }
 
 }  // namespace
@@ -80,20 +92,20 @@ std::vector<std::string> WidestOf(const std::vector<std::string>& names) {
 
 std::string WriteWidestNamesTeams(const std::string& sample, const std::string& teams) {
     std::vector<ClubFile> clubs;
-    for (const std::string& name : ListClubFiles(sample)) {
-        std::string problem;
-        auto file = ReadClubFile(sample, name, &problem);
-        if (!file) return name + ": " + problem;
-        clubs.push_back(std::move(*file));
-    }
-    const std::string sample_nations = (fs::path(sample) / "selecoes").string();
     std::vector<NationalTeamFile> nations;
-    for (const std::string& name : ListNationalTeamFiles(sample_nations)) {
-        std::string problem;
-        auto file = ReadNationalTeamFile(sample_nations, name, &problem);
-        if (!file) return name + ": " + problem;
-        nations.push_back(std::move(*file));
-    }
+    const std::string sample_nations = (fs::path(sample) / "selecoes").string();
+    if (std::string failed = ReadEach(sample, ListClubFiles, clubs,
+                                      [](auto folder, auto name, std::string* problem) {
+                                          return ReadClubFile(folder, name, problem);
+                                      });
+        !failed.empty())
+        return failed;
+    if (std::string failed = ReadEach(sample_nations, ListNationalTeamFiles, nations,
+                                      [](auto folder, auto name, std::string* problem) {
+                                          return ReadNationalTeamFile(folder, name, problem);
+                                      });
+        !failed.empty())
+        return failed;
 
     std::vector<std::string> short_names, full_names, stadiums, coaches, players;
     for (const ClubFile& c : clubs) {
@@ -164,7 +176,7 @@ void GiveWidestNames(GameData& data, const WidestFirst& first) {
             at = widths.emplace(std::string(raw), NameWidth(Cp1252ToUtf8(raw))).first;
         return at->second;
     };
-    // One kind of name: its widest (those the game holds now), dealt in turn to the others.
+    // One kind of name: its widest, dealt in turn to the others.
     struct Kind {
         std::vector<std::string> widest;
         double least = 0;  // the width a name needs to be among them
@@ -204,11 +216,18 @@ void GiveWidestNames(GameData& data, const WidestFirst& first) {
     const auto each_player = [&](auto&& visit) {
         for (std::size_t p = 1; p < data.players.size(); ++p) visit(data.players[p].name);
     };
-    Kind club = widest_of(each_team(0, clubs, &t_team::name));
-    Kind stadium = widest_of(each_team(0, clubs, &t_team::stadium));
-    Kind national = widest_of(each_team(clubs, teams, &t_team::name));
-    Kind coach = widest_of(each_coach);
-    Kind player = widest_of(each_player);
+    // Taken from the first game that holds names of the kind: the gallery's games are made of
+    // one folder, and the names a game gives as it plays must not shift the widest (a round
+    // dealt after each match day is one pass over the game's names, not the measuring of them).
+    static Kind club, stadium, national, coach, player;
+    const auto take = [&](Kind& kind, auto&& each_name) {
+        if (kind.widest.empty()) kind = widest_of(each_name);
+    };
+    take(club, each_team(0, clubs, &t_team::name));
+    take(stadium, each_team(0, clubs, &t_team::stadium));
+    take(national, each_team(clubs, teams, &t_team::name));
+    take(coach, each_coach);
+    take(player, each_player);
     each_team(0, clubs, &t_team::name)([&](auto& name) { deal(club, name); });
     each_team(0, clubs, &t_team::stadium)([&](auto& name) { deal(stadium, name); });
     each_team(clubs, teams, &t_team::name)([&](auto& name) { deal(national, name); });

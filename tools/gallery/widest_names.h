@@ -40,9 +40,9 @@ struct WidestFirst {
 };
 
 // Every club, stadium, coach, player and national team of the game that does not hold one of the
-// widest names of its kind (those the game holds now) gets one, in turn; the human coaches are
-// named as their records. `first` gets the widest of each. No name outside the game's own widest
-// is given.
+// widest names of its kind gets one, in turn; the human coaches are named as their records.
+// `first` gets the widest of each. The widest of a kind are those of the first game given that
+// holds names of it (the gallery's games are all made of one folder of the widest names).
 void GiveWidestNames(GameData& data, const WidestFirst& first = {});
 
 }  // namespace gallery

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/in_child.h"
 #include "tools/gallery/name_slots_check.h"
+#include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/widest_names.h"
 #include "ui/grid/report_grid.h"
@@ -69,8 +71,12 @@ class WidestNames : public ::testing::Test {
                             screen.Paint();
                         }
                         std::vector<std::string> all = OverflowingTexts(form);
-                        for (auto* check : {&FlatCutTexts, &CutTextsWithRoom, &NarrowNameSlots})
-                            for (std::string& f : (*check)(screen, form))
+                        const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+                        using Check = std::vector<std::string> (*)(const std::vector<DrawnText>&,
+                                                                   Screen&, Form&);
+                        for (const Check check : std::initializer_list<Check>{
+                                 &FlatCutTexts, &CutTextsWithRoom, &NarrowNameSlots})
+                            for (std::string& f : check(texts, screen, form))
                                 all.push_back(std::move(f));
                         for (std::string& f : CutCellsWithRoom(form)) all.push_back(std::move(f));
                         return all;
