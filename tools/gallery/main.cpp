@@ -328,6 +328,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    ReadSampleNames();
     std::vector<Entry> windows = gallery::Windows();
     std::erase_if(windows, [&](const Entry& e) { return without.count(gallery::ViewName(e)); });
     if (views_only) {

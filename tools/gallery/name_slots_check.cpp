@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/game_data.h"
 #include "core/national_team_file.h"
 #include "editor/editor_session.h"
+#include "platform/base/cp1252.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
@@ -41,25 +43,30 @@ class Catalogue {
         std::vector<NameKind>& kinds = kinds_[name];
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
         widest_[kind] = std::max(widest_[kind], gallery::NameWidth(name));
+        longest_ = std::max(longest_, name.size());
     }
     template <std::size_t N>
     void Add(NameKind kind, const PString<N>& name) {
         Add(kind, name.str());
     }
     const std::vector<NameKind>* Find(std::string_view name) const {
-        const auto at = kinds_.find(std::string(name));
+        const auto at = kinds_.find(name);
         return at == kinds_.end() ? nullptr : &at->second;
     }
     int Widest(NameKind kind) const { return widest_[kind]; }
-    std::size_t Longest() const {
-        std::size_t longest = 0;
-        for (const auto& [name, kinds] : kinds_) longest = std::max(longest, name.size());
-        return longest;
-    }
+    std::size_t Longest() const { return longest_; }
 
   private:
-    std::unordered_map<std::string, std::vector<NameKind>> kinds_;
+    // Looked up by the stretches of a text, without copying them.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::vector<NameKind>, Hash, std::equal_to<>> kinds_;
     std::array<int, kKinds> widest_{};
+    std::size_t longest_ = 0;
 };
 
 // The sample database's own names, whichever the gallery deals in their place: a window that
@@ -91,33 +98,38 @@ const Catalogue& SampleNames() {
     return names;
 }
 
-// The names the game and the editor hold now.
+// The names the game and the editor hold now: thousands of records, few names.
 Catalogue HeldNames() {
     Catalogue c;
+    std::array<std::unordered_set<std::string_view>, kKinds> seen;
+    const auto add = [&](NameKind kind, const auto& name) {
+        const std::string_view raw = name.raw();
+        if (!raw.empty() && seen[kind].insert(raw).second) c.Add(kind, Cp1252ToUtf8(raw));
+    };
     const GameData& data = Game();
     const int clubs = ClubLimit(data);
     for (int t = 0; t < static_cast<int>(data.teams.size()); ++t) {
         const t_team& team = data.teams[static_cast<std::size_t>(t)];
-        c.Add(t < clubs ? kClub : kNationalTeam, team.name);
-        if (t < clubs) c.Add(kStadium, team.stadium);
+        add(t < clubs ? kClub : kNationalTeam, team.name);
+        if (t < clubs) add(kStadium, team.stadium);
     }
-    for (const t_coach& coach : data.coaches) c.Add(kCoach, coach.name);
-    for (const auto& name : data.human_coach_names) c.Add(kCoach, name);
-    for (std::size_t p = 1; p < data.players.size(); ++p) c.Add(kPlayer, data.players[p].name);
+    for (const t_coach& coach : data.coaches) add(kCoach, coach.name);
+    for (const auto& name : data.human_coach_names) add(kCoach, name);
+    for (std::size_t p = 1; p < data.players.size(); ++p) add(kPlayer, data.players[p].name);
     const EditorDatabase& db = Editor().db;
     for (const EditorClub& club : db.clubs()) {
-        c.Add(kClub, club.club.short_name);
-        c.Add(kClubFullName, club.club.full_name);
-        c.Add(kStadium, club.club.stadium);
-        c.Add(kCoach, club.club.coach_name);
+        add(kClub, club.club.short_name);
+        add(kClubFullName, club.club.full_name);
+        add(kStadium, club.club.stadium);
+        add(kCoach, club.club.coach_name);
         for (const auto& p : club.squad.player_names)
-            if (IsNamedSlot(p)) c.Add(kPlayer, p);
+            if (IsNamedSlot(p)) add(kPlayer, p);
     }
     for (int country = 0; country < kEditorNationalTeams; ++country) {
         const t_national_team_file_record& n = db.national_team(country);
-        c.Add(kCoach, n.coach_name);
+        add(kCoach, n.coach_name);
         for (const auto& p : n.player_names)
-            if (IsNamedSlot(p)) c.Add(kPlayer, p);
+            if (IsNamedSlot(p)) add(kPlayer, p);
     }
     return c;
 }
@@ -140,6 +152,10 @@ std::string SlotOf(const Control& c, int text_left) {
 }
 
 }  // namespace
+
+void ReadSampleNames() {
+    SampleNames();
+}
 
 std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form) {
     return NarrowNameSlots(RecordWindowTexts(screen, form), screen, form);

@@ -23,4 +23,8 @@ std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form);
 std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Screen& screen,
                                          Form& form);
 
+// Reads the sample database's names, which the check's first use does otherwise: done once
+// before the windows are opened each in a process of its own, it is done for them all.
+void ReadSampleNames();
+
 }  // namespace kv
