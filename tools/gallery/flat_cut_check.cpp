@@ -31,8 +31,11 @@ std::string BeforeEllipsis(const std::string& drawn) {
     return {};
 }
 
-// How far right of its left edge `c` could reach in its parent: to the nearest other control
-// that stands right of it on its lines, or to the parent's edge.
+// The gap a window keeps between two texts side by side: no room a text could take.
+constexpr int kGapBetweenTexts = 4;
+
+// How far right of its left edge `c` could reach in its parent: to the gap before the nearest
+// other control that stands right of it on its lines, or to the parent's edge.
 int RoomRightOf(const Control& c) {
     const Control* parent = c.Parent();
     if (!parent) return c.Width();
@@ -41,7 +44,8 @@ int RoomRightOf(const Control& c) {
         if (other.get() == &c || !other->Visible()) continue;
         const bool level =
             other->Top() < c.Top() + c.Height() && c.Top() < other->Top() + other->Height();
-        if (level && other->Left() >= c.Left() + 1) right = std::min(right, other->Left());
+        if (level && other->Left() >= c.Left() + 1)
+            right = std::min(right, other->Left() - kGapBetweenTexts);
     }
     return right - c.Left();
 }

@@ -1508,12 +1508,16 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         // last club.
         for (const int slot : {kClubSquadSlots - 1, kClubSquadSlots})
             last.squad.player_names[slot - 1].set(player);
+        // The list shows the club by the name the finding gives it.
+        static_cast<TForm3&>(form).FillClubList();
         PressShown(form, "btdup");
     }));
     views.push_back(ViewOf(editor, "procurar_time", "Procurar time", [](Form& form) {
         EditorDatabase& db = Editor().db;
         const std::string name = WidestEditorNames(db, EditorClubName)[0];
         GiveAlone(db, LastListedClub(db), 0, name);
+        // The list shows the clubs by the names the search looks for.
+        static_cast<TForm3&>(form).FillClubList();
         ControlNamed<Edit>(form, "Edit1").SetText(name);
         PressShown(form, "btpt");
     }));

@@ -226,6 +226,43 @@ TEST_F(WidestNames, ANameIsJudgedInThePlaceThatDrawsIt) {
         Names(NarrowNameSlots(d.screen(), form), "\"" + wide + "\" desenhado por nenhum controle"));
 }
 
+// A text cut short with "…" is reported where its control could take the room for it whole,
+// not where that room is only the gap kept before the text beside it.
+TEST_F(WidestNames, ATextCutWithRoomIsReportedButNotForTheGapBeforeItsNeighbour) {
+    const std::string whole = "Estádio Municipal Campo Maior";
+    const int needs = gallery::NameWidth(whole);
+    const struct {
+        int neighbour_gap;  // from the cut label's right edge; 0: no neighbour
+        bool reported;
+    } cases[] = {{3, false}, {4, false}, {40, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.neighbour_gap);
+        TestDriver d(800, 600);
+        Form& form = d.screen().Create<Form>("form");
+        form.SetBounds(0, 0, 800, 600);
+        auto& cut = form.Add<Label>("cortado");
+        cut.SetAutoSize(false);
+        cut.SetFont(Font{"Tahoma", 8, fsBold, clBlack});
+        cut.SetBounds(10, 10, needs - 1, 16);
+        cut.SetCaption("Estádio Municipal…");
+        cut.hint = whole;
+        if (c.neighbour_gap > 0) {
+            auto& next = form.Add<Label>("vizinho");
+            next.SetBounds(cut.Left() + cut.Width() + c.neighbour_gap, 10, 60, 16);
+            next.SetCaption("12.000");
+        }
+        form.Show();
+        d.Pump();
+        const std::vector<std::string> faults = CutTextsWithRoom(d.screen(), form);
+        if (c.reported) {
+            ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+            EXPECT_NE(faults[0].find("(cortado)"), std::string::npos) << faults[0];
+        } else {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+        }
+    }
+}
+
 // "Procurar jogador" in the gallery finds the last player of the last full squad of the list,
 // given the widest player name alone: his club chosen, his row chosen and drawn in the squad
 // list's sight, his name typed whole.
@@ -269,6 +306,38 @@ TEST_F(WidestNames, TheEditorsPlayerSearchFindsTheLastPlayerOfAFullSquad) {
                             out += "\"" + typed + "\" not the widest name\n";
                         return std::vector<std::string>{};
                     });
+                return out;
+            },
+            {"no pipe\n", "did not open: ", "fell over\n"});
+        EXPECT_EQ(text, "");
+    }
+}
+
+// The editor's views that rename a club for what they show list every club by the name it
+// holds: the club list is not left showing a name the club no longer has.
+TEST_F(WidestNames, TheEditorsViewsListTheClubsByTheNamesTheyHold) {
+    for (const char* variant : {"_btdup", "_procurar_time"}) {
+        SCOPED_TRACE(variant);
+        const std::string text = gallery::InChild(
+            [&] {
+                std::string out;
+                gallery::OpenWindow(View("Form3", variant), *prepared_, 800, 600,
+                                    [&](Screen&, Form& form) {
+                                        TReportGrid& list = static_cast<TForm3&>(form).ClubList();
+                                        const EditorDatabase& db = Editor().db;
+                                        for (int row = 0; row < list.GetRowCount(); ++row) {
+                                            const int club =
+                                                std::stoi(list.GetCellTextByVariant("id", row));
+                                            const std::string held =
+                                                db.clubs()[static_cast<std::size_t>(club)]
+                                                    .club.short_name.str();
+                                            const std::string shown =
+                                                list.GetCellTextByVariant("clube", row);
+                                            if (shown != held)
+                                                out += "\"" + shown + "\" for \"" + held + "\"\n";
+                                        }
+                                        return std::vector<std::string>{};
+                                    });
                 return out;
             },
             {"no pipe\n", "did not open: ", "fell over\n"});
