@@ -70,8 +70,9 @@ std::vector<std::string> CutTextsWithRoom(const std::vector<DrawnText>& texts, S
         if (std::find(reported.begin(), reported.end(), by) != reported.end()) continue;
         // The whole text where the cut one starts, in the control's font.
         const int needs = t.left - OnScreen(*by).left + MeasureTextWidth(by->font(), by->hint);
+        // A control as wide as its room already; how it fits its text there is its own.
         const int room = RoomRightOf(*by);
-        if (needs > room) continue;
+        if (room <= by->Width() || needs > room) continue;
         reported.push_back(by);
         faults.push_back("\"" + t.text + "\" (" + by->Name() + ") cortado com \"…\" com " +
                          std::to_string(room - by->Width()) + " px livres ao lado (o texto " +
