@@ -14,8 +14,10 @@
 #include "editor/new_club_window.h"
 #include "editor/picture_picker_window.h"
 #include "platform/base/files.h"
+#include "platform/base/utf8.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/button.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -100,17 +102,18 @@ const LayoutControl kForm3Controls[] = {
      .caption = "Excluir",
      .properties = {{"TabOrder", "6"}}},
     {.name = "Panel2", .class_name = "TPanel", .bounds = {10, 458, 330, 134}, .color = 0x004400},
+    // The searches' fields hold the widest club and player names typed whole.
     {.name = "Label15",
      .class_name = "TLabel",
      .parent = "Panel2",
-     .bounds = {8, 8, 110, 16},
+     .bounds = {8, 8, 96, 16},
      .caption = "Procurar time:",
      .font = kWhite,
      .properties = kPlainLabel},
     {.name = "Edit1",
      .class_name = "TEdit",
      .parent = "Panel2",
-     .bounds = {120, 5, 120, 21},
+     .bounds = {106, 5, 136, 21},
      .properties = {{"TabOrder", "0"}}},
     {.name = "btpt",
      .class_name = "TButton",
@@ -121,14 +124,14 @@ const LayoutControl kForm3Controls[] = {
     {.name = "Label16",
      .class_name = "TLabel",
      .parent = "Panel2",
-     .bounds = {8, 36, 110, 16},
+     .bounds = {8, 36, 96, 16},
      .caption = "Procurar jogador:",
      .font = kWhite,
      .properties = kPlainLabel},
     {.name = "Edit2",
      .class_name = "TEdit",
      .parent = "Panel2",
-     .bounds = {120, 33, 120, 21},
+     .bounds = {106, 33, 136, 21},
      .properties = {{"TabOrder", "2"}}},
     {.name = "btpj",
      .class_name = "TButton",
@@ -533,8 +536,9 @@ TForm3::TForm3() : Form("Form3") {
     menu.Add("DeletarJogador1", "Deletar Jogador", [this] { DeletePlayerClick(); });
     menu.items.AddSeparator();
     menu.Add("EditarJogador1", "Editar Jogador", [this] { EditPlayerClick(); });
-    menu.items.AddSeparator();
-    menu.Add("Transferirjogador1", "Transferir jogador", [this] { MovePlayerClick(); });
+    move_separator_ = &menu.items.AddSeparator();
+    move_item_ =
+        &menu.Add("Transferirjogador1", "Transferir jogador", [this] { MovePlayerClick(); });
     grid1_->popup_menu = &menu;
     on_key_down = [this](int& key, ShiftState) { KeyDown(key); };
     // However the editor closes (its home button, Alt+F4, the desktop), the player goes back
@@ -548,6 +552,14 @@ TForm3::TForm3() : Form("Form3") {
     };
     FillWorkArea();
     FitListsToWholeRows(*this);
+    // The duplicates' finding takes the room its panel leaves right of its button, as wide as
+    // the panel grows; a name is data, its "&" no accelerator.
+    auto& found = ControlNamed<Label>(*this, "Label18");
+    const Control& checks = ControlNamed<Control>(*this, "Panel2");
+    const int margin = ControlNamed<Control>(*this, "Label19").Left();
+    found.SetBounds(found.Left(), found.Top(), checks.ClientWidth() - margin - found.Left(),
+                    found.Height());
+    found.show_accel_char = false;
 
     if (TForm1* title = Form1()) title->Hide();
     Editor().current_club = -1;
@@ -643,6 +655,28 @@ void ShowInTeamColours(Panel& panel, std::int32_t back, std::int32_t text) {
         font.color = colour;
         label->SetFont(font);
     }
+}
+
+// `text` in `label`, whole where it fits, else its start cut before "…" with the whole text as
+// the label's hint.
+void ShowCutToWidth(Label& label, const std::string& text) {
+    const Font& font = label.font();
+    std::string shown = text;
+    if (MeasureTextWidth(font, text) > label.Width()) {
+        // The longest start of whole characters that fits with "…" after it.
+        std::size_t fits = 0;
+        for (std::size_t end = 0; end < text.size();) {
+            end = Utf8CharEnd(text, end);
+            std::string_view start(text.data(), end);
+            while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
+            if (MeasureTextWidth(font, std::string(start) + "…") > label.Width()) break;
+            fits = start.size();
+        }
+        shown = text.substr(0, fits) + "…";
+    }
+    label.SetCaption(shown);
+    label.hint = shown != text ? text : std::string();
+    label.show_hint = shown != text;
 }
 
 Picture PictureOrNothing(const std::string& path) {
@@ -758,12 +792,16 @@ int TForm3::SelectedSlot() {
     return std::stoi(grid1_->GetCellTextByVariant("idjog", row));
 }
 
-void TForm3::ShowPageSchemes() {
+void TForm3::ShowPageButtons() {
     // The button of the page shown is green, the other silver.
     ControlNamed<TSchemeButton>(*this, "xbt1").SetColorScheme(national_mode_ ? csNeoSilver
                                                                              : csGrass);
     ControlNamed<TSchemeButton>(*this, "xbt2").SetColorScheme(national_mode_ ? csGrass
                                                                              : csNeoSilver);
+    // A national team's players are no club's slots: moving one to another club is a command
+    // of the clubs page only, its menu item with it.
+    ControlNamed<Control>(*this, "UiGlowButton8").SetVisible(!national_mode_);
+    move_item_->visible = move_separator_->visible = !national_mode_;
 }
 
 void TForm3::FillWorkArea() {
@@ -808,7 +846,7 @@ void TForm3::xbt1Click() {
     gridselecoes_->Hide();
     gridtimes_->Show();
     ControlNamed<Panel>(*this, "Panel2").Show();
-    ShowPageSchemes();
+    ShowPageButtons();
     for (const char* name : {"Label1", "Label9", "Label10", "Label11", "Label12", "Label20",
                              "Label2", "Label3", "Label7", "Image2", "Image3"})
         ControlNamed<Control>(*this, name).Show();
@@ -818,7 +856,7 @@ void TForm3::xbt1Click() {
 
 void TForm3::xbt2Click() {
     national_mode_ = true;
-    ShowPageSchemes();
+    ShowPageButtons();
     gridtimes_->Hide();
     gridselecoes_->Show();
     ControlNamed<Panel>(*this, "Panel2").Hide();
@@ -1057,10 +1095,10 @@ void TForm3::DuplicatesClick() {
     if (national_mode_) return;
     const std::vector<int> rows = ClubRows();
     auto& label = ControlNamed<Label>(*this, "Label18");
-    label.SetCaption("");
+    ShowCutToWidth(label, "");
     const std::vector<DuplicatePlayer> found = DuplicatePlayers(Editor().db, rows);
     if (found.empty()) return;
-    label.SetCaption(found.back().text);
+    ShowCutToWidth(label, found.back().text);
     SelectClubRow(found.back().row);
     gridtimes_->SetFocus();
 }

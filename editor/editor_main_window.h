@@ -15,6 +15,7 @@ namespace kv {
 extern const WindowLayout kForm3Layout;
 
 class ImageList;
+struct MenuItem;
 class TReportGrid;
 
 class TForm3 : public Form {
@@ -59,7 +60,8 @@ class TForm3 : public Form {
     // Scaled by the game's rule and stretched over the work area: the lists take the room the
     // scaled design leaves over.
     void FillWorkArea();
-    void ShowPageSchemes();
+    // The page buttons' colours and the commands of the page shown.
+    void ShowPageButtons();
     void SelectClubRow(int row);
     void FillClubRows(const std::vector<int>& clubs);
     void ShowSquadCounts();
@@ -69,6 +71,8 @@ class TForm3 : public Form {
     TReportGrid* gridselecoes_ = nullptr;
     TReportGrid* grid1_ = nullptr;
     bool national_mode_ = false;
+    MenuItem* move_item_ = nullptr;  // "Transferir jogador" and the separator before it
+    MenuItem* move_separator_ = nullptr;
     TeamSearch team_search_;
     PlayerSearch player_search_;
 };

@@ -23,6 +23,7 @@
 #include "platform/base/files.h"
 #include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/color_dialog.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
@@ -383,6 +384,68 @@ TEST(EditorMainWindow, TheClubChecksStandUnderTheirCaption) {
         {{800, 600}, {1920, 1080}});
 }
 
+// A duplicate of the widest player name in the club of the widest short name: "Jogadores
+// duplicados" names it in the room its panel has, whole on the widest screen, its start and "…"
+// on the smallest, with the whole text as the label's hint; never its letters cut at the
+// label's edge.
+TEST(EditorMainWindow, ALongDuplicateIsNamedInThePanelsRoom) {
+    OnTheEditorAtSizes(
+        [](TestDriver& d, TForm3& main, int width) {
+            EditorDatabase& db = Editor().db;
+            const std::vector<int> rows = main.ClubRows();
+            const Font& font = d.Get(main, "Label18").font();
+            auto widest = [&](auto name_of) {
+                std::string best;
+                for (const int club : rows)
+                    for (const std::string& name : name_of(club))
+                        if (MeasureTextWidth(font, name) > MeasureTextWidth(font, best))
+                            best = name;
+                return best;
+            };
+            const std::string player = widest([&](int club) {
+                std::vector<std::string> names;
+                for (int slot = 1; slot <= kClubSquadSlots; ++slot)
+                    names.push_back(db.ClubPlayer(club, slot).name);
+                return names;
+            });
+            int row = 0;
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+                if (MeasureTextWidth(font, db.clubs()[rows[r]].club.short_name.str()) >
+                    MeasureTextWidth(font, db.clubs()[rows[row]].club.short_name.str()))
+                    row = r;
+            auto& names = db.clubs()[rows[row]].squad.player_names;
+            names[0].set(player);
+            names[1].set(player);
+            const std::string whole = db.clubs()[rows[row]].club.short_name.str() + "-" + player;
+            d.Click(d.Get(main, "btdup"));
+            d.Pump();
+            d.SavePng("editor_long_duplicate_" + std::to_string(width) + ".png");
+
+            auto& label = dynamic_cast<Label&>(d.Get(main, "Label18"));
+            const Rect panel = testing::ScreenRect(d.Get(main, "Panel2"));
+            const std::vector<DrawnText> texts = testing::TextsOnScreen(d.screen());
+            const DrawnText* drawn = nullptr;
+            for (const DrawnText& t : texts)
+                if (t.painter == &label) drawn = &t;
+            ASSERT_NE(drawn, nullptr) << "no duplicate named";
+            EXPECT_LT(std::max(drawn->cut_left, drawn->cut_right), 2)
+                << "\"" << drawn->text << "\" cut at the label's edge";
+            EXPECT_LE(testing::LettersBox(*drawn).right, panel.right);
+            if (width == 1920) {
+                EXPECT_EQ(drawn->text, whole);
+                EXPECT_FALSE(label.show_hint);
+            } else {
+                ASSERT_TRUE(drawn->text.ends_with("…")) << drawn->text;
+                EXPECT_TRUE(whole.starts_with(drawn->text.substr(0, drawn->text.size() - 3)));
+                EXPECT_EQ(label.hint, whole);
+                EXPECT_TRUE(label.show_hint);
+            }
+            d.Click(d.Get(main, "UiGlowButton7"));
+            d.Pump();
+        },
+        {{800, 600}, {1920, 1080}});
+}
+
 // The editor's lists and dialogs at the smallest and a wide screen: every list draws its rows
 // in its header's font, the rows as much taller than their design as the header; the move
 // window lists each club with its flag and shows whole rows; the club dialogs' state lists give
@@ -706,6 +769,31 @@ TEST_F(EditorWindowsTest, TheSquadListsMenuReachesItsCommands) {
     main.SquadList().popup_menu->items.Find("DeletarJogador1")->on_click();
     EXPECT_EQ(d_.Text("Label13"), "15 jogadores");
     EXPECT_FALSE(IsNamedSlot(Editor().db.clubs()[0].squad.player_names[slot - 1]));
+}
+
+// A national team's players are no club's slots: on its page the move to another club is
+// neither drawn nor in the squad list's menu; back on the clubs page it is both again.
+TEST_F(EditorWindowsTest, TheMoveToAnotherClubIsTheClubsPagesOnly) {
+    TForm3& main = OpenEditor();
+    MenuItem& item = *main.SquadList().popup_menu->items.Find("Transferirjogador1");
+    auto drawn = [this] {
+        for (const DrawnText& t : testing::TextsOnScreen(d_.screen()))
+            if (t.text == "Transferir") return true;
+        return false;
+    };
+    for (const bool national : {true, false}) {
+        SCOPED_TRACE(national ? "Seleções" : "Clubes");
+        d_.Click(d_.Get(main, national ? "xbt2" : "xbt1"));
+        d_.Pump();
+        EXPECT_EQ(d_.Get(main, "UiGlowButton8").Showing(), !national);
+        EXPECT_EQ(drawn(), !national);
+        EXPECT_EQ(item.visible, !national);
+        // The menu does not end on the separator before it.
+        const auto& items = main.SquadList().popup_menu->items.items;
+        const auto last = std::find_if(items.rbegin(), items.rend(),
+                                       [](const auto& i) { return i->visible; });
+        EXPECT_FALSE((*last)->IsSeparator());
+    }
 }
 
 // A club file the system refuses to write: the starter click and the keys say why, and the

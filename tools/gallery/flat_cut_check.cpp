@@ -1,10 +1,13 @@
 #include "tools/gallery/flat_cut_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/drawn_text.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
@@ -20,10 +23,70 @@ bool Cut(const DrawnText& t) {
     return t.cut_left >= kCutPixels || t.cut_right >= kCutPixels;
 }
 
+// The part of `drawn` before its "…" or "...", or empty when it ends in neither.
+std::string BeforeEllipsis(const std::string& drawn) {
+    for (const std::string_view dots : {"…", "..."})
+        if (drawn.size() > dots.size() && drawn.ends_with(dots))
+            return drawn.substr(0, drawn.size() - dots.size());
+    return {};
+}
+
+// The gap a window keeps between two texts side by side: no room a text could take.
+constexpr int kGapBetweenTexts = 4;
+
+// How far right of its left edge `c` could reach in its parent: to the gap before the nearest
+// other control that stands right of it on its lines, or to the parent's edge.
+int RoomRightOf(const Control& c) {
+    const Control* parent = c.Parent();
+    if (!parent) return c.Width();
+    int right = parent->ClientWidth();
+    for (const auto& other : parent->Children()) {
+        if (other.get() == &c || !other->Visible()) continue;
+        const bool level =
+            other->Top() < c.Top() + c.Height() && c.Top() < other->Top() + other->Height();
+        if (level && other->Left() >= c.Left() + 1)
+            right = std::min(right, other->Left() - kGapBetweenTexts);
+    }
+    return right - c.Left();
+}
+
 }  // namespace
 
+std::vector<std::string> CutTextsWithRoom(Screen& screen, Form& form) {
+    return CutTextsWithRoom(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> CutTextsWithRoom(const std::vector<DrawnText>& texts, Screen& screen,
+                                          Form& form) {
+    const PixelView view = screen.BackBuffer();
+    std::vector<std::string> faults;
+    std::vector<const Control*> reported;
+    for (const DrawnText& t : texts) {
+        const auto* by = static_cast<const Control*>(t.painter);
+        if (t.surface != view.pixels || !by || !Inside(by, form) || by == &form) continue;
+        const std::string start = BeforeEllipsis(t.text);
+        if (start.empty() || !by->hint.starts_with(start) || by->hint.size() <= start.size())
+            continue;
+        if (std::find(reported.begin(), reported.end(), by) != reported.end()) continue;
+        // The whole text where the cut one starts, in the control's font.
+        const int needs = t.left - OnScreen(*by).left + MeasureTextWidth(by->font(), by->hint);
+        // A control as wide as its room already; how it fits its text there is its own.
+        const int room = RoomRightOf(*by);
+        if (room <= by->Width() || needs > room) continue;
+        reported.push_back(by);
+        faults.push_back("\"" + t.text + "\" (" + by->Name() + ") cortado com \"…\" com " +
+                         std::to_string(room - by->Width()) + " px livres ao lado (o texto " +
+                         "inteiro pede " + std::to_string(needs) + " px)");
+    }
+    return faults;
+}
+
 std::vector<std::string> FlatCutTexts(Screen& screen, Form& form) {
-    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+    return FlatCutTexts(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> FlatCutTexts(const std::vector<DrawnText>& texts, Screen& screen,
+                                      Form& form) {
     const PixelView view = screen.BackBuffer();
     const Rect window = form.BoundsRect();
     std::vector<std::string> faults;

@@ -19,12 +19,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/club_file.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/save_game.h"
 #include "core/saved_game.h"
+#include "core/saved_game_files.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "core/types.h"
@@ -43,6 +45,7 @@
 #include "game/state_finals.h"
 #include "match/automatic_decisions.h"
 #include "match/computer_lineups.h"
+#include "match/day_setup.h"
 #include "match/human_lineup.h"
 #include "match/match_day.h"
 #include "match/match_engine.h"
@@ -99,6 +102,7 @@
 #include "screens/main/fixtures_window.h"
 #include "screens/main/load_game_window.h"
 #include "screens/main/main_window.h"
+#include "screens/main/main_window_texts.h"
 #include "screens/main/national_board_window.h"
 #include "screens/main/national_hub_window.h"
 #include "screens/main/national_invitation_window.h"
@@ -161,6 +165,37 @@ int StrongestPlayerOf(const GameData& data, int club) {
 HeadlessGame* g_game = nullptr;
 // Whether the games the windows open on hold the widest names where the windows show them.
 bool g_widest_names = false;
+// The teams folder the games are made of: the sample's, or its copy with the widest names.
+std::string g_teams = KORVANEL_SAMPLE_TEAMS;
+
+// A folder of the gallery's own, removed when the process that made it ends (not when one of
+// the copies it forks for each window does).
+class OwnFolder {
+  public:
+    void Take(const std::string& folder) {
+        path_ = folder;
+        owner_ = getpid();
+    }
+    ~OwnFolder() {
+        std::error_code ignored;
+        if (!path_.empty() && getpid() == owner_) std::filesystem::remove_all(path_, ignored);
+    }
+
+  private:
+    std::string path_;
+    pid_t owner_ = 0;
+};
+
+// Plays `game` on to the end of its next match day, or to that day's results: the names it gives
+// on the way (a new coach's, a youth player's) are made among the widest as every other.
+void PlayRound(HeadlessGame& game) {
+    game.PlayRound();
+    if (g_widest_names) GiveWidestNames(Game());
+}
+void PlayToResults(HeadlessGame& game) {
+    game.PlayToResults();
+    if (g_widest_names) GiveWidestNames(Game());
+}
 
 // The row of the human club's match among the prepared day's matches (the first row if none).
 int HumanMatchRow() {
@@ -169,14 +204,14 @@ int HumanMatchRow() {
 
 // Plays the prepared game on to the end of its season (the season review's moment).
 void PlayToSeasonEnd() {
-    for (int round = 0; round < 200 && !g_game->season_finished(); ++round) g_game->PlayRound();
+    for (int round = 0; round < 200 && !g_game->season_finished(); ++round) PlayRound(*g_game);
     if (!g_game->season_finished()) throw std::runtime_error("a temporada não terminou");
 }
 
 // Plays the prepared game on past the turn of the season: the histories hold a whole season.
 void PlayPastSeason() {
     PlayToSeasonEnd();
-    g_game->PlayToResults();
+    PlayToResults(*g_game);
 }
 
 // Plays the prepared game up to the next day that `wanted` accepts (its state is the next
@@ -185,7 +220,7 @@ void PlayUntil(const std::function<bool(const t_game_state&)>& wanted, const cha
                HeadlessGame* game = nullptr) {
     for (int round = 0; round < 400; ++round) {
         if (wanted(Game().game_state)) return;
-        (game ? game : g_game)->PlayRound();
+        PlayRound(game ? *game : *g_game);
     }
     throw std::runtime_error(std::string("nenhum dia de ") + what);
 }
@@ -209,7 +244,7 @@ void PlayIntoMatch(int minute) {
     static StillClock clock;
     static AutomaticDecisions decisions;
     static MatchDay day(clock, decisions);
-    g_game->PlayRound();
+    PlayRound(*g_game);
     PlayUntil(
         [](const t_game_state& gs) {
             return HumanClubPlaysToday(Game(), gs.match_kind, gs.user_club);
@@ -240,12 +275,22 @@ void PlayIntoMatch(int minute) {
 // the prepared game's with the one choice `choose` makes.
 void StartOtherGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)>& choose) {
     HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.teams_folder = g_teams;
     setup.seed = 2014;
     choose(setup);
     if (const std::string error = game.StartNewGame(setup); !error.empty())
         throw std::runtime_error(error);
-    if (g_widest_names) GiveWidestNames(Game());
+    if (!g_widest_names) return;
+    // The windows open on the human clubs, their coaches and their strongest players.
+    const GameData& data = Game();
+    WidestFirst first;
+    for (const int club : data.game_state.human_clubs)
+        if (InTable(data.teams, club)) {
+            first.clubs.push_back(club);
+            first.coaches.push_back(data.teams[club].coach);
+            first.players.push_back(StrongestPlayerOf(data, club));
+        }
+    GiveWidestNames(Game(), first);
 }
 
 // The events a row shows at its widest, with the longest names of the game: a substitution
@@ -270,6 +315,141 @@ void ShowLongEvents(TForm46& form) {
         gd.match_events.push_back(e);
         form.EventHappened(static_cast<int>(gd.match_events.size()) - 1);
     }
+}
+
+// A round a day of a competition can be at, as the game's state holds it: the kind of day, its
+// round, its half (or phase), its leg and its group (league, state or region).
+struct RoundState {
+    int kind = 0, round = 0, phase = 1, leg = 1, group = 0;
+};
+
+// Every round of every competition: the texts the game makes of them run through all it says.
+std::vector<RoundState> EveryRoundState() {
+    std::vector<RoundState> all;
+    const int leagues = static_cast<int>(Game().league_configs.size());
+    for (int g = 0; g < leagues; ++g)
+        for (int turn = 1; turn <= 2; ++turn) {
+            // Each round of a half of the game's divisions (of 10 or of 20 clubs).
+            const int rounds = Game().game_state.league_format == kDivisionsOf20 ? 19 : 9;
+            for (int round = 1; round <= rounds; ++round)
+                all.push_back({ckNationalLeague, round, turn, 1, g});
+            for (int round = 0; round <= 5; ++round)
+                all.push_back({ckNationalCup, round, 1, turn, g});
+        }
+    for (int state = 0; state < kStateCount; ++state) {
+        for (int phase = 1; phase <= 2; ++phase)
+            for (int round = 1; round <= 5; ++round)
+                all.push_back({ckStateChampionship, round, phase, 1, state});
+        for (const int final : {6, 7}) all.push_back({ckStateChampionship, final, 1, 1, state});
+    }
+    for (const int kind : {ckContinentalCup, ckSecondContinentalCup})
+        for (int region = crSouthAmerica; region <= (kind == ckContinentalCup ? 4 : crEurope);
+             ++region)
+            for (int phase = 1; phase <= 2; ++phase)
+                for (int round = 1; round <= 7; ++round)
+                    all.push_back(
+                        {kind, round, round <= 3 ? phase : 1, round <= 3 ? 1 : phase, region});
+    for (int stage = 1; stage <= 3; ++stage) all.push_back({ckClubWorldCup, stage});
+    for (const int kind : {ckWorldCup, ckAmericasNationsCup, ckEuropeanNationsCup})
+        for (int round = 1; round <= (kind == ckWorldCup ? 7 : 6); ++round)
+            all.push_back({kind, round});
+    return all;
+}
+
+// Sets the game's state at the round `r`.
+void SetRoundState(const RoundState& r) {
+    GameData& gd = Game();
+    t_game_state& gs = gd.game_state;
+    gs.match_kind = r.kind;
+    gd.match_day_group = r.group;
+    switch (r.kind) {
+        case ckNationalLeague:
+            gs.league_round = r.round;
+            gs.league_turn = r.phase;
+            break;
+        case ckNationalCup:
+            gs.national_cup_round = r.round;
+            gs.national_cup_leg = r.leg;
+            break;
+        case ckStateChampionship:
+            gs.state_league_round = r.round;
+            gs.state_league_phase = r.phase;
+            gd.state_position = r.group;
+            break;
+        case ckContinentalCup:
+            gs.continental_cup_round = r.round;
+            gs.continental_cup_phase = r.phase;
+            gs.continental_cup_leg = r.leg;
+            break;
+        case ckSecondContinentalCup:
+            // The South American second cup counts its rounds from 3, its first phase.
+            gd.second_cup_south_round = r.round + 2;
+            gs.second_cup_round = r.round;
+            gs.second_cup_phase = r.phase;
+            gs.second_cup_leg = r.leg;
+            break;
+        case ckClubWorldCup:
+            gs.club_world_cup_stage = r.round;
+            break;
+        default:
+            gs.tournament_round = r.round;
+            break;
+    }
+}
+
+// How wide the lines of a text (of mark-up, its tags aside) are, added up, in the font the names
+// are compared in: the text whose every line is long comes first.
+int LinesWidth(const std::string& markup) {
+    int width = 0;
+    std::string line;
+    for (std::size_t at = 0; at <= markup.size(); ++at) {
+        if (at == markup.size() || markup.compare(at, 4, "<br>") == 0) {
+            width += NameWidth(line);
+            line.clear();
+            at += at == markup.size() ? 0 : 3;
+        } else if (markup[at] == '<') {
+            at = markup.find('>', at);
+            if (at == std::string::npos) break;
+        } else {
+            line += markup[at];
+        }
+    }
+    return width;
+}
+
+// The text `text_of` makes of the game at the round `r`; the game's state put back after.
+std::string TextAtRound(const RoundState& r, const std::function<std::string()>& text_of) {
+    GameData& gd = Game();
+    const t_game_state state = gd.game_state;
+    const int group = gd.match_day_group, position = gd.state_position,
+              south = gd.second_cup_south_round;
+    const std::string round_text = gd.results_round_text;
+    SetRoundState(r);
+    std::string text = text_of();
+    gd.game_state = state;
+    gd.match_day_group = group;
+    gd.state_position = position;
+    gd.second_cup_south_round = south;
+    gd.results_round_text = round_text;
+    return text;
+}
+
+// Of the rounds `among` accepts (all when none), the one of which `text_of` makes the widest
+// text, and that text.
+std::pair<RoundState, std::string> WidestRound(
+    const std::function<std::string()>& text_of,
+    const std::function<bool(const RoundState&)>& among = {}) {
+    std::pair<RoundState, std::string> widest;
+    int most = -1;
+    for (const RoundState& r : EveryRoundState()) {
+        if (among && !among(r)) continue;
+        std::string text = TextAtRound(r, text_of);
+        if (const int w = LinesWidth(text); w > most) {
+            most = w;
+            widest = {r, std::move(text)};
+        }
+    }
+    return widest;
 }
 
 // The next-match panel at its longest: the opponent (of one of the widest names, which the
@@ -317,7 +497,7 @@ void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted,
         const t_game_state& gs = Game().game_state;
         if (gs.match_kind == kind && wanted(gs) && HumanNationalTeamPlaysToday(Game())) return;
         national.set_national_team_coach(tournament_year(Game()));
-        national.PlayRound();
+        PlayRound(national);
     }
     throw std::runtime_error("nenhum dia de copa com seleção humana");
 }
@@ -360,7 +540,7 @@ Form& ThroughSetup(Screen& s, int division_system) {
 TForm13& MainWindowOnMatchDay() {
     TForm13* main = ShowMainWindow();
     for (int day = 0; !main && day < 10; ++day) {
-        g_game->PlayRound();
+        PlayRound(*g_game);
         main = ShowMainWindow();
     }
     if (!main) throw std::runtime_error("nenhum dia com jogo do clube humano");
@@ -447,9 +627,8 @@ void ChooseAt(ComboBox& combo, int item) {
 // that the tables are full.
 void StartPlayedGame(HeadlessGame& game, const std::function<void(HeadlessSetup&)>& choose) {
     StartOtherGame(game, choose);
-    for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round)
-        game.PlayRound();
-    game.PlayToResults();
+    for (int round = 0; round < 120 && Game().game_state.league_round < 4; ++round) PlayRound(game);
+    PlayToResults(game);
 }
 
 // A new game of the sample with the state championships, played past its first league rounds.
@@ -465,7 +644,7 @@ HeadlessGame& StartLeaguesGame(bool season_end) {
     static HeadlessGame game;
     StartPlayedGame(game, [](HeadlessSetup& setup) { setup.countries = {kHomeCountry, 3, 11}; });
     for (int round = 0; season_end && round < 400 && !game.season_finished(); ++round)
-        game.PlayRound();
+        PlayRound(game);
     if (season_end && !game.season_finished()) throw std::runtime_error("a temporada não terminou");
     return game;
 }
@@ -530,6 +709,8 @@ Form& LoadWindowOnSave(Screen& s, bool valid) {
     SetGameFolder(folder.string());
     const fs::path file = folder / "sav" / "campeonato.s14";
     if (valid) {
+        // Saved on the round whose next match the preview writes widest.
+        SetRoundState(WidestRound([] { return NextMatchText(Game().game_state); }).first);
         std::string error;
         if (!SaveGameToFile(file.string(), &error)) throw std::runtime_error(error);
     } else {
@@ -558,6 +739,72 @@ bool ChooseRowShowing(Form& form, const std::string& list, const std::vector<std
             return true;
     }
     return false;
+}
+
+// The names of a club of the editor's database: its short name, or its players.
+std::vector<std::string> EditorClubName(const EditorClub& club) {
+    return {club.club.short_name.str()};
+}
+std::vector<std::string> EditorPlayerNames(const EditorClub& club) {
+    std::vector<std::string> names;
+    for (const auto& name : club.squad.player_names)
+        if (IsNamedSlot(name)) names.push_back(name.str());
+    return names;
+}
+
+// The widest of the names `names_of` gives of the editor's listed clubs, the widest first: at
+// least two.
+std::vector<std::string> WidestEditorNames(
+    const EditorDatabase& db,
+    const std::function<std::vector<std::string>(const EditorClub&)>& names_of) {
+    std::vector<std::string> names;
+    for (const int club : db.ListedClubs())
+        for (std::string& name : names_of(db.clubs()[static_cast<std::size_t>(club)]))
+            names.push_back(std::move(name));
+    std::vector<std::string> widest = WidestOf(names);
+    if (widest.size() < 2) throw std::runtime_error("nomes de menos no editor");
+    return widest;
+}
+
+// The last club of the editor's list.
+int LastListedClub(const EditorDatabase& db) {
+    const std::vector<int> clubs = db.ListedClubs();
+    if (clubs.empty()) throw std::runtime_error("nenhum clube no editor");
+    return clubs.back();
+}
+
+// The last player the squad list shows (by position, then slot) of the last full squad of the
+// editor's list: {club, slot}.
+std::pair<int, int> LastPlayerOfTheLastFullSquad(const EditorDatabase& db) {
+    const std::vector<int> clubs = db.ListedClubs();
+    for (auto club = clubs.rbegin(); club != clubs.rend(); ++club) {
+        if (db.ClubPlayerCount(*club) != kClubSquadSlots) continue;
+        const t_squad_file_record& squad = db.clubs()[static_cast<std::size_t>(*club)].squad;
+        int last = 0;
+        for (int position = 0; position <= 4; ++position)
+            for (int slot = 1; slot <= kClubSquadSlots; ++slot)
+                if (squad.position[slot - 1] == position) last = slot;
+        return {*club, last};
+    }
+    throw std::runtime_error("nenhum elenco completo no editor");
+}
+
+// Gives `name` to the club `club` (slot 0) or to its player in `slot`, and the second widest
+// name of its kind to every other club or player that held it: a search for it finds that one.
+void GiveAlone(EditorDatabase& db, int club, int slot, const std::string& name) {
+    const std::string other =
+        WidestEditorNames(db, slot == 0 ? EditorClubName : EditorPlayerNames)[1];
+    for (EditorClub& c : db.clubs()) {
+        if (slot == 0 && c.club.short_name.str() == name) c.club.short_name.set(other);
+        if (slot != 0)
+            for (auto& player : c.squad.player_names)
+                if (IsNamedSlot(player) && player.str() == name) player.set(other);
+    }
+    EditorClub& chosen = db.clubs()[static_cast<std::size_t>(club)];
+    if (slot == 0)
+        chosen.club.short_name.set(name);
+    else
+        chosen.squad.player_names[static_cast<std::size_t>(slot - 1)].set(name);
 }
 
 // The view a button of the window turns to.
@@ -722,9 +969,9 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                              game = &state_game;
                          }
                          for (int day = 0; day < 600; ++day) {
-                             game->PlayToResults();
+                             PlayToResults(*game);
                              if (wanted(Game().game_state)) return s.Create<TForm67>();
-                             game->PlayRound();
+                             PlayRound(*game);
                          }
                          throw std::runtime_error(std::string("nenhum dia: ") + what);
                      }};
@@ -771,8 +1018,8 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                      for (int day = 0; day < 100; ++day) {
                                          if (Game().game_state.match_kind == ckNationalLeague)
                                              return s.Create<TForm67>();
-                                         game.PlayRound();
-                                         game.PlayToResults();
+                                         PlayRound(game);
+                                         PlayToResults(game);
                                      }
                                      throw std::runtime_error("nenhum dia de liga");
                                  }},
@@ -784,8 +1031,8 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                                  [](Screen& s, const Prepared&) -> Form& {
                                      HeadlessGame& states = StartStatesGame();
                                      for (int r = 0; r < 400 && !states.season_finished(); ++r)
-                                         states.PlayRound();
-                                     states.PlayToResults();
+                                         PlayRound(states);
+                                     PlayToResults(states);
                                      return s.Create<TForm29>();
                                  }},
                            "estadual", "Estadual", [](Form& form) {
@@ -894,7 +1141,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                       HeadlessGame& game = StartLeaguesGame(true);
                       if (form == "Form26") return s.Create<TForm26>();
                       if (form == "Form20") return s.Create<TForm20>();
-                      game.PlayToResults();
+                      PlayToResults(game);
                       if (form == "Form29") return s.Create<TForm29>();
                       if (form == "Form71") return s.Create<TForm71>();
                       if (form == "Form83") return s.Create<TForm83>();
@@ -918,7 +1165,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         return day;
     };
     views.push_back(match_day("_liga10", "Dia de jogo (liga, divisões de 10)", [] {
-        g_game->PlayRound();
+        PlayRound(*g_game);
         PlayUntil(
             [](const t_game_state& gs) {
                 return gs.match_kind == ckNationalLeague &&
@@ -929,7 +1176,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     const Entry twenty_day = match_day("_liga20", "Dia de jogo (liga, divisões de 20)", [] {
         static HeadlessGame game;
         StartPlayedGame(game, [](HeadlessSetup& setup) { setup.league_format = kDivisionsOf20; });
-        game.PlayRound();
+        PlayRound(game);
         PlayUntil(
             [](const t_game_state& gs) {
                 return gs.match_kind == ckNationalLeague &&
@@ -943,7 +1190,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
             setup.league_format = kDivisionsOf20;
             setup.countries = {3};
         });
-        game.PlayRound();
+        PlayRound(game);
         PlayUntil(
             [](const t_game_state& gs) {
                 return gs.match_kind == ckNationalLeague &&
@@ -979,6 +1226,41 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                 return gs.match_kind == ckNationalCup && gs.national_cup_round == 0;
             },
             "fase preliminar da copa", &game);
+    }));
+
+    // The longest texts of a competition and its round the game writes, in the windows that
+    // show them: the match day's heading as a group starts, the round results' heading on the
+    // state whose heading is the widest, the main window's next match.
+    views.push_back(ViewOf(base("Form46"), "titulo", "título mais longo", [](Form& form) {
+        const std::string heading =
+            WidestRound([] { return GroupHeading(Game().game_state.match_kind); }).second;
+        static_cast<TForm46&>(form).GroupStarted(heading, true);
+    }));
+    views.push_back(ViewOf(base("Form67"), "titulo", "título mais longo", [](Form& form) {
+        const RoundState widest =
+            WidestRound([] { return GroupHeading(ckStateChampionship); },
+                        [](const RoundState& r) { return r.kind == ckStateChampionship; })
+                .first;
+        Game().results_round_text = TextAtRound(widest, [] {
+            GroupHeading(ckStateChampionship);
+            return Game().results_round_text;
+        });
+        ChooseItem(ControlNamed<ComboBox>(form, "combo1"),
+                   std::string(state_names[static_cast<std::size_t>(widest.group)]));
+    }));
+    views.push_back(ViewOf(base("Form13"), "proximo", "próximo jogo mais longo", [](Form& form) {
+        const GameData& data = Game();
+        const int club = data.game_state.user_club;
+        bool away = false;
+        const int opponent = TodaysOpponentOf(data, club, away);
+        if (opponent < 0) throw std::runtime_error("nenhum adversário hoje");
+        // Its competition's and round's lines, after the opponent's (which the main window's
+        // first view shows at its longest).
+        SetRoundState(WidestRound([&] {
+                          const std::string text = NextMatchText(Game(), club, opponent, away);
+                          return text.substr(std::min(text.size(), text.find("<br>")));
+                      }).first);
+        static_cast<TForm13&>(form).RefreshTurn();
     }));
 
     // The main window's head-to-head panel in the place of the player's.
@@ -1077,7 +1359,7 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
             ViewOf(Entry{id, std::string(what) + " (três ligas)",
                          [id](Screen& s, const Prepared&) -> Form& {
                              HeadlessGame& game = StartLeaguesGame(true);
-                             game.PlayToResults();
+                             PlayToResults(game);
                              if (std::string(id) == "Form71") return s.Create<TForm71>();
                              return s.Create<TForm47>(Game().game_state.human_coaches[0]);
                          }},
@@ -1223,29 +1505,43 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         views.push_back(invitation);
     }
 
-    // The editor's lists marked for the clubs without a crest or a kit, the duplicated players
-    // found, and a club and a player found by name at the end of the lists.
+    // The editor's lists marked for the clubs without a crest or a kit; the duplicated player
+    // found, the longest a database can give (two players of the widest name in the club of the
+    // widest name, the last club of the list); and a club and a player found by name at the end
+    // of the lists, each holding the widest name of its kind alone.
     const Entry& editor = base("Form3");
     for (const auto& [button, what] :
-         {std::pair{"Button2", "sem escudo"}, std::pair{"Button3", "sem camisa"},
-          std::pair{"btdup", "jogadores duplicados"}})
+         {std::pair{"Button2", "sem escudo"}, std::pair{"Button3", "sem camisa"}})
         views.push_back(ButtonView(editor, button, what));
+    views.push_back(ViewOf(editor, "btdup", "jogadores duplicados", [](Form& form) {
+        EditorDatabase& db = Editor().db;
+        const std::string club = WidestEditorNames(db, EditorClubName)[0];
+        const std::string player = WidestEditorNames(db, EditorPlayerNames)[0];
+        EditorClub& last = db.clubs()[static_cast<std::size_t>(LastListedClub(db))];
+        last.club.short_name.set(club);
+        // The scan names the last pair it finds: none comes after the last two slots of the
+        // last club.
+        for (const int slot : {kClubSquadSlots - 1, kClubSquadSlots})
+            last.squad.player_names[slot - 1].set(player);
+        // The list shows the club by the name the finding gives it.
+        static_cast<TForm3&>(form).FillClubList();
+        PressShown(form, "btdup");
+    }));
     views.push_back(ViewOf(editor, "procurar_time", "Procurar time", [](Form& form) {
-        const EditorDatabase& db = Editor().db;
-        const std::vector<int> clubs = db.ListedClubs();
-        if (clubs.empty()) throw std::runtime_error("nenhum clube no editor");
-        ControlNamed<Edit>(form, "Edit1").SetText(db.ClubRecord(clubs.back())->short_name.str());
+        EditorDatabase& db = Editor().db;
+        const std::string name = WidestEditorNames(db, EditorClubName)[0];
+        GiveAlone(db, LastListedClub(db), 0, name);
+        // The list shows the clubs by the names the search looks for.
+        static_cast<TForm3&>(form).FillClubList();
+        ControlNamed<Edit>(form, "Edit1").SetText(name);
         PressShown(form, "btpt");
     }));
     views.push_back(ViewOf(editor, "procurar_jogador", "Procurar jogador", [](Form& form) {
-        const EditorDatabase& db = Editor().db;
-        const std::vector<int> clubs = db.ListedClubs();
-        if (clubs.empty()) throw std::runtime_error("nenhum clube no editor");
-        const auto& names = db.clubs()[static_cast<std::size_t>(clubs.back())].squad.player_names;
-        std::string last;
-        for (const auto& name : names)
-            if (!name.str().empty()) last = name.str();
-        ControlNamed<Edit>(form, "Edit2").SetText(last);
+        EditorDatabase& db = Editor().db;
+        const auto [club, slot] = LastPlayerOfTheLastFullSquad(db);
+        const std::string name = WidestEditorNames(db, EditorPlayerNames)[0];
+        GiveAlone(db, club, slot, name);
+        ControlNamed<Edit>(form, "Edit2").SetText(name);
         PressShown(form, "btpj");
     }));
 
@@ -1359,7 +1655,7 @@ std::vector<Entry> FirstViews() {
         [] {
             Entry main_window{
                 "Form13", "Janela principal", [](Screen&, const Prepared&) -> Form& {
-                    g_game->PlayRound();
+                    PlayRound(*g_game);
                     PlayUntil(
                         [](const t_game_state& gs) {
                             return gs.match_kind == ckNationalLeague &&
@@ -1403,13 +1699,13 @@ std::vector<Entry> FirstViews() {
                   StartOtherGame(states,
                                  [](HeadlessSetup& setup) { setup.state_championships = true; });
                   for (int day = 0; day < 60; ++day) {
-                      states.PlayToResults();
+                      PlayToResults(states);
                       if (Game().game_state.match_kind == ckStateChampionship) {
                           auto& form = s.Create<TForm67>();
                           if (!form.rows().empty()) return form;
                           throw std::runtime_error("dia estadual sem resultados");
                       }
-                      states.PlayRound();
+                      PlayRound(states);
                   }
                   throw std::runtime_error("nenhum dia estadual");
               }},
@@ -1577,7 +1873,7 @@ std::vector<Entry> FirstViews() {
         // its first rows showing events of the longest names of the game.
         [] {
             Entry day{"Form46", "Dia de jogo", [](Screen&, const Prepared&) -> Form& {
-                          g_game->PlayRound();
+                          PlayRound(*g_game);
                           PlayUntil(
                               [](const t_game_state& gs) {
                                   return gs.match_kind == ckContinentalCup &&
@@ -1612,7 +1908,7 @@ std::vector<Entry> FirstViews() {
         // "Desempate por Pênaltis" in the header, in the place of "Fim de jogo".
         [] {
             Entry day{"Form46", "Dia de jogo (pênaltis)", [](Screen&, const Prepared&) -> Form& {
-                          g_game->PlayRound();
+                          PlayRound(*g_game);
                           PlayUntil(
                               [](const t_game_state& gs) {
                                   return gs.match_kind == ckNationalCup &&
@@ -1864,27 +2160,49 @@ std::size_t StateFingerprint() {
 }
 
 std::string PrepareGame(int rounds, Prepared& p, const std::string& scratch) {
-    std::string teams = KORVANEL_SAMPLE_TEAMS;
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(KORVANEL_SAMPLE_TEAMS).parent_path();
+    std::error_code error;
+    // The games are made of a folder no window writes to: the sample's, or a copy of its files
+    // with the widest names beside its pictures and sounds.
+    g_teams = KORVANEL_SAMPLE_TEAMS;
+    if (g_widest_names) {
+        static OwnFolder folder;
+        const fs::path root =
+            fs::temp_directory_path() / ("korvanel-galeria-nomes-" + std::to_string(getpid()));
+        folder.Take(root.string());
+        fs::create_directories(root, error);
+        for (const char* linked : {"img", "sons"})
+            if (!error && !fs::exists(fs::symlink_status(root / linked)))
+                fs::create_directory_symlink(sample / linked, root / linked, error);
+        if (error) return root.string() + ": " + error.message();
+        g_teams = (root / "teams").string();
+        if (std::string failed = WriteWidestNamesTeams(KORVANEL_SAMPLE_TEAMS, g_teams);
+            !failed.empty())
+            return failed;
+    }
+    // The windows read and write the teams of the game's folder: that copy, or the scratch's.
+    std::string teams = g_teams;
     if (!scratch.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path sample = fs::path(KORVANEL_SAMPLE_TEAMS).parent_path();
-        std::error_code error;
         fs::create_directories(scratch, error);
         for (const char* folder : {"teams", "img", "sons"})
             fs::copy(sample / folder, fs::path(scratch) / folder, fs::copy_options::recursive,
                      error);
         if (error) return "não copiei o banco de exemplo para " + scratch + ": " + error.message();
         teams = (fs::path(scratch) / "teams").string();
+        if (g_widest_names)
+            if (std::string failed = WriteWidestNamesTeams(teams, teams); !failed.empty())
+                return failed;
     }
     HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.teams_folder = g_teams;
     setup.seed = 2014;
     static HeadlessGame game;
     g_game = &game;
-    if (std::string error = game.StartNewGame(setup); !error.empty()) return error;
+    if (std::string failed = game.StartNewGame(setup); !failed.empty()) return failed;
     if (g_widest_names) GiveWidestNames(Game());
-    for (int r = 0; r < rounds; ++r) game.PlayRound();
-    game.PlayToResults();
+    for (int r = 0; r < rounds; ++r) PlayRound(game);
+    PlayToResults(game);
     SetGameFolder(std::filesystem::path(teams).parent_path().string());
     ConnectGameWindows();
     // What the title window loads at start for the windows after it: the tiled background and
@@ -1900,6 +2218,12 @@ std::string PrepareGame(int rounds, Prepared& p, const std::string& scratch) {
             data.teams[t].division >= 1)
             p.other_club = t;
     p.other_player = StrongestPlayerOf(data, p.other_club);
+    // What the windows open on holds the widest name of its kind.
+    if (g_widest_names)
+        GiveWidestNames(Game(),
+                        {.clubs = {p.club, p.other_club},
+                         .coaches = {data.teams[p.club].coach, data.teams[p.other_club].coach},
+                         .players = {p.player, p.other_player}});
 
     // The editor's windows work on the database it loads: the sample teams, their first club and
     // national team chosen.

@@ -49,9 +49,11 @@
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
+#include "tools/gallery/name_slots_check.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/paint_check.h"
 #include "tools/gallery/pitch_names_check.h"
+#include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/views_check.h"
 #include "tools/gallery/whole_rows_check.h"
@@ -206,7 +208,11 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : HalfRowLists(form)) faults.push_back(std::move(f));
     for (std::string& f : PitchNameFaults(form)) faults.push_back(std::move(f));
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
-    for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
+    // The checks of names drawn judge one recording of the window's texts.
+    const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
+    for (std::string& f : FlatCutTexts(texts, screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : CutTextsWithRoom(texts, screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : NarrowNameSlots(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
@@ -315,6 +321,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    ReadSampleNames();
     std::vector<Entry> windows = gallery::Windows();
     std::erase_if(windows, [&](const Entry& e) { return without.count(gallery::ViewName(e)); });
     if (views_only) {
