@@ -49,6 +49,32 @@ bool DashOn(const DashPattern* pattern, int step) {
     return true;
 }
 
+// A 2x2 tile repeated: white where x + y of the pattern's space is even, or odd with `odd`.
+cairo_pattern_t* MakeFocusDots(bool odd) {
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
+    cairo_surface_flush(tile);
+    unsigned char* data = cairo_image_surface_get_data(tile);
+    const int stride = cairo_image_surface_get_stride(tile);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                (x + y) % 2 == (odd ? 1 : 0) ? 0xFFFFFFFFu : 0u;
+    cairo_surface_mark_dirty(tile);
+    cairo_pattern_t* dots = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_pattern_set_extend(dots, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(dots, CAIRO_FILTER_NEAREST);
+    return dots;
+}
+
+// The focus frame's dots, in white with nothing between, for a user space whose origin lies on
+// a pixel of the surface where x + y is even (`odd` false) or odd: so that, whatever the origin,
+// they fall on every other pixel counted from the surface's corner. Made once, never changed.
+cairo_pattern_t* FocusDots(bool odd) {
+    static cairo_pattern_t* const dots[2] = {MakeFocusDots(false), MakeFocusDots(true)};
+    return dots[odd ? 1 : 0];
+}
+
 void SetRgb(cairo_t* cr, TColor color) {
     const TColor c = ColorToRGB(color);
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
@@ -331,22 +357,21 @@ void Canvas::FrameRect(const Rect& r) {
 
 void Canvas::DrawFocusRect(const Rect& r) {
     if (r.empty()) return;
-    // Every other pixel of the frame, counted from the surface's corner.
-    auto dot = [&](int x, int y) {
-        if (((x + origin_.x) + (y + origin_.y)) % 2 == 0) cairo_rectangle(cr_, x, y, 1, 1);
-    };
-    // Only the dots that can show are visited.
+    // The frame's four lines, each only as long as the clip lets it show, filled with the dots
+    // that fall on its pixels: a focused list is repainted often, and a path of one rectangle a
+    // dot costs more than all the rest of a row.
     const Rect seen = ClipRect();
-    for (int x = std::max(r.left, seen.left); x < std::min(r.right, seen.right); ++x) {
-        dot(x, r.top);
-        if (r.bottom - 1 != r.top) dot(x, r.bottom - 1);
-    }
-    for (int y = std::max(r.top + 1, seen.top); y < std::min(r.bottom - 1, seen.bottom); ++y) {
-        dot(r.left, y);
-        if (r.right - 1 != r.left) dot(r.right - 1, y);
-    }
+    auto line = [&](int left, int top, int right, int bottom) {
+        const Rect shown = Rect{left, top, right, bottom}.intersect(seen);
+        if (!shown.empty())
+            cairo_rectangle(cr_, shown.left, shown.top, shown.width(), shown.height());
+    };
+    line(r.left, r.top, r.right, r.top + 1);
+    if (r.bottom - 1 != r.top) line(r.left, r.bottom - 1, r.right, r.bottom);
+    line(r.left, r.top + 1, r.left + 1, r.bottom - 1);
+    if (r.right - 1 != r.left) line(r.right - 1, r.top + 1, r.right, r.bottom - 1);
     cairo_set_operator(cr_, CAIRO_OPERATOR_DIFFERENCE);
-    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_set_source(cr_, FocusDots((origin_.x + origin_.y) & 1));
     cairo_fill(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }

@@ -127,6 +127,24 @@ TEST(CanvasPixels, ShapesCoverExactlyTheDesktopsPixels) {
              c.DrawFocusRect({1, 1, 7, 5});
          },
          {"........", "........", "........", "........", "........", "........"}},
+        {"focus rectangle dots every other pixel, counted from the surface's corner",
+         [](Canvas& c) {
+             c.DrawFocusRect({1, 1, 7, 5});
+         },
+         {"........", ".#.#.#..", "......#.", ".#......", "..#.#.#.", "........"}},
+        {"focus rectangle keeps the surface's dots under a moved origin and a clip",
+         [](Canvas& c) {
+             c.SetOrigin(1, 0);
+             c.IntersectClipRect({0, 0, 3, 6});
+             c.DrawFocusRect({0, 1, 6, 5});
+             c.SetOrigin(0, 0);
+         },
+         {"........", ".#.#....", "........", ".#......", "..#.....", "........"}},
+        {"focus rectangle one pixel wide is one dotted line",
+         [](Canvas& c) {
+             c.DrawFocusRect({2, 0, 3, 6});
+         },
+         {"..#.....", "........", "..#.....", "........", "..#.....", "........"}},
     };
     for (const PixelCase& pc : cases) {
         Canvas c(8, 6);
