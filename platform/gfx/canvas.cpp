@@ -49,32 +49,6 @@ bool DashOn(const DashPattern* pattern, int step) {
     return true;
 }
 
-// A 2x2 tile repeated: white where x + y of the pattern's space is even, or odd with `odd`.
-cairo_pattern_t* MakeFocusDots(bool odd) {
-    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
-    cairo_surface_flush(tile);
-    unsigned char* data = cairo_image_surface_get_data(tile);
-    const int stride = cairo_image_surface_get_stride(tile);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
-                (x + y) % 2 == (odd ? 1 : 0) ? 0xFFFFFFFFu : 0u;
-    cairo_surface_mark_dirty(tile);
-    cairo_pattern_t* dots = cairo_pattern_create_for_surface(tile);
-    cairo_surface_destroy(tile);
-    cairo_pattern_set_extend(dots, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(dots, CAIRO_FILTER_NEAREST);
-    return dots;
-}
-
-// The focus frame's dots, in white with nothing between, for a user space whose origin lies on
-// a pixel of the surface where x + y is even (`odd` false) or odd: so that, whatever the origin,
-// they fall on every other pixel counted from the surface's corner. Made once, never changed.
-cairo_pattern_t* FocusDots(bool odd) {
-    static cairo_pattern_t* const dots[2] = {MakeFocusDots(false), MakeFocusDots(true)};
-    return dots[odd ? 1 : 0];
-}
-
 void SetRgb(cairo_t* cr, TColor color) {
     const TColor c = ColorToRGB(color);
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
@@ -357,23 +331,28 @@ void Canvas::FrameRect(const Rect& r) {
 
 void Canvas::DrawFocusRect(const Rect& r) {
     if (r.empty()) return;
-    // The frame's four lines, each only as long as the clip lets it show, filled with the dots
-    // that fall on its pixels: a focused list is repainted often, and a path of one rectangle a
-    // dot costs more than all the rest of a row.
+    // Every other pixel of the frame's four lines, counted from the surface's corner, inverted
+    // where it lies in the surface, as a path would fill them in white with the difference
+    // operator: a focused list repaints its frame often, and a path of a rectangle a dot costs
+    // more to fill than the rest of the list. Only what the clip shows is touched.
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
     const Rect seen = ClipRect();
     auto line = [&](int left, int top, int right, int bottom) {
-        const Rect shown = Rect{left, top, right, bottom}.intersect(seen);
-        if (!shown.empty())
-            cairo_rectangle(cr_, shown.left, shown.top, shown.width(), shown.height());
+        const Rect on = Rect{left, top, right, bottom}.intersect(seen).offset(origin_.x, origin_.y);
+        if (on.empty()) return;
+        for (int y = on.top; y < on.bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = on.left + ((on.left + y) & 1); x < on.right; x += 2)
+                row[x] = ~row[x] | 0xFF000000u;
+        }
+        cairo_surface_mark_dirty_rectangle(surface_, on.left, on.top, on.width(), on.height());
     };
     line(r.left, r.top, r.right, r.top + 1);
     if (r.bottom - 1 != r.top) line(r.left, r.bottom - 1, r.right, r.bottom);
     line(r.left, r.top + 1, r.left + 1, r.bottom - 1);
     if (r.right - 1 != r.left) line(r.right - 1, r.top + 1, r.right, r.bottom - 1);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_DIFFERENCE);
-    cairo_set_source(cr_, FocusDots((origin_.x + origin_.y) & 1));
-    cairo_fill(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }
 
 TColor Canvas::Pixel(int x, int y) const {
