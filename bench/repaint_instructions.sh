@@ -16,7 +16,7 @@ count() {
     local program=$1 filter=${2:-.}
     [[ -x $program ]] || { echo "no $program: build the window_repaints target" >&2; exit 1; }
     out=$(mktemp -d)
-    trap 'rm -rf "$out"' EXIT
+    trap 'rm -rf "$out"' EXIT INT TERM
     KORVANEL_BENCH_QUICK=1 valgrind --tool=callgrind --instr-atstart=no \
         --callgrind-out-file="$out/cg.%p" "$program" --benchmark_filter="$filter" \
         >"$out/log" 2>&1 || { cat "$out/log" >&2; exit 1; }
