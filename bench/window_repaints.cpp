@@ -3,6 +3,10 @@
 // whole. One benchmark a window (BM_FullRepaint1280x800/Form46 is the match day); each run opens
 // the window in a child process of its own (some windows play the game on before they open),
 // paints it a few times to warm up, and reports the median of the timed repaints.
+//
+// Times are noisy on a shared machine; instructions are not. Under callgrind
+// (bench/repaint_instructions.sh) only the timed repaints are instrumented, and each window's
+// count is dumped under its benchmark's name, so that a change is judged window by window.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,13 +20,31 @@
 #include "bench/bench_main.h"
 #include "tools/gallery/gallery_windows.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
+
 namespace kv {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 800;
-constexpr int kWarmUp = 3, kTimed = 15;
+constexpr int kWarmUp = 3;
+
+// Under valgrind every repaint counts the same instructions: a few are enough.
+int TimedRepaints() {
+    return RUNNING_ON_VALGRIND ? 3 : 15;
+}
 
 gallery::Prepared g_prepared;
+
+std::string BenchmarkName(const gallery::Entry& e) {
+    return "BM_FullRepaint1280x800/" + e.id + e.variant;
+}
 
 // The median seconds of one full repaint of the window, opened in this process.
 double MedianRepaint(const gallery::Entry& e) {
@@ -32,16 +54,22 @@ double MedianRepaint(const gallery::Entry& e) {
             form.Invalidate();
             screen.Paint();
         }
+        const int timed = TimedRepaints();
         std::vector<double> seconds;
-        for (int i = 0; i < kTimed; ++i) {
+        seconds.reserve(timed);
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = 0; i < timed; ++i) {
             const auto start = std::chrono::steady_clock::now();
             form.Invalidate();
             screen.Paint();
             seconds.push_back(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        std::nth_element(seconds.begin(), seconds.begin() + kTimed / 2, seconds.end());
-        median = seconds[kTimed / 2];
+        CALLGRIND_STOP_INSTRUMENTATION;
+        const std::string dump = BenchmarkName(e) + " repaints=" + std::to_string(timed);
+        CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        std::nth_element(seconds.begin(), seconds.begin() + timed / 2, seconds.end());
+        median = seconds[timed / 2];
         return std::vector<std::string>{};
     });
     return median;
@@ -95,8 +123,7 @@ int main(int argc, char** argv) {
     }
     static const std::vector<kv::gallery::Entry> windows = kv::gallery::Windows();
     for (const kv::gallery::Entry& e : windows)
-        benchmark::RegisterBenchmark(("BM_FullRepaint1280x800/" + e.id + e.variant).c_str(),
-                                     kv::FullRepaint, e)
+        benchmark::RegisterBenchmark(kv::BenchmarkName(e).c_str(), kv::FullRepaint, e)
             ->UseManualTime()
             ->Iterations(kv::bench::Runs(3))
             ->Unit(benchmark::kMillisecond);

@@ -331,24 +331,28 @@ void Canvas::FrameRect(const Rect& r) {
 
 void Canvas::DrawFocusRect(const Rect& r) {
     if (r.empty()) return;
-    // Every other pixel of the frame, counted from the surface's corner.
-    auto dot = [&](int x, int y) {
-        if (((x + origin_.x) + (y + origin_.y)) % 2 == 0) cairo_rectangle(cr_, x, y, 1, 1);
-    };
-    // Only the dots that can show are visited.
+    // Every other pixel of the frame's four lines, counted from the surface's corner, inverted
+    // where it lies in the surface, as a path would fill them in white with the difference
+    // operator: a focused list repaints its frame often, and a path of a rectangle a dot costs
+    // more to fill than the rest of the list. Only what the clip shows is touched.
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
     const Rect seen = ClipRect();
-    for (int x = std::max(r.left, seen.left); x < std::min(r.right, seen.right); ++x) {
-        dot(x, r.top);
-        if (r.bottom - 1 != r.top) dot(x, r.bottom - 1);
-    }
-    for (int y = std::max(r.top + 1, seen.top); y < std::min(r.bottom - 1, seen.bottom); ++y) {
-        dot(r.left, y);
-        if (r.right - 1 != r.left) dot(r.right - 1, y);
-    }
-    cairo_set_operator(cr_, CAIRO_OPERATOR_DIFFERENCE);
-    cairo_set_source_rgb(cr_, 1, 1, 1);
-    cairo_fill(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    auto line = [&](int left, int top, int right, int bottom) {
+        const Rect on = Rect{left, top, right, bottom}.intersect(seen).offset(origin_.x, origin_.y);
+        if (on.empty()) return;
+        for (int y = on.top; y < on.bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = on.left + ((on.left + y) & 1); x < on.right; x += 2)
+                row[x] = ~row[x] | 0xFF000000u;
+        }
+        cairo_surface_mark_dirty_rectangle(surface_, on.left, on.top, on.width(), on.height());
+    };
+    line(r.left, r.top, r.right, r.top + 1);
+    if (r.bottom - 1 != r.top) line(r.left, r.bottom - 1, r.right, r.bottom);
+    line(r.left, r.top + 1, r.left + 1, r.bottom - 1);
+    if (r.right - 1 != r.left) line(r.right - 1, r.top + 1, r.right, r.bottom - 1);
 }
 
 TColor Canvas::Pixel(int x, int y) const {

@@ -157,21 +157,24 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
         std::min({cairo_image_surface_get_height(target), static_cast<int>(std::ceil(bottom)),
                   static_cast<int>(std::ceil(clip_bottom))});
     if (r <= l || b <= t) return false;
-    // The letters' own ink across, against what of the surface the clip leaves to draw on.
-    double ink_left = 1e9, ink_right = -1e9;
-    for (const double cx : {static_cast<double>(ink.x), static_cast<double>(ink.x + ink.width)})
-        for (const double cy :
-             {static_cast<double>(ink.y), static_cast<double>(ink.y + ink.height)}) {
-            double dx = x + cx, dy = y + cy;
-            cairo_user_to_device(cr, &dx, &dy);
-            ink_left = std::min(ink_left, dx);
-            ink_right = std::max(ink_right, dx);
-        }
-    const double shown_left = std::max(0.0, clip_left);
-    const double shown_right =
-        std::min(static_cast<double>(cairo_image_surface_get_width(target)), clip_right);
-    run.cut_left = std::max(0, static_cast<int>(std::floor(shown_left - ink_left)));
-    run.cut_right = std::max(0, static_cast<int>(std::floor(ink_right - shown_right)));
+    // The letters' own ink across, against what of the surface the clip leaves to draw on: only
+    // for a run recorded, as a ring does not ask how much of the letters is cut.
+    if (!only_if_doubtful) {
+        double ink_left = 1e9, ink_right = -1e9;
+        for (const double cx : {static_cast<double>(ink.x), static_cast<double>(ink.x + ink.width)})
+            for (const double cy :
+                 {static_cast<double>(ink.y), static_cast<double>(ink.y + ink.height)}) {
+                double dx = x + cx, dy = y + cy;
+                cairo_user_to_device(cr, &dx, &dy);
+                ink_left = std::min(ink_left, dx);
+                ink_right = std::max(ink_right, dx);
+            }
+        const double shown_left = std::max(0.0, clip_left);
+        const double shown_right =
+            std::min(static_cast<double>(cairo_image_surface_get_width(target)), clip_right);
+        run.cut_left = std::max(0, static_cast<int>(std::floor(shown_left - ink_left)));
+        run.cut_right = std::max(0, static_cast<int>(std::floor(ink_right - shown_right)));
+    }
     run.text = std::string(text);
     run.surface = cairo_image_surface_get_data(target);
     run.left = l;

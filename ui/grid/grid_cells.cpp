@@ -118,6 +118,7 @@ void TCells::InsertCells(int row, bool inserted) {
 }
 
 void TCells::AddRows(int count) {
+    ++changes_;
     for (int n = 0; n < count; ++n) {
         for (int c = 0; c < ColumnCount(); ++c) columns_cells_[c].push_back(CreateCell(c, false));
         rows_.push_back(NewRow());
@@ -130,6 +131,7 @@ void TCells::AddChildRow(int parent_index, int index) {
     TRow& parent = GetRow(parent_index);
     if (index < 0 || index > RowCount())
         throw GridError("AddChildRow: row " + std::to_string(index) + " out of bounds");
+    ++changes_;
     auto row = NewRow();
     row->ParentRow = &parent;
     row->Level = parent.Level + 1;
@@ -143,6 +145,7 @@ void TCells::AddChildRow(int parent_index, int index) {
 void TCells::InsertRow(int index) {
     if (index < 0 || index > RowCount())
         throw GridError("InsertRow: row " + std::to_string(index) + " out of bounds");
+    ++changes_;
     InsertCells(index, true);
     rows_.insert(rows_.begin() + index, NewRow());
     ++visible_row_count_;
@@ -151,12 +154,14 @@ void TCells::InsertRow(int index) {
 
 void TCells::DeleteRow(int index) {
     CheckRow(index, "DeleteRow");
+    ++changes_;
     if (rows_[index]->Displayed()) --visible_row_count_;
     for (auto& column : columns_cells_) column.erase(column.begin() + index);
     rows_.erase(rows_.begin() + index);
 }
 
 void TCells::ClearRows() {
+    ++changes_;
     for (auto& column : columns_cells_) column.clear();
     rows_.clear();
     visible_row_count_ = 0;
@@ -174,6 +179,7 @@ static void MoveItem(V& v, int from, int to) {
 void TCells::MoveRow(int from, int to) {
     CheckRow(from, "MoveRow");
     CheckRow(to, "MoveRow");
+    ++changes_;
     for (auto& column : columns_cells_) MoveItem(column, from, to);
     MoveItem(rows_, from, to);
     sorted_ = false;
@@ -182,6 +188,7 @@ void TCells::MoveRow(int from, int to) {
 void TCells::ExchangeRows(int a, int b) {
     CheckRow(a, "ExchangeRows");
     CheckRow(b, "ExchangeRows");
+    ++changes_;
     for (auto& column : columns_cells_) std::swap(column[a], column[b]);
     std::swap(rows_[a], rows_[b]);
 }
@@ -203,6 +210,7 @@ void TCells::SetRowVisible(int index, bool value) {
 }
 
 void TCells::ColumnsChanged(int kind, int param1, int param2) {
+    ++changes_;
     switch (kind & 0x7F) {
         case 0:
             AddColumn();
@@ -265,6 +273,7 @@ void TCells::MoveColumn(int from, int to) {
 }
 
 void TCells::DoCellChange() {
+    ++changes_;
     if (on_cell_change) on_cell_change(current_column_, current_row_);
     sorted_ = false;
 }
@@ -359,6 +368,7 @@ bool CompareIPAddress(std::string_view a, std::string_view b) {
 
 void TCells::Sort(int col, TSortType type, bool descending, bool full_resort) {
     CheckColumn(col, "Sort");
+    ++changes_;
     if (sorted_ && sorted_column_ == col && sort_descending_ != descending && !full_resort) {
         sort_descending_ = descending;
         for (int i = 0; i < RowCount() / 2; ++i) ExchangeRows(i, RowCount() - 1 - i);

@@ -6,6 +6,7 @@
 // Every index is checked: a row or column outside the store, or a column past the store's room
 // of kMaxGridColumns, throws GridError before anything changes.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,6 +69,9 @@ class TCells {
     int SortedColumn() const { return sorted_column_; }
     bool SortDescending() const { return sort_descending_; }
     int RowHeight() const { return row_height_; }
+    // Grows with every change of the rows or their cells: added, deleted, moved, sorted, a
+    // cell's value, colour or hint.
+    std::uint64_t Changes() const { return changes_; }
     void SetRowHeight(int height) { row_height_ = height; }
 
     // --- rows
@@ -128,6 +132,7 @@ class TCells {
     int sorted_column_ = 0;
     bool sort_descending_ = false;
     int visible_row_count_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 // The dotted address of a text (four numbers, the fourth the most significant) and the test

@@ -115,14 +115,21 @@ TGrCustomGridControl::TGrCustomGridControl(std::string name)
     hint = "|";
     SetColor(clWindow);
     SetBounds(0, 0, 250, 150);
+    // Every change of a column may change what the column fit finds.
     columns_->on_column_change = [this](TGrCustomColumn& c, int kind, int param) {
+        ColumnFitChanged();
         ColumnChanged(c, kind, param);
     };
     columns_->on_structure_change = [this](int kind, int p1, int p2) {
+        ColumnFitChanged();
         ColumnListChanged(kind, p1, p2);
     };
-    columns_->on_after_structure_change = [this](int kind, int, int) { ColumnsNotify(kind); };
+    columns_->on_after_structure_change = [this](int kind, int, int) {
+        ColumnFitChanged();
+        ColumnsNotify(kind);
+    };
     columns_->on_refresh_column = [this](TGrCustomColumn&, TColumnArea) {
+        ColumnFitChanged();
         if (!IsUpdating()) Invalidate();
     };
     columns_->body_left = [this] { return options_.Has(goIndicator) ? 12 : 0; };
@@ -157,6 +164,7 @@ void TGrCustomGridControl::ScaleBy(int m, int d) {
     // Kept as one fraction: a window scales once, at its creation.
     column_scale_m_ *= m;
     column_scale_d_ *= d;
+    ColumnFitChanged();
     Invalidate();
 }
 
@@ -216,6 +224,32 @@ void TGrCustomGridControl::FitColumnsToWidth() {
     columns_->ApplyFittedWidths(applied);
     UpdateHorzScrollBar();
     fitting_columns_ = false;
+}
+
+TGrCustomGridControl::ColumnFitInputs TGrCustomGridControl::CurrentColumnFitInputs() const {
+    ColumnFitInputs in;
+    in.fit = FitColumns;
+    in.to_contents = FitToContents;
+    in.style = GridStyle;
+    in.room = columns_->available_width();
+    in.font_size = font().size;
+    in.rows = GetRowCount();
+    // The selection and the focus give a cell its state, which its formatting may make bold.
+    in.selected = {selected_column_, selected_row_};
+    in.focused = Focused();
+    in.input_active = input_active_;
+    in.appearance = AppearanceOptions;
+    in.changes = column_fit_changes_;
+    in.data_changes = DataChanges();
+    return in;
+}
+
+void TGrCustomGridControl::FitColumnsWhenChanged() {
+    const ColumnFitInputs now = CurrentColumnFitInputs();
+    if (fitted_for_ == now && fitted_spare_to_ == FitSpareTo) return;
+    fitted_for_ = now;
+    fitted_spare_to_ = FitSpareTo;
+    FitColumnsToWidth();
 }
 
 TStyleDisplay& TGrCustomGridControl::CurrentDisplay() const {
@@ -514,6 +548,7 @@ Rect TGrCustomGridControl::BodyRect() const {
 void TGrCustomGridControl::SetOptions(TGridOptions value) {
     if (value == options_) return;
     options_ = value;
+    ColumnFitChanged();
     // The spacing between rows is the bottom grid line (and the top one of 3D lines).
     const bool horizontal_lines = options_.Has(goGrid) && GridLinesStyle != lsVerticalOnly;
     row_spacing_ = horizontal_lines ? 1 + (AppearanceOptions.Has(ao3DGridLines) ? 1 : 0) : 0;
@@ -641,6 +676,7 @@ void TGrCustomGridControl::Resized() {
 }
 
 void TGrCustomGridControl::FontChanged() {
+    ColumnFitChanged();
     for (int i = 0; i < columns_->Count(); ++i) columns_->GetItem(i).ParentFontChanged(font());
 }
 

@@ -8,8 +8,10 @@
 // column's name (letters compared without regard to case), a number, or one of "First",
 // "Last" and "Selected".
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,11 +62,13 @@ class TGrCustomGridControl : public TGrScrollControl {
     const TGrColumns& Columns() const { return *columns_; }
     // The column of that name, or null.
     TGrCustomColumn* GetColumnByName(std::string_view name) const;
-    // The shown columns fill the grid's width before every paint (see column_fit.h): their set
-    // widths grow with the grid's scale, and the spare width goes to the columns named here
-    // or, with none named, to the widest text column. Off once the user sizes a column, and
-    // for a grid whose own auto-size columns already fill it. Windows' grids, made from their
-    // layout tables, fit; a grid made in code fits when asked to.
+    // The shown columns fill the grid's width (see column_fit.h): their set widths grow with the
+    // grid's scale, and the spare width goes to the columns named here or, with none named, to
+    // the widest text column. Off once the user sizes a column, and for a grid whose own
+    // auto-size columns already fill it. Windows' grids, made from their layout tables, fit; a
+    // grid made in code fits when asked to. A paint fits them when something the fit reads
+    // changed since the last one: the rows, their texts or selection, the columns (their fonts,
+    // captions, widths, visibility), the grid's width, font or focus.
     bool FitColumns = false;
     std::vector<std::string> FitSpareTo;
     // The fitting also measures the texts of the columns (up to kFitMeasuredRows rows): a text
@@ -439,6 +443,14 @@ class TGrCustomGridControl : public TGrScrollControl {
   protected:
     // The last EndUpdate of a nest, before it repaints.
     virtual void UpdateEnded() {}
+    // A count that grows with every change of the rows the descendant holds (added, deleted,
+    // moved, sorted, a cell's value): the column fit runs again when it moved.
+    virtual std::uint64_t DataChanges() const { return 0; }
+    // Something the column fit reads changed where the paint cannot see it: the next paint
+    // fits the columns again.
+    void ColumnFitChanged() {
+        if (!fitting_columns_) ++column_fit_changes_;
+    }
     void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
@@ -586,6 +598,25 @@ class TGrCustomGridControl : public TGrScrollControl {
     int scaled_font_size_ = 0;
     bool fitting_columns_ = false;
     ColumnFitRecord last_fit_;
+    // What the column fit read that the grid is not told of when it changes, with the counts of
+    // what it is told of: a paint that finds them as the last fit did leaves the widths as
+    // they are, rather than measure every row's text again.
+    struct ColumnFitInputs {
+        bool fit = false, to_contents = false;
+        TGridStyle style = gsReport;
+        int room = 0, font_size = 0, rows = 0;
+        Point selected;
+        bool focused = false, input_active = false;
+        TAppearanceOptions appearance;
+        std::uint64_t changes = 0, data_changes = 0;
+        friend bool operator==(const ColumnFitInputs&, const ColumnFitInputs&) = default;
+    };
+    ColumnFitInputs CurrentColumnFitInputs() const;
+    // FitColumnsToWidth, when the inputs differ from the last fit's.
+    void FitColumnsWhenChanged();
+    std::uint64_t column_fit_changes_ = 0;
+    std::optional<ColumnFitInputs> fitted_for_;
+    std::vector<std::string> fitted_spare_to_;
     void SetEditor(TGrCustomEdit* edit);
     void HookEditor();
     void AttachEditor(TGrCustomColumn& column, int col, int row, bool input);

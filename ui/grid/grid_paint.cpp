@@ -234,7 +234,7 @@ void TGrCustomGridControl::Paint(Canvas& canvas) {
 void TGrCustomGridControl::PaintClient(Canvas& canvas) {
     // A fault in one paint must not take the window down: what was drawn stays.
     try {
-        FitColumnsToWidth();
+        FitColumnsWhenChanged();
         TGrScrollControl::Paint(canvas);
         const Rect body = BodyRect();
         if (GridStyle == gsSlides) {

@@ -201,6 +201,7 @@ void TReportGrid::SetSelected(int index, bool value) {
     TRow& row = cells_->GetRow(index);
     if (row.Selected == value) return;
     row.Selected = value;
+    ColumnFitChanged();
     RefreshRow(index);
 }
 
@@ -502,6 +503,7 @@ void TReportGrid::SelectRange(int from, int to, bool value) {
     cells_->GetRow(to);
     for (int i = std::min(from, to); i <= std::max(from, to); ++i)
         cells_->GetRow(i).Selected = value;
+    ColumnFitChanged();
     if (!IsUpdating()) Invalidate();
 }
 

@@ -107,6 +107,7 @@ class TReportGrid : public TGrCustomGridControl {
 
   protected:
     void UpdateEnded() override;
+    std::uint64_t DataChanges() const override { return cells_->Changes(); }
     bool ApplyCellFont(int col, int row, TCellState state, Canvas& canvas,
                        TColumnDisplay& display) override;
     void ColumnsChanged(int kind, int param1, int param2) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,24 @@ TEST(CanvasPixels, ShapesCoverExactlyTheDesktopsPixels) {
              c.DrawFocusRect({1, 1, 7, 5});
          },
          {"........", "........", "........", "........", "........", "........"}},
+        {"focus rectangle dots every other pixel, counted from the surface's corner",
+         [](Canvas& c) {
+             c.DrawFocusRect({1, 1, 7, 5});
+         },
+         {"........", ".#.#.#..", "......#.", ".#......", "..#.#.#.", "........"}},
+        {"focus rectangle keeps the surface's dots under a moved origin and a clip",
+         [](Canvas& c) {
+             c.SetOrigin(1, 0);
+             c.IntersectClipRect({0, 0, 3, 6});
+             c.DrawFocusRect({0, 1, 6, 5});
+             c.SetOrigin(0, 0);
+         },
+         {"........", ".#.#....", "........", ".#......", "..#.....", "........"}},
+        {"focus rectangle one pixel wide is one dotted line",
+         [](Canvas& c) {
+             c.DrawFocusRect({2, 0, 3, 6});
+         },
+         {"..#.....", "........", "..#.....", "........", "..#.....", "........"}},
     };
     for (const PixelCase& pc : cases) {
         Canvas c(8, 6);
@@ -200,6 +219,60 @@ TEST(CanvasPixels, PicturesDrawStretchAndCopy) {
     c.CopyRect({2, 2, 4, 4}, c, {1, 1, 3, 3});
     EXPECT_EQ(c.Pixel(2, 2), clRed);
     EXPECT_EQ(c.Pixel(3, 3), clBlue);
+}
+
+// The frame's dots turn what lies under them exactly as a path of one-pixel squares filled in
+// white with the difference operator does: on opaque, see-through and empty pixels alike, under
+// a moved origin and a clip.
+TEST(CanvasPixels, TheFocusFrameInvertsItsDotsAsAWhiteDifferenceFillWould) {
+    constexpr int kWidth = 20, kHeight = 12;
+    auto background = [](Canvas& c) {
+        cairo_t* cr = c.cairo();
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                cairo_set_source_rgba(cr, x / 19.0, y / 11.0, (x * y % 7) / 6.0,
+                                      (x / 2 + y) % 4 / 3.0);
+                cairo_rectangle(cr, x, y, 1, 1);
+                cairo_fill(cr);
+            }
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    };
+    const Rect frame{-2, -1, 14, 9};
+    const Point origin{3, 2};
+    const Rect clip{-3, -1, 10, 7};  // cuts off the bottom and right lines
+    Canvas drawn(kWidth, kHeight, Canvas::Unpainted{});
+    background(drawn);
+    drawn.SetOrigin(origin.x, origin.y);
+    drawn.IntersectClipRect(clip);
+    drawn.DrawFocusRect(frame);
+
+    Canvas filled(kWidth, kHeight, Canvas::Unpainted{});
+    background(filled);
+    cairo_t* cr = filled.cairo();
+    const Rect on = frame.offset(origin.x, origin.y);
+    const Rect shown = clip.offset(origin.x, origin.y);
+    for (int y = on.top; y < on.bottom; ++y)
+        for (int x = on.left; x < on.right; ++x) {
+            const bool edge =
+                y == on.top || y == on.bottom - 1 || x == on.left || x == on.right - 1;
+            if (edge && (x + y) % 2 == 0 && shown.contains({x, y})) cairo_rectangle(cr, x, y, 1, 1);
+        }
+    cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+
+    cairo_surface_flush(drawn.surface());
+    cairo_surface_flush(filled.surface());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            auto pixel = [&](const Canvas& c) {
+                const unsigned char* row = cairo_image_surface_get_data(c.surface()) +
+                                           y * cairo_image_surface_get_stride(c.surface());
+                return reinterpret_cast<const uint32_t*>(row)[x];
+            };
+            EXPECT_EQ(pixel(drawn), pixel(filled)) << "at " << x << "," << y;
+        }
 }
 
 TEST(CanvasPixels, CoordinatesGoneAstrayFinishAtOnce) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +43,10 @@ Point ToolZone(const Control& bar, int x0, int x1, int y0, int y1) {
 // A game of the sample database `rounds` rounds on or more, on the next day its coach's club
 // plays. Built once for each, put back before each screen size.
 void LoadGameOnAHumanDay(int seed, int rounds) {
-    static std::map<std::pair<int, int>, const GameData*> built;
-    const GameData*& game_data = built[{seed, rounds}];
+    // Owned: the games go with the map when the program ends, rather than lie lost in memory
+    // the leak check reports.
+    static std::map<std::pair<int, int>, std::unique_ptr<const GameData>> built;
+    std::unique_ptr<const GameData>& game_data = built[{seed, rounds}];
     if (!game_data) {
         HeadlessSetup setup;
         setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
@@ -58,7 +61,7 @@ void LoadGameOnAHumanDay(int seed, int rounds) {
         for (int round = 0; round < 100 && (round < rounds || !human_day()); ++round)
             game.PlayRound();
         EXPECT_TRUE(human_day());
-        game_data = new GameData(Game());
+        game_data = std::make_unique<const GameData>(Game());
     }
     GameData copy = *game_data;
     SwapInGame(copy);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -119,6 +120,85 @@ TEST(ColumnFit, AScaledWindowsGridFillsItsWidthUntilTheUserSizesAColumn) {
     grid.Columns().GetItem(1).SetWidth(500);
     d.Pump();
     EXPECT_EQ(grid.Columns().GetItem(1).Width(), 500);
+}
+
+// A grid that counts the rows its column fit measures: the fit asks for each measured row's font.
+class MeasuredRowsGrid : public TReportGrid {
+  public:
+    using TReportGrid::TReportGrid;
+    Font CellFont(int col, int row) override {
+        ++measured;
+        return TReportGrid::CellFont(col, row);
+    }
+    int measured = 0;
+};
+
+// Fitting measures the text of every row, so a repaint fits the columns only when something it
+// fits them to changed; the widths it draws are always those a fit of the grid as it stands
+// gives.
+TEST(ColumnFit, ARepaintFitsTheColumnsAgainOnlyWhenTheirRowsFontsOrRoomChanged) {
+    TestDriver d(800, 600);
+    Form& form = d.screen().Create<Form>("form");
+    form.SetBounds(0, 0, 500, 300);
+    MeasuredRowsGrid& grid = form.Add<MeasuredRowsGrid>("grade");
+    grid.SetBounds(0, 0, 300, 200);
+    grid.SetOptions(TGridOptions{goHeader, goGrid, goSelectFullRow});
+    grid.AppearanceOptions = {aoBoldTextSelection};
+    grid.FitColumns = true;
+    grid.FitToContents = true;
+    grid.Columns().Add("nome", ckString).SetWidth(90);
+    grid.Columns().Add("clube", ckString).SetWidth(90);
+    grid.Columns().Add("gols", ckInteger).SetWidth(30);
+    for (const char* name : {"Ari", "Bené", "Caio", "Dedé"}) {
+        const int row = grid.AddRow();
+        grid.SetCellText(0, row, name);
+        grid.SetCellText(1, row, "Esportivo");
+        grid.SetCellText(2, row, "3");
+    }
+    form.Show();
+    d.Pump();
+    auto widths = [&] {
+        std::vector<int> w;
+        for (int c = 0; c < grid.Columns().Count(); ++c)
+            w.push_back(grid.Columns().GetItem(c).Width());
+        return w;
+    };
+    // The rows a full repaint measures.
+    auto repaint = [&] {
+        grid.measured = 0;
+        form.Invalidate();
+        d.screen().Paint();
+        return grid.measured;
+    };
+    EXPECT_EQ(repaint(), 0) << "nothing changed";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a longer text", [&] { grid.SetCellText(1, 2, "Esportivo Campina Grande"); }},
+        {"a row added", [&] { grid.SetCellText(0, grid.AddRow(), "Wellington Almeida"); }},
+        {"a row deleted", [&] { grid.DeleteRow(4); }},
+        {"the rows sorted", [&] { grid.SortColumn(grid.Columns().GetItem(0), false); }},
+        {"the grid wider", [&] { grid.SetBounds(0, 0, 420, 200); }},
+        {"a column's font",
+         [&] {
+             Font bigger = grid.Columns().GetItem(0).GetFont();
+             bigger.size += 4;
+             grid.Columns().GetItem(0).SetFont(bigger);
+         }},
+        {"a column shown no more", [&] { grid.Columns().GetItem(2).SetVisible(false); }},
+        {"another row selected, in bold", [&] { grid.SetSelectedRow(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_GT(repaint(), 0) << "fitted again";
+        const std::vector<int> drawn = widths();
+        grid.FitColumnsToWidth();
+        EXPECT_EQ(widths(), drawn) << "as a fit of the grid as it stands";
+        EXPECT_EQ(repaint(), 0) << "and not on the repaint after";
+    }
 }
 
 }  // namespace
