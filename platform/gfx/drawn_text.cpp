@@ -40,6 +40,39 @@ std::vector<std::uint32_t> Pixels(cairo_surface_t* s, const DrawnText& t, bool* 
     return out;
 }
 
+// The letters of a layout drawn at (x, y) of `cr`'s user space, each cluster's ink in device
+// pixels.
+std::vector<DrawnLetter> LettersOf(cairo_t* cr, PangoLayout* layout, double x, double y) {
+    std::vector<DrawnLetter> letters;
+    const char* text = pango_layout_get_text(layout);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle ink;
+        pango_layout_iter_get_cluster_extents(it, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const double cx : {ink.x, ink.x + ink.width})
+            for (const double cy : {ink.y, ink.y + ink.height}) {
+                double dx = x + cx / PANGO_SCALE, dy = y + cy / PANGO_SCALE;
+                cairo_user_to_device(cr, &dx, &dy);
+                left = std::min(left, dx);
+                top = std::min(top, dy);
+                right = std::max(right, dx);
+                bottom = std::max(bottom, dy);
+            }
+        DrawnLetter l;
+        const char* at = text + pango_layout_iter_get_index(it);
+        l.letter.assign(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
+        l.left = static_cast<int>(std::floor(left));
+        l.top = static_cast<int>(std::floor(top));
+        l.right = static_cast<int>(std::ceil(right));
+        l.bottom = static_cast<int>(std::ceil(bottom));
+        letters.push_back(std::move(l));
+    } while (pango_layout_iter_next_cluster(it));
+    pango_layout_iter_free(it);
+    return letters;
+}
+
 }  // namespace
 
 TextRecorder::TextRecorder() {
@@ -74,6 +107,12 @@ void TextRecorder::NoteCopy(const void* from, cairo_t* onto, double x, double y)
         c.surface = cairo_image_surface_get_data(target);
         c.left += dx;
         c.top += dy;
+        for (DrawnLetter& l : c.letters) {
+            l.left += dx;
+            l.right += dx;
+            l.top += dy;
+            l.bottom += dy;
+        }
         // Only what lands on the target is kept: the parts off it are cut away row by row.
         const int l = std::max(0, c.left), tp = std::max(0, c.top);
         const int r = std::min(w, c.left + c.width), b = std::min(h, c.top + c.height);
@@ -243,6 +282,7 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
     for (int yy = 0; yy < run.height; ++yy)
         for (int xx = 0; xx < run.width; ++xx) run.coverage.push_back(data[yy * stride + xx]);
     cairo_surface_destroy(mask);
+    run.letters = LettersOf(cr, layout, x, y);
 
     return true;
 }
@@ -388,17 +428,27 @@ TextRunCapture::~TextRunCapture() {
     g_recorder->texts_.push_back(std::move(text_));
 }
 
-double DrawnTextContrast(const DrawnText& t) {
+namespace {
+
+// The contrast of the letters' pixels that lie in [left, right) x [top, bottom) of the surface
+// with the pixels just outside them (within a pixel of that area and inside the run's box): what
+// four of every five of those pixels reach; 21 for fewer than a letter's worth of them.
+double EdgeContrast(const DrawnText& t, int left, int top, int right, int bottom) {
     const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
     if (t.width <= 0 || t.height <= 0 || t.coverage.size() != n || t.under.size() != n) return 21;
+    // In the box's own pixels.
+    left = std::max(left - t.left, 0);
+    top = std::max(top - t.top, 0);
+    right = std::min(right - t.left, t.width);
+    bottom = std::min(bottom - t.top, t.height);
     auto letter = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < t.width && y < t.height &&
+        return x >= left && y >= top && x < right && y < bottom &&
                t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128;
     };
     std::vector<double> around;
-    for (int y = 0; y < t.height; ++y)
-        for (int x = 0; x < t.width; ++x) {
-            if (letter(x, y)) continue;
+    for (int y = std::max(0, top - 1); y < std::min(t.height, bottom + 1); ++y)
+        for (int x = std::max(0, left - 1); x < std::min(t.width, right + 1); ++x) {
+            if (t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128) continue;
             if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
                 continue;
             around.push_back(
@@ -410,6 +460,28 @@ double DrawnTextContrast(const DrawnText& t) {
     const auto fifth = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 5);
     std::nth_element(around.begin(), fifth, around.end());
     return *fifth;
+}
+
+}  // namespace
+
+double DrawnTextContrast(const DrawnText& t) {
+    return EdgeContrast(t, t.left, t.top, t.left + t.width, t.top + t.height);
+}
+
+double DrawnLetterContrast(const DrawnText& t, const DrawnLetter& l) {
+    return EdgeContrast(t, l.left, l.top, l.right, l.bottom);
+}
+
+double WorstLetterContrast(const DrawnText& t, const DrawnLetter** worst) {
+    double lowest = 21;
+    if (worst) *worst = nullptr;
+    for (const DrawnLetter& l : t.letters) {
+        const double ratio = DrawnLetterContrast(t, l);
+        if (ratio >= lowest) continue;
+        lowest = ratio;
+        if (worst) *worst = &l;
+    }
+    return lowest;
 }
 
 }  // namespace kv

@@ -10,7 +10,9 @@ class Form;
 class Screen;
 
 // Texts of the window on show whose contrast with what lies around their letters is below
-// `minimum` (3 to 1 by default), one line each: control, contrast, text.
+// `minimum` (3 to 1 by default), one line each: control, contrast, text. A text that reads as a
+// whole but holds a letter that does not, against the pixels under that letter (a figure half
+// over a bar's fill in one colour), is a fault too: control, contrast, letter and text.
 //
 // The window is painted once with every run of text recorded as it is drawn: its letters'
 // colour and the pixels that were there before it, measured as DrawnTextContrast says. Every

@@ -52,7 +52,9 @@
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/pitch_names_check.h"
+#include "tools/gallery/pointer_check.h"
 #include "tools/gallery/text_fit_check.h"
+#include "tools/gallery/text_over_lines_check.h"
 #include "tools/gallery/views_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "tools/gallery/wording_pass.h"
@@ -109,6 +111,9 @@ bool g_only_wording = false;
 // schemes, cursors, pictures) are the only faults; --looks-list lists what the check sees.
 bool g_only_looks = false;
 bool g_list_looks = false;
+// --pointer-only: the cursors the pointer shows over the links and clickable controls, as it
+// comes and goes and after each click, are the only faults.
+bool g_only_pointer = false;
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -188,6 +193,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
+    if (g_only_pointer) return PointerFaults(screen, form);
     if (std::string changed = FieldThePaintChanged(screen); !changed.empty())
         faults.push_back(std::move(changed));
     if (screen.SavePng(png) == false) faults.push_back("PNG não gravado");
@@ -219,6 +225,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : OverlappingTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : FlatCutTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : TextsOverLines(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
     for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
@@ -283,6 +290,8 @@ int main(int argc, char** argv) {
             g_only_looks = true;
         else if (a == "--looks-list")
             g_list_looks = true;
+        else if (a == "--pointer-only")
+            g_only_pointer = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
@@ -291,7 +300,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only | --wording-only | --looks-only | --views] "
+                         "[--contrast | --contrast-only | --wording-only | --looks-only | "
+                         "--pointer-only | --views] "
                          "[--without VISTA]\n",
                          argv[0]);
             return 2;
