@@ -448,6 +448,40 @@ TEST(MatchDayWindowDivisions, TheLinksShowAnotherDivisionInTheSecondBlock) {
     Game().Reset();
 }
 
+// A division link just clicked is plain text with the normal cursor, and keeps it as the pointer
+// moves over it, leaves it and comes back; the links still to click show the hand over their
+// words. Each of the three links in turn, on the smallest screen and the two wide ones.
+TEST(MatchDayWindowDivisions, ALinkJustClickedKeepsTheNormalCursorAsThePointerMoves) {
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing::BuildLeagueWorld(1, 4, 0);
+        TestDriver d(width, height);
+        ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1);
+        for (const int n : {3, 4, 2}) {
+            SCOPED_TRACE(n);
+            auto& link = d.Get<TMarkupLabel>("labvn" + std::to_string(n));
+            const Point on_words{6, link.Height() / 2};
+            d.MoveTo(link, on_words);
+            EXPECT_EQ(d.screen().ShownCursor(), crHandPoint);
+            d.ClickAt(link, on_words);
+            d.MoveTo(link, {on_words.x + 1, on_words.y});
+            EXPECT_NE(d.screen().ShownCursor(), crHandPoint) << "moved on it";
+            d.MouseMove({0, 0});
+            d.MoveTo(link, on_words);
+            EXPECT_NE(d.screen().ShownCursor(), crHandPoint) << "back on it";
+            for (const int other : {2, 3, 4}) {
+                if (other == n) continue;
+                d.MoveTo(d.Get("labvn" + std::to_string(other)), on_words);
+                EXPECT_EQ(d.screen().ShownCursor(), crHandPoint) << "labvn" << other;
+            }
+        }
+        Game().Reset();
+    }
+}
+
 // A world-cup knock-out day: two national teams whose countries have flags.
 TEST(MatchDayWindowPictures, NationalTeamsShowFlagsAndFramesTheirPicture) {
     testing::StartMatchDay();
