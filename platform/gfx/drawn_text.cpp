@@ -237,11 +237,16 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
     // fall, and drawing them to find out is spared.
     if (only_if_doubtful) {
         if (!opaque || !colour_known) return false;
-        // The pixels round the letters lie within a pixel of their ink; the box has two.
+        // The pixels round the letters lie within a pixel of their ink; the box has two, but
+        // where the clip cuts it, the letters may stand a pixel from its edge.
+        const int from_x = std::max(0, static_cast<int>(std::floor(left)) + 1 - l);
+        const int to_x = std::min(run.width, static_cast<int>(std::ceil(right)) - 1 - l);
+        const int from_y = std::max(0, static_cast<int>(std::floor(top)) + 1 - t);
+        const int to_y = std::min(run.height, static_cast<int>(std::ceil(bottom)) - 1 - t);
         std::uint32_t last = ~0u;
         bool reads = true;
-        for (int yy = 1; reads && yy + 1 < run.height; ++yy)
-            for (int xx = 1; xx + 1 < run.width; ++xx) {
+        for (int yy = from_y; reads && yy < to_y; ++yy)
+            for (int xx = from_x; xx < to_x; ++xx) {
                 const std::uint32_t u = run.under[static_cast<std::size_t>(yy) * run.width + xx];
                 if (u == last) continue;
                 last = u;
@@ -329,8 +334,9 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t ring, double alpha) {
 
 // The opacity of a ring in `ring` that sets the pixels round the letters of `run` off from them:
 // enough for nine of every ten of them, a pixel getting as much of the ring as the letter beside
-// it covers (the faint edges of a few letters would otherwise darken the whole ring). 1 where even
-// a solid ring falls short.
+// it covers (the faint edges of a few letters would otherwise darken the whole ring), and enough
+// for each letter that would not read on its own (a figure's last letters on the dark end of a
+// bar's gradient). 1 where even a solid ring falls short.
 double RingOpacity(const DrawnText& run, std::uint32_t ring) {
     auto cover = [&](int x, int y) -> int {
         if (x < 0 || y < 0 || x >= run.width || y >= run.height) return 0;
@@ -353,7 +359,12 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
         }
         return last_share = high;
     };
-    std::vector<double> needed;
+    struct Need {
+        int x, y;
+        double share;
+        int beside;
+    };
+    std::vector<Need> needed;
     for (int y = 0; y < run.height; ++y)
         for (int x = 0; x < run.width; ++x) {
             if (cover(x, y) >= 128) continue;
@@ -361,12 +372,38 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
                 std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
             if (beside < 128) continue;
             const double share = share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
-            needed.push_back(share >= 1 ? 1 : std::min(1.0, share * 255 / beside));
+            needed.push_back(
+                {x, y, share >= 1 ? 1 : std::min(1.0, share * 255 / beside), beside});
         }
-    if (needed.empty()) return 0;
-    const auto ninth = needed.begin() + static_cast<std::ptrdiff_t>(needed.size() * 9 / 10);
-    std::nth_element(needed.begin(), ninth, needed.end());
-    return *ninth;
+    // What the given share (in tenths) of the pixels need at most.
+    auto share_of = [](std::vector<double> shares, int tenths) {
+        if (shares.empty()) return 0.0;
+        const auto at = shares.begin() + static_cast<std::ptrdiff_t>(shares.size() * tenths / 10);
+        std::nth_element(shares.begin(), at, shares.end());
+        return *at;
+    };
+    std::vector<double> all;
+    for (const Need& n : needed) all.push_back(n.share);
+    double opacity = share_of(std::move(all), 9);
+    // A letter that would still not read with that ring, as much as four of every five pixels
+    // round it need (what makes a letter read).
+    for (const DrawnLetter& l : run.letters) {
+        if (DrawnLetterContrast(run, l) >= kReadableContrast) continue;
+        std::vector<double> round_letter, reads;
+        for (const Need& n : needed) {
+            if (n.x + run.left < l.left - 1 || n.x + run.left > l.right ||
+                n.y + run.top < l.top - 1 || n.y + run.top > l.bottom)
+                continue;
+            round_letter.push_back(n.share);
+            const std::uint32_t under = run.under[static_cast<std::size_t>(n.y) * run.width + n.x];
+            reads.push_back(ContrastRatio(
+                run.colour, Blend(under, ring, std::min(1.0, opacity * n.beside / 255))));
+        }
+        // Four of every five reading at the minimum: the worst fifth is left out.
+        if (share_of(reads, 2) >= kReadableContrast) continue;
+        opacity = std::max(opacity, share_of(std::move(round_letter), 8));
+    }
+    return opacity;
 }
 
 }  // namespace
@@ -378,7 +415,9 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
     if (!MeasureRun(cr, layout, {}, colour, run, colour_known, opaque, true) || !opaque ||
         !colour_known)
         return;
-    if (DrawnTextContrast(run) >= kReadableContrast) return;
+    if (DrawnTextContrast(run) >= kReadableContrast &&
+        WorstLetterContrast(run) >= kReadableContrast)
+        return;
     // Black or white, whichever stands out more from the letters, only as strong as the pixels
     // round the letters need, and only beside them: a full ring on every side, corners too, makes
     // small letters heavy and fills their openings.

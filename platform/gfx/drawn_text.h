@@ -88,10 +88,11 @@ class TextRunCapture {
 };
 
 // While one is alive (and on), every run of text drawn in one colour whose letters would not
-// read on what lies under them (DrawnTextContrast below the readable minimum) gets a ring of
-// black or white, whichever stands out from the letters, drawn round it first. Windows keep
-// their colours where they read; texts on pictures and gradients stay readable where they do
-// not. Nests: the innermost decides.
+// read on what lies under them (DrawnTextContrast, or one letter's DrawnLetterContrast, below the
+// readable minimum: a name's letter on a line of the pitch) gets a ring of black or white,
+// whichever stands out from the letters, drawn round it first. Windows keep their colours where
+// they read; texts on pictures and gradients stay readable where they do not. Nests: the
+// innermost decides.
 class TextRings {
   public:
     explicit TextRings(bool on);

@@ -67,7 +67,8 @@ std::string Hex(TColor c) {
 
 }  // namespace
 
-std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum) {
+std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum,
+                                          bool letters) {
     std::vector<DrawnText> texts;
     const bool was_painting = screen.Painting();
     screen.SetPainting(false);
@@ -103,7 +104,7 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
         std::string letter, text;
     };
     std::vector<std::string> letter_order;
-    std::map<std::string, LetterFault> letters;
+    std::map<std::string, LetterFault> by_letter;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const DrawnText& t = texts[i];
         if (t.surface != view.pixels) continue;
@@ -114,10 +115,11 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
         const double ratio = DrawnTextContrast(t);
         const std::string name = at ? at->Name() : form.Name();
         if (ratio >= minimum) {
+            if (!letters) continue;
             const DrawnLetter* letter = nullptr;
             const double worst = WorstLetterContrast(t, &letter);
             if (worst >= minimum || !letter) continue;
-            auto [fault, added] = letters.try_emplace(name);
+            auto [fault, added] = by_letter.try_emplace(name);
             if (added) letter_order.push_back(name);
             if (worst < fault->second.worst) fault->second = {worst, letter->letter, t.text};
             continue;
@@ -141,7 +143,7 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
     }
     for (const std::string& name : letter_order) {
         if (by_control.count(name)) continue;
-        const LetterFault& f = letters[name];
+        const LetterFault& f = by_letter[name];
         char shown[32];
         std::snprintf(shown, sizeof shown, "%.1f:1", f.worst);
         std::string text = f.text;

@@ -21,7 +21,10 @@ class Screen;
 // away (the shadow or outline of the one drawn last, which is then what lies around it), a text
 // painted over by something drawn after it, texts outside the window, and the captions of
 // disabled controls, which are greyed on purpose to say they cannot be used.
-std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum = 3.0);
+// Without `letters`, texts are judged whole only: for a window drawn without the rings that set
+// a letter off from a line of a picture under it, where the colours it chose are what is judged.
+std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum = 3.0,
+                                          bool letters = true);
 
 // The cells of the window's visible grids whose text colour reads below `minimum` on the colour
 // the grid fills the cell with, judged from the grid's own colours rather than from the pixels
