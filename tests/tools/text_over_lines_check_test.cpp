@@ -29,10 +29,10 @@ Label& Text(Control& holder, const std::string& name, const std::string& caption
 }
 
 // A name inside its frame, a title above a dividing line, a note inside a raised panel, a
-// caption beside a bevel's line: nothing lies on a line. Then planted, one at a time: the name
-// run past its frame's right edge, the title moved onto the line, a label laid across the panel's
-// edge and one across the bevel: each reported by its text, its label and the line, and nothing
-// else.
+// caption beside a bevel's line, a name running out of its white box: nothing lies on a line. Then
+// planted, one at a time: the name run past its frame's right edge, the title moved onto the line,
+// a label laid across the panel's edge and one across the bevel: each reported by its text, its
+// label and the line, and nothing else.
 TEST(TextOverLinesCheck, ReportsATextAcrossAFrameOrALineAtEverySize) {
     for (const auto& [w, h] : kSizes) {
         SCOPED_TRACE(std::to_string(w));
@@ -55,6 +55,11 @@ TEST(TextOverLinesCheck, ReportsATextAcrossAFrameOrALineAtEverySize) {
         bevel.shape = bsTopLine;
         bevel.SetBounds(10, 300, 300, 2);
         Label& caption = Text(form, "legenda", "Legenda", {20, 280, 120, 296});
+        // A name's white box, outlined in its own white: no line for the name to cross.
+        auto& box = form.Add<Shape>("caixa");
+        box.SetBounds(20, 350, 60, 16);
+        box.brush.color = box.pen.color = clWhite;
+        Text(form, "clube", "Nacional Friburgo", {22, 350, 160, 366});
         form.Show();
         d.Pump();
         EXPECT_EQ(TextsOverLines(d.screen(), form), std::vector<std::string>{});

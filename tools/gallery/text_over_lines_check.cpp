@@ -75,6 +75,12 @@ std::vector<Frame> Frames(Form& form) {
         if (auto* shape = dynamic_cast<Shape*>(&c)) {
             if (shape->pen.style == psClear) return;
             f.width = std::max(1, shape->pen.width);
+            // A box outlined in its own fill's colour draws no line (a name's white box), unless
+            // it is no wider or taller than a line.
+            const bool thin = std::min(f.box.width(), f.box.height()) <= 2 * f.width;
+            if (!thin && shape->brush.style != bsClear &&
+                ColorToRGB(shape->pen.color) == ColorToRGB(shape->brush.color))
+                return;
             f.round = shape->shape == stEllipse || shape->shape == stCircle;
             frames.push_back(f);
         } else if (auto* bevel = dynamic_cast<Bevel*>(&c)) {
