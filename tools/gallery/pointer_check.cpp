@@ -249,6 +249,9 @@ void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, s
         }
         std::vector<std::string> faults;
         EnterTwice(screen, form, t, "", faults);
+        // A window this click opens is a new one, wherever the last one stood in memory.
+        asked = nullptr;
+        backend.max_idle_ms = 0;
         alarm(kClickSeconds);
         Send(screen, InputEvent::MouseDown, t.at);
         Send(screen, InputEvent::MouseUp, t.at);
