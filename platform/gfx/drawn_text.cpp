@@ -292,6 +292,82 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
     return true;
 }
 
+// Calls `edge` with what lay under each pixel just outside the letters' pixels that lie in
+// [left, right) x [top, bottom) of the surface (within a pixel of that area, inside the run's
+// box); returns how many there were.
+template <class F>
+std::size_t ForEachEdge(const DrawnText& t, int left, int top, int right, int bottom, F edge) {
+    const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
+    if (t.width <= 0 || t.height <= 0 || t.coverage.size() != n || t.under.size() != n) return 0;
+    // In the box's own pixels.
+    left = std::max(left - t.left, 0);
+    top = std::max(top - t.top, 0);
+    right = std::min(right - t.left, t.width);
+    bottom = std::min(bottom - t.top, t.height);
+    auto letter = [&](int x, int y) {
+        return x >= left && y >= top && x < right && y < bottom &&
+               t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128;
+    };
+    std::size_t count = 0;
+    for (int y = std::max(0, top - 1); y < std::min(t.height, bottom + 1); ++y)
+        for (int x = std::max(0, left - 1); x < std::min(t.width, right + 1); ++x) {
+            if (t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128) continue;
+            if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
+                continue;
+            edge(t.under[static_cast<std::size_t>(y) * t.width + x]);
+            ++count;
+        }
+    return count;
+}
+
+// The contrast of a text's colour with a colour under it, the last answer kept: a box mostly
+// holds a few colours, row after row.
+class RatioTo {
+  public:
+    explicit RatioTo(std::uint32_t colour) : colour_(colour) {}
+    double operator()(std::uint32_t under) {
+        if (under != last_) last_ = under, ratio_ = ContrastRatio(colour_, under);
+        return ratio_;
+    }
+
+  private:
+    std::uint32_t colour_;
+    std::uint32_t last_ = ~0u;
+    double ratio_ = 21;
+};
+
+// Fewer edge pixels than this are a dot or a dash, not letters to read.
+constexpr std::size_t kLeastEdge = 8;
+
+// What four of every five of the pixels round the letters in that area reach; 21 for fewer than
+// a letter's worth of them.
+double EdgeContrast(const DrawnText& t, int left, int top, int right, int bottom) {
+    std::vector<double> around;
+    RatioTo ratio(t.colour);
+    ForEachEdge(t, left, top, right, bottom,
+                [&](std::uint32_t under) { around.push_back(ratio(under)); });
+    if (around.size() < kLeastEdge) return 21;
+    const auto fifth = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 5);
+    std::nth_element(around.begin(), fifth, around.end());
+    return *fifth;
+}
+
+// Whether EdgeContrast reaches `minimum`, counted rather than sorted.
+bool EdgeReads(const DrawnText& t, int left, int top, int right, int bottom, double minimum) {
+    std::size_t below = 0;
+    RatioTo ratio(t.colour);
+    const std::size_t count = ForEachEdge(
+        t, left, top, right, bottom, [&](std::uint32_t under) { below += ratio(under) < minimum; });
+    return count < kLeastEdge || below <= count / 5;
+}
+
+// Whether every letter of the run reads on its own.
+bool LettersRead(const DrawnText& t) {
+    for (const DrawnLetter& l : t.letters)
+        if (!EdgeReads(t, l.left, l.top, l.right, l.bottom, kReadableContrast)) return false;
+    return true;
+}
+
 bool g_rings = false;
 
 }  // namespace
@@ -372,8 +448,7 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
                 std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
             if (beside < 128) continue;
             const double share = share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
-            needed.push_back(
-                {x, y, share >= 1 ? 1 : std::min(1.0, share * 255 / beside), beside});
+            needed.push_back({x, y, share >= 1 ? 1 : std::min(1.0, share * 255 / beside), beside});
         }
     // What the given share (in tenths) of the pixels need at most.
     auto share_of = [](std::vector<double> shares, int tenths) {
@@ -388,7 +463,7 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
     // A letter that would still not read with that ring, as much as four of every five pixels
     // round it need (what makes a letter read).
     for (const DrawnLetter& l : run.letters) {
-        if (DrawnLetterContrast(run, l) >= kReadableContrast) continue;
+        if (EdgeReads(run, l.left, l.top, l.right, l.bottom, kReadableContrast)) continue;
         std::vector<double> round_letter, reads;
         for (const Need& n : needed) {
             if (n.x + run.left < l.left - 1 || n.x + run.left > l.right ||
@@ -415,8 +490,9 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
     if (!MeasureRun(cr, layout, {}, colour, run, colour_known, opaque, true) || !opaque ||
         !colour_known)
         return;
-    if (DrawnTextContrast(run) >= kReadableContrast &&
-        WorstLetterContrast(run) >= kReadableContrast)
+    if (EdgeReads(run, run.left, run.top, run.left + run.width, run.top + run.height,
+                  kReadableContrast) &&
+        LettersRead(run))
         return;
     // Black or white, whichever stands out more from the letters, only as strong as the pixels
     // round the letters need, and only beside them: a full ring on every side, corners too, makes
@@ -466,42 +542,6 @@ TextRunCapture::~TextRunCapture() {
     }
     g_recorder->texts_.push_back(std::move(text_));
 }
-
-namespace {
-
-// The contrast of the letters' pixels that lie in [left, right) x [top, bottom) of the surface
-// with the pixels just outside them (within a pixel of that area and inside the run's box): what
-// four of every five of those pixels reach; 21 for fewer than a letter's worth of them.
-double EdgeContrast(const DrawnText& t, int left, int top, int right, int bottom) {
-    const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
-    if (t.width <= 0 || t.height <= 0 || t.coverage.size() != n || t.under.size() != n) return 21;
-    // In the box's own pixels.
-    left = std::max(left - t.left, 0);
-    top = std::max(top - t.top, 0);
-    right = std::min(right - t.left, t.width);
-    bottom = std::min(bottom - t.top, t.height);
-    auto letter = [&](int x, int y) {
-        return x >= left && y >= top && x < right && y < bottom &&
-               t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128;
-    };
-    std::vector<double> around;
-    for (int y = std::max(0, top - 1); y < std::min(t.height, bottom + 1); ++y)
-        for (int x = std::max(0, left - 1); x < std::min(t.width, right + 1); ++x) {
-            if (t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128) continue;
-            if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
-                continue;
-            around.push_back(
-                ContrastRatio(t.colour, t.under[static_cast<std::size_t>(y) * t.width + x]));
-        }
-    // Fewer edge pixels than this are a dot or a dash, not letters to read.
-    constexpr std::size_t kLeast = 8;
-    if (around.size() < kLeast) return 21;
-    const auto fifth = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 5);
-    std::nth_element(around.begin(), fifth, around.end());
-    return *fifth;
-}
-
-}  // namespace
 
 double DrawnTextContrast(const DrawnText& t) {
     return EdgeContrast(t, t.left, t.top, t.left + t.width, t.top + t.height);
