@@ -11,9 +11,12 @@
 
 #include "platform/gfx/text_layout.h"
 #include "platform/window/form.h"
+#include "platform/window/panel.h"
 #include "platform/window/test_driver.h"
 #include "tools/gallery/contrast_check.h"
+#include "tools/gallery/covered_text_check.h"
 #include "tools/gallery/flat_cut_check.h"
+#include "tools/gallery/wording_pass.h"
 #include "ui/grid/column_classes.h"
 #include "ui/grid/report_grid.h"
 
@@ -95,7 +98,8 @@ TEST(ContrastCellsCheck, JudgesTheChosenRowOnTheSelectionsColours) {
 // a recording paint sees their letters, and as the player sees them: the recording paint leaves
 // the same pixels as the normal one (no ring round a text that would not read). Planted: a name
 // coloured like its row's band is reported by the grid's name and its letters' contrast; a name
-// that fits its column but runs out of the grid's edge is reported cut flat.
+// that fits its column but runs out of the grid's edge is reported cut flat, a slip in a cell's
+// text is found, and a panel over the rows is reported covering their names.
 TEST(GridCellTexts, AreSeenByTheChecksOfDrawnTexts) {
     BandedGrid f([](int row, TCellState state) {
         return row == 1 && !state.Has(csSelected) ? kBand : clNone;
@@ -122,6 +126,25 @@ TEST(GridCellTexts, AreSeenByTheChecksOfDrawnTexts) {
     ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(cut);
     EXPECT_TRUE(cut[0].starts_with("\"Esportivo Poços\" (grid) cortado sem")) << cut[0];
     EXPECT_EQ(LowContrastTexts(f.d.screen(), f.form), std::vector<std::string>{});
+    EXPECT_EQ(CoveredTexts(f.d.screen(), f.form), std::vector<std::string>{});
+    EXPECT_EQ(WordingSlips(f.d.screen(), f.form), std::vector<std::string>{});
+
+    // A slip in a cell's text, and a panel made after the grid over its rows.
+    f.grid.SetCellTextByVariant("nome", 3, "salario");
+    auto& panel = f.form.Add<Panel>("painel");
+    panel.SetBounds(f.grid.Left(), f.grid.Top() + f.grid.Height() / 2, f.grid.Width(), 100);
+    panel.SetVisible(false);
+    f.d.Pump();
+    const std::vector<std::string> slips = WordingSlips(f.d.screen(), f.form);
+    ASSERT_EQ(slips.size(), 1u) << ::testing::PrintToString(slips);
+    EXPECT_NE(slips[0].find("salario"), std::string::npos) << slips[0];
+    panel.SetVisible(true);
+    panel.SetTop(f.grid.Top() + 30);
+    f.d.Pump();
+    const std::vector<std::string> covered = CoveredTexts(f.d.screen(), f.form);
+    EXPECT_NE(std::find(covered.begin(), covered.end(), "\"Bruno\" (grid) coberto por painel"),
+              covered.end())
+        << ::testing::PrintToString(covered);
 }
 
 }  // namespace
