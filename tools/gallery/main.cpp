@@ -314,23 +314,31 @@ int main(int argc, char** argv) {
 
     // Every window is drawn with the widest names it can meet.
     gallery::UseWidestNames(true);
-    // The walk of the views presses every button, "Salvar" and "OK" too: what they write goes
-    // to a copy of the sample, removed at the end.
-    const std::string scratch = views_only ? (std::filesystem::temp_directory_path() /
-                                              ("korvanel-galeria-" + std::to_string(getpid())))
-                                                 .string()
-                                           : std::string();
+    // The walk of the views and the pointer check press every button, "Salvar" and "OK" too:
+    // what they write goes to a copy of the sample, removed at the end.
+    const std::string scratch = views_only || g_only_pointer
+                                    ? (std::filesystem::temp_directory_path() /
+                                       ("korvanel-galeria-" + std::to_string(getpid())))
+                                          .string()
+                                    : std::string();
     struct RemoveScratch {
         const std::string& folder;
         ~RemoveScratch() {
             std::error_code ignored;
-            if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+            if (folder.empty()) return;
+            std::filesystem::remove_all(folder, ignored);
+            std::filesystem::remove_all(folder + "-exemplo", ignored);
         }
     } remove_scratch{scratch};
     Prepared p;
     if (const std::string error = gallery::PrepareGame(rounds, p, scratch); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (g_only_pointer) {
+        std::error_code ignored;
+        std::filesystem::copy(std::filesystem::path(scratch) / "teams", scratch + "-exemplo",
+                              std::filesystem::copy_options::recursive, ignored);
     }
     std::vector<Entry> windows = gallery::Windows();
     std::erase_if(windows, [&](const Entry& e) { return without.count(gallery::ViewName(e)); });
@@ -364,6 +372,19 @@ int main(int argc, char** argv) {
             std::fflush(nullptr);
             const pid_t child = fork();
             if (child == 0) {
+                // The pointer check clicks through the windows before this one, which may have
+                // saved a team or the options into the game's folder: each starts from the
+                // sample as it was.
+                if (g_only_pointer) {
+                    std::error_code ignored;
+                    std::filesystem::remove(std::filesystem::path(scratch) / "korvanel.ini",
+                                            ignored);
+                    std::filesystem::copy(scratch + "-exemplo",
+                                          std::filesystem::path(scratch) / "teams",
+                                          std::filesystem::copy_options::recursive |
+                                              std::filesystem::copy_options::overwrite_existing,
+                                          ignored);
+                }
                 std::ofstream r(report);
                 try {
                     for (const std::string& f : Draw(e, p, w, h, out + "/" + file + ".png"))
