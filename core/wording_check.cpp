@@ -167,6 +167,15 @@ std::u32string_view WordAfterOne(std::u32string_view s, std::size_t at) {
     return s.substr(i, end - i);
 }
 
+// Whether the full stop at `at` ends "Camp", the championship's abbreviation: the club record's
+// competition labels are written with it joined to the country's adjective ("Camp.Brasileiro"),
+// as players of the game have always read them.
+bool JoinedAbbreviation(std::u32string_view s, std::size_t at) {
+    constexpr std::u32string_view kCamp = U"Camp";
+    return at >= kCamp.size() && s.substr(at - kCamp.size(), kCamp.size()) == kCamp &&
+           (at == kCamp.size() || !IsLetter(s[at - kCamp.size() - 1]));
+}
+
 std::string Around(std::u32string_view s, std::size_t at) {
     const std::size_t from = at >= 12 ? at - 12 : 0;
     return "\"" + Encode(s.substr(from, 24)) + "\"";
@@ -188,7 +197,8 @@ std::vector<std::string> WordingFaults(std::string_view text, WordingRules rules
         if (IsDigit(c) && IsLower(before) && i >= 2 && IsLetter(s[i - 2]))
             fault("sem espaço entre palavra e número", i);
         if (c == U',' && IsLetter(after)) fault("sem espaço depois da vírgula", i);
-        if (c == U'.' && IsLower(before) && IsUpper(after)) fault("sem espaço depois do ponto", i);
+        if (c == U'.' && IsLower(before) && IsUpper(after) && !JoinedAbbreviation(s, i))
+            fault("sem espaço depois do ponto", i);
         // After a word or an abbreviation's full stop ("Téc.:"); a time or a score ("20:45")
         // has a digit before it.
         if (c == U':' && (IsLower(before) || before == U'.') && (IsLetter(after) || IsDigit(after)))

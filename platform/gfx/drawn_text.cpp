@@ -40,6 +40,39 @@ std::vector<std::uint32_t> Pixels(cairo_surface_t* s, const DrawnText& t, bool* 
     return out;
 }
 
+// The letters of a layout drawn at (x, y) of `cr`'s user space, each cluster's ink in device
+// pixels.
+std::vector<DrawnLetter> LettersOf(cairo_t* cr, PangoLayout* layout, double x, double y) {
+    std::vector<DrawnLetter> letters;
+    const char* text = pango_layout_get_text(layout);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle ink;
+        pango_layout_iter_get_cluster_extents(it, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const double cx : {ink.x, ink.x + ink.width})
+            for (const double cy : {ink.y, ink.y + ink.height}) {
+                double dx = x + cx / PANGO_SCALE, dy = y + cy / PANGO_SCALE;
+                cairo_user_to_device(cr, &dx, &dy);
+                left = std::min(left, dx);
+                top = std::min(top, dy);
+                right = std::max(right, dx);
+                bottom = std::max(bottom, dy);
+            }
+        DrawnLetter l;
+        const char* at = text + pango_layout_iter_get_index(it);
+        l.letter.assign(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
+        l.left = static_cast<int>(std::floor(left));
+        l.top = static_cast<int>(std::floor(top));
+        l.right = static_cast<int>(std::ceil(right));
+        l.bottom = static_cast<int>(std::ceil(bottom));
+        letters.push_back(std::move(l));
+    } while (pango_layout_iter_next_cluster(it));
+    pango_layout_iter_free(it);
+    return letters;
+}
+
 }  // namespace
 
 TextRecorder::TextRecorder() {
@@ -74,6 +107,12 @@ void TextRecorder::NoteCopy(const void* from, cairo_t* onto, double x, double y)
         c.surface = cairo_image_surface_get_data(target);
         c.left += dx;
         c.top += dy;
+        for (DrawnLetter& l : c.letters) {
+            l.left += dx;
+            l.right += dx;
+            l.top += dy;
+            l.bottom += dy;
+        }
         // Only what lands on the target is kept: the parts off it are cut away row by row.
         const int l = std::max(0, c.left), tp = std::max(0, c.top);
         const int r = std::min(w, c.left + c.width), b = std::min(h, c.top + c.height);
@@ -201,11 +240,16 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
     // fall, and drawing them to find out is spared.
     if (only_if_doubtful) {
         if (!opaque || !colour_known) return false;
-        // The pixels round the letters lie within a pixel of their ink; the box has two.
+        // The pixels round the letters lie within a pixel of their ink; the box has two, but
+        // where the clip cuts it, the letters may stand a pixel from its edge.
+        const int from_x = std::max(0, static_cast<int>(std::floor(left)) + 1 - l);
+        const int to_x = std::min(run.width, static_cast<int>(std::ceil(right)) - 1 - l);
+        const int from_y = std::max(0, static_cast<int>(std::floor(top)) + 1 - t);
+        const int to_y = std::min(run.height, static_cast<int>(std::ceil(bottom)) - 1 - t);
         std::uint32_t last = ~0u;
         bool reads = true;
-        for (int yy = 1; reads && yy + 1 < run.height; ++yy)
-            for (int xx = 1; xx + 1 < run.width; ++xx) {
+        for (int yy = from_y; reads && yy < to_y; ++yy)
+            for (int xx = from_x; xx < to_x; ++xx) {
                 const std::uint32_t u = run.under[static_cast<std::size_t>(yy) * run.width + xx];
                 if (u == last) continue;
                 last = u;
@@ -246,7 +290,84 @@ bool MeasureRun(cairo_t* cr, PangoLayout* layout, std::string_view text, std::in
     for (int yy = 0; yy < run.height; ++yy)
         for (int xx = 0; xx < run.width; ++xx) run.coverage.push_back(data[yy * stride + xx]);
     cairo_surface_destroy(mask);
+    run.letters = LettersOf(cr, layout, x, y);
 
+    return true;
+}
+
+// Calls `edge` with what lay under each pixel just outside the letters' pixels that lie in
+// [left, right) x [top, bottom) of the surface (within a pixel of that area, inside the run's
+// box); returns how many there were.
+template <class F>
+std::size_t ForEachEdge(const DrawnText& t, int left, int top, int right, int bottom, F edge) {
+    const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
+    if (t.width <= 0 || t.height <= 0 || t.coverage.size() != n || t.under.size() != n) return 0;
+    // In the box's own pixels.
+    left = std::max(left - t.left, 0);
+    top = std::max(top - t.top, 0);
+    right = std::min(right - t.left, t.width);
+    bottom = std::min(bottom - t.top, t.height);
+    auto letter = [&](int x, int y) {
+        return x >= left && y >= top && x < right && y < bottom &&
+               t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128;
+    };
+    std::size_t count = 0;
+    for (int y = std::max(0, top - 1); y < std::min(t.height, bottom + 1); ++y)
+        for (int x = std::max(0, left - 1); x < std::min(t.width, right + 1); ++x) {
+            if (t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128) continue;
+            if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
+                continue;
+            edge(t.under[static_cast<std::size_t>(y) * t.width + x]);
+            ++count;
+        }
+    return count;
+}
+
+// The contrast of a text's colour with a colour under it, the last answer kept: a box mostly
+// holds a few colours, row after row.
+class RatioTo {
+  public:
+    explicit RatioTo(std::uint32_t colour) : colour_(colour) {}
+    double operator()(std::uint32_t under) {
+        if (under != last_) last_ = under, ratio_ = ContrastRatio(colour_, under);
+        return ratio_;
+    }
+
+  private:
+    std::uint32_t colour_;
+    std::uint32_t last_ = ~0u;
+    double ratio_ = 21;
+};
+
+// Fewer edge pixels than this are a dot or a dash, not letters to read.
+constexpr std::size_t kLeastEdge = 8;
+
+// What four of every five of the pixels round the letters in that area reach; 21 for fewer than
+// a letter's worth of them.
+double EdgeContrast(const DrawnText& t, int left, int top, int right, int bottom) {
+    std::vector<double> around;
+    RatioTo ratio(t.colour);
+    ForEachEdge(t, left, top, right, bottom,
+                [&](std::uint32_t under) { around.push_back(ratio(under)); });
+    if (around.size() < kLeastEdge) return 21;
+    const auto fifth = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 5);
+    std::nth_element(around.begin(), fifth, around.end());
+    return *fifth;
+}
+
+// Whether EdgeContrast reaches `minimum`, counted rather than sorted.
+bool EdgeReads(const DrawnText& t, int left, int top, int right, int bottom, double minimum) {
+    std::size_t below = 0;
+    RatioTo ratio(t.colour);
+    const std::size_t count = ForEachEdge(
+        t, left, top, right, bottom, [&](std::uint32_t under) { below += ratio(under) < minimum; });
+    return count < kLeastEdge || below <= count / 5;
+}
+
+// Whether every letter of the run reads on its own.
+bool LettersRead(const DrawnText& t) {
+    for (const DrawnLetter& l : t.letters)
+        if (!EdgeReads(t, l.left, l.top, l.right, l.bottom, kReadableContrast)) return false;
     return true;
 }
 
@@ -292,8 +413,9 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t ring, double alpha) {
 
 // The opacity of a ring in `ring` that sets the pixels round the letters of `run` off from them:
 // enough for nine of every ten of them, a pixel getting as much of the ring as the letter beside
-// it covers (the faint edges of a few letters would otherwise darken the whole ring). 1 where even
-// a solid ring falls short.
+// it covers (the faint edges of a few letters would otherwise darken the whole ring), and enough
+// for each letter that would not read on its own (a figure's last letters on the dark end of a
+// bar's gradient). 1 where even a solid ring falls short.
 double RingOpacity(const DrawnText& run, std::uint32_t ring) {
     auto cover = [&](int x, int y) -> int {
         if (x < 0 || y < 0 || x >= run.width || y >= run.height) return 0;
@@ -316,7 +438,12 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
         }
         return last_share = high;
     };
-    std::vector<double> needed;
+    struct Need {
+        int x, y;
+        double share;
+        int beside;
+    };
+    std::vector<Need> needed;
     for (int y = 0; y < run.height; ++y)
         for (int x = 0; x < run.width; ++x) {
             if (cover(x, y) >= 128) continue;
@@ -324,12 +451,37 @@ double RingOpacity(const DrawnText& run, std::uint32_t ring) {
                 std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
             if (beside < 128) continue;
             const double share = share_for(run.under[static_cast<std::size_t>(y) * run.width + x]);
-            needed.push_back(share >= 1 ? 1 : std::min(1.0, share * 255 / beside));
+            needed.push_back({x, y, share >= 1 ? 1 : std::min(1.0, share * 255 / beside), beside});
         }
-    if (needed.empty()) return 0;
-    const auto ninth = needed.begin() + static_cast<std::ptrdiff_t>(needed.size() * 9 / 10);
-    std::nth_element(needed.begin(), ninth, needed.end());
-    return *ninth;
+    // What the given share (in tenths) of the pixels need at most.
+    auto share_of = [](std::vector<double> shares, int tenths) {
+        if (shares.empty()) return 0.0;
+        const auto at = shares.begin() + static_cast<std::ptrdiff_t>(shares.size() * tenths / 10);
+        std::nth_element(shares.begin(), at, shares.end());
+        return *at;
+    };
+    std::vector<double> all;
+    for (const Need& n : needed) all.push_back(n.share);
+    double opacity = share_of(std::move(all), 9);
+    // A letter that would still not read with that ring, as much as four of every five pixels
+    // round it need (what makes a letter read).
+    for (const DrawnLetter& l : run.letters) {
+        if (EdgeReads(run, l.left, l.top, l.right, l.bottom, kReadableContrast)) continue;
+        std::vector<double> round_letter, reads;
+        for (const Need& n : needed) {
+            if (n.x + run.left < l.left - 1 || n.x + run.left > l.right ||
+                n.y + run.top < l.top - 1 || n.y + run.top > l.bottom)
+                continue;
+            round_letter.push_back(n.share);
+            const std::uint32_t under = run.under[static_cast<std::size_t>(n.y) * run.width + n.x];
+            reads.push_back(ContrastRatio(
+                run.colour, Blend(under, ring, std::min(1.0, opacity * n.beside / 255))));
+        }
+        // Four of every five reading at the minimum: the worst fifth is left out.
+        if (share_of(reads, 2) >= kReadableContrast) continue;
+        opacity = std::max(opacity, share_of(std::move(round_letter), 8));
+    }
+    return opacity;
 }
 
 }  // namespace
@@ -341,7 +493,10 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour) {
     if (!MeasureRun(cr, layout, {}, colour, run, colour_known, opaque, true) || !opaque ||
         !colour_known)
         return;
-    if (DrawnTextContrast(run) >= kReadableContrast) return;
+    if (EdgeReads(run, run.left, run.top, run.left + run.width, run.top + run.height,
+                  kReadableContrast) &&
+        LettersRead(run))
+        return;
     // Black or white, whichever stands out more from the letters, only as strong as the pixels
     // round the letters need, and only beside them: a full ring on every side, corners too, makes
     // small letters heavy and fills their openings.
@@ -392,27 +547,23 @@ TextRunCapture::~TextRunCapture() {
 }
 
 double DrawnTextContrast(const DrawnText& t) {
-    const std::size_t n = static_cast<std::size_t>(t.width) * t.height;
-    if (t.width <= 0 || t.height <= 0 || t.coverage.size() != n || t.under.size() != n) return 21;
-    auto letter = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < t.width && y < t.height &&
-               t.coverage[static_cast<std::size_t>(y) * t.width + x] >= 128;
-    };
-    std::vector<double> around;
-    for (int y = 0; y < t.height; ++y)
-        for (int x = 0; x < t.width; ++x) {
-            if (letter(x, y)) continue;
-            if (!letter(x - 1, y) && !letter(x + 1, y) && !letter(x, y - 1) && !letter(x, y + 1))
-                continue;
-            around.push_back(
-                ContrastRatio(t.colour, t.under[static_cast<std::size_t>(y) * t.width + x]));
-        }
-    // Fewer edge pixels than this are a dot or a dash, not letters to read.
-    constexpr std::size_t kLeast = 8;
-    if (around.size() < kLeast) return 21;
-    const auto fifth = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 5);
-    std::nth_element(around.begin(), fifth, around.end());
-    return *fifth;
+    return EdgeContrast(t, t.left, t.top, t.left + t.width, t.top + t.height);
+}
+
+double DrawnLetterContrast(const DrawnText& t, const DrawnLetter& l) {
+    return EdgeContrast(t, l.left, l.top, l.right, l.bottom);
+}
+
+double WorstLetterContrast(const DrawnText& t, const DrawnLetter** worst) {
+    double lowest = 21;
+    if (worst) *worst = nullptr;
+    for (const DrawnLetter& l : t.letters) {
+        const double ratio = DrawnLetterContrast(t, l);
+        if (ratio >= lowest) continue;
+        lowest = ratio;
+        if (worst) *worst = &l;
+    }
+    return lowest;
 }
 
 }  // namespace kv

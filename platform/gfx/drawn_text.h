@@ -13,6 +13,13 @@
 
 namespace kv {
 
+// One letter of a run of text (a cluster: a letter with its accents), as its ink falls on the
+// surface, in the surface's pixels.
+struct DrawnLetter {
+    std::string letter;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct DrawnText {
     std::string text;
     // The pixels of the surface drawn into (its identity, not to be read through).
@@ -32,6 +39,8 @@ struct DrawnText {
     std::vector<std::uint32_t> drawn;
     // What was painting when the text was drawn (a control of the window layer), or null.
     const void* painter = nullptr;
+    // Its letters, in the order they were laid out; blanks have none.
+    std::vector<DrawnLetter> letters;
 };
 
 // Records every run of text drawn through the canvas and graphics text calls from its making to
@@ -79,10 +88,11 @@ class TextRunCapture {
 };
 
 // While one is alive (and on), every run of text drawn in one colour whose letters would not
-// read on what lies under them (DrawnTextContrast below the readable minimum) gets a ring of
-// black or white, whichever stands out from the letters, drawn round it first. Windows keep
-// their colours where they read; texts on pictures and gradients stay readable where they do
-// not. Nests: the innermost decides.
+// read on what lies under them (DrawnTextContrast, or one letter's DrawnLetterContrast, below the
+// readable minimum: a name's letter on a line of the pitch) gets a ring of black or white,
+// whichever stands out from the letters, drawn round it first. Windows keep their colours where
+// they read; texts on pictures and gradients stay readable where they do not. Nests: the
+// innermost decides.
 class TextRings {
   public:
     explicit TextRings(bool on);
@@ -109,5 +119,15 @@ void RingIfUnreadable(cairo_t* cr, PangoLayout* layout, std::int64_t colour);
 // side leaves half the letters' edges bare and does not save it; an outline or a shadow ringed
 // round the letters is what lies around them and does. 21 for a text too small to judge.
 double DrawnTextContrast(const DrawnText& text);
+
+// The same for one of the text's letters alone: its colour against the pixels just outside that
+// letter, within the run's box. A letter the run's box cuts (drawn in two parts, each in the
+// colour that reads on its side of an edge) is judged on the part inside it. 21 for a letter too
+// small to judge (a full stop, an apostrophe).
+double DrawnLetterContrast(const DrawnText& text, const DrawnLetter& letter);
+
+// The worst of the letters' contrasts, and the letter (null when every letter is too small to
+// judge or the run has none).
+double WorstLetterContrast(const DrawnText& text, const DrawnLetter** worst = nullptr);
 
 }  // namespace kv

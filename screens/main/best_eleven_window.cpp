@@ -40,7 +40,10 @@ constexpr Slot kSlots[11] = {{23, 216},  {147, 342}, {92, 192},  {92, 272},  {14
             {"Transparent", "True"},                                                           \
             {"ShowHint",                                                                       \
              "True"}, /* a pixel between the name and the club: an accent under a descender */ \
-            {"LineSpacing", "1"}                                                               \
+            {"LineSpacing", "1"}, /* ringed in black: a name across the pitch's markings */    \
+            {"ShadowRing", "True"},                                                            \
+            {"ShadowColor", "clBlack"},                                                        \
+            {"ShadowOffset", "1"}                                                              \
         }                                                                                      \
     }
 

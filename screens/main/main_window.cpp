@@ -1329,14 +1329,23 @@ void TForm13::RefreshClubPanel() {
         auto& bar = ControlNamed<TUiSmoothProgressBar>(*this, name);
         ApplyProgressPreset(bar.Appearance(), fill, true);
         // The figures in the window's bold font, which grows with the window, black on the
-        // empty track and in the club's text colour on the fill (black or white where that
-        // would not read). A figure across the fill's end, half on each, is ringed where it
-        // would not read; the gloss would wash the letters and is left off.
+        // empty track and in the club's text colour on the fill where it reads there with room
+        // to spare (a letter the fill's end cuts is read on a few pixels of it), else in black or
+        // white, whichever reads better; a figure across the fill's end is drawn in the two
+        // colours, each letter's part in the one of its side. The gloss would wash the letters
+        // and is left off.
         Font font = bar.font();
         font.style |= fsBold;
         font.color = clBlack;
         bar.Appearance().SetFont(font);
-        font.color = ReadableTextColour(text, {confidence});
+        const auto on_fill = [&](TColor ink) {
+            return ContrastRatio(static_cast<std::uint32_t>(ColorToRGB(ink)),
+                                 static_cast<std::uint32_t>(ColorToRGB(confidence)));
+        };
+        constexpr double kFigureOnFill = 4.5;
+        font.color = on_fill(text) >= kFigureOnFill         ? text
+                     : on_fill(clBlack) >= on_fill(clWhite) ? clBlack
+                                                            : clWhite;
         bar.Appearance().SetProgressFont(font);
         bar.Appearance().SetOverlays(false);
         bar.SetRingsUnreadableText(true);

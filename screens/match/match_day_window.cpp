@@ -543,6 +543,16 @@ void TForm46::LayOutRows() {
     row_height_ = preliminary ? 15 : 17;
     row_top_ = preliminary ? 40 : 60;
     row_step_ = preliminary ? 18 : 20;
+    // The first frame starts below the day's heading at whatever size it is written: its
+    // letters' descenders and shadow would otherwise cross the frame's top line (a cup's long
+    // preliminary heading on a wide, short screen).
+    const auto& heading = ControlNamed<TMarkupLabel>(*this, "MarkupLabel3");
+    if (const Rect ink = heading.TextInk(true); !ink.empty()) {
+        const int below = heading.Top() + ink.bottom + 1;
+        const int design =
+            (below * kRowDesignWidth + ClientWidth() - 1) / std::max(1, ClientWidth());
+        row_top_ = std::max(row_top_, design + 10);
+    }
     for (int r = 1; r <= count; ++r) FillRow(r);
 
     struct Block {

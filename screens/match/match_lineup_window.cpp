@@ -19,6 +19,7 @@
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
 #include "platform/window/screen.h"
+#include "platform/window/shape.h"
 #include "screens/match/fitted_text.h"
 #include "screens/match/match_pictures.h"
 #include "screens/start/window_background.h"
@@ -46,6 +47,15 @@ const LayoutControl kControls[] = {
      .bounds = {4, 20, 150, 18},
      .caption = "<shad><B>Reservas</B></shad>",
      .properties = kMarkup},
+    // The frame round the team that can be switched to: its name, coach, crest and score.
+    {.name = "sh1",
+     .class_name = "TShape",
+     .bounds = {552, 1, 124, 73},
+     .properties = {{"Visible", "False"}, {"Cursor", "crHandPoint"}}},
+    {.name = "sh2",
+     .class_name = "TShape",
+     .bounds = {676, 1, 124, 73},
+     .properties = {{"Visible", "False"}, {"Cursor", "crHandPoint"}}},
     {.name = "nometime_s1",
      .class_name = "TUiSmoothLabel",
      .bounds = {557, 5, 116, 20},
@@ -266,11 +276,16 @@ TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(sid
           &t_team::playing_style);
     combo("combomarc", {"Leve", "Pesada", "Muito pesada"}, &t_team::marking);
     combo("combo_cataq", {"Pelo meio", "Pelas laterais"}, &t_team::attack_route);
-    for (int side = 1; side <= 2; ++side)
-        for (const char* prefix : {"nometime", "esc"})
+    for (int side = 1; side <= 2; ++side) {
+        for (const char* prefix : {"nometime", "esc", "sh"})
             ControlNamed<Control>(*this, prefix + std::to_string(side)).on_click = [this, side] {
                 ShowTeam(side);
             };
+        // The frames in the match view's colours.
+        auto& frame = ControlNamed<Shape>(*this, "sh" + std::to_string(side));
+        frame.brush.style = bsClear;
+        frame.pen.color = 0x40A040;
+    }
     ControlNamed<Control>(*this, "Image4").on_click = [this] {
         static_cast<TUiSmoothMessageDialog*>(FindComponent("dialog_stats"))->ShowDialog();
     };
@@ -437,10 +452,13 @@ void TForm88::ShowTeam(int side) {
         if (names[i] >= 0 && names[i] < static_cast<int>(tactic_names.size()))
             text.SetHTMLText("<shad>" + std::string(tactic_names[names[i]]) + "</shad>");
     }
-    for (int s2 = 1; s2 <= 2; ++s2)
+    // The frame and the hand show which team can be switched to.
+    for (int s2 = 1; s2 <= 2; ++s2) {
         for (const char* prefix : {"nometime", "esc"})
             ControlNamed<Control>(*this, prefix + std::to_string(s2)).cursor =
                 s2 == side ? crDefault : crHandPoint;
+        ControlNamed<Control>(*this, "sh" + std::to_string(s2)).SetVisible(s2 != side);
+    }
     SetMarkup(*this, "info1",
               "<shad><P align=\"center\">" + EscapeMarkupText(team ? team->name.str() : "") + " " +
                   FormationText(Strength()) + "</p></shad>");

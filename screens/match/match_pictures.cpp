@@ -17,6 +17,7 @@
 #include "platform/gfx/text_layout.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
+#include "platform/window/shape.h"
 #include "screens/match/fitted_text.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
@@ -309,44 +310,39 @@ void ShowTeamNames(Control& window, int home, int away, TColor ground) {
     const std::array<int, 2> teams = {home, away};
     std::array<TUiSmoothLabel*, 2> label{}, shadow{};
     std::array<std::string, 2> name;
+    // A name's box holds a pixel each side of its letters.
+    constexpr int kPad = 2;
+    std::array<int, 2> left{}, room{};
     for (int s = 0; s < 2; ++s) {
         const std::string n = std::to_string(s + 1);
         label[s] = &ControlNamed<TUiSmoothLabel>(window, "nometime" + n);
         shadow[s] = &ControlNamed<TUiSmoothLabel>(window, "nometime_s" + n);
         if (const t_team* t = TeamAt(teams[s])) name[s] = t->name.str();
+        // The room of a name: from where its label starts (the home name) or ends (the away
+        // name) to its side's frame, a pixel clear of the frame's line, so that the name stays
+        // inside its frame whichever of the two is drawn.
+        const Shape& frame = ControlNamed<Shape>(window, "sh" + n);
+        const int line = std::max(1, frame.pen.width) + 1;
+        const int label_right = label[s]->Left() + label[s]->Width();
+        left[s] = s == 0 ? label[s]->Left() : frame.Left() + line;
+        room[s] =
+            std::max(0, (s == 0 ? frame.Left() + frame.Width() - line : label_right) - left[s]);
     }
-    // The room of both names: from the home label's left to the away label's right, less the
-    // gap the layout leaves between them. A name's box holds a pixel each side of its letters.
-    constexpr int kPad = 2;
-    const int left = label[0]->Left(), right = label[1]->Left() + label[1]->Width();
-    const int layout_gap = std::max(0, label[1]->Left() - left - label[0]->Width());
-    int room = std::max(0, right - left - layout_gap);
     Font font = label[0]->font();
-    auto need = [&](int s) { return name[s].empty() ? 0 : MeasureTextWidth(font, name[s]) + kPad; };
-    // Down to six tenths of the size (four points of the design's ten), never below the smallest.
+    auto fits = [&](int s) {
+        return name[s].empty() || MeasureTextWidth(font, name[s]) + kPad <= room[s];
+    };
+    // Both names at one size, down to six tenths of the design's (four points of its ten), never
+    // below the smallest; a name that still does not fit is cut short.
     const int smallest = std::max(kSmallestTextSize, font.size * 6 / 10);
-    while (font.size > smallest && need(0) + need(1) > room) --font.size;
-    // Two long names that meet stand closer, never nearer than half the gap the layout leaves.
-    if (need(0) + need(1) > room) room = std::max(0, right - left - layout_gap / 2);
-    const int half = room / 2;
-    int home_width = half;
-    if (need(0) + need(1) <= room) {
-        if (need(0) > half || need(1) > room - half) home_width = room - need(1);
-    } else {
-        // Even at the smallest size they do not fit side by side: the shorter keeps up to half,
-        // the longer takes the rest and is cut.
-        home_width =
-            need(0) <= need(1) ? std::min(need(0), half) : room - std::min(need(1), room - half);
-    }
-    const std::array<int, 2> width = {home_width, room - home_width};
+    while (font.size > smallest && !(fits(0) && fits(1))) --font.size;
     for (int s = 0; s < 2; ++s) {
         const t_team* t = TeamAt(teams[s]);
-        const FittedText fitted = FitPlainText(font, name[s], width[s] - kPad, 0);
-        const int x = s == 0 ? left : right - width[s];
+        const FittedText fitted = FitPlainText(font, name[s], room[s] - kPad, 0);
         const int dx = shadow[s]->Left() - label[s]->Left(),
                   dy = shadow[s]->Top() - label[s]->Top();
-        label[s]->SetBounds(x, label[s]->Top(), width[s], label[s]->Height());
-        shadow[s]->SetBounds(x + dx, label[s]->Top() + dy, width[s], shadow[s]->Height());
+        label[s]->SetBounds(left[s], label[s]->Top(), room[s], label[s]->Height());
+        shadow[s]->SetBounds(left[s] + dx, label[s]->Top() + dy, room[s], shadow[s]->Height());
         label[s]->SetFont(fitted.font);
         Font shade = shadow[s]->font();
         shade.size = fitted.font.size;

@@ -68,11 +68,11 @@ void ShowEventList(TUiSmoothPanel& panel, std::span<const t_match_event> events,
 // A match window's team names: the smooth labels "nometime1" and "nometime2" over their black
 // copies "nometime_s1" and "nometime_s2" show the two teams' names (home on the left, away on the
 // right) shaded from each team's back colour to its text colour, readable on `ground`; no team,
-// no name. Both are written at one size in the room the two labels span: each in its own label
-// while both fit; a longer name takes the room the other leaves, both up to four points smaller
-// (never below kSmallestTextSize) where that is not enough; a name that still does not fit is cut
-// with an ellipsis, its hint the whole name. Call once per window: the labels keep the size and
-// the bounds the names left them.
+// no name. Each name keeps inside its side's frame, the shape "sh1" or "sh2": from where its
+// label starts (the away name: ends) to a pixel clear of the frame's line on the other side. Both
+// are written at one size, up to four points smaller (never below kSmallestTextSize) where one
+// does not fit its room; a name that still does not fit is cut with an ellipsis, its hint the
+// whole name. Call once per window: the labels keep the size and the bounds the names left them.
 void ShowTeamNames(Control& window, int home, int away, TColor ground);
 
 // The crest a match window shows for a team: a national team of a national-team tournament's

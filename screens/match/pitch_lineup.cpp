@@ -94,9 +94,11 @@ void PitchLineup::Create(Control& pitch, Control& bench, int numerator, int deno
         font.size = std::max(1, Scaled(font.size));
         label.SetFont(font);
         label.SetTransparent(true);
-        // One pixel of black sets the names off from the pitch's stripes without doubling them.
+        // One pixel of black round the letters sets the names off from the pitch's stripes and
+        // from the white of its markings, where a name lies across them.
         label.SetShadowColor(clBlack);
         label.SetShadowOffset(1);
+        label.SetShadowRing(true);
         label.show_hint = true;
         label.tag = n;
         shirts_[n - 1] = &shirt;

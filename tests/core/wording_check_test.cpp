@@ -61,6 +61,7 @@ TEST(WordingCheck, PassesSoundTextsAndMarkup) {
         "jogador(es) à venda",                  // a plural in brackets
         "leia o manual.doc, na pasta do jogo",  // a file name
         "Rep. Dem. Congo",
+        "Camp.Brasileiro",             // the club record's label of a championship
         "<b>Salário:</b> $1.200",      // mark-up and digit groups
         "<shad>Nome</shad><br>Idade",  // a tag between two words
         "Histórico: 3 jogos",

@@ -16,6 +16,7 @@
 #include "platform/window/gauge.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
+#include "tools/gallery/recorded_texts.h"
 #include "ui/controls/progress_cyl.h"
 #include "ui/controls/smooth_message_dialog_form.h"
 #include "ui/controls/smooth_panel.h"
@@ -57,18 +58,6 @@ bool StillShown(const DrawnText& t, const PixelView& view) {
     return letters > 0 && kept * 2 >= letters;
 }
 
-// Whether a text drawn later shows the same words within a few pixels of this one.
-bool DrawnAgain(const std::vector<DrawnText>& texts, std::size_t at) {
-    const DrawnText& t = texts[at];
-    for (std::size_t j = at + 1; j < texts.size(); ++j) {
-        const DrawnText& o = texts[j];
-        if (o.surface == t.surface && o.text == t.text &&
-            std::abs(o.left - t.left) <= kShadowReach && std::abs(o.top - t.top) <= kShadowReach)
-            return true;
-    }
-    return false;
-}
-
 // A colour as the game writes it, a system colour as the colour it stands for.
 std::string Hex(TColor c) {
     char shown[16];
@@ -78,7 +67,8 @@ std::string Hex(TColor c) {
 
 }  // namespace
 
-std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum) {
+std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum,
+                                          bool letters) {
     std::vector<DrawnText> texts;
     const bool was_painting = screen.Painting();
     screen.SetPainting(false);
@@ -107,16 +97,33 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
     };
     std::vector<std::string> order;
     std::map<std::string, Fault> by_control;
+    // A text that reads as a whole may still hold a letter that does not (the first figure of a
+    // percentage on a bar's fill, the rest beside it): the worst such letter of each control.
+    struct LetterFault {
+        double worst = 21;
+        std::string letter, text;
+    };
+    std::vector<std::string> letter_order;
+    std::map<std::string, LetterFault> by_letter;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const DrawnText& t = texts[i];
         if (t.surface != view.pixels) continue;
         const Point centre{t.left + t.width / 2, t.top + t.height / 2};
-        if (!window.contains(centre) || DrawnAgain(texts, i) || !StillShown(t, view)) continue;
+        if (!window.contains(centre) || DrawnAgainNear(texts, i) || !StillShown(t, view)) continue;
         const Control* at = ControlAt(form, centre);
         if (at && !at->EnabledInTree()) continue;
         const double ratio = DrawnTextContrast(t);
-        if (ratio >= minimum) continue;
         const std::string name = at ? at->Name() : form.Name();
+        if (ratio >= minimum) {
+            if (!letters) continue;
+            const DrawnLetter* letter = nullptr;
+            const double worst = WorstLetterContrast(t, &letter);
+            if (worst >= minimum || !letter) continue;
+            auto [fault, added] = by_letter.try_emplace(name);
+            if (added) letter_order.push_back(name);
+            if (worst < fault->second.worst) fault->second = {worst, letter->letter, t.text};
+            continue;
+        }
         auto [fault, added] = by_control.try_emplace(name);
         if (added) order.push_back(name);
         fault->second.worst = std::min(fault->second.worst, ratio);
@@ -133,6 +140,17 @@ std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double min
         while (!text.empty() && text.back() == ' ') text.pop_back();
         if (text.size() > 60) text = text.substr(0, 57) + "...";
         faults.push_back(name + " com contraste " + shown + " \"" + text + "\"");
+    }
+    for (const std::string& name : letter_order) {
+        if (by_control.count(name)) continue;
+        const LetterFault& f = by_letter[name];
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.1f:1", f.worst);
+        std::string text = f.text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (text.size() > 60) text = text.substr(0, 57) + "...";
+        faults.push_back(name + " com contraste " + shown + " na letra \"" + f.letter + "\" de \"" +
+                         text + "\"");
     }
     return faults;
 }

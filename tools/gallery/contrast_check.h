@@ -10,7 +10,9 @@ class Form;
 class Screen;
 
 // Texts of the window on show whose contrast with what lies around their letters is below
-// `minimum` (3 to 1 by default), one line each: control, contrast, text.
+// `minimum` (3 to 1 by default), one line each: control, contrast, text. A text that reads as a
+// whole but holds a letter that does not, against the pixels under that letter (a figure half
+// over a bar's fill in one colour), is a fault too: control, contrast, letter and text.
 //
 // The window is painted once with every run of text recorded as it is drawn: its letters'
 // colour and the pixels that were there before it, measured as DrawnTextContrast says. Every
@@ -19,7 +21,10 @@ class Screen;
 // away (the shadow or outline of the one drawn last, which is then what lies around it), a text
 // painted over by something drawn after it, texts outside the window, and the captions of
 // disabled controls, which are greyed on purpose to say they cannot be used.
-std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum = 3.0);
+// Without `letters`, texts are judged whole only: for a window drawn without the rings that set
+// a letter off from a line of a picture under it, where the colours it chose are what is judged.
+std::vector<std::string> LowContrastTexts(Screen& screen, Form& form, double minimum = 3.0,
+                                          bool letters = true);
 
 // The cells of the window's visible grids whose text colour reads below `minimum` on the colour
 // the grid fills the cell with, judged from the grid's own colours rather than from the pixels

@@ -372,4 +372,19 @@ std::vector<std::string> ControlLookFaults(const Form& form,
     return faults;
 }
 
+const DesignedControl* DesignedRowOf(std::string_view window, std::string_view control) {
+    const DesignedControl* found = nullptr;
+    for (const DesignedControl& row : DesignedControls())
+        if (row.window == window && RowNames(row, control)) found = &row;
+    return found;
+}
+
+bool AnswersClick(std::string_view window, const Control& c) {
+    return Clicked(c) || Among(kClickable, ClassOf(window, c));
+}
+
+std::string CursorNameOf(int cursor) {
+    return CursorName(cursor);
+}
+
 }  // namespace kv

@@ -75,4 +75,12 @@ std::vector<std::string> ControlLookFaults(const Form& form,
 // windows.
 std::vector<std::string> ControlLooks(const Form& form);
 
+// For the checks that move the pointer over the controls: the design's row for a control of a
+// window (the last that names it; null when none), whether a click does something with the
+// control (it has a handler, or is of a class that takes clicks by its nature), and a cursor's
+// name in the faults.
+const DesignedControl* DesignedRowOf(std::string_view window, std::string_view control);
+bool AnswersClick(std::string_view window, const Control& c);
+std::string CursorNameOf(int cursor);
+
 }  // namespace kv

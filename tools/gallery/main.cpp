@@ -54,7 +54,9 @@
 #include "tools/gallery/paint_check.h"
 #include "tools/gallery/pitch_names_check.h"
 #include "tools/gallery/recorded_texts.h"
+#include "tools/gallery/pointer_check.h"
 #include "tools/gallery/text_fit_check.h"
+#include "tools/gallery/text_over_lines_check.h"
 #include "tools/gallery/views_check.h"
 #include "tools/gallery/whole_rows_check.h"
 #include "tools/gallery/wording_pass.h"
@@ -111,6 +113,9 @@ bool g_only_wording = false;
 // schemes, cursors, pictures) are the only faults; --looks-list lists what the check sees.
 bool g_only_looks = false;
 bool g_list_looks = false;
+// --pointer-only: the cursors the pointer shows over the links and clickable controls, as it
+// comes and goes and after each click, are the only faults.
+bool g_only_pointer = false;
 
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
@@ -178,6 +183,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     if (g_only_wording) return WordingSlips(screen, form);
     if (g_list_looks) return ControlLooks(form);
     if (g_only_looks) return ControlLookFaults(form);
+    if (g_only_pointer) return PointerFaults(screen, form);
     if (!g_only_contrast)
         if (std::string changed = gallery::FieldThePaintChanged(screen); !changed.empty())
             faults.push_back(std::move(changed));
@@ -214,6 +220,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : CutTextsWithRoom(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : NarrowNameSlots(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : TextsOverLines(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
     // see.
     for (std::string& f : DropDownFaults(screen, form)) faults.push_back(std::move(f));
@@ -282,6 +289,8 @@ int main(int argc, char** argv) {
             g_only_looks = true;
         else if (a == "--looks-list")
             g_list_looks = true;
+        else if (a == "--pointer-only")
+            g_only_pointer = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
@@ -290,7 +299,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
-                         "[--contrast | --contrast-only | --wording-only | --looks-only | --views] "
+                         "[--contrast | --contrast-only | --wording-only | --looks-only | "
+                         "--pointer-only | --views] "
                          "[--without VISTA]\n",
                          argv[0]);
             return 2;
@@ -303,23 +313,31 @@ int main(int argc, char** argv) {
 
     // Every window is drawn with the widest names it can meet.
     gallery::UseWidestNames(true);
-    // The walk of the views presses every button, "Salvar" and "OK" too: what they write goes
-    // to a copy of the sample, removed at the end.
-    const std::string scratch = views_only ? (std::filesystem::temp_directory_path() /
-                                              ("korvanel-galeria-" + std::to_string(getpid())))
-                                                 .string()
-                                           : std::string();
+    // The walk of the views and the pointer check press every button, "Salvar" and "OK" too:
+    // what they write goes to a copy of the sample, removed at the end.
+    const std::string scratch = views_only || g_only_pointer
+                                    ? (std::filesystem::temp_directory_path() /
+                                       ("korvanel-galeria-" + std::to_string(getpid())))
+                                          .string()
+                                    : std::string();
     struct RemoveScratch {
         const std::string& folder;
         ~RemoveScratch() {
             std::error_code ignored;
-            if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+            if (folder.empty()) return;
+            std::filesystem::remove_all(folder, ignored);
+            std::filesystem::remove_all(folder + "-exemplo", ignored);
         }
     } remove_scratch{scratch};
     Prepared p;
     if (const std::string error = gallery::PrepareGame(rounds, p, scratch); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (g_only_pointer) {
+        std::error_code ignored;
+        std::filesystem::copy(std::filesystem::path(scratch) / "teams", scratch + "-exemplo",
+                              std::filesystem::copy_options::recursive, ignored);
     }
     ReadSampleNames();
     std::vector<Entry> windows = gallery::Windows();
@@ -354,6 +372,19 @@ int main(int argc, char** argv) {
             std::fflush(nullptr);
             const pid_t child = fork();
             if (child == 0) {
+                // The pointer check clicks through the windows before this one, which may have
+                // saved a team or the options into the game's folder: each starts from the
+                // sample as it was.
+                if (g_only_pointer) {
+                    std::error_code ignored;
+                    std::filesystem::remove(std::filesystem::path(scratch) / "korvanel.ini",
+                                            ignored);
+                    std::filesystem::copy(scratch + "-exemplo",
+                                          std::filesystem::path(scratch) / "teams",
+                                          std::filesystem::copy_options::recursive |
+                                              std::filesystem::copy_options::overwrite_existing,
+                                          ignored);
+                }
                 std::ofstream r(report);
                 try {
                     for (const std::string& f : Draw(e, p, w, h, out + "/" + file + ".png"))

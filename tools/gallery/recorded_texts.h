@@ -2,13 +2,16 @@
 // The texts a window on show draws, recorded as they are painted, for the checks that judge
 // what a reader sees of them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/gfx/drawn_text.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
+#include "tools/gallery/control_at.h"
 #include "ui/controls/smooth_panel.h"
 
 namespace kv {
@@ -33,6 +36,24 @@ inline bool AnyLetterLeft(const DrawnText& t, const PixelView& view) {
             const std::uint32_t game = ((now & 0xFF) << 16) | (now & 0xFF00) | ((now >> 16) & 0xFF);
             if (game == (t.drawn[i] & 0xFFFFFFu)) return true;
         }
+    return false;
+}
+
+// Whether a text drawn later shows the same words within a few pixels of this one, over its box:
+// this one is the shadow or outline of the one on top. A text drawn in two parts side by side
+// (each in the colour that reads on its side of a bar's fill, their boxes meeting at the fill's
+// end) is not drawn again.
+inline bool DrawnAgainNear(const std::vector<DrawnText>& texts, std::size_t at) {
+    const DrawnText& t = texts[at];
+    for (std::size_t j = at + 1; j < texts.size(); ++j) {
+        const DrawnText& o = texts[j];
+        if (o.surface != t.surface || o.text != t.text ||
+            std::abs(o.left - t.left) > kShadowReach || std::abs(o.top - t.top) > kShadowReach)
+            continue;
+        const int across = std::min(o.left + o.width, t.left + t.width) - std::max(o.left, t.left);
+        const int down = std::min(o.top + o.height, t.top + t.height) - std::max(o.top, t.top);
+        if (across > 0 && down > 0) return true;
+    }
     return false;
 }
 

@@ -214,10 +214,11 @@ void ShowGradientText(TUiSmoothLabel& label, TUiSmoothLabel* shadow, const std::
                 ReadableTextColour(static_cast<std::uint32_t>(c), {ground, ground_to}));
         };
         to = readable(to);
-        // A name that rises out of the colour it is drawn on (its start colour that colour
-        // itself) still reads while the middle of its shading does; where even that would not
-        // read, the name is drawn in its end colour alone.
-        if (!reads(from) && !reads(BlendColor(from, to, 50))) from = to;
+        // A start colour that would not read (a club's own back colour on a window in it) starts
+        // the shading at its middle, where that reads: the tops of the letters, and the accents
+        // over them, would otherwise vanish into what they are drawn on. Where even the middle
+        // would not read, the name is drawn in its end colour alone.
+        if (!reads(from)) from = reads(BlendColor(from, to, 50)) ? BlendColor(from, to, 50) : to;
     }
     label.Caption().SetGradientType(gtVertical);
     label.Caption().SetColorStart(from);
@@ -226,13 +227,15 @@ void ShowGradientText(TUiSmoothLabel& label, TUiSmoothLabel* shadow, const std::
     if (!shadow) return;
     shadow->SetRingsUnreadableText(false);
     // The shadow sets the letters off: black under light letters, white under dark ones (a
-    // black shadow under black letters only blurs them). The end colour is the one the letters
-    // show most where the start rises out of the background.
+    // black shadow under black letters only blurs them). It sets them off with room to spare:
+    // its soft edges, greyer than itself, lie beside the thin strokes of the letters (an
+    // accent, a tilde) all along them. The end colour is the one the letters show most.
+    constexpr double kSetsOff = 4.5;
     auto sets_off = [&](TColor shade) {
         return ContrastRatio(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(shade)) >=
-                   kReadableContrast &&
+                   kSetsOff &&
                ContrastRatio(static_cast<std::uint32_t>(to), static_cast<std::uint32_t>(shade)) >=
-                   kReadableContrast;
+                   kSetsOff;
     };
     const auto end = static_cast<std::uint32_t>(to);
     const TColor shade = sets_off(clBlack)                                              ? clBlack

@@ -128,10 +128,10 @@ class TUiSmoothLabel : public Control {
 // bottom, and `shadow`, when given, the same text in flat black (white when the letters are too
 // dark for black to set them off), placed by the window a little below and to the right. With
 // `under`, the colour the name is drawn on (running to `under_to` where it is a gradient): an end
-// colour that would not read on it is replaced by black or white, whichever reads; the start
-// colour is kept all the same while the middle of the shading reads (a name in a club's colours
-// rising out of its own back colour), and where not even that reads the name takes its end
-// colour alone.
+// colour that would not read on it is replaced by black or white, whichever reads; a start
+// colour that would not read starts the shading at its middle where that reads (a name in a
+// club's colours on the club's own back colour), and where not even that reads the name takes
+// its end colour alone.
 void ShowGradientText(TUiSmoothLabel& label, TUiSmoothLabel* shadow, const std::string& text,
                       TColor from, TColor to, std::optional<TColor> under = std::nullopt,
                       TColor under_to = clNone);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/gfx/drawn_text.h"
 #include "platform/gfx/picture.h"
 #include "platform/gfx/text_layout.h"
 #include "ui/grid/draw_helpers.h"
@@ -111,7 +112,8 @@ void TColumnDisplay::DrawCellText(const std::string& text, Rect rect) {
                             !(flags & (DT_EXPANDTABS | DT_NOCLIP)) && canvas->font.angle == 0 &&
                             !text.empty() && text.find_first_of("\r\n") == std::string::npos;
     const int width = plain_line ? MeasureTextWidth(canvas->font, text) : 0;
-    if (plain_line && width <= rect.width()) {
+    const bool from_picture = plain_line && width <= rect.width();
+    if (from_picture && !TextRecorder::On()) {
         int x = rect.left;
         if (flags & DT_CENTER)
             x += (rect.width() - width) / 2;
@@ -123,13 +125,16 @@ void TColumnDisplay::DrawCellText(const std::string& text, Rect rect) {
             y += (rect.height() - line_height) / 2;
         else if (flags & DT_BOTTOM)
             y = rect.bottom - line_height;
-        const Picture& picture =
-            CellTextPictures().Get(canvas->font, text, width, line_height);
+        const Picture& picture = CellTextPictures().Get(canvas->font, text, width, line_height);
         canvas->Save();
         canvas->IntersectClipRect(rect);
         canvas->Draw(x - TextPictureCache::kMargin, y - TextPictureCache::kMargin, picture);
         canvas->Restore();
     } else {
+        // A copied picture shows a recorder no letters: while one is on, the text is drawn where
+        // and as the picture would show it, with no ring (the picture, drawn on nothing, has
+        // none), so the checks judge the cell the player sees.
+        const TextRings rings(TextRings::On() && !from_picture);
         canvas->DrawText(text, rect, flags);
     }
     canvas->brush.style = bsSolid;

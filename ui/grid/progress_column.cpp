@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/colour_contrast.h"
+#include "platform/gfx/text_layout.h"
 #include "ui/grid/draw_helpers.h"
 
 namespace kv {
@@ -95,14 +97,75 @@ void TProgressColumnDisplay::Paint() {
                 break;
         }
     }
-    if (column->ShowText()) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*f%%", std::clamp(column->Precision(), 0, 10), percent);
-        if (column->TextPosition() == tpInside) canvas->font.color = column->GetFont().color;
-        Rect content;
-        GetContentRect(content);
+    if (!column->ShowText()) return;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f%%", std::clamp(column->Precision(), 0, 10), percent);
+    Rect content;
+    GetContentRect(content);
+    if (column->TextPosition() != tpInside) {
         DrawCellText(text, content);
+        return;
     }
+    canvas->font.color = column->GetFont().color;
+    // The colours the filled part shows under the figure: a gradient's from where the figure
+    // starts on it to where the fill ends, a cylinder's whole run, boxes with the cell between.
+    unsigned flags = 0;
+    GetTextFlags(text, content, true, flags);
+    const int width = MeasureTextWidth(canvas->font, text);
+    int text_left = content.left;
+    if (flags & DT_CENTER)
+        text_left += (content.width() - width) / 2;
+    else if (flags & DT_RIGHT)
+        text_left += content.width() - width;
+    const int text_right = text_left + width;
+    const TColor beside = canvas->font.color;
+    TColor on_fill = beside;
+    if (!bar.empty()) {
+        const auto gradient_at = [&](int x) {
+            return TGraphicsProvider::MixColors(
+                column->Color(), color,
+                double(std::clamp(x, bar.left, bar.right) - bar.left) / std::max(1, bar.width()));
+        };
+        switch (column->ProgressStyle()) {
+            case TProgressStyle::psSolid:
+                on_fill = ReadableTextColour(beside, {color});
+                break;
+            case TProgressStyle::psBoxes:
+                on_fill = ReadableTextColour(beside, {color, column->Color()});
+                break;
+            case TProgressStyle::psGradient:
+                on_fill = ReadableTextColour(beside, {gradient_at(text_left), color});
+                break;
+            case TProgressStyle::psCylinder:
+                on_fill = ReadableTextColour(beside, {column->Color(), color});
+                break;
+        }
+    }
+    // A figure across the fill's end is drawn in two parts, each in the colour that reads on
+    // its side; drawn directly rather than from the grid's pictures of texts, so that a letter
+    // that still does not read on a gradient gets its ring.
+    const auto draw = [&](const Rect& side, TColor ink) {
+        if (side.empty()) return;
+        canvas->Save();
+        canvas->IntersectClipRect(side);
+        canvas->font.color = ink;
+        canvas->brush.style = bsClear;
+        Rect r = content;
+        canvas->DrawText(text, r, flags);
+        canvas->brush.style = bsSolid;
+        canvas->Restore();
+    };
+    const int fill_end = bar.empty() ? content.left : bar.right;
+    const Rect cell = ClientRect;
+    if (fill_end <= text_left) {
+        draw(cell, beside);
+    } else if (fill_end >= text_right) {
+        draw(cell, on_fill);
+    } else {
+        draw({cell.left, cell.top, fill_end, cell.bottom}, on_fill);
+        draw({fill_end, cell.top, cell.right, cell.bottom}, beside);
+    }
+    canvas->font.color = beside;
 }
 
 }  // namespace kv

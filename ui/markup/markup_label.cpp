@@ -389,8 +389,9 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
     if (!anchor.empty()) {
         if (!on_anchor_ || anchor != previous_anchor_ || anchor_number_ != previous_number_) {
             // The hand over an anchor, and back to the pointer the label was given off it: a
-            // label given the hand as a whole (a link) keeps it.
-            if (!on_anchor_) cursor_off_anchor_ = cursor;
+            // label given the hand as a whole (a link) keeps it. A cursor the program gave the
+            // label while the hand was up is the one to go back to.
+            if (!on_anchor_ || cursor != crHandPoint) cursor_off_anchor_ = cursor;
             on_anchor_ = true;
             cursor = crHandPoint;
             if (on_anchor_enter) on_anchor_enter(anchor);
@@ -401,11 +402,7 @@ void TMarkupLabel::MouseMove(ShiftState shift, int x, int y) {
         previous_number_ = anchor_number_;
         previous_rect_ = r;
     } else if (on_anchor_) {
-        on_anchor_ = false;
-        cursor = cursor_off_anchor_;
-        if (on_anchor_exit) on_anchor_exit({});
-        if (hover) Invalidate();
-        previous_rect_ = kNoRect;
+        LeaveAnchor();
     }
     // Over a text drawn cut short the hint is the whole text.
     cut_hint_.Over(*this, cut);
@@ -436,7 +433,18 @@ void TMarkupLabel::MouseEnter() {
     Control::MouseEnter();
 }
 
+void TMarkupLabel::LeaveAnchor() {
+    on_anchor_ = false;
+    // Only the hand the label put up goes: a cursor the program set since (a link just clicked
+    // that is plain text now, with the normal cursor) stays.
+    if (cursor == crHandPoint) cursor = cursor_off_anchor_;
+    if (on_anchor_exit) on_anchor_exit({});
+    if (hover) Invalidate();
+    previous_rect_ = kNoRect;
+}
+
 void TMarkupLabel::MouseLeave() {
+    if (on_anchor_) LeaveAnchor();
     if (hover && anchor_number_ != -1) Invalidate();
     anchor_number_ = -1;
     cut_hint_.Leave(*this);

@@ -153,6 +153,8 @@ class TMarkupLabel : public Control {
     bool GrowsX() const;
     bool GrowsY() const;
     std::string HintFor(const std::string& anchor);
+    // The pointer left the anchor it was over.
+    void LeaveAnchor();
 
     std::vector<std::string> lines_;
     // Filled by measuring as well as by drawing: measuring a label changes nothing else.

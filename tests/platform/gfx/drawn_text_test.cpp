@@ -41,9 +41,9 @@ double Measured(TColor colour, TColor background, TColor shadow,
     return recorder.Texts().empty() ? 0 : DrawnTextContrast(recorder.Texts().back());
 }
 
-const std::vector<std::pair<int, int>> kNone, kDropShadow = {{1, 1}},
-                                              kRing = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                                       {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+const std::vector<std::pair<int, int>> kNone,
+    kDropShadow = {{1, 1}},
+    kRing = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 TEST(DrawnTextContrast, MeasuresTheLettersColourAgainstWhatLayAroundThem) {
     struct Case {
@@ -70,8 +70,10 @@ TEST(DrawnTextContrast, MeasuresTheLettersColourAgainstWhatLayAroundThem) {
 TEST(DrawnTextContrast, BlendedEdgesOfTheLettersDoNotCount) {
     // Small, large and slanted letters have many half-covered pixels; none of them is taken as
     // the text's colour or as what lies under it, so black on white measures the full 21.
-    for (const auto& [size, style] : {std::pair{7, FontStyles{0}}, {18, FontStyles{0}},
-                                      {9, FontStyles{fsItalic}}, {9, FontStyles{fsBold}}}) {
+    for (const auto& [size, style] : {std::pair{7, FontStyles{0}},
+                                      {18, FontStyles{0}},
+                                      {9, FontStyles{fsItalic}},
+                                      {9, FontStyles{fsBold}}}) {
         SCOPED_TRACE(size);
         EXPECT_NEAR(Measured(kBlack, kWhite, kBlack, kNone, size, style), 21.0, 0.01);
     }
@@ -157,6 +159,48 @@ TEST(TextRings, RingOnlyTheTextsThatWouldNotRead) {
         ASSERT_EQ(recorder.Texts().size(), 2u);
         for (std::uint32_t under : recorder.Texts()[1].under)
             EXPECT_EQ(under, static_cast<std::uint32_t>(c.background));
+    }
+}
+
+// A text whose first letter stands on a dark block and the rest on white: read as a whole it
+// passes (four of every five pixels round its letters are white), but its first letter alone does
+// not, and is named. With the rings on, that letter is ringed until it reads too.
+TEST(DrawnLetterContrast, ALetterOnAnotherColourIsJudgedAndRingedOnItsOwn) {
+    for (const bool rings : {false, true}) {
+        SCOPED_TRACE(rings ? "com anéis" : "sem anéis");
+        Canvas canvas(160, 40);
+        Prepare(canvas, kWhite, kBlack, 10);
+        TextRecorder recorder;
+        canvas.TextOut(8, 10, "Palmeiras 2 x 1");
+        ASSERT_EQ(recorder.Texts().size(), 1u);
+        const std::vector<DrawnLetter> letters = recorder.Texts()[0].letters;
+        ASSERT_EQ(letters.size(), 12u) << "the blanks have no letter";
+        EXPECT_EQ(letters.front().letter, "P");
+        EXPECT_EQ(letters.back().letter, "1");
+        // The dark block covers the "P" and a pixel round it, nothing of the "a" after it.
+        const DrawnLetter& p = letters.front();
+        canvas.FillRect({0, 0, 160, 40});
+        canvas.brush = Brush{0x202020};
+        canvas.FillRect({p.left - 1, 0, p.right + 1, 40});
+        {
+            const TextRings ringed(rings);
+            canvas.TextOut(8, 10, "Palmeiras 2 x 1");
+        }
+        ASSERT_EQ(recorder.Texts().size(), 2u);
+        const DrawnText& t = recorder.Texts()[1];
+        EXPECT_GE(DrawnTextContrast(t), kReadableContrast);
+        const DrawnLetter* worst = nullptr;
+        const double lowest = WorstLetterContrast(t, &worst);
+        ASSERT_NE(worst, nullptr);
+        if (rings) {
+            EXPECT_GE(lowest, kReadableContrast);
+        } else {
+            EXPECT_LT(lowest, kReadableContrast);
+            EXPECT_EQ(worst->letter, "P");
+            for (std::size_t i = 1; i < t.letters.size(); ++i)
+                EXPECT_GE(DrawnLetterContrast(t, t.letters[i]), kReadableContrast)
+                    << t.letters[i].letter;
+        }
     }
 }
 

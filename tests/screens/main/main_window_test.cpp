@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,7 @@
 #include "tests/screens/sample_club_names.h"
 #include "tests/screens/sample_game_day.h"
 #include "tests/screens/widest_sample_names.h"
+#include "ui/controls/glow_button_appearance.h"
 #include "ui/controls/smooth_label.h"
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
@@ -543,8 +545,72 @@ TEST_F(MainWindowTest, ConfidenceFiguresGrowWithTheWindowAndRead) {
     EXPECT_GE(heights[1] * 4, heights[0] * 5) << "at 1280x800";
 }
 
+// Every letter of the confidence figures and of the squad's energy figures reads on the pixels
+// under it, in the colours of every team of the sample game and at every value from 0 to 100 %,
+// the figures the fill's end cuts among them: a club with a black fill drew the "4" of "42%"
+// black on black, the rest of the figure beside the fill.
+TEST_F(MainWindowTest, EveryLetterOfTheBarsFiguresReadsOnWhatLiesUnderIt) {
+    NewGame(1);
+    TForm13* window = ShowOn(800, 600);
+    ASSERT_NE(window, nullptr);
+    t_team& club = Game().teams[Game().game_state.user_club];
+    const auto pairs = testing::TeamColourPairs(Game());
+    auto& bar = driver_->Get<TUiSmoothProgressBar>("bar1");
+    TReportGrid& grid = Grid();
+    const int energy = grid.Columns().ColumnByName("energia")->GetIndex();
+    const Rect cell = grid.GetCellRect(energy, 0);
+    const Point cell_at = grid.ClientToScreen({cell.left, cell.top});
+    const Rect areas[] = {testing::ScreenRect(bar),
+                          RectOfSize(cell_at.x, cell_at.y, cell.width(), cell.height())};
+    Screen& screen = driver_->screen();
+    std::vector<std::string> faults;
+    int cut = 0;
+    int unseen[2] = {0, 0};  // figures not drawn where the bar and the cell are
+    for (const auto& [back, text] : pairs) {
+        club.back_colour = static_cast<std::int32_t>(back);
+        club.text_colour = static_cast<std::int32_t>(text);
+        window->RefreshClubPanel();
+        for (int value = 0; value <= 100; ++value) {
+            bar.SetPosition(value);
+            grid.SetCellTextByVariant("energia", 0, std::to_string(value));
+            const std::string figure = std::to_string(value) + "%";
+            TextRecorder recorder;
+            for (const Rect& area : areas) screen.Invalidate(area);
+            screen.Paint();
+            for (int a = 0; a < 2; ++a) {
+                const Rect& area = areas[a];
+                int parts = 0;
+                for (const DrawnText& t : recorder.Texts()) {
+                    if (t.text != figure || !area.contains({t.left + t.width / 2, t.top})) continue;
+                    ++parts;
+                    const DrawnLetter* letter = nullptr;
+                    const double worst = WorstLetterContrast(t, &letter);
+                    if (worst >= kReadableContrast) continue;
+                    char line[128];
+                    std::snprintf(line, sizeof line,
+                                  "fundo %06X, texto %06X, %s %s: \"%s\" %.1f:1 (%06X)", back, text,
+                                  a == 0 ? "na barra" : "no elenco", figure.c_str(),
+                                  letter->letter.c_str(), worst, t.colour);
+                    faults.push_back(line);
+                }
+                unseen[a] += parts == 0;
+                cut += parts > 1;
+            }
+        }
+    }
+    EXPECT_EQ(unseen[0], 0) << "figures of the confidence bar not drawn";
+    EXPECT_EQ(unseen[1], 0) << "energy figures not drawn";
+    EXPECT_GT(cut, 0) << "no fill cut a figure";
+    std::string shown;
+    for (std::size_t i = 0; i < faults.size() && i < 30; ++i) shown += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " letras ilegíveis em " << pairs.size()
+                                << " pares de cores:\n"
+                                << shown;
+}
+
 // The club's name runs from its back colour to its text colour while that shading reads on the
-// background; an end colour is replaced by black or white only where it does not.
+// background; an end colour is replaced by black or white only where it does not, and a start
+// colour that does not (the club's back colour on the window's own) by the shading's middle.
 TEST_F(MainWindowTest, TheClubsNameKeepsItsShadingWhereItReads) {
     NewGame(1);
     struct Case {
@@ -552,10 +618,10 @@ TEST_F(MainWindowTest, TheClubsNameKeepsItsShadingWhereItReads) {
         TColor start, end;
     };
     const Case cases[] = {
-        {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF},  // black to white: as the club has it
-        {0x00FFFF, 0xFFFFFF, clBlack, clBlack},    // white on yellow, nor its middle, reads
-        {0x808080, 0x909090, clWhite, clWhite},    // grey to grey: neither end nor middle reads
-        {0x808080, 0xFFFFFF, clWhite, clWhite},    // the middle of grey to white does not read
+        {0x000000, 0xFFFFFF, BlendColor(0x000000, 0xFFFFFF, 50), 0xFFFFFF},  // from grey
+        {0x00FFFF, 0xFFFFFF, clBlack, clBlack},  // white on yellow, nor its middle, reads
+        {0x808080, 0x909090, clWhite, clWhite},  // grey to grey: neither end nor middle reads
+        {0x808080, 0xFFFFFF, clWhite, clWhite},  // the middle of grey to white does not read
     };
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 800}}) {
         SCOPED_TRACE(width);

@@ -14,6 +14,7 @@
 
 #include "core/game_data.h"
 #include "game/headless_game.h"
+#include "platform/gfx/colour_contrast.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
@@ -85,7 +86,9 @@ inline void ExpectReadableInEveryTeamsColours(
         });
         char colours[48];
         std::snprintf(colours, sizeof colours, "fundo %06X, texto %06X: ", b, t);
-        for (const std::string& f : LowContrastTexts(screen, form)) faults.push_back(colours + f);
+        for (const std::string& f :
+             LowContrastTexts(screen, form, kReadableContrast, rings == Rings::kOn))
+            faults.push_back(colours + f);
         for (const std::string& f : LowContrastBars(form)) faults.push_back(colours + f);
         for (Control* c : ringed) c->SetRingsUnreadableText(true);
     }

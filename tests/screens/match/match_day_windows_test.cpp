@@ -33,6 +33,7 @@
 #include "screens/match/shootout_window.h"
 #include "screens/start/game_pictures.h"
 #include "tests/match/match_day_world.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/flat_combo_look.h"
 #include "tests/screens/main/team_colours.h"
 #include "tests/screens/match/match_windows_world.h"
@@ -448,6 +449,40 @@ TEST(MatchDayWindowDivisions, TheLinksShowAnotherDivisionInTheSecondBlock) {
     Game().Reset();
 }
 
+// A division link just clicked is plain text with the normal cursor, and keeps it as the pointer
+// moves over it, leaves it and comes back; the links still to click show the hand over their
+// words. Each of the three links in turn, on the smallest screen and the two wide ones.
+TEST(MatchDayWindowDivisions, ALinkJustClickedKeepsTheNormalCursorAsThePointerMoves) {
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing::BuildLeagueWorld(1, 4, 0);
+        TestDriver d(width, height);
+        ShowMatchDayWindow();
+        d.Pump();
+        d.Advance(1);
+        for (const int n : {3, 4, 2}) {
+            SCOPED_TRACE(n);
+            auto& link = d.Get<TMarkupLabel>("labvn" + std::to_string(n));
+            const Point on_words{6, link.Height() / 2};
+            d.MoveTo(link, on_words);
+            EXPECT_EQ(d.screen().ShownCursor(), crHandPoint);
+            d.ClickAt(link, on_words);
+            d.MoveTo(link, {on_words.x + 1, on_words.y});
+            EXPECT_NE(d.screen().ShownCursor(), crHandPoint) << "moved on it";
+            d.MouseMove({0, 0});
+            d.MoveTo(link, on_words);
+            EXPECT_NE(d.screen().ShownCursor(), crHandPoint) << "back on it";
+            for (const int other : {2, 3, 4}) {
+                if (other == n) continue;
+                d.MoveTo(d.Get("labvn" + std::to_string(other)), on_words);
+                EXPECT_EQ(d.screen().ShownCursor(), crHandPoint) << "labvn" << other;
+            }
+        }
+        Game().Reset();
+    }
+}
+
 // A world-cup knock-out day: two national teams whose countries have flags.
 TEST(MatchDayWindowPictures, NationalTeamsShowFlagsAndFramesTheirPicture) {
     testing::StartMatchDay();
@@ -536,6 +571,59 @@ TEST(MatchLineupWindowFirstLeg, AStateFinalsSecondLegShowsTheFirstFinal) {
             EXPECT_LT(first_leg.find("Atlético"), first_leg.find("Porto"));
             d.SavePng("match_lineup_state_final_first_leg.png");
         }
+        form.Release();
+        d.Pump();
+    }
+    Game().Reset();
+}
+
+// At half time the in-match line-up frames the team that can be switched to, which takes the
+// hand: the frame's line is drawn round the other team's name, coach, crest and score, and a
+// click on the frame shows that team; then the first team is framed. The shown team's frame is
+// not drawn.
+TEST(MatchLineupWindowFrame, TheTeamThatCanBeSwitchedToIsFramed) {
+    testing::StartMatchDay();
+    const int human = testing::AddTeam(true);
+    const int computer = testing::AddTeam();
+    for (const int team : {human, computer}) {
+        testing::AddSquad(team, 70);
+        ChooseComputerLineup(team);
+    }
+    Game().game_state.league_club_count = static_cast<int>(Game().teams.size());
+    Game().half_time = 1;
+    const int match = testing::AddDayMatch(human, computer);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        TestDriver d(width, height);
+        TForm88& form = d.screen().Create<TForm88>(match, 1);
+        form.Show();
+        d.Pump();
+        // The frame's green on its line, where the screen shows it.
+        auto framed = [&](int side) {
+            const Control& frame = d.Get("sh" + std::to_string(side));
+            if (!frame.Visible()) return false;
+            d.screen().Paint();
+            const PixelView view = d.screen().BackBuffer();
+            const Rect r = testing::ScreenRect(frame);
+            for (const Point p : {Point{r.left, r.top + r.height() / 2},
+                                  Point{r.left + r.width() / 2, r.bottom - 1},
+                                  Point{r.right - 1, r.top + r.height() / 2}})
+                if ((view.pixels[p.y * view.stride / 4 + p.x] & 0xFFFFFF) != 0x40A040) return false;
+            for (const char* inside : {"nometime", "lb_tec", "esc", "p"})
+                if (!r.encloses(testing::ScreenRect(d.Get(inside + std::to_string(side)))))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(framed(2));
+        EXPECT_FALSE(framed(1));
+        const Control& frame = d.Get("sh2");
+        d.MoveTo(d.Get("sh2"), {1, frame.Height() / 2});
+        EXPECT_EQ(d.screen().ShownCursor(), crHandPoint);
+        d.ClickAt(d.Get("sh2"), {1, frame.Height() / 2});
+        EXPECT_EQ(form.shown_side(), 2);
+        EXPECT_TRUE(framed(1));
+        EXPECT_FALSE(framed(2));
+        d.SavePng("match_lineup_frame_" + std::to_string(width) + ".png");
         form.Release();
         d.Pump();
     }

@@ -1,6 +1,8 @@
 // The progress and dialog-button painters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/ui/controls/pixels.h"
 #include "ui/controls/gdiplus/gdip_dialog_button.h"
 #include "ui/controls/gdiplus/gdip_progress.h"
@@ -99,6 +101,8 @@ TEST(ProgressPainter, PaintsTheFilledPartOverTheBackground) {
     EXPECT_LT(ARGBRed(pic.PixelARGB(1, 10)), 255);
 }
 
+// The value text takes the progress font over the filled part and the font beside it: a text
+// the fill's end cuts is drawn in both, each letter's part in the font of its side.
 TEST(ProgressPainter, ValueTextUsesTheProgressFontOnlyOverTheFilledPart) {
     TGDIPProgress p;
     p.SetShadows(false);
@@ -111,20 +115,26 @@ TEST(ProgressPainter, ValueTextUsesTheProgressFontOnlyOverTheFilledPart) {
     p.SetFont(outside);
     p.SetProgressFont(over);
     p.ProgressFill().SetColor(clNone);  // only the text shows
-    const auto colours = [&](double value) {
-        Picture pic = Painted(201, 31, [&](Graphics& g) {
-            p.Draw(g, {0, 0, 201, 31}, 0, 100, value, pbdHorizontal);
-        });
-        const Rect all{0, 0, 201, 31};
-        return std::make_pair(test::Count(pic, all, [](ARGB c) { return c == 0xFF0000FFu; }),
-                              test::Count(pic, all, [](ARGB c) { return c == 0xFF00FF00u; }));
+    const Rect all{0, 0, 201, 31};
+    const auto painted = [&](double value) {
+        return Painted(201, 31, [&](Graphics& g) { p.Draw(g, all, 0, 100, value, pbdHorizontal); });
     };
-    const auto narrow = colours(5);  // filled part narrower than the text: at the left, in Font
-    EXPECT_GT(narrow.first, 0);
-    EXPECT_EQ(narrow.second, 0);
-    const auto wide = colours(80);
-    EXPECT_EQ(wide.first, 0);
-    EXPECT_GT(wide.second, 0);
+    const auto blue = [](ARGB c) { return c == 0xFF0000FFu; };
+    const auto lime = [](ARGB c) { return c == 0xFF00FF00u; };
+    // The filled part narrower than the text, which starts at the left: its first letters over
+    // the fill in the progress font, the rest in Font.
+    const Picture narrow = painted(5);
+    const int fill_end =
+        static_cast<int>(std::ceil(p.GetProgressRect(all, 0, 100, 5, pbdHorizontal).x +
+                                   p.GetProgressRect(all, 0, 100, 5, pbdHorizontal).width));
+    EXPECT_GT(test::Count(narrow, {0, 0, fill_end, 31}, lime), 0);
+    EXPECT_EQ(test::Count(narrow, {0, 0, fill_end, 31}, blue), 0);
+    EXPECT_GT(test::Count(narrow, {fill_end, 0, 201, 31}, blue), 0);
+    EXPECT_EQ(test::Count(narrow, {fill_end, 0, 201, 31}, lime), 0);
+    // Centred on a fill wider than itself: all in the progress font.
+    const Picture wide = painted(80);
+    EXPECT_EQ(test::Count(wide, all, blue), 0);
+    EXPECT_GT(test::Count(wide, all, lime), 0);
 }
 
 TEST(DialogButtonPainter, BodyGlossBorderAndCaption) {

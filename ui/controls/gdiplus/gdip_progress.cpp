@@ -137,9 +137,11 @@ RectF TGDIPProgress::GetProgressRect(const Rect& r, double min, double max, doub
     const Rect i = GetInnerRect(r);
     const bool border = progress_fill_.HasBorder();
     const float b = border ? static_cast<float>(progress_fill_.BorderWidth()) : 0;
+    // On whole pixels: a fill ending inside a pixel would blend its colour with the empty
+    // part's there, under letters drawn for either.
     const auto length = [&](float full) {
         if (max - min <= 0) return 0.0f;
-        return std::min(full, static_cast<float>((value - min) / (max - min) * full));
+        return std::min(full, std::round(static_cast<float>((value - min) / (max - min) * full)));
     };
     if (direction == pbdHorizontal) {
         const float l = std::max(0.0f, length(i.right - b - i.left));
@@ -201,24 +203,49 @@ void TGDIPProgress::DrawValue(Graphics& g, const Rect& r, double min, double max
     const float tw = m.bounds.width, th = m.bounds.height;
     const RectF p = GetProgressRect(r, min, max, value, direction);
     const bool custom = value_position_ == vpCustom;
+    const bool across = direction == pbdHorizontal;
     PointF origin;
-    bool over_bar = false;
-    if (direction == pbdHorizontal) {
+    if (across) {
         const float x = AlongBar(value_position_, i.x, i.width, p.width, tw, r.left, value_left_);
-        const float oy = custom ? float(value_top_) : (i.height - th) / 2;
-        origin = {x, r.top + oy};
-        over_bar = p.x + p.width > x + tw / 2;
+        origin = {x, r.top + (custom ? float(value_top_) : (i.height - th) / 2)};
     } else {
         const float y = AlongBar(value_position_, i.y, i.height, p.height, th, r.top, value_top_);
-        const float ox = custom ? float(value_left_) : (i.width - tw) / 2;
-        origin = {r.left + ox, y};
-        over_bar = p.y + p.height > y + th / 2;
+        origin = {r.left + (custom ? float(value_left_) : (i.width - tw) / 2), y};
     }
-    const Font& chosen = over_bar ? progress_font_ : font_;
-    const std::unique_ptr<TGPFont> font = MakeFont(chosen);
-    if (!font->Native()) return;
-    g.DrawString(text, *font->Native(), origin,
-                 GraphicsBrush::Solid(ColorToARGB(255, chosen.color)));
+    const auto draw = [&](const Font& chosen) {
+        const std::unique_ptr<TGPFont> font = MakeFont(chosen);
+        if (!font->Native()) return;
+        g.DrawString(text, *font->Native(), origin,
+                     GraphicsBrush::Solid(ColorToARGB(255, chosen.color)));
+    };
+    // Where the filled part ends along the bar, on a whole pixel, and where the text's letters
+    // start and end: a text across the fill's end is drawn in two parts, each in the font of
+    // its side, so that no letter stands in the fill's colour on the fill.
+    const float fill_end = across ? std::ceil(p.x + p.width) : std::floor(p.y);
+    const float text_start = across ? origin.x : origin.y;
+    const float text_end = text_start + (across ? tw : th);
+    const bool filled = value > min && (across ? p.width : p.height) > 0;
+    const bool fill_first = across;  // a bar across fills from its start, one up from its end
+    if (!filled || (fill_first ? fill_end <= text_start : fill_end >= text_end)) {
+        draw(font_);
+        return;
+    }
+    if (fill_first ? fill_end >= text_end : fill_end <= text_start) {
+        draw(progress_font_);
+        return;
+    }
+    const float far = 1e5f;
+    const RectF fill_side =
+        across ? RectF{-far, -far, fill_end + far, 2 * far} : RectF{-far, fill_end, 2 * far, far};
+    const RectF track_side =
+        across ? RectF{fill_end, -far, far, 2 * far} : RectF{-far, -far, 2 * far, fill_end + far};
+    for (const auto& [side, chosen] :
+         {std::pair{fill_side, &progress_font_}, std::pair{track_side, &font_}}) {
+        g.Save();
+        g.IntersectClip(side);
+        draw(*chosen);
+        g.Restore();
+    }
 }
 
 void TGDIPProgress::DrawOverlays(Graphics& g, const Rect& r,
