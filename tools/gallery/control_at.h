@@ -7,7 +7,7 @@
 namespace kv {
 
 // A control's rectangle in screen pixels.
-inline Rect OnScreen(const Control& c) {
+inline Rect ScreenRect(const Control& c) {
     const Point at = c.ClientToScreen({0, 0});
     return {at.x, at.y, at.x + c.Width(), at.y + c.Height()};
 }
@@ -15,7 +15,7 @@ inline Rect OnScreen(const Control& c) {
 // The innermost control showing at a point of the screen, the last drawn where they overlap.
 inline const Control* ControlAt(const Control& holder, Point p) {
     for (auto child = holder.Children().rbegin(); child != holder.Children().rend(); ++child) {
-        if (!(*child)->Showing() || !OnScreen(**child).contains(p)) continue;
+        if (!(*child)->Showing() || !ScreenRect(**child).contains(p)) continue;
         const Control* inner = ControlAt(**child, p);
         return inner ? inner : child->get();
     }

@@ -69,7 +69,7 @@ std::vector<std::string> CutTextsWithRoom(const std::vector<DrawnText>& texts, S
             continue;
         if (std::find(reported.begin(), reported.end(), by) != reported.end()) continue;
         // The whole text where the cut one starts, in the control's font.
-        const int needs = t.left - OnScreen(*by).left + MeasureTextWidth(by->font(), by->hint);
+        const int needs = t.left - ScreenRect(*by).left + MeasureTextWidth(by->font(), by->hint);
         // A control as wide as its room already; how it fits its text there is its own.
         const int room = RoomRightOf(*by);
         if (room <= by->Width() || needs > room) continue;

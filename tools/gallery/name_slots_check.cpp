@@ -144,7 +144,7 @@ bool WordByte(char c) {
 std::string SlotOf(const Control& c, int text_left) {
     std::string slot = c.Name();
     if (const auto* grid = dynamic_cast<const TGrCustomGridControl*>(&c)) {
-        const int col = grid->ColumnAtX(text_left - OnScreen(c).left);
+        const int col = grid->ColumnAtX(text_left - ScreenRect(c).left);
         if (col >= 0 && col < grid->Columns().Count())
             slot += "[" + grid->Columns().GetItem(col).Name() + "]";
     }
@@ -207,7 +207,7 @@ std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Sc
     ForEachControl(form, [&](Control& c) {
         auto* grid = dynamic_cast<TGrCustomGridControl*>(&c);
         if (!grid || !grid->Showing()) return;
-        const Rect at = OnScreen(*grid);
+        const Rect at = ScreenRect(*grid);
         for (int row = std::max(0, grid->TopRow()); row < grid->GetRowCount(); ++row) {
             if (!grid->IsRowShown(row)) continue;
             if (grid->GetCellRect(0, row).top >= grid->ClientHeight()) break;

@@ -53,7 +53,7 @@ std::string Named(const Shown& s, const Form& form) {
 // other controls.
 std::vector<Rect> RowsInView(const Control& c) {
     std::vector<Rect> rows;
-    const Rect client = OnScreen(c);
+    const Rect client = ScreenRect(c);
     if (auto* grid = dynamic_cast<const TGrCustomGridControl*>(&c)) {
         for (int row = std::max(0, grid->TopRow()); row < grid->GetRowCount(); ++row) {
             if (!grid->IsRowShown(row)) continue;

@@ -59,7 +59,7 @@ void MoveTo(Screen& screen, Point p) {
 
 // The part of a control a player can see: inside each control holding it and the screen.
 Rect Visible(const Screen& screen, const Control& c) {
-    Rect r = OnScreen(c).intersect({0, 0, screen.Width(), screen.Height()});
+    Rect r = ScreenRect(c).intersect({0, 0, screen.Width(), screen.Height()});
     for (const Control* p = c.Parent(); p && !r.empty(); p = p->Parent()) {
         const Point client = p->ClientToScreen({0, 0});
         r = r.intersect(RectOfSize(client.x, client.y, p->ClientWidth(), p->ClientHeight()));

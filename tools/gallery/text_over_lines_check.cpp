@@ -57,7 +57,7 @@ struct Frame {
 
 // The part of a control that shows: inside each control holding it.
 Rect Shown(const Control& c) {
-    Rect r = OnScreen(c);
+    Rect r = ScreenRect(c);
     for (const Control* p = c.Parent(); p && !r.empty(); p = p->Parent()) {
         const Point client = p->ClientToScreen({0, 0});
         r = r.intersect(RectOfSize(client.x, client.y, p->ClientWidth(), p->ClientHeight()));
@@ -70,7 +70,7 @@ std::vector<Frame> Frames(Form& form) {
     std::vector<Frame> frames;
     ForEachControl(form, [&](Control& c) {
         if (&c == &form || !c.Showing()) return;
-        Frame f{&c, OnScreen(c), Shown(c)};
+        Frame f{&c, ScreenRect(c), Shown(c)};
         if (f.shown.empty()) return;
         if (auto* shape = dynamic_cast<Shape*>(&c)) {
             if (shape->pen.style == psClear) return;

@@ -370,7 +370,7 @@ std::vector<std::uint32_t> Masked(std::vector<std::uint32_t> pixels, const Form&
                                   const Control* own) {
     if (!own) return pixels;
     const Rect area = form.BoundsRect();
-    const Rect skip = OnScreen(*own);
+    const Rect skip = ScreenRect(*own);
     const int width = area.width();
     for (int y = std::max(area.top, skip.top); y < std::min(area.bottom, skip.bottom); ++y)
         for (int x = std::max(area.left, skip.left); x < std::min(area.right, skip.right); ++x) {

@@ -114,7 +114,7 @@ TEST_F(DrawnChecks, TheMatchViewsNamesStayInsideTheirFramesAtEverySize) {
                     const std::string n = std::to_string(s);
                     const auto& label = ControlNamed<TUiSmoothLabel>(form, "nometime" + n);
                     const auto& frame = ControlNamed<Shape>(form, "sh" + n);
-                    const Rect inside = OnScreen(frame).inflate(-frame.pen.width, -frame.pen.width);
+                    const Rect inside = ScreenRect(frame).inflate(-frame.pen.width, -frame.pen.width);
                     const DrawnText* name = nullptr;
                     for (const DrawnText& t : texts)
                         if (t.painter == &label) name = &t;
@@ -185,7 +185,7 @@ TEST_F(DrawnChecks, ABarsFigureInOneColourAcrossItsFillIsReportedByItsLetter) {
             screen.ProcessMessages();
             const RectF fill = bar.Appearance().GetProgressRect({0, 0, bar.Width(), bar.Height()},
                                                                 0, 100, v, pbdHorizontal);
-            const int end = OnScreen(bar).left + static_cast<int>(std::ceil(fill.x + fill.width));
+            const int end = ScreenRect(bar).left + static_cast<int>(std::ceil(fill.x + fill.width));
             for (const DrawnText& t : RecordWindowTexts(screen, form))
                 if (t.text == std::to_string(v) + "%" && !t.letters.empty() &&
                     t.letters[0].left + 2 < end && end < t.letters[0].right - 2) {
