@@ -205,8 +205,7 @@ std::string CheckGroupTable(const GameData& g, const FixturesByOwner& fixtures, 
         const int home = marks.slot[f->home] + 1, away = marks.slot[f->away] + 1;
         const SlotPairing of_home = PairingOfSlot(RowPairing(t, row), f->round, f->leg, home);
         if (!of_home.valid())
-            return Says(field("round", f->round), ", e ", TeamName(g, f->home),
-                        " não tem essa rodada", in_table, row + 1);
+            return Says(field("round", f->round), ", que não é uma rodada", in_table, row + 1);
         const std::uint64_t day = ScheduleDay(*f);
         marks.days[f->home] |= day;
         marks.days[f->away] |= day;
