@@ -12,6 +12,7 @@
 #include "core/types.h"
 #include "season/fault_text.h"
 #include "season/histories.h"
+#include "season/pairing_tables.h"
 
 namespace kv {
 namespace {
@@ -24,7 +25,8 @@ constexpr int kStateFinalRound = 8;
 constexpr int kContinentalFinalRound = 7;
 constexpr int kSuperCupMatches = 2;
 
-// One table: rows of `size` slots, -1 an empty slot, and the fixtures drawn from it.
+// One table: rows of `size` slots, -1 an empty slot, and the fixtures drawn from it, each row's
+// by the pairing table of `pairing` positions (PairingOfSlot) over its first slots.
 struct GroupTable {
     std::string field;
     int kind;
@@ -32,7 +34,10 @@ struct GroupTable {
     std::span<const std::int32_t> slots;
     int size;
     int last_round;
+    int pairing;
     bool divisions = false;  // a league's: its rows are divisions, not groups
+    // The home regional division's row, drawn by the twenty positions' table in either format.
+    int regional_row = -1;
 };
 
 // The first `rows` rows of a table, its groups or divisions in play.
@@ -87,11 +92,70 @@ std::string OwnerClubsFault(const GameData& g, const t_fixture& f) {
 }
 
 // Each team's place in the table being checked, by the table's number: a mark of another table
-// is no place in this one, so the marks need no clearing between tables.
+// is no place in this one, so the marks need no clearing between tables. A team's days are
+// cleared as it is placed.
 struct TableMarks {
-    explicit TableMarks(std::size_t teams) : table(teams, -1), group(teams, 0), played(teams, -1) {}
-    std::vector<int> table, group, played;
+    explicit TableMarks(std::size_t teams)
+        : table(teams, -1),
+          group(teams, 0),
+          slot(teams, 0),
+          played(teams, -1),
+          days(teams),
+          scheduled(teams) {}
+    std::vector<int> table, group, slot, played;
+    // By the bit of a day of the table's schedule (ScheduleDay): the days the team has a match,
+    // and those it has the match the schedule makes.
+    std::vector<std::uint64_t> days, scheduled;
 };
+
+// A day of a double round robin as a bit: a round of its first or of its second leg. No table
+// has more than 19 rounds a leg.
+std::uint64_t ScheduleDay(const t_fixture& f) {
+    constexpr int kMostRounds = 19;
+    return std::uint64_t{1} << ((f.leg - 1) * kMostRounds + f.round - 1);
+}
+
+// The positions of the pairing table a table's row is drawn by.
+int RowPairing(const GroupTable& t, int row) {
+    return row == t.regional_row ? 20 : t.pairing;
+}
+
+// A fixture of a drawn table that is not the match the schedule pairs its slots in on its day,
+// its round and leg. The schedule has each slot play once a day, so a side moved is the one
+// whose place the schedule gives a club left with no match that day; a match moved to another
+// day leaves its clubs none on the day the schedule gives it. Else (the sides swapped, or more
+// than one field changed) the home side is named.
+std::string OffScheduleFault(const GameData& g, const GroupTable& t, const TableMarks& marks,
+                             const t_fixture& f) {
+    const int row = marks.group[f.home], positions = RowPairing(t, row);
+    const int home = marks.slot[f.home] + 1, away = marks.slot[f.away] + 1;
+    const SlotPairing of_home = PairingOfSlot(positions, f.round, f.leg, home);
+    const SlotPairing of_away = PairingOfSlot(positions, f.round, f.leg, away);
+    const auto left_out = [&](int slot) {
+        const int team = t.slots[static_cast<std::size_t>(row) * t.size + slot - 1];
+        return team >= 0 && !(marks.days[team] & ScheduleDay(f)) ? team : -1;
+    };
+    const auto text = [&](const char* field, int value) {
+        return Says("fixtures[", &f - g.fixtures.data(), "].", field, " vale ", value, ", e ",
+                    TeamName(g, f.home), " x ", TeamName(g, f.away), " não é um jogo da rodada ",
+                    f.round, f.leg == 1 ? " (ida)" : " (volta)",
+                    t.divisions ? " da divisão " : " do grupo ", row + 1);
+    };
+    if (const int team = of_away.away == away ? left_out(of_away.home) : -1; team >= 0)
+        return text("home", f.home) + Says(": o mandante é ", TeamName(g, team));
+    if (const int team = of_home.home == home ? left_out(of_home.away) : -1; team >= 0)
+        return text("away", f.away) + Says(": o visitante é ", TeamName(g, team));
+    for (int leg = 1; leg <= 2; ++leg)
+        for (int round = 1; round < positions; ++round) {
+            const SlotPairing p = PairingOfSlot(positions, round, leg, home);
+            if (p.home != home || p.away != away) continue;
+            const t_fixture on_its_day{.round = round, .leg = leg};
+            if (marks.days[f.home] & ScheduleDay(on_its_day)) return text("home", f.home);
+            return text(leg == f.leg ? "round" : "leg", leg == f.leg ? f.round : f.leg) +
+                   Says(": o jogo é da rodada ", round, leg == 1 ? " (ida)" : " (volta)");
+        }
+    return text("home", f.home);
+}
 
 std::string CheckGroupTable(const GameData& g, const FixturesByOwner& fixtures, const GroupTable& t,
                             int number, TableMarks& marks) {
@@ -106,8 +170,15 @@ std::string CheckGroupTable(const GameData& g, const FixturesByOwner& fixtures, 
         if (group_of(team) >= 0) return Says(t.field, ": ", TeamName(g, team), " está duas vezes");
         marks.table[team] = number;
         marks.group[team] = static_cast<int>(slot / t.size);
+        marks.slot[team] = static_cast<int>(slot % t.size);
+        marks.days[team] = marks.scheduled[team] = 0;
         ++mates[marks.group[team]];
     }
+    const char* in_table = t.divisions ? " da divisão " : " do grupo ";
+    // The first fixture off the schedule, named once every match of the table is marked, and
+    // the first the schedule makes that is there twice.
+    const t_fixture* off_schedule = nullptr;
+    const t_fixture* repeated = nullptr;
     bool drawn = false;
     for (const t_fixture* f : fixtures.Of(t.kind, t.owner)) {
         if (f->round > t.last_round || f->home < 0 || f->away < 0) continue;
@@ -124,9 +195,35 @@ std::string CheckGroupTable(const GameData& g, const FixturesByOwner& fixtures, 
         }
         marks.played[f->home] = marks.played[f->away] = number;
         drawn = true;
+        const auto field = [&](const char* name, int value) {
+            return Says("fixtures[", f - g.fixtures.data(), "].", name, " vale ", value);
+        };
+        const int row = marks.group[f->home];
+        if (f->leg != 1 && f->leg != 2)
+            return Says(field("leg", f->leg), ", e os jogos", in_table, "são de ida (1) ou de ",
+                        "volta (2)");
+        const int home = marks.slot[f->home] + 1, away = marks.slot[f->away] + 1;
+        const SlotPairing of_home = PairingOfSlot(RowPairing(t, row), f->round, f->leg, home);
+        if (!of_home.valid())
+            return Says(field("round", f->round), ", que não é uma rodada", in_table, row + 1);
+        const std::uint64_t day = ScheduleDay(*f);
+        marks.days[f->home] |= day;
+        marks.days[f->away] |= day;
+        if (of_home.home != home || of_home.away != away) {
+            if (!off_schedule) off_schedule = f;
+        } else {
+            if ((marks.scheduled[f->home] & day) && !repeated) repeated = f;
+            marks.scheduled[f->home] |= day;
+        }
     }
     // A table whose fixtures are still to be drawn plays none yet.
     if (!drawn) return {};
+    if (off_schedule) return OffScheduleFault(g, t, marks, *off_schedule);
+    if (repeated)
+        return Says("fixtures[", repeated - g.fixtures.data(), "] repete o jogo ",
+                    TeamName(g, repeated->home), " x ", TeamName(g, repeated->away), " da rodada ",
+                    repeated->round, repeated->leg == 1 ? " (ida)" : " (volta)", in_table,
+                    marks.group[repeated->home] + 1);
     for (const std::int32_t team : t.slots)
         if (team >= 0 && mates[marks.group[team]] > 1 && marks.played[team] != number)
             return Says(t.field, ": ", TeamName(g, team),
@@ -350,21 +447,23 @@ std::string FixtureOwnersFault(const GameData& game) {
 std::string GroupTablesFault(const GameData& game) {
     const FixturesByOwner fixtures(game);
     std::vector<GroupTable> tables;
+    const t_game_state& gs = game.game_state;
+    const int league_pairing = gs.league_format == kDivisionsOf20 ? 20 : 10;
     for (std::size_t l = 0; l < game.league_configs.size(); ++l) {
         const t_league_config& league = game.league_configs[l];
+        const bool regional = league.country == kHomeCountry && gs.home_regional_division;
         tables.push_back({Says("division_clubs da liga de ", CountryName(league.country)),
                           ckNationalLeague, static_cast<int>(l),
                           FirstRows(league.division_clubs, league.division_count), 20, kLastRound,
-                          true});
+                          league_pairing, true, regional ? 3 : -1});
     }
     for (int state = 0; state < kStateCount; ++state) {
         const t_state_league& s = game.state_leagues[state];
         if (!s.active) continue;
         tables.push_back({Says("state_leagues: groups do estadual de ", state_codes[state]),
                           ckStateChampionship, state, FirstRows(s.groups, s.group_count), 6,
-                          kStateGroupRounds});
+                          kStateGroupRounds, 6});
     }
-    const t_game_state& gs = game.game_state;
     if (Scheduled(game, ckContinentalCup)) {
         const std::pair<const char*, std::span<const std::int32_t>> cups[] = {
             {"continental_groups_south_america", FirstRows(gs.continental_groups_south_america, 8)},
@@ -374,14 +473,16 @@ std::string GroupTablesFault(const GameData& game) {
         };
         for (int region = crSouthAmerica; region <= crAsia; ++region) {
             const auto& [field, groups] = cups[region - crSouthAmerica];
-            tables.push_back({field, ckContinentalCup, region, groups, 4, kContinentalGroupRounds});
+            tables.push_back(
+                {field, ckContinentalCup, region, groups, 4, kContinentalGroupRounds, 4});
         }
     }
     // The second cup plays groups in Europe only; South America's table names the entrants of
     // its preliminary ties.
     if (Scheduled(game, ckSecondContinentalCup))
         tables.push_back({"second_cup_groups_europe", ckSecondContinentalCup, crEurope,
-                          FirstRows(gs.second_cup_groups_europe, 8), 4, kContinentalGroupRounds});
+                          FirstRows(gs.second_cup_groups_europe, 8), 4, kContinentalGroupRounds,
+                          4});
     TableMarks marks(game.teams.size());
     for (std::size_t n = 0; n < tables.size(); ++n)
         if (std::string fault =

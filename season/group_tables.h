@@ -12,8 +12,10 @@ class GameData;
 
 // Empty when every table of the season agrees with its fixtures: each team once in a table, in
 // the group or division whose fixtures it plays, every fixture of the table's rounds between two
-// teams of one group, and each state final between the finalists its state names, with the
-// scores it keeps. Else what disagrees, naming the field. Needs the season's calendar built.
+// teams of one group and, once drawn, the match the schedule pairs their slots in on its round
+// and leg, and only once (so no club plays more matches than the schedule gives it), and each
+// state final between the finalists its state names, with the scores it keeps. Else what
+// disagrees, naming the field. Needs the season's calendar built.
 std::string GroupTablesFault(const GameData& game);
 
 // Empty when each fixture belongs to a competition the game plays: its owner is the key of a

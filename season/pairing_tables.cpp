@@ -54,7 +54,47 @@ SlotPairing Lookup(const SlotPairing (&table)[Rounds][Matches], int round, int l
     return leg == 1 ? p : SlotPairing{p.away, p.home};
 }
 
+// Each slot's match in each round of a table, so that a slot's pairing is found without a
+// search of the round: a load looks up every league and group fixture so.
+template <int Rounds, int Matches>
+struct SlotMatches {
+    int match[Rounds][2 * Matches + 1]{};  // by round and slot (1-based), the match (1-based)
+
+    constexpr explicit SlotMatches(const SlotPairing (&table)[Rounds][Matches]) {
+        for (int r = 0; r < Rounds; ++r)
+            for (int m = 0; m < Matches; ++m)
+                match[r][table[r][m].home] = match[r][table[r][m].away] = m + 1;
+    }
+};
+
+constexpr SlotMatches kSlots20{kTable20};
+constexpr SlotMatches kSlots10{kTable10};
+constexpr SlotMatches kSlots6{kTable6};
+constexpr SlotMatches kSlots4{kTable4};
+
+template <int Rounds, int Matches>
+SlotPairing LookupSlot(const SlotPairing (&table)[Rounds][Matches],
+                       const SlotMatches<Rounds, Matches>& slots, int round, int leg, int slot) {
+    if (round < 1 || round > Rounds || slot < 1 || slot > 2 * Matches) return {};
+    return Lookup(table, round, leg, slots.match[round - 1][slot]);
+}
+
 }  // namespace
+
+SlotPairing PairingOfSlot(int teams, int round, int leg, int slot) {
+    switch (teams) {
+        case 20:
+            return LookupSlot(kTable20, kSlots20, round, leg, slot);
+        case 10:
+            return LookupSlot(kTable10, kSlots10, round, leg, slot);
+        case 6:
+            return LookupSlot(kTable6, kSlots6, round, leg, slot);
+        case 4:
+            return LookupSlot(kTable4, kSlots4, round, leg, slot);
+        default:
+            return {};
+    }
+}
 
 SlotPairing Pairing20Teams(int round, int leg, int match) {
     return Lookup(kTable20, round, leg, match);

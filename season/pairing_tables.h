@@ -19,4 +19,9 @@ SlotPairing Pairing10Teams(int round, int leg, int match);
 SlotPairing Pairing6Teams(int round, int leg, int match);
 SlotPairing Pairing4Teams(int round, int leg, int match);
 
+// The pairing of `round` and `leg` in the table of `teams` positions (20, 10, 6 or 4) that has
+// `slot` on one side or the other: the table has each slot play once a round. {0, 0} when the
+// question is out of range.
+SlotPairing PairingOfSlot(int teams, int round, int leg, int slot);
+
 }  // namespace kv

@@ -169,6 +169,85 @@ TEST(SavedMatchRecords, ALeagueOrCupMatchOfAnotherLeaguesClubsIsRefused) {
         }
 }
 
+// A league's, a state group's or a continental group's match is the one the season's schedule
+// pairs the slots of its division or group in on its round and leg, and there once: a club moved
+// into another's place in a match plays one match more than the season gives it (the save whose
+// league match had its home club moved to another of the division played the division's 19th
+// match of an 18-match season) and is refused, naming the field moved.
+TEST_F(SavedMatchRecordsTest, ALeagueOrGroupMatchOffItsScheduleIsRefused) {
+    const GameData& g = Game();
+    const t_game_state& gs = g.game_state;
+    // A league match still to play (one played and moved is refused by the standings).
+    const int unplayed = FirstFixture(g, [](const t_fixture& f) {
+        return f.kind == ckNationalLeague && f.owner == 0 && f.home >= 0 && f.round < 9 &&
+               !f.played;
+    });
+    const int state_match = FirstFixture(g, [](const t_fixture& f) {
+        return f.kind == ckStateChampionship && f.round <= 5 && f.played;
+    });
+    const int group_match = FirstFixture(g, [](const t_fixture& f) {
+        return f.kind == ckContinentalCup && f.owner == crSouthAmerica && f.round <= 3;
+    });
+    ASSERT_GE(unplayed, 0);
+    ASSERT_GE(state_match, 0);
+    ASSERT_GE(group_match, 0);
+    // Another league match still to play, of the same division.
+    const auto same_division = [&](int team) { return g.teams[team].division; };
+    const int other_unplayed = FirstFixture(g, [&](const t_fixture& f) {
+        return &f - g.fixtures.data() > unplayed && f.kind == ckNationalLeague && f.owner == 0 &&
+               !f.played && same_division(f.home) == same_division(g.fixtures[unplayed].home);
+    });
+    ASSERT_GT(other_unplayed, unplayed);
+
+    // Another club of the row (of `size` slots) that holds the match's clubs.
+    const auto another_of_row = [](const std::int32_t* rows, int count, int size,
+                                   const t_fixture& f) {
+        for (int row = 0; row < count; ++row) {
+            const std::int32_t* slots = rows + row * size;
+            if (std::find(slots, slots + size, f.home) == slots + size) continue;
+            for (int slot = 0; slot < size; ++slot)
+                if (slots[slot] >= 0 && slots[slot] != f.home && slots[slot] != f.away)
+                    return slots[slot];
+        }
+        return -1;
+    };
+    const t_league_config& league = g.league_configs[0];
+    const auto in_division = [&](int fixture) {
+        return another_of_row(&league.division_clubs[0][0], league.division_count, 20,
+                              g.fixtures[fixture]);
+    };
+    const t_state_league& state = g.state_leagues[g.fixtures[state_match].owner];
+    const int state_mate =
+        another_of_row(&state.groups[0][0], state.group_count, 6, g.fixtures[state_match]);
+    const int group_mate =
+        another_of_row(&gs.continental_groups_south_america[0][0], 8, 4, g.fixtures[group_match]);
+    ASSERT_GE(in_division(unplayed), 0);
+    ASSERT_GE(state_mate, 0);
+    ASSERT_GE(group_mate, 0);
+
+    const auto moved = [](int fixture, const char* field, int team) {
+        return Case{Field("fixtures", fixture, field), [=](GameData& d) {
+                        t_fixture& f = d.fixtures[fixture];
+                        (field[0] == 'h' ? f.home : f.away) = team;
+                    }};
+    };
+    const Case cases[] = {
+        moved(unplayed, "home", in_division(unplayed)),  // the fuzzed save's case
+        moved(unplayed, "away", in_division(unplayed)),
+        moved(state_match, "home", state_mate),
+        moved(group_match, "away", group_mate),
+        // The match moved to the next round, and to the other leg, on the same day.
+        {Field("fixtures", unplayed, "round"), [&](GameData& d) { ++d.fixtures[unplayed].round; }},
+        {Field("fixtures", unplayed, "leg"),
+         [&](GameData& d) { d.fixtures[unplayed].leg = 3 - d.fixtures[unplayed].leg; }},
+        {Field("fixtures", unplayed, "leg"), [&](GameData& d) { d.fixtures[unplayed].leg = 0; }},
+        // A match of the division written over another's: the same match twice.
+        {"fixtures[" + std::to_string(other_unplayed) + "] repete",
+         [&](GameData& d) { d.fixtures[other_unplayed] = d.fixtures[unplayed]; }},
+    };
+    for (const Case& c : cases) ExpectRefused(c);
+}
+
 // The keys competitions are found by: the registry's entries, of their kind and each once, and
 // the leagues' countries, their clubs'. Another key files a competition's matches, titles and
 // statistics under another competition, or under none.

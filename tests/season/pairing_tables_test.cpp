@@ -64,6 +64,14 @@ TEST(PairingTables, EveryPairMeetsOnceAndEveryPositionPlaysEachRound) {
                 const SlotPairing back = t.fn(round, 2, match);
                 EXPECT_EQ(back.home, p.away);
                 EXPECT_EQ(back.away, p.home);
+                // Each slot's pairing is the match it plays, from either side.
+                for (const int slot : {p.home, p.away})
+                    for (const int leg : {1, 2}) {
+                        const SlotPairing& in_leg = leg == 1 ? p : back;
+                        const SlotPairing found = PairingOfSlot(t.positions, round, leg, slot);
+                        EXPECT_EQ(found.home, in_leg.home) << t.name << " slot " << slot;
+                        EXPECT_EQ(found.away, in_leg.away) << t.name << " slot " << slot;
+                    }
             }
             EXPECT_EQ(static_cast<int>(seen.size()), t.positions) << t.name;
         }
@@ -92,6 +100,10 @@ TEST(PairingTables, OutOfRangeQuestionsGiveNoSlot) {
     EXPECT_FALSE(Pairing4Teams(1, 1, 3).valid());
     EXPECT_FALSE(Pairing6Teams(6, 1, 1).valid());
     EXPECT_FALSE(Pairing10Teams(1, 1, 6).valid());
+    const int bad_slots[][4] = {{20, 0, 1, 1},  {20, 20, 1, 1}, {20, 1, 1, 0}, {20, 1, 1, 21},
+                                {10, 1, 1, 11}, {6, 6, 2, 1},   {4, 1, 1, 5},  {12, 1, 1, 1}};
+    for (const auto& b : bad_slots)
+        EXPECT_FALSE(PairingOfSlot(b[0], b[1], b[2], b[3]).valid()) << b[0] << " " << b[3];
 }
 
 }  // namespace

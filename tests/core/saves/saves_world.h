@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/lookups.h"
@@ -25,6 +26,7 @@
 #include "season/calendar.h"
 #include "season/competition_progress.h"
 #include "season/contract_dates.h"
+#include "season/pairing_tables.h"
 #include "season/saved_game_consistency.h"
 
 namespace kv::test {
@@ -168,7 +170,7 @@ inline void AgreeWithTheDay(GameData& g) {
     std::size_t next_before = 0, next_after = 0;
     for (t_fixture& f : g.fixtures) {
         f.kind = ckNationalLeague;
-        f.owner = 0;  // the first league
+        f.owner = 0;                              // the first league
         f.home_penalties = f.away_penalties = 0;  // no shoot-out after a league match
         if (f.played && before.empty()) f.played = 0;
         if (!f.played && after.empty()) f.played = 1;
@@ -334,14 +336,33 @@ inline void MakeConsistent(GameData& g, int clubs) {
     for (std::size_t k = 0; k < g.competitions.size(); ++k)
         g.competitions[k] = keys[k % keys.size()];
     for (int d = 0; d < league.division_count; ++d) league.club_count += std::min(filled[d], 20);
-    // Each league match between two clubs of one division, as the schedule draws them.
+    // Each league match one the season's schedule makes of a division's slots, the divisions
+    // taking turns, each from the first of its double round robin on: no club meets another
+    // twice in a leg or plays twice in a round.
+    std::vector<std::vector<t_fixture>> scheduled(league.division_count);
+    for (int d = 0; d < league.division_count; ++d)
+        for (int leg = 1; leg <= 2; ++leg)
+            for (int round = 1; round <= 19; ++round)
+                for (int match = 1; match <= 10; ++match) {
+                    const SlotPairing p = Pairing20Teams(round, leg, match);
+                    const int home = league.division_clubs[d][p.home - 1];
+                    const int away = league.division_clubs[d][p.away - 1];
+                    if (home >= 0 && away >= 0) {
+                        t_fixture& f = scheduled[d].emplace_back();
+                        f.home = home, f.away = away, f.round = round, f.leg = leg;
+                    }
+                }
+    std::vector<std::size_t> next(scheduled.size(), 0);
     for (std::size_t k = 0; k < g.fixtures.size(); ++k) {
         t_fixture& f = g.fixtures[k];
-        const int d = static_cast<int>(k) % league.division_count;
-        const int size = std::min(filled[d], 20);
-        if (f.home < 0 || f.away < 0 || size < 2) continue;
-        f.home = league.division_clubs[d][k % size];
-        f.away = league.division_clubs[d][(k + 1) % size];
+        const std::size_t d = k % scheduled.size();
+        if (f.home < 0 || f.away < 0) continue;
+        if (next[d] == scheduled[d].size()) {  // past the schedule: a tie with no clubs
+            f.home = f.away = -1;
+            continue;
+        }
+        const t_fixture& made = scheduled[d][next[d]++];
+        f.home = made.home, f.away = made.away, f.round = made.round, f.leg = made.leg;
     }
     // The clubs the league has no slot for (a world of more than forty) play in none.
     s.background_club_count += clubs - league.club_count;
