@@ -1561,6 +1561,10 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     views.push_back(ViewOf(in_match, "outro_time", "outro time", [](Form& form) {
         PressShown(form, static_cast<TForm88&>(form).shown_side() == 1 ? "nometime2" : "nometime1");
     }));
+    // And back by a click on the frame round the first team's side.
+    views.push_back(ViewOf(views.back(), "quadro", "de volta pelo quadro", [](Form& form) {
+        PressShown(form, static_cast<TForm88&>(form).shown_side() == 1 ? "sh2" : "sh1");
+    }));
     views.push_back(ButtonView(base("Form52"), "MarkupLabel1", "estatísticas"));
 
     // The second job offer's squad; the shoot-out order with every player in it; a picture

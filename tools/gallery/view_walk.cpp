@@ -102,15 +102,27 @@ Point Centre(const Control& c) {
     return {c.ClientWidth() / 2, c.ClientHeight() / 2};
 }
 
+// Where a player can click the control: its centre, else the first point of it no other
+// control covers (a frame round other controls answers on its edges).
+std::optional<Point> ClickPoint(Form& form, Control& c) {
+    if (ClickableAt(form, c, Centre(c))) return Centre(c);
+    const int width = c.ClientWidth(), height = c.ClientHeight();
+    const int step = std::max(1, std::min(width, height) / 8);
+    for (int y = 0; y < height; y += step)
+        for (int x = 0; x < width; x += step)
+            if (ClickableAt(form, c, {x, y})) return Point{x, y};
+    return std::nullopt;
+}
+
 bool Clickable(Form& form, Control& c) {
-    return ClickableAt(form, c, Centre(c));
+    return ClickPoint(form, c).has_value();
 }
 
 // A click as a player gives it, with the mouse; where the game at hand hides, disables or
 // covers the control, what the click does in a game that shows it.
 void Press(Form& form, Control& c) {
-    if (Clickable(form, c)) {
-        ClickAt(c.ClientToScreen(Centre(c)));
+    if (const std::optional<Point> at = ClickPoint(form, c)) {
+        ClickAt(c.ClientToScreen(*at));
         return;
     }
     if (auto* radio = dynamic_cast<TMarkupRadioButton*>(&c))

@@ -241,6 +241,20 @@ TGrCustomGridControl::ColumnFitInputs TGrCustomGridControl::CurrentColumnFitInpu
     in.appearance = AppearanceOptions;
     in.changes = column_fit_changes_;
     in.data_changes = DataChanges();
+    // What each column gives the fit, some of it in plain fields a caller may set at any time
+    // (a column's least width): folded into one number, so a paint measures no text for it.
+    std::uint64_t columns = 1469598103934665603ull;
+    const auto fold = [&columns](std::int64_t value) {
+        columns = (columns ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+    };
+    for (int p = 0; p < columns_->Count(); ++p) {
+        const TGrCustomColumn& c = columns_->GetItem(p);
+        fold(c.Visible());
+        fold(c.Options().Has(coAutoSize));
+        fold(c.DesignedWidth());
+        fold(c.MinWidth);
+    }
+    in.columns = columns;
     return in;
 }
 

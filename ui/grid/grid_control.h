@@ -608,7 +608,7 @@ class TGrCustomGridControl : public TGrScrollControl {
         Point selected;
         bool focused = false, input_active = false;
         TAppearanceOptions appearance;
-        std::uint64_t changes = 0, data_changes = 0;
+        std::uint64_t changes = 0, data_changes = 0, columns = 0;
         friend bool operator==(const ColumnFitInputs&, const ColumnFitInputs&) = default;
     };
     ColumnFitInputs CurrentColumnFitInputs() const;

@@ -737,8 +737,10 @@ std::map<std::string, Control*> ListsOf(Form& form) {
 }
 
 // How the list differs from its design, one line each.
+// `as_it_opens`: the window as it opened, before a player chose anything on it (the row it
+// opens on is seen only then).
 std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
-                                     const ListDesign& d) {
+                                     const ListDesign& d, bool as_it_opens) {
     std::string where = std::string(d.window) + "." + std::string(d.list);
     if (!d.view.empty()) where += " (" + std::string(d.view) + ")";
     where += ": ";
@@ -869,7 +871,7 @@ std::vector<std::string> Differences(Screen& screen, Form& form, Control& list,
         }
     if (d.auto_scroll)
         differ("scrolling to the chosen row", on_off(grid->AutoScroll, "on", "off"), "on");
-    if (d.opens_on && grid->GetRowCount() > 0)
+    if (d.opens_on && as_it_opens && grid->GetRowCount() > 0)
         differ("row chosen on opening", std::to_string(grid->SelectedRow()),
                std::to_string(d.opens_on(*grid)));
     if (d.chosen_in_sight && grid->SelectedRow() >= 0) {
@@ -979,7 +981,7 @@ struct Seen {
 // Something done to the window before it is checked: a fault planted to see it reported.
 using Plant = std::function<void(Form&)>;
 
-Seen Check(Screen& screen, Form& form, ScreenSize size) {
+Seen Check(Screen& screen, Form& form, ScreenSize size, bool as_it_opens) {
     Seen seen;
     const std::map<std::string, Control*> lists = ListsOf(form);
     for (const auto& [name, list] : lists) {
@@ -997,7 +999,7 @@ Seen Check(Screen& screen, Form& form, ScreenSize size) {
             placed = true;
             held.push_back(&d);
             seen.rows.insert(static_cast<int>(r));
-            for (std::string& f : Differences(screen, form, *list, d))
+            for (std::string& f : Differences(screen, form, *list, d, as_it_opens))
                 seen.faults.push_back(std::move(f));
         }
         if (!placed) seen.unplaced.insert(name);
@@ -1056,7 +1058,7 @@ void Start(Job& job, const gallery::Prepared& p) {
         gallery::OpenWindow(*job.entry, p, job.size.width, job.size.height,
                             [&](Screen& screen, Form& form) {
                                 if (job.plant) job.plant(form);
-                                text = Text(Check(screen, form, job.size));
+                                text = Text(Check(screen, form, job.size, !job.entry->turn));
                                 return std::vector<std::string>{};
                             });
     } catch (const std::exception& ex) {

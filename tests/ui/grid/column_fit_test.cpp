@@ -189,6 +189,8 @@ TEST(ColumnFit, ARepaintFitsTheColumnsAgainOnlyWhenTheirRowsFontsOrRoomChanged) 
          }},
         {"a column shown no more", [&] { grid.Columns().GetItem(2).SetVisible(false); }},
         {"another row selected, in bold", [&] { grid.SetSelectedRow(1); }},
+        {"a column's least width, a plain field",
+         [&] { grid.Columns().GetItem(1).MinWidth = 150; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
