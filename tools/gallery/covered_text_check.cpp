@@ -14,18 +14,11 @@
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
+#include "tools/gallery/recorded_texts.h"
 #include "ui/controls/smooth_panel.h"
 
 namespace kv {
 namespace {
-
-std::string Words(const std::string& text) {
-    std::string words = text;
-    while (!words.empty() && words.front() == ' ') words.erase(words.begin());
-    while (!words.empty() && words.back() == ' ') words.pop_back();
-    if (words.size() > 40) words = words.substr(0, 37) + "...";
-    return words;
-}
 
 // Whether a pixel of the letters now shows something else than the letters left there: a
 // picture's see-through edge laid over them barely tints them.

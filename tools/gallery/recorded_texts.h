@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/drawn_text.h"
@@ -15,6 +16,16 @@
 #include "ui/controls/smooth_panel.h"
 
 namespace kv {
+
+// A text as a fault names it: without its blanks at either end, and its first words only when
+// it is long.
+inline std::string Words(const std::string& text) {
+    std::string words = text;
+    while (!words.empty() && words.front() == ' ') words.erase(words.begin());
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    if (words.size() > 40) words = words.substr(0, 37) + "...";
+    return words;
+}
 
 // Every run of text painted onto the screen, the window's panels (which paint their texts into
 // a picture of their own once) drawn anew while recorded.

@@ -128,14 +128,6 @@ std::vector<Frame> Frames(Form& form) {
     return frames;
 }
 
-std::string Words(const std::string& text) {
-    std::string words = text;
-    while (!words.empty() && words.front() == ' ') words.erase(words.begin());
-    while (!words.empty() && words.back() == ' ') words.pop_back();
-    if (words.size() > 40) words = words.substr(0, 37) + "...";
-    return words;
-}
-
 }  // namespace
 
 std::vector<std::string> TextsOverLines(Screen& screen, Form& form) {
