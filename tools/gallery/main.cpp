@@ -256,6 +256,37 @@ std::string Escape(const std::string& s) {
 }  // namespace
 }  // namespace kv
 
+// Gives `folder` back the files of `sample` it had when copied from it: those written since (newer
+// or of another size) copied again, those added removed. Only what a window wrote is copied,
+// not the whole sample for every window.
+static void RestoreWritten(const std::filesystem::path& sample,
+                           const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code walking;
+    std::vector<fs::path> added;
+    for (auto it = fs::recursive_directory_iterator(folder, walking);
+         !walking && it != fs::recursive_directory_iterator(); it.increment(walking)) {
+        std::error_code e;
+        if (it->is_regular_file(e) && !fs::exists(sample / fs::relative(it->path(), folder, e), e))
+            added.push_back(it->path());
+    }
+    for (const fs::path& p : added) fs::remove(p, walking);
+    walking.clear();
+    for (auto it = fs::recursive_directory_iterator(sample, walking);
+         !walking && it != fs::recursive_directory_iterator(); it.increment(walking)) {
+        std::error_code e;
+        const fs::path copy = folder / fs::relative(it->path(), sample, e);
+        if (it->is_directory(e)) {
+            fs::create_directories(copy, e);
+            continue;
+        }
+        std::error_code size_e, time_e;
+        const bool same = fs::file_size(copy, size_e) == it->file_size(e) && !size_e &&
+                          fs::last_write_time(copy, time_e) <= it->last_write_time(e) && !time_e;
+        if (!same) fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing, e);
+    }
+}
+
 int main(int argc, char** argv) {
     using namespace kv;
     std::string out = KORVANEL_GALLERY_OUT;
@@ -379,11 +410,7 @@ int main(int argc, char** argv) {
                     std::error_code ignored;
                     std::filesystem::remove(std::filesystem::path(scratch) / "korvanel.ini",
                                             ignored);
-                    std::filesystem::copy(scratch + "-exemplo",
-                                          std::filesystem::path(scratch) / "teams",
-                                          std::filesystem::copy_options::recursive |
-                                              std::filesystem::copy_options::overwrite_existing,
-                                          ignored);
+                    RestoreWritten(scratch + "-exemplo", std::filesystem::path(scratch) / "teams");
                 }
                 std::ofstream r(report);
                 try {
