@@ -10,9 +10,11 @@
 #include "core/random.h"
 #include "core/save_game.h"
 #include "game/callup_selection.h"
+#include "game/club_decisions.h"
 #include "game/club_offers.h"
 #include "game/coach_turn.h"
 #include "game/game_checks.h"
+#include "game/market_decisions.h"
 #include "game/national_team_turn.h"
 #include "game/round_close.h"
 #include "game/season_rollover.h"
@@ -74,6 +76,13 @@ std::string SeasonSummary::Line() const {
 
 bool AutomaticWindows::Show(const WindowRequest& request) {
     ++shown;
+    if (decisions) {
+        bool answered = false;
+        const bool market = AnswerMarketWindow(Game(), request, *decisions, answered);
+        if (answered) return market;
+        const bool club = AnswerClubWindow(Game(), request, *decisions, answered);
+        if (answered) return club;
+    }
     if (request.window == GameWindow::kJobOffer) ClearJobOffers(Game());
     // A bid turned down has still been shown: its window drew the price it offers.
     if (request.window == GameWindow::kPlayerOffer) OfferPrice(Game(), request.player);
@@ -165,9 +174,18 @@ void HeadlessGame::TakeHumanTurns() {
                 break;
             }
             // Each coach whose club plays today presses "Jogar" with the line-up the computer
-            // would field for his club.
-            do CommitComputerLineup(data, data.game_state.user_club, false);
-            while (!NextHumanTurnOrPlay(data, turn, windows_));
+            // would field for his club, or, deciding himself, takes his turn's decisions and
+            // sends out the line-up he chose.
+            do {
+                if (windows_.decisions) {
+                    TakeMarketDecisions(data, *windows_.decisions);
+                    TakeClubDecisions(data, *windows_.decisions);
+                    CommitHumanLineup(data, data.game_state.user_club, false,
+                                      *windows_.decisions);
+                } else {
+                    CommitComputerLineup(data, data.game_state.user_club, false);
+                }
+            } while (!NextHumanTurnOrPlay(data, turn, windows_));
             break;
         }
         case NextScreen::kNationalTeamHub:
@@ -184,8 +202,12 @@ void HeadlessGame::TakeNationalTeamTurns() {
     GameData& data = Game();
     for (int slot = OpenNationalTeamTurn(data); slot > 0; slot = NextNationalTeamTurn(data, slot)) {
         if (RefreshNationalTeamTurn(data) < 0) continue;
-        if (const int team = StartNationalTeamLineup(data); team >= 0)
-            CommitComputerLineup(data, team, true);
+        if (const int team = StartNationalTeamLineup(data); team >= 0) {
+            if (windows_.decisions)
+                CommitHumanLineup(data, team, true, *windows_.decisions);
+            else
+                CommitComputerLineup(data, team, true);
+        }
     }
     PrepareComputerLineups();
 }

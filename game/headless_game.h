@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "game/decision_source.h"
 #include "game/game_windows.h"
 
 namespace kv {
@@ -45,6 +46,9 @@ class AutomaticWindows : public GameWindows {
     bool Show(const WindowRequest& request) override;
     int shown = 0;
     bool take_national_team = false;
+    // When set, the coach answers the windows himself (game/club_decisions.h,
+    // game/market_decisions.h) and the automatic answer takes only what he leaves.
+    DecisionSource* decisions = nullptr;
 };
 
 class HeadlessGame {
@@ -88,6 +92,14 @@ class HeadlessGame {
     // match/scripted_decisions.h instead of the windows' proposals.
     void set_coach_choices(bool on) { coach_choices_ = on; }
     int auctions_held() const { return auctions_held_; }
+    // With human decisions on, each human coach takes, at his turn and in the windows the rules
+    // open, every decision the windows give a coach, drawn from a source of its own seeded by
+    // `seed` (game/decision_source.h).
+    void set_human_decisions(bool on, std::uint64_t seed) {
+        decisions_ = DecisionSource(seed);
+        windows_.decisions = on ? &decisions_ : nullptr;
+    }
+    bool human_decisions() const { return windows_.decisions != nullptr; }
 
   private:
     void TakeHumanTurns();
@@ -107,6 +119,7 @@ class HeadlessGame {
     bool coach_choices_ = false;
     int auctions_due_ = 0;
     int auctions_held_ = 0;
+    DecisionSource decisions_;
     std::string broken_invariant_;
     std::string setup_notice_;
 };

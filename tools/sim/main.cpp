@@ -38,6 +38,10 @@ Uso: korvanel-sim [opções]
   --load ARQUIVO           começa de um jogo salvo
   --save ARQUIVO           salva o jogo ao parar
   --auction-bids           os técnicos humanos dão lances nos leilões entre as rodadas
+  --human-decisions        os técnicos humanos tomam, sorteadas pela semente, as decisões que
+                           as janelas lhes dão (compras, vendas, empréstimos, contratos,
+                           amistosos, estádio, finanças, táticas, escalação, convocação,
+                           propostas de emprego, opções) pelas mesmas regras das janelas
   --coach-choices          nas partidas, os técnicos humanos decidem por um roteiro fixo
                            (substituição no intervalo, batedor de pênalti, reposição de
                            contundido, ordem dos batedores) em vez das propostas das janelas
@@ -61,6 +65,7 @@ struct Options {
     bool check = false;
     bool auction_bids = false;
     bool coach_choices = false;
+    bool human_decisions = false;
 };
 
 // Empty on success, else the message.
@@ -115,6 +120,8 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
             options.check = true;
         } else if (arg == "--auction-bids") {
             options.auction_bids = true;
+        } else if (arg == "--human-decisions") {
+            options.human_decisions = true;
         } else if (arg == "--coach-choices") {
             options.coach_choices = true;
         } else if (arg == "--no-cups") {
@@ -173,6 +180,7 @@ int Run(int argc, char** argv) {
     game.set_checking(options.check);
     game.set_auction_bids(options.auction_bids);
     game.set_coach_choices(options.coach_choices);
+    game.set_human_decisions(options.human_decisions, options.setup.seed);
     game.set_national_team_coach(options.setup.national_team_coach);
     int seasons = 0;
     while (true) {

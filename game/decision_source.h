@@ -1,0 +1,22 @@
+#pragma once
+// The draws behind a headless coach's own decisions. They come from a source apart from the
+// game's, so that a decision taken through its window, on the same game, reaches the same game
+// the headless one does: the game's own draws stay where the windows leave them.
+
+#include <cstdint>
+
+namespace kv {
+
+class DecisionSource {
+  public:
+    explicit DecisionSource(std::uint64_t seed = 1) : state_(seed ^ 0x6A09E667F3BCC909ULL) {}
+    // 0..n-1, uniformly; 0 when n <= 0.
+    int Below(int n);
+    // True on `percent` draws in a hundred.
+    bool Chance(int percent) { return Below(100) < percent; }
+
+  private:
+    std::uint64_t state_;
+};
+
+}  // namespace kv
