@@ -174,65 +174,84 @@ class CareerCheck {
         const auto& lines = g_.player_seasons;
         std::size_t from = lines.size();
         while (from > 0 && lines[from - 1].season == season_) --from;
-        std::vector<std::int32_t> last(g_.players.size(), 0);  // 1 + his last line of the season
+        // Only this season's players are counted, each in a slot of his own: a table the size
+        // of the players for each sum would cost more than the sums.
+        struct Slot {
+            std::int32_t player;
+            std::int32_t last = 0;  // 1 + his last line of the season
+            std::int64_t games = 0, counted = 0;
+            bool bound = false;
+        };
+        std::vector<Slot> slots;
+        std::vector<std::int32_t> slot_of(g_.players.size(), 0);  // 1 + his slot, 0: none
         std::vector<std::int32_t> before(lines.size() - from, 0);
-        std::vector<std::int64_t> games(g_.players.size(), 0);
-        std::vector<std::uint8_t> bound(g_.players.size(), 0);
         for (std::size_t i = from; i < lines.size(); ++i) {
             const auto p = static_cast<std::uint32_t>(lines[i].player);
-            if (p >= last.size()) continue;
-            before[i - from] = last[p];
-            last[p] = static_cast<std::int32_t>(i - from + 1);
-            games[p] += lines[i].games;
-            bound[p] |= lines[i].games == kLastCount;
+            if (p >= slot_of.size()) continue;
+            std::int32_t& k = slot_of[p];
+            if (k == 0) {
+                slots.push_back({static_cast<std::int32_t>(p)});
+                k = static_cast<std::int32_t>(slots.size());
+            }
+            Slot& s = slots[static_cast<std::size_t>(k - 1)];
+            before[i - from] = s.last;
+            s.last = static_cast<std::int32_t>(i - from + 1);
+            s.games += lines[i].games;
+            s.bound |= lines[i].games == kLastCount;
         }
+        const auto last_of = [&](std::uint32_t p) {
+            if (p >= slot_of.size() || slot_of[p] == 0) return std::int32_t{0};
+            return slots[static_cast<std::size_t>(slot_of[p] - 1)].last;
+        };
         const auto& entries = g_.season_appearances;
-        std::vector<std::int64_t> counted(g_.players.size(), 0);
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const t_competition_tally& a = entries[e];
             const auto p = static_cast<std::uint32_t>(a.player);
             bool played = false;
-            if (p < last.size())
-                for (std::int32_t n = last[p]; n > 0 && !played;
-                     n = before[static_cast<std::size_t>(n - 1)])
-                    played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
+            for (std::int32_t n = last_of(p); n > 0 && !played;
+                 n = before[static_cast<std::size_t>(n - 1)])
+                played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
             if (!played) {
                 // His lines of the season, where one of them is the field that moved.
                 std::string season_lines;
-                if (p < last.size())
-                    for (std::int32_t n = last[p]; n > 0;
-                         n = before[static_cast<std::size_t>(n - 1)])
-                        season_lines += Says(
-                            ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
-                            TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
+                for (std::int32_t n = last_of(p); n > 0;
+                     n = before[static_cast<std::size_t>(n - 1)])
+                    season_lines += Says(
+                        ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
+                        TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
                 return Says("season_appearances[", e, "].club: ",
-                            p > 0 && p < last.size() ? PlayerText(g_, a.player)
-                                                     : Says("o jogador ", a.player),
+                            p > 0 && p < slot_of.size() ? PlayerText(g_, a.player)
+                                                        : Says("o jogador ", a.player),
                             " não jogou pelo ", TeamName(g_, a.club),
                             " nesta temporada (player_seasons", season_lines, ")");
             }
-            counted[p] += a.count;
-            bound[p] |= a.count == kLastCount;
+            Slot& s = slots[static_cast<std::size_t>(slot_of[p] - 1)];
+            s.counted += a.count;
+            s.bound |= a.count == kLastCount;
         }
-        for (std::size_t p = 1; p < g_.players.size(); ++p) {
-            if (counted[p] == games[p] || bound[p]) continue;
-            // Every entry of his is a term of the sum.
-            std::string where;
-            for (std::size_t e = 0; e < entries.size(); ++e)
-                if (entries[e].player == static_cast<std::int32_t>(p))
-                    where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
-            std::string season_lines;
-            for (std::int32_t n = last[p]; n > 0; n = before[static_cast<std::size_t>(n - 1)])
-                season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
-                                     from + static_cast<std::size_t>(n - 1), "].games");
-            return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
-                        PlayerText(g_, static_cast<int>(p)),
-                        " nas competições desta temporada somam ", counted[p],
-                        " e os da temporada dele pelos clubes (",
-                        season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
-                        games[p]);
-        }
-        return {};
+        // The first player, by number, whose games do not add up; a player without a line of the
+        // season has no entry either (it would have been refused above).
+        const Slot* off = nullptr;
+        for (const Slot& s : slots)
+            if (s.player > 0 && s.counted != s.games && !s.bound &&
+                (!off || s.player < off->player))
+                off = &s;
+        if (!off) return {};
+        const int p = off->player;
+        // Every entry of his is a term of the sum.
+        std::string where;
+        for (std::size_t e = 0; e < entries.size(); ++e)
+            if (entries[e].player == p)
+                where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
+        std::string season_lines;
+        for (std::int32_t n = off->last; n > 0; n = before[static_cast<std::size_t>(n - 1)])
+            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
+                                 from + static_cast<std::size_t>(n - 1), "].games");
+        return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
+                    PlayerText(g_, p), " nas competições desta temporada somam ", off->counted,
+                    " e os da temporada dele pelos clubes (",
+                    season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
+                    off->games);
     }
 
     std::string Players() {
