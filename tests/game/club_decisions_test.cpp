@@ -1,0 +1,115 @@
+// The headless human coaches taking their own decisions on their clubs and national teams
+// (game/club_decisions.h): over two seeded seasons each decision the windows offer is taken and
+// the game's invariants hold round after round.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game_data.h"
+#include "core/picture_paths.h"
+#include "game/club_decisions.h"
+#include "game/decision_source.h"
+#include "game/headless_game.h"
+
+namespace kv {
+namespace {
+
+class ClubDecisionsGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The kits a coach may choose are the ones whose pictures lie beside the teams.
+        SetGameFolder(std::filesystem::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
+    }
+    void TearDown() override {
+        SetGameFolder("");
+        Game().Reset();
+    }
+
+    // Plays `seasons` seasons of the set-up with the coaches deciding, under the invariants'
+    // checks.
+    void Play(const HeadlessSetup& setup, int seasons) {
+        ASSERT_EQ(game_.StartNewGame(setup), "");
+        game_.set_checking(true);
+        game_.set_human_decisions(true, setup.seed);
+        for (int finished = 0, round = 0; finished < seasons && round < 400; ++round) {
+            game_.PlayRound();
+            ASSERT_EQ(game_.broken_invariant(), "");
+            if (game_.season_finished()) ++finished;
+        }
+        ASSERT_GE(Game().game_state.season, seasons);
+    }
+
+    HeadlessGame game_;
+};
+
+HeadlessSetup SampleSetup(std::uint64_t seed, int humans) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = seed;
+    setup.humans = humans;
+    return setup;
+}
+
+// Two coaches, the state championships and the national-team tournaments: the main window's
+// decisions, the line-ups, the windows of the season's change and the national teams'.
+TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
+    HeadlessSetup setup = SampleSetup(7, 2);
+    setup.state_championships = true;
+    Play(setup, 2);
+    const DecisionSource& taken = game_.decisions();
+    for (const char* kind : {"friendly booked",
+                             "pre-season friendly booked",
+                             "stadium work",
+                             "ticket price",
+                             "loan taken",
+                             "loan paid",
+                             "shirt number",
+                             "club colours",
+                             "option",
+                             "tactics",
+                             "captain",
+                             "set-piece taker",
+                             "kit",
+                             "saved tactic stored",
+                             "saved tactic used",
+                             "saved tactic deleted",
+                             "player out of position",
+                             "line-up by hand",
+                             "invitation taken",
+                             "invitation refused",
+                             "call-up by hand",
+                             "national line-up by hand",
+                             "job taken",
+                             "job refused",
+                             "resignation"})
+        EXPECT_GE(taken.taken(kind), 1) << kind;
+    EXPECT_EQ(taken.taken("line-up by the computer"), 0);
+}
+
+// A resignation hands the turn on: the coach who resigned has no club, the one after him still
+// plays his turn, and the game goes on.
+TEST_F(ClubDecisionsGame, ACoachWhoResignsLeavesTheTurnToTheNext) {
+    ASSERT_EQ(game_.StartNewGame(SampleSetup(5, 3)), "");
+    game_.set_checking(true);
+    game_.set_human_decisions(true, 5);
+    for (int round = 0; round < 200 && game_.decisions().taken("resignation") == 0; ++round) {
+        game_.PlayRound();
+        ASSERT_EQ(game_.broken_invariant(), "");
+    }
+    ASSERT_GE(game_.decisions().taken("resignation"), 1);
+    // He keeps his place among the human coaches without a club, until a job offer he takes.
+    int unemployed = 0;
+    for (const t_coach& coach : Game().coaches)
+        if (coach.human && coach.club < 0) ++unemployed;
+    EXPECT_GE(unemployed + game_.decisions().taken("job taken"), 1);
+    for (int round = 0; round < 5; ++round) {
+        game_.PlayRound();
+        ASSERT_EQ(game_.broken_invariant(), "");
+    }
+}
+
+}  // namespace
+}  // namespace kv
