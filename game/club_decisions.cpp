@@ -132,6 +132,12 @@ int OptionItems(const GameData& data, SavedOption option) {
 }
 
 void DrawOption(GameData& data, DecisionSource& source) {
+    // Now and then the colours window behind the options window's picture.
+    if (source.Chance(10)) {
+        if (TakeListColour(data, source.Below(5), source.Below(0x1000000)))
+            source.Count("list colour");
+        return;
+    }
     // The line-up window's box is drawn with the line-up.
     const auto option = static_cast<SavedOption>(source.Below(kSavedOptionCount - 1));
     if (TakeOption(data, option, source.Below(OptionItems(data, option)))) source.Count("option");
@@ -303,6 +309,15 @@ bool TakeOption(GameData& data, SavedOption option, int item) {
             s.keep_lineup = item > 0;
             break;
     }
+    return true;
+}
+
+bool TakeListColour(GameData& data, int row_kind, std::int32_t colour) {
+    auto& colours = data.game_state.list_colours;
+    if (row_kind < 0 || row_kind >= static_cast<int>(std::size(colours)) || colour < 0 ||
+        colour > 0xFFFFFF)
+        return false;
+    colours[static_cast<std::size_t>(row_kind)] = colour;
     return true;
 }
 

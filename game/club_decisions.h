@@ -80,6 +80,10 @@ inline constexpr int kSavedOptionCount = 14;
 // when an automatic save is chosen, is given none: it keeps its options and no name.
 bool TakeOption(GameData& data, SavedOption option, int item);
 
+// The list colours window, opened from the options window: the colour (0x00BBGGRR) picked for
+// the list's row kind 0..4. False, and nothing changed, for any other row kind or colour.
+bool TakeListColour(GameData& data, int row_kind, std::int32_t colour);
+
 // The call-up window's list built by hand from the country's players: `players` in the order
 // added, each one the list refuses left out, then "Confirmar" when the list allows it. True
 // when the squad was swapped.

@@ -56,7 +56,7 @@ HeadlessSetup SampleSetup(std::uint64_t seed, int humans) {
 // Two coaches, the state championships and the national-team tournaments: the main window's
 // decisions, the line-ups, the windows of the season's change and the national teams'.
 TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
-    HeadlessSetup setup = SampleSetup(7, 2);
+    HeadlessSetup setup = SampleSetup(19, 2);
     setup.state_championships = true;
     Play(setup, 2);
     const DecisionSource& taken = game_.decisions();
@@ -69,6 +69,7 @@ TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
                              "shirt number",
                              "club colours",
                              "option",
+                             "list colour",
                              "tactics",
                              "captain",
                              "set-piece taker",
@@ -92,9 +93,11 @@ TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
 // A resignation hands the turn on: the coach who resigned has no club, the one after him still
 // plays his turn, and the game goes on.
 TEST_F(ClubDecisionsGame, ACoachWhoResignsLeavesTheTurnToTheNext) {
-    ASSERT_EQ(game_.StartNewGame(SampleSetup(5, 3)), "");
+    HeadlessSetup setup = SampleSetup(4, 3);
+    setup.state_championships = true;
+    ASSERT_EQ(game_.StartNewGame(setup), "");
     game_.set_checking(true);
-    game_.set_human_decisions(true, 5);
+    game_.set_human_decisions(true, setup.seed);
     for (int round = 0; round < 200 && game_.decisions().taken("resignation") == 0; ++round) {
         game_.PlayRound();
         ASSERT_EQ(game_.broken_invariant(), "");

@@ -115,6 +115,18 @@ class ClubDecisionsWindows : public testing::ClubWindowsTest {
         return -1;
     }
 
+    // The options windows write the options file too: a folder of its own keeps it, and the
+    // sample's kits are looked up again afterwards.
+    void InOwnOptionsFolder(const std::function<void()>& inside) {
+        const fs::path folder =
+            fs::temp_directory_path() / ("kv_club_decision_options_" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        SetGameFolder(folder.string());
+        inside();
+        SetGameFolder(fs::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
+        fs::remove_all(folder);
+    }
+
     int coach_ = -1;
     std::function<void(NextScreen)> next_screen_;
     std::function<bool()> resignation_;
@@ -132,7 +144,6 @@ TEST_F(ClubDecisionsWindows, EachDecisionReachesTheSameGameThroughItsWindowAndWi
     int day = 0, opponent = -1, player = -1, national = -1;
     std::int32_t back = 0, text = 0;
     std::vector<int> called;
-    fs::path options_folder;
     const std::vector<DecisionCase> cases = {
         {"a friendly booked in season, at home",
          [&] {
@@ -326,25 +337,20 @@ TEST_F(ClubDecisionsWindows, EachDecisionReachesTheSameGameThroughItsWindowAndWi
              data.game_state.auto_renew_contracts = 0;
          },
          [&] {
-             // The window writes the options file too: a folder of its own keeps it.
-             options_folder = fs::temp_directory_path() /
-                              ("kv_club_decision_options_" + std::to_string(getpid()));
-             fs::create_directories(options_folder);
-             SetGameFolder(options_folder.string());
-             OpenThrough("TForm32", [&] {
-                 Choose("ComboBox1", 3);
-                 Choose("ComboBox4", 6);
-                 Choose("ComboBox2", 2);
-                 Choose("ComboBox7", 1);
-                 Choose("ComboBox3", 1);
-                 Choose("combo42", 1);
-                 d_.Click("cksom");
-                 d_.Click("ckcontrato");
-                 d_.Get<TReportGrid>("list1").on_cell_click(1, 0);
-                 d_.Click("SchemeButton2");
+             InOwnOptionsFolder([&] {
+                 OpenThrough("TForm32", [&] {
+                     Choose("ComboBox1", 3);
+                     Choose("ComboBox4", 6);
+                     Choose("ComboBox2", 2);
+                     Choose("ComboBox7", 1);
+                     Choose("ComboBox3", 1);
+                     Choose("combo42", 1);
+                     d_.Click("cksom");
+                     d_.Click("ckcontrato");
+                     d_.Get<TReportGrid>("list1").on_cell_click(1, 0);
+                     d_.Click("SchemeButton2");
+                 });
              });
-             SetGameFolder(fs::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
-             fs::remove_all(options_folder);
          },
          [&] {
              ASSERT_TRUE(TakeOption(data, SavedOption::kMatchSpeed, 3));
@@ -357,6 +363,26 @@ TEST_F(ClubDecisionsWindows, EachDecisionReachesTheSameGameThroughItsWindowAndWi
              ASSERT_TRUE(TakeOption(data, SavedOption::kAutoRenewContracts, 1));
              ASSERT_TRUE(TakeOption(data, SavedOption::kLeagueMatchesShown, 0));
          }},
+        {"a list colour picked in the colours window behind the options",
+         [&] { data.game_state.list_colours[2] = 255; },
+         [&] {
+             InOwnOptionsFolder([&] {
+                 OpenThrough("TForm32", [&] {
+                     d_.Then([&] {
+                         d_.Then([&] {
+                             d_.Click("cor4");
+                             d_.Click("ok");
+                         });
+                         d_.Click("Shape3");
+                         d_.Click("SchemeButton2");
+                     });
+                     d_.Click("Image1");
+                     d_.Click("SchemeButton2");
+                 });
+             });
+             back = data.game_state.list_colours[2];
+         },
+         [&] { ASSERT_TRUE(TakeListColour(data, 2, back)); }},
         {"a job offer taken",
          [&] {
              data.job_offers = {-1, -1, -1, -1};
