@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/options.h"
 #include "core/picture_paths.h"
+#include "core/saved_game.h"
 #include "game/club_decisions.h"
 #include "game/decision_source.h"
 #include "game/headless_game.h"
@@ -112,6 +114,45 @@ TEST_F(ClubDecisionsGame, ACoachWhoResignsLeavesTheTurnToTheNext) {
         game_.PlayRound();
         ASSERT_EQ(game_.broken_invariant(), "");
     }
+}
+
+// An option's item out of its list, and a list colour out of the colours, change nothing; the
+// last item of each list is taken.
+TEST_F(ClubDecisionsGame, AnOptionOutOfItsListChangesNothing) {
+    ASSERT_EQ(game_.StartNewGame(SampleSetup(3, 1)), "");
+    GameData& data = Game();
+    const struct {
+        SavedOption option;
+        int items;
+    } lists[] = {
+        {SavedOption::kMatchSpeed, static_cast<int>(kMatchSpeedItems.size())},
+        {SavedOption::kNoHumanMatchSpeed, static_cast<int>(kNoHumanMatchSpeedItems.size())},
+        {SavedOption::kAutosave, static_cast<int>(kAutosaveItems.size())},
+        {SavedOption::kContractNotices, static_cast<int>(kContractNoticeItems.size())},
+        {SavedOption::kContinentalMatches, 8},
+        {SavedOption::kSound, 2},
+        {SavedOption::kLeagueMatchesShown, static_cast<int>(data.league_configs.size())},
+        {SavedOption::kKeepLineup, 2}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(static_cast<int>(list.option));
+        const std::string before = WriteSavedGame(data);
+        EXPECT_FALSE(TakeOption(data, list.option, -1));
+        EXPECT_FALSE(TakeOption(data, list.option, list.items));
+        EXPECT_TRUE(WriteSavedGame(data) == before);
+        EXPECT_TRUE(TakeOption(data, list.option, list.items - 1));
+    }
+    EXPECT_EQ(data.game_state.match_delay, kMatchSpeedItems.back().value);
+    EXPECT_EQ(data.game_state.autosave_mode, LastItem(kAutosaveItems));
+    EXPECT_EQ(data.game_state.show_continental_matches[3], 0)
+        << "the last list's \"Só resultados\"";
+
+    const std::string before = WriteSavedGame(data);
+    EXPECT_FALSE(TakeListColour(data, 5, 0));
+    EXPECT_FALSE(TakeListColour(data, 0, 0x1000000));
+    EXPECT_FALSE(TakeListColour(data, 0, -1));
+    EXPECT_TRUE(WriteSavedGame(data) == before);
+    EXPECT_TRUE(TakeListColour(data, 4, 0xFFFFFF));
+    EXPECT_EQ(data.game_state.list_colours[4], 0xFFFFFF);
 }
 
 }  // namespace
