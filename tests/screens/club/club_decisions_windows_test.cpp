@@ -23,6 +23,7 @@
 #include "game/coach_turn.h"
 #include "game/headless_game.h"
 #include "game/national_team_turn.h"
+#include "game/season_rollover.h"
 #include "match/human_lineup.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
@@ -34,6 +35,7 @@
 #include "screens/club/national_callup_window.h"
 #include "screens/club/shirt_number_window.h"
 #include "screens/main/national_invitation_window.h"
+#include "screens/routes/game_event_windows.h"
 #include "season/club_finances.h"
 #include "season/friendlies.h"
 #include "season/national_tournaments.h"
@@ -492,6 +494,91 @@ TEST_F(ClubDecisionsWindows, EachDecisionReachesTheSameGameThroughItsWindowAndWi
         }
         data = before;
     }
+}
+
+// The pre-season question at the season's change answered "Sim" and a friendly booked in the
+// pre-season window, and the same answers given without windows: the same new season.
+class PreseasonAnswers : public GameWindows {
+  public:
+    explicit PreseasonAnswers(int opponent) : opponent_(opponent) {}
+    bool Show(const WindowRequest& request) override {
+        if (request.window == GameWindow::kPreseasonFriendlies) return true;
+        if (request.window != GameWindow::kFriendlyBooking) return false;
+        const FriendlyDays free = FreeFriendlyDays(Game(), request.club, true);
+        booked_ = !free.days.empty() &&
+                  TakeFriendlyBooking(Game(), request.club, opponent_, true, free.days[0], true);
+        return false;
+    }
+    bool booked() const { return booked_; }
+
+  private:
+    int opponent_;
+    bool booked_ = false;
+};
+
+TEST(ClubDecisionsPreseason, AFriendlyBookedInThePreseasonWindowIsTheOneBookedWithout) {
+    SetGameFolder(fs::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
+    HeadlessGame game;
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 2014;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    for (int round = 0; round < 400 && !game.season_finished(); ++round) game.PlayRound();
+    ASSERT_TRUE(game.season_finished());
+    GameData& data = Game();
+    EndSeason(data);
+    const int club = data.game_state.human_clubs[0];
+    data.teams[club].cash = MoneyFromUnits(5'000'000);
+    data.teams[club].reputation = 3;
+    int opponent = -1;
+    for (const int t : FriendlyOpponents(data, club))
+        if (!data.teams[t].human && data.teams[t].country == data.teams[club].country) {
+            opponent = t;
+            break;
+        }
+    ASSERT_GE(opponent, 0);
+    const GameData before = data;
+    const std::uint64_t drawn = RandomState();
+
+    {
+        TestDriver d(1024, 768);
+        d.Then([&] { d.Click("SchemeButton1"); });
+        d.Then([&] {
+            auto& dates = d.Get<ComboBox>("combo1");
+            ASSERT_GT(dates.Count(), 0);
+            dates.SetItemIndex(0);
+            dates.on_change();
+            auto& opponents = d.Get<ComboBox>("ComboBox1");
+            const auto& names = opponents.Items();
+            const auto it = std::find(names.begin(), names.end(), data.teams[opponent].name.str());
+            ASSERT_NE(it, names.end());
+            opponents.SetItemIndex(static_cast<int>(it - names.begin()));
+            opponents.on_change();
+            d.Get<ComboBox>("combo3").SetItemIndex(1);
+            d.Then([&] { d.Click("SchemeButton1"); });
+            d.Click("bt1");
+            d.Click("SchemeButton1");
+        });
+        ScreenGameWindows windows;
+        StartNewSeason(data, windows);
+    }
+    ASSERT_EQ(data.friendlies.size(), 1u);
+    const std::string through_window = WriteSavedGame(data);
+    const std::uint64_t drawn_through_window = RandomState();
+
+    data = before;
+    SetRandomState(drawn);
+    PreseasonAnswers answers(opponent);
+    StartNewSeason(data, answers);
+    EXPECT_TRUE(answers.booked());
+    const std::string without_window = WriteSavedGame(data);
+    EXPECT_EQ(RandomState(), drawn_through_window);
+    if (through_window != without_window) {
+        const std::size_t at = FirstDifference(through_window, without_window);
+        ADD_FAILURE() << "first difference at byte " << at << ": " << SavedGameFieldAt(data, at);
+    }
+    SetGameFolder("");
+    Game().Reset();
 }
 
 }  // namespace
