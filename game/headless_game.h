@@ -100,6 +100,8 @@ class HeadlessGame {
         windows_.decisions = on ? &decisions_ : nullptr;
     }
     bool human_decisions() const { return windows_.decisions != nullptr; }
+    // The decisions the human coaches took, by kind (DecisionSource::taken).
+    const DecisionSource& decisions() const { return decisions_; }
 
   private:
     void TakeHumanTurns();
