@@ -59,5 +59,18 @@ bool TeamViewCardAllowsPurchase(const GameData& data, int player, int user_club)
 // A fixed-price listing keeps at least as many unlisted players as a sale would leave (the
 // squad floor of the sell command).
 bool CanListForSale(const GameData& data, int player);
+// The sale window's fixed price: the player goes on the sale list asking that much. False, and
+// nothing changes, when CanListForSale refuses.
+bool ListForSale(GameData& data, int player, std::int32_t asking);
+// "Retirar da lista de venda": off the list, with no asking price.
+void TakeOffSaleList(GameData& data, int player);
+
+// The main window's commands on one of the club's own players. A sale needs a squad of 12 with
+// 11 available and a player of the club's own (not one on loan to it); the panel's "vender"
+// button also lets a goalkeeper whose contract has run out go exactly when the club has another.
+bool SaleCommandAllowed(const GameData& data, int player);
+bool SaleButtonAllowed(const GameData& data, int player);
+// A player of 32 or more may retire, unless he is on loan to the club.
+bool RetireCommandAllowed(const GameData& data, int player);
 
 }  // namespace kv
