@@ -423,6 +423,40 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
                      [](GameData& data, int p) { return BorrowOfferedPlayer(data, p); },
                      "loan taken"});
 
+    // A player of a club of higher reputation asks a rise to join (accepted, refused), or
+    // refuses a club far below his own.
+    auto of_a_greater_club = [&](GameData& data, int own_reputation, bool listed) {
+        const int p = willing(data, [](const t_player&, int) { return true; });
+        data.teams[data.players[p].team].reputation = 5;
+        data.teams[club_].reputation = own_reputation;
+        if (listed) {
+            data.players[p].on_sale = 1;
+            data.players[p].asking_price = data.players[p].value;
+        }
+        return p;
+    };
+    cases.push_back({"listed player bought with a raise",
+                     [&](GameData& data) { return of_a_greater_club(data, 4, true); },
+                     [&](int p) {
+                         InTeamView(p, {[this] { d_.Click("bt1"); }, [this] { d_.Click("bt2"); }});
+                     },
+                     [](GameData& data, int p) { return BuyListedPlayer(data, p, true); },
+                     "purchase with a raise"});
+    cases.push_back({"salary demand refused",
+                     [&](GameData& data) { return of_a_greater_club(data, 4, false); },
+                     [&](int p) {
+                         offer_steps(p, three_values(p), {[this] { d_.Click("btconf"); }});
+                     },
+                     [&](GameData& data, int p) {
+                         return ProposePurchase(data, p, three_values(p), true, false);
+                     },
+                     "salary demand refused"});
+    cases.push_back({"player refused to join",
+                     [&](GameData& data) { return of_a_greater_club(data, 2, true); },
+                     [&](int p) { InTeamView(p, {[this] { d_.Click("bt1"); }}); },
+                     [](GameData& data, int p) { return BuyListedPlayer(data, p, true); },
+                     "player refused to join"});
+
     // The events' windows: a bid taken and turned down, a loan request taken.
     cases.push_back({"bid accepted", last_own,
                      [&](int p) {
