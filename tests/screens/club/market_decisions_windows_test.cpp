@@ -492,5 +492,45 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
     for (const MarketCase& c : cases) ExpectSameGame(c);
 }
 
+// With a second human coach, the offer for one of his players is his to answer.
+class TwoCoachesMarketWindowsTest : public MarketDecisionsWindowsTest {
+  protected:
+    int Humans() const override { return 2; }
+};
+
+TEST_F(TwoCoachesMarketWindowsTest, TheOtherCoachsAnswerReachesTheGameItsWindowReaches) {
+    Game().game_state.save_name.set("mercado");
+    base_ = Game();
+    base_draws_ = random_detail::game_state;
+    auto of_the_other_coach = [](GameData& data) {
+        const int other = data.game_state.human_clubs[1];
+        data.teams[data.game_state.user_club].cash = MoneyFromUnits(200'000'000);
+        // Of a club no greater than the coach's: the player himself does not refuse.
+        data.teams[data.game_state.user_club].reputation = data.teams[other].reputation;
+        for (const int p : data.PlayersOf(other))
+            if (data.players[p].loan_status == 0 && data.players[p].value > 0) return p;
+        return -1;
+    };
+    auto value = [](int p) {
+        return std::max(MoneyToWholeUnits(Game().players[p].value) / 1000, std::int32_t{1});
+    };
+    for (const bool sells : {true, false}) {
+        ExpectSameGame({sells ? "the other coach sells" : "the other coach keeps him",
+                        of_the_other_coach,
+                        [&, sells](int p) {
+                            InTeamView(p, {[this] { d_.Click("bt2"); },
+                                           [&, p] {
+                                               Type("Edit1", std::to_string(value(p)));
+                                               d_.Click("bt1");
+                                           },
+                                           [this, sells] { d_.Click(sells ? "bt1" : "bt2"); }});
+                        },
+                        [&, sells](GameData& data, int p) {
+                            return ProposePurchase(data, p, value(p), sells, true);
+                        },
+                        sells ? "purchase" : "offer refused by the seller's coach"});
+    }
+}
+
 }  // namespace
 }  // namespace kv
