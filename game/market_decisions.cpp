@@ -246,7 +246,7 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
                                        }),
                                 source);
         if (player < 0) return;
-        const std::int64_t offer = MoneyToWholeUnits(data.players[player].value) * percent / 100;
+        const std::int64_t offer = MoneyToUnits(data.players[player].value) * percent / 100;
         ProposePurchase(data, player, ThousandsOf(offer), source.Chance(50), source.Chance(40));
     } else if (kind < 50) {
         PlayerSearchCriteria offered;
