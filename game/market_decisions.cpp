@@ -61,8 +61,9 @@ std::vector<int> Chosen(const std::vector<int>& players, Keep keep) {
 }
 
 int Pick(const std::vector<int>& players, DecisionSource& source) {
-    return players.empty() ? -1 : players[static_cast<std::size_t>(source.Below(
-                                      static_cast<int>(players.size())))];
+    return players.empty()
+               ? -1
+               : players[static_cast<std::size_t>(source.Below(static_cast<int>(players.size())))];
 }
 
 std::int64_t CashUnits(const GameData& data, int club) {
@@ -70,8 +71,8 @@ std::int64_t CashUnits(const GameData& data, int club) {
 }
 
 std::int32_t ThousandsOf(std::int64_t units) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>((units + 999) / 1000, 1,
-                                                              kMaxThousands));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>((units + 999) / 1000, 1, kMaxThousands));
 }
 
 // The purchase once the selling side has agreed or its player asked a rise: the outcome
@@ -81,8 +82,8 @@ std::string CompleteDeal(GameData& data, int player, std::int32_t fee, const Off
     const int user = data.game_state.user_club;
     if (deal.salary_demand) {
         if (!accept_demand) return Took("salary demand refused");
-        const std::int32_t wage = RaisedWage(MoneyToWholeUnits(data.players[player].wage),
-                                             deal.salary_demand_factor);
+        const std::int32_t wage =
+            RaisedWage(MoneyToWholeUnits(data.players[player].wage), deal.salary_demand_factor);
         return Took(CompletePurchase(data, player, user, fee, wage, deal.replacement_needed,
                                      deal.replacement_position)
                         ? "purchase with a raise"
@@ -108,13 +109,11 @@ std::vector<int> Found(const GameData& data, PlayerSearchCriteria criteria, bool
 
 void DecideContract(GameData& data, int user, DecisionSource& source) {
     const TDateTime today = TodayDate(data);
-    const std::vector<int> squad = Chosen(SquadList(data, user), [&](int p) {
-        return data.players[p].loan_status != 2;
-    });
+    const std::vector<int> squad =
+        Chosen(SquadList(data, user), [&](int p) { return data.players[p].loan_status != 2; });
     // A contract running out is the one a coach looks at first.
-    std::vector<int> ending = Chosen(squad, [&](int p) {
-        return data.players[p].contract_end < today + 60;
-    });
+    std::vector<int> ending =
+        Chosen(squad, [&](int p) { return data.players[p].contract_end < today + 60; });
     const int player = Pick(ending.empty() || source.Chance(20) ? squad : ending, source);
     if (player < 0) return;
     const int months = kContractLengths[source.Below(3)];
@@ -140,8 +139,8 @@ void DecideSaleList(GameData& data, int user, DecisionSource& source) {
             Took("taken off the sale list");
         }
     if (data.teams[user].squad_size <= kSellAbove || !source.Chance(12)) return;
-    const int player = Pick(Chosen(squad, [&](int p) { return SaleButtonAllowed(data, p); }),
-                            source);
+    const int player =
+        Pick(Chosen(squad, [&](int p) { return SaleButtonAllowed(data, p); }), source);
     if (player < 0) return;
     // Asking from a little under his value to half as much again; now and then at auction.
     const std::int64_t value = MoneyToWholeUnits(data.players[player].value);
@@ -158,17 +157,14 @@ void DecideLoansOut(GameData& data, int user, DecisionSource& source) {
             Took("loan offer withdrawn");
         }
     if (data.teams[user].squad_size <= kSellAbove || !source.Chance(10)) return;
-    const int player = Pick(Chosen(squad, [&](int p) {
-                                return data.players[p].loan_status == 0;
-                            }),
-                            source);
+    const int player =
+        Pick(Chosen(squad, [&](int p) { return data.players[p].loan_status == 0; }), source);
     if (player >= 0 && OfferForLoan(data, player)) Took("offered for loan");
 }
 
 void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
-    const std::vector<int> borrowed = Chosen(SquadList(data, user), [&](int p) {
-        return data.players[p].loan_status == 2;
-    });
+    const std::vector<int> borrowed =
+        Chosen(SquadList(data, user), [&](int p) { return data.players[p].loan_status == 2; });
     for (const int p : borrowed) {
         const int kind = source.Below(100);
         if (kind < 6) {
@@ -184,27 +180,18 @@ void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
 
 void DecideRetirement(GameData& data, int user, DecisionSource& source) {
     if (!source.Chance(12)) return;
-    const int player = Pick(Chosen(SquadList(data, user),
-                                   [&](int p) { return RetireCommandAllowed(data, p); }),
-                            source);
+    const int player =
+        Pick(Chosen(SquadList(data, user), [&](int p) { return RetireCommandAllowed(data, p); }),
+             source);
     if (player < 0) return;
     // What a coach types for the youth he promotes: the retiree's own name (the window's
     // default), an ordinary name, or the edge cases of a typed one: accents, the 30 letters the
     // box takes (the record keeps 20), blanks around the name. Blanks alone are no name and are
     // not drawn.
     static constexpr std::array<std::string_view, 13> kNames = {
-        "Carlos Henrique",
-        "Rafael Souza",
-        "Diego Lima",
-        "João Conceição",
-        "Sérgio Araújo",
-        "Ênio Gonçalves Jr.",
-        "Zé Müller",
-        "Francisco Sebastião Magalhães",
-        "Abcdefghij Klmnopqrs",
-        "  Caio Júnior ",
-        " Léo",
-        "Ítalo Ñañez ",
+        "Carlos Henrique",      "Rafael Souza",       "Diego Lima", "João Conceição",
+        "Sérgio Araújo",        "Ênio Gonçalves Jr.", "Zé Müller",  "Francisco Sebastião Magalhães",
+        "Abcdefghij Klmnopqrs", "  Caio Júnior ",     " Léo",       "Ítalo Ñañez ",
         "Đorđe Čolić",  // letters the game's names cannot hold
     };
     std::string name = data.players[player].name.str();
@@ -222,11 +209,13 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
     if (kind < 12) {
         PlayerSearchCriteria listed;
         listed.on_sale = true;
-        const int player = Pick(Chosen(Found(data, listed, source.Chance(40)), [&](int p) {
-                                    return TeamViewActionsFor(data, p, user).buy &&
-                                           MoneyToUnits(data.players[p].asking_price) <= budget;
-                                }),
-                                source);
+        const int player =
+            Pick(Chosen(Found(data, listed, source.Chance(40)),
+                        [&](int p) {
+                            return TeamViewActionsFor(data, p, user).buy &&
+                                   MoneyToUnits(data.players[p].asking_price) <= budget;
+                        }),
+                 source);
         if (player >= 0) BuyListedPlayer(data, player, source.Chance(50));
     } else if (kind < 40) {
         // The offer as a share of the player's value, from below it to past what a club asks
@@ -237,24 +226,23 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
         wanted.position = source.Below(5);
         // Now and then a star, whose club may think the coach's too modest for him.
         wanted.star = source.Chance(30);
-        const int player = Pick(Chosen(Found(data, wanted, source.Chance(30)),
-                                       [&](int p) {
-                                           return TeamViewActionsFor(data, p, user).offer &&
-                                                  MoneyToUnits(data.players[p].value) * percent /
-                                                          100 <=
-                                                      budget;
-                                       }),
-                                source);
+        const int player =
+            Pick(Chosen(Found(data, wanted, source.Chance(30)),
+                        [&](int p) {
+                            return TeamViewActionsFor(data, p, user).offer &&
+                                   MoneyToUnits(data.players[p].value) * percent / 100 <= budget;
+                        }),
+                 source);
         if (player < 0) return;
         const std::int64_t offer = MoneyToUnits(data.players[player].value) * percent / 100;
         ProposePurchase(data, player, ThousandsOf(offer), source.Chance(50), source.Chance(40));
     } else if (kind < 50) {
         PlayerSearchCriteria offered;
         offered.offered_for_loan = true;
-        const int player = Pick(Chosen(Found(data, offered, false), [&](int p) {
-                                    return TeamViewActionsFor(data, p, user).loan;
-                                }),
-                                source);
+        const int player =
+            Pick(Chosen(Found(data, offered, false),
+                        [&](int p) { return TeamViewActionsFor(data, p, user).loan; }),
+                 source);
         if (player >= 0) BorrowOfferedPlayer(data, player);
     }
 }
@@ -278,8 +266,8 @@ std::string RenewContract(GameData& data, int player, int months, std::int32_t o
     return {};
 }
 
-std::string ProposePurchase(GameData& data, int player, std::int32_t thousands,
-                            bool seller_accepts, bool accept_demand) {
+std::string ProposePurchase(GameData& data, int player, std::int32_t thousands, bool seller_accepts,
+                            bool accept_demand) {
     const int user = data.game_state.user_club;
     const int seller = data.players[player].team;
     // The team view opened on the player's club counts its squad.
@@ -347,9 +335,8 @@ std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t
         what = Took(ListForSale(data, player, thousands * 1000) ? "listed for sale"
                                                                 : "listing refused");
     } else {
-        Auction sale(data, {.player = player,
-                            .start_price = thousands * 1000,
-                            .from_sell_window = true});
+        Auction sale(data,
+                     {.player = player, .start_price = thousands * 1000, .from_sell_window = true});
         std::int64_t now = 0;
         sale.Begin(now);
         for (int step = 0; step < 1000 && sale.phase() != AuctionPhase::kFinished; ++step) {
@@ -360,8 +347,8 @@ std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t
                 sale.Tick(now);
             }
         }
-        what = Took(data.players[player].team == user ? "auction without a buyer"
-                                                      : "sold at auction");
+        what =
+            Took(data.players[player].team == user ? "auction without a buyer" : "sold at auction");
     }
     // The sell command counts the squad's available players once its window closes.
     CountAvailablePlayers(0, user);

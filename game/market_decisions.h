@@ -33,8 +33,8 @@ std::string RenewContract(GameData& data, int player, int months, std::int32_t o
 
 // The team view's "Fazer uma oferta" with `thousands` typed: a human seller's coach answers
 // `seller_accepts`; a salary demand of the player is accepted as `accept_demand` says.
-std::string ProposePurchase(GameData& data, int player, std::int32_t thousands,
-                            bool seller_accepts, bool accept_demand);
+std::string ProposePurchase(GameData& data, int player, std::int32_t thousands, bool seller_accepts,
+                            bool accept_demand);
 
 // The team view's "Comprar" of a listed player at his asking price.
 std::string BuyListedPlayer(GameData& data, int player, bool accept_demand);

@@ -59,13 +59,13 @@ TEST(MarketDecisions, TwoSeasonsOfTwoCoachesTakeEveryKindAndEverySaveLoads) {
          {"contract renewed", "counter-demand accepted", "counter-demand refused",
           "contract above the ceiling", "listed for sale", "taken off the sale list",
           "offered for loan", "loan offer withdrawn", "loan cancelled", "loaned player bought",
-          "loan taken", "retired", "purchase", "offer refused",
-          "bid accepted", "bid refused", "loan request accepted", "loan request refused"})
+          "loan taken", "retired", "purchase", "offer refused", "bid accepted", "bid refused",
+          "loan request accepted", "loan request refused"})
         EXPECT_GT(tally.count(kind) ? tally.at(kind) : 0, 0) << kind << " never taken: " << taken;
-    EXPECT_GT((tally.count("sold at auction") ? tally.at("sold at auction") : 0) +
-                  (tally.count("auction without a buyer") ? tally.at("auction without a buyer")
-                                                          : 0),
-              0)
+    EXPECT_GT(
+        (tally.count("sold at auction") ? tally.at("sold at auction") : 0) +
+            (tally.count("auction without a buyer") ? tally.at("auction without a buyer") : 0),
+        0)
         << taken;
 }
 

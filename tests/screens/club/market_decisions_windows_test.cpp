@@ -160,8 +160,8 @@ class MarketDecisionsWindowsTest : public testing::ClubWindowsTest {
         std::size_t at = 0;
         while (at < headless.size() && at < windows.size() && headless[at] == windows[at]) ++at;
         EXPECT_TRUE(headless == windows)
-            << "sizes " << headless.size() << " and " << windows.size() << ", first at byte "
-            << at << ": " << SavedGameFieldAt(Game(), at);
+            << "sizes " << headless.size() << " and " << windows.size() << ", first at byte " << at
+            << ": " << SavedGameFieldAt(Game(), at);
         const LoadOutcome loaded = LoadGameFromBytes(windows, "mercado");
         EXPECT_TRUE(loaded.loaded) << loaded.message;
     }
@@ -182,67 +182,58 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
 
     // Contracts: the demand met at once, a counter-demand accepted and refused, an offer above
     // the player's ceiling.
-    cases.push_back({"contract at the demand", last_own,
-                     [&](int p) { OfferContract(p, 1, demand(p, 12), {}); },
-                     [&](GameData& data, int p) {
-                         return RenewContract(data, p, 12, demand(p, 12), false);
-                     },
-                     "contract renewed"});
-    cases.push_back({"counter-demand accepted", last_own,
-                     [&](int p) {
-                         OfferContract(p, 2, demand(p, 24) - 1, {[this] { d_.Click("button1"); }});
-                     },
-                     [&](GameData& data, int p) {
-                         return RenewContract(data, p, 24, demand(p, 24) - 1, true);
-                     },
-                     "counter-demand accepted"});
-    cases.push_back({"counter-demand refused", last_own,
-                     [&](int p) {
-                         OfferContract(p, 0, demand(p, 6) - 1,
-                                       {[this] { d_.Click("button2"); },
-                                        [this] { d_.Click("bt3"); }});
-                     },
-                     [&](GameData& data, int p) {
-                         return RenewContract(data, p, 6, demand(p, 6) - 1, false);
-                     },
-                     "counter-demand refused"});
+    cases.push_back(
+        {"contract at the demand", last_own, [&](int p) { OfferContract(p, 1, demand(p, 12), {}); },
+         [&](GameData& data, int p) { return RenewContract(data, p, 12, demand(p, 12), false); },
+         "contract renewed"});
+    cases.push_back(
+        {"counter-demand accepted", last_own,
+         [&](int p) { OfferContract(p, 2, demand(p, 24) - 1, {[this] { d_.Click("button1"); }}); },
+         [&](GameData& data, int p) { return RenewContract(data, p, 24, demand(p, 24) - 1, true); },
+         "counter-demand accepted"});
+    cases.push_back(
+        {"counter-demand refused", last_own,
+         [&](int p) {
+             OfferContract(p, 0, demand(p, 6) - 1,
+                           {[this] { d_.Click("button2"); }, [this] { d_.Click("bt3"); }});
+         },
+         [&](GameData& data, int p) { return RenewContract(data, p, 6, demand(p, 6) - 1, false); },
+         "counter-demand refused"});
     auto above_ceiling = [&](int p) {
         return std::max(ContractCeiling(demand(p, 6)), std::int32_t{100'000}) + 1;
     };
-    cases.push_back({"contract above the ceiling", last_own,
-                     [&](int p) {
-                         Choose(p);
-                         d_.Then([&, p] {
-                             Type("Edit1", std::to_string(above_ceiling(p)));
-                             d_.Click("CHButton1");
-                         });
-                         d_.AnswerModal(mrOk);
-                         d_.Then([this] { d_.Click("bt3"); });
-                         d_.Click("btalterasal");
-                     },
-                     [&](GameData& data, int p) {
-                         return RenewContract(data, p, 6, above_ceiling(p), false);
-                     },
-                     "contract above the ceiling"});
+    cases.push_back(
+        {"contract above the ceiling", last_own,
+         [&](int p) {
+             Choose(p);
+             d_.Then([&, p] {
+                 Type("Edit1", std::to_string(above_ceiling(p)));
+                 d_.Click("CHButton1");
+             });
+             d_.AnswerModal(mrOk);
+             d_.Then([this] { d_.Click("bt3"); });
+             d_.Click("btalterasal");
+         },
+         [&](GameData& data, int p) { return RenewContract(data, p, 6, above_ceiling(p), false); },
+         "contract above the ceiling"});
 
     // The sale window: a fixed price, an auction; the panel's "Retirar da lista de venda".
     auto sellable = [this](GameData& data) {
         return OwnPlayer(data, [&](const t_player&, int p) { return SaleButtonAllowed(data, p); });
     };
-    cases.push_back({"listed for sale", sellable,
-                     [&](int p) {
-                         Choose(p);
-                         d_.Then([this] {
-                             d_.Click("ck2");
-                             Type("Edit2", "1234");
-                             d_.Click("bt1");
-                         });
-                         d_.Click("btvender");
-                     },
-                     [](GameData& data, int p) {
-                         return SellFromSquad(data, p, false, 1234, nullptr);
-                     },
-                     "listed for sale"});
+    cases.push_back(
+        {"listed for sale", sellable,
+         [&](int p) {
+             Choose(p);
+             d_.Then([this] {
+                 d_.Click("ck2");
+                 Type("Edit2", "1234");
+                 d_.Click("bt1");
+             });
+             d_.Click("btvender");
+         },
+         [](GameData& data, int p) { return SellFromSquad(data, p, false, 1234, nullptr); },
+         "listed for sale"});
     auto half_value = [](int p) {
         return std::max(MoneyToWholeUnits(Game().players[p].value) / 2000, std::int32_t{1});
     };
@@ -335,9 +326,9 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
         std::string name;
         int position;  // -1: the retiree's own
     };
-    for (const Successor& s : {Successor{"João Conceição", -1},
-                               Successor{"Francisco Sebastião Magalhães", 4},
-                               Successor{"  Caio Júnior ", 0}}) {
+    for (const Successor& s :
+         {Successor{"João Conceição", -1}, Successor{"Francisco Sebastião Magalhães", 4},
+          Successor{"  Caio Júnior ", 0}}) {
         auto position = [s](int p) {
             return s.position >= 0 ? s.position : Game().players[p].position;
         };
@@ -385,22 +376,20 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
         for (auto& step : more) steps.push_back(std::move(step));
         InTeamView(p, std::move(steps));
     };
-    cases.push_back({"offer taken",
-                     [&](GameData& data) {
-                         return willing(data, [](const t_player&, int) { return true; });
-                     },
-                     [&](int p) { offer_steps(p, three_values(p), {}); },
-                     [&](GameData& data, int p) {
-                         return ProposePurchase(data, p, three_values(p), true, true);
-                     },
-                     "purchase"});
-    cases.push_back({"offer refused",
-                     [&](GameData& data) {
-                         return willing(data, [](const t_player&, int) { return true; });
-                     },
-                     [&](int p) { offer_steps(p, 1, {[this] { d_.Click("bt2"); }}); },
-                     [](GameData& data, int p) { return ProposePurchase(data, p, 1, true, true); },
-                     "offer refused"});
+    cases.push_back(
+        {"offer taken",
+         [&](GameData& data) { return willing(data, [](const t_player&, int) { return true; }); },
+         [&](int p) { offer_steps(p, three_values(p), {}); },
+         [&](GameData& data, int p) {
+             return ProposePurchase(data, p, three_values(p), true, true);
+         },
+         "purchase"});
+    cases.push_back(
+        {"offer refused",
+         [&](GameData& data) { return willing(data, [](const t_player&, int) { return true; }); },
+         [&](int p) { offer_steps(p, 1, {[this] { d_.Click("bt2"); }}); },
+         [](GameData& data, int p) { return ProposePurchase(data, p, 1, true, true); },
+         "offer refused"});
     cases.push_back({"listed player bought",
                      [&](GameData& data) {
                          const int p = willing(data, [](const t_player&, int) { return true; });
@@ -411,17 +400,16 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
                      [&](int p) { InTeamView(p, {[this] { d_.Click("bt1"); }}); },
                      [](GameData& data, int p) { return BuyListedPlayer(data, p, true); },
                      "purchase"});
-    cases.push_back({"loan taken",
-                     [&](GameData& data) {
-                         const int p = willing(data, [&](const t_player&, int q) {
-                             return AcceptsLoan(data, q, club_);
-                         });
-                         data.players[p].loan_status = 1;
-                         return p;
-                     },
-                     [&](int p) { InTeamView(p, {[this] { d_.Click("bt4"); }}); },
-                     [](GameData& data, int p) { return BorrowOfferedPlayer(data, p); },
-                     "loan taken"});
+    cases.push_back(
+        {"loan taken",
+         [&](GameData& data) {
+             const int p =
+                 willing(data, [&](const t_player&, int q) { return AcceptsLoan(data, q, club_); });
+             data.players[p].loan_status = 1;
+             return p;
+         },
+         [&](int p) { InTeamView(p, {[this] { d_.Click("bt4"); }}); },
+         [](GameData& data, int p) { return BorrowOfferedPlayer(data, p); }, "loan taken"});
 
     // A player of a club of higher reputation asks a rise to join (accepted, refused), or
     // refuses a club far below his own.
@@ -442,15 +430,13 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
                      },
                      [](GameData& data, int p) { return BuyListedPlayer(data, p, true); },
                      "purchase with a raise"});
-    cases.push_back({"salary demand refused",
-                     [&](GameData& data) { return of_a_greater_club(data, 4, false); },
-                     [&](int p) {
-                         offer_steps(p, three_values(p), {[this] { d_.Click("btconf"); }});
-                     },
-                     [&](GameData& data, int p) {
-                         return ProposePurchase(data, p, three_values(p), true, false);
-                     },
-                     "salary demand refused"});
+    cases.push_back(
+        {"salary demand refused", [&](GameData& data) { return of_a_greater_club(data, 4, false); },
+         [&](int p) { offer_steps(p, three_values(p), {[this] { d_.Click("btconf"); }}); },
+         [&](GameData& data, int p) {
+             return ProposePurchase(data, p, three_values(p), true, false);
+         },
+         "salary demand refused"});
     cases.push_back({"player refused to join",
                      [&](GameData& data) { return of_a_greater_club(data, 2, true); },
                      [&](int p) { InTeamView(p, {[this] { d_.Click("bt1"); }}); },
@@ -458,36 +444,35 @@ TEST_F(MarketDecisionsWindowsTest, EachDecisionTakenHeadlessReachesTheGameItsWin
                      "player refused to join"});
 
     // The events' windows: a bid taken and turned down, a loan request taken.
-    cases.push_back({"bid accepted", last_own,
-                     [&](int p) {
-                         d_.Then([this] { d_.Click("bt3"); });
-                         ShowPlayerOfferWindow(p, Bidder(Game(), p));
-                     },
-                     [&](GameData& data, int p) { return AnswerBid(data, p, Bidder(data, p), true); },
-                     "bid accepted"});
-    cases.push_back({"bid refused", last_own,
-                     [&](int p) {
-                         d_.Then([this] { d_.Click("SchemeButton1"); });
-                         ShowPlayerOfferWindow(p, Bidder(Game(), p));
-                     },
-                     [&](GameData& data, int p) {
-                         return AnswerBid(data, p, Bidder(data, p), false);
-                     },
-                     "bid refused"});
-    cases.push_back({"loan request accepted",
-                     [&](GameData& data) {
-                         const int p = last_own(data);
-                         EXPECT_TRUE(OfferForLoan(data, p));
-                         return p;
-                     },
-                     [&](int p) {
-                         d_.Then([this] { d_.Click("bt3"); });
-                         ShowLoanRequestWindow(p, Bidder(Game(), p));
-                     },
-                     [&](GameData& data, int p) {
-                         return AnswerLoanRequest(data, p, Bidder(data, p), true);
-                     },
-                     "loan request accepted"});
+    cases.push_back(
+        {"bid accepted", last_own,
+         [&](int p) {
+             d_.Then([this] { d_.Click("bt3"); });
+             ShowPlayerOfferWindow(p, Bidder(Game(), p));
+         },
+         [&](GameData& data, int p) { return AnswerBid(data, p, Bidder(data, p), true); },
+         "bid accepted"});
+    cases.push_back(
+        {"bid refused", last_own,
+         [&](int p) {
+             d_.Then([this] { d_.Click("SchemeButton1"); });
+             ShowPlayerOfferWindow(p, Bidder(Game(), p));
+         },
+         [&](GameData& data, int p) { return AnswerBid(data, p, Bidder(data, p), false); },
+         "bid refused"});
+    cases.push_back(
+        {"loan request accepted",
+         [&](GameData& data) {
+             const int p = last_own(data);
+             EXPECT_TRUE(OfferForLoan(data, p));
+             return p;
+         },
+         [&](int p) {
+             d_.Then([this] { d_.Click("bt3"); });
+             ShowLoanRequestWindow(p, Bidder(Game(), p));
+         },
+         [&](GameData& data, int p) { return AnswerLoanRequest(data, p, Bidder(data, p), true); },
+         "loan request accepted"});
 
     for (const MarketCase& c : cases) ExpectSameGame(c);
 }
