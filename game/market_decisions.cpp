@@ -29,8 +29,9 @@ namespace {
 // buy), so that a run of decisions never leaves a club unable to field a side or to buy.
 constexpr int kSellAbove = 20;
 constexpr int kBuyBelow = 25;
-// A purchase leaves the club at least this share of its cash, wages being paid from it too.
-constexpr int kCashShareSpent = 3;  // at most a third of the cash on one player
+// One player costs at most this part of the club's cash (a third): the wages are paid from it
+// too.
+constexpr int kCashShareSpent = 3;
 
 // The largest figures the windows' edit boxes take: six digits of thousands, a seven-digit
 // wage.
