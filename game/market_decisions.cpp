@@ -274,21 +274,12 @@ std::string ProposePurchase(GameData& data, int player, std::int32_t thousands, 
     // The team view opened on the player's club counts its squad.
     CountSquad(data, seller);
     const std::int32_t offer = thousands * 1000;
-    OfferDecision deal;
-    if (IsHumanManaged(data, seller)) {
-        if (!seller_accepts) return Took("offer refused by the seller's coach");
-        deal.accepted = true;
-    } else {
-        deal = DecideOfferForComputerPlayer(data, player, user, offer);
-    }
-    if (!deal.accepted)
-        return deal.salary_demand ? CompleteDeal(data, player, offer, deal, accept_demand)
-                                  : Took("offer refused");
-    const Willingness w = CheckPlayerWillingness(data, player);
-    if (w.refuses) return Took("player refused to join");
-    deal.salary_demand = w.salary_demand;
-    deal.salary_demand_factor = w.salary_demand_factor;
-    return CompleteDeal(data, player, offer, deal, accept_demand);
+    if (IsHumanManaged(data, seller) && !seller_accepts)
+        return Took("offer refused by the seller's coach");
+    const ProposalAnswer answer = AnswerProposal(data, player, user, offer, seller_accepts);
+    if (answer.player_refuses) return Took("player refused to join");
+    if (!answer.deal.accepted && !answer.deal.salary_demand) return Took("offer refused");
+    return CompleteDeal(data, player, offer, answer.deal, accept_demand);
 }
 
 std::string BuyListedPlayer(GameData& data, int player, bool accept_demand) {

@@ -98,6 +98,28 @@ OfferDecision DecideOfferForComputerPlayer(const GameData& data, int player, int
     return d;
 }
 
+ProposalAnswer AnswerProposal(const GameData& data, int player, int buyer, std::int32_t offer,
+                              bool seller_accepts) {
+    ProposalAnswer answer;
+    OfferDecision& deal = answer.deal;
+    if (!InTable(data.players, player) || player == 0) return answer;
+    if (IsHumanManaged(data, data.players[player].team))
+        deal.accepted = seller_accepts;
+    else
+        deal = DecideOfferForComputerPlayer(data, player, buyer, offer);
+    if (!deal.accepted) return answer;
+    const Willingness w = CheckPlayerWillingness(data, player);
+    if (w.refuses) {
+        deal.accepted = false;
+        answer.player_refuses = true;
+    } else if (w.salary_demand) {
+        deal.accepted = false;
+        deal.salary_demand = true;
+        deal.salary_demand_factor = w.salary_demand_factor;
+    }
+    return answer;
+}
+
 std::int32_t RaisedWage(std::int32_t wage, float factor) {
     return wage + static_cast<std::int32_t>(std::lround(wage * static_cast<double>(factor)));
 }

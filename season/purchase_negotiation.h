@@ -25,6 +25,17 @@ struct OfferDecision {
 OfferDecision DecideOfferForComputerPlayer(const GameData& data, int player, int buyer,
                                            std::int32_t offer);
 
+// What an offer for a player of another club comes to once the selling side has answered (a
+// computer club by DecideOfferForComputerPlayer, a human seller's coach by `seller_accepts`) and
+// then the player himself: the deal accepted (the purchase goes through), carrying his salary
+// demand, or refused with its message; `player_refuses` when he turned the buyer down.
+struct ProposalAnswer {
+    OfferDecision deal;
+    bool player_refuses = false;
+};
+ProposalAnswer AnswerProposal(const GameData& data, int player, int buyer, std::int32_t offer,
+                              bool seller_accepts);
+
 // The multiple of his value a computer club wants for a player of the position when it has
 // `count` of them.
 double OfferMultiple(int position, int count);
