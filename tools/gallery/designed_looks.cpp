@@ -185,6 +185,10 @@ const DesignedControl kControls[] = {
     {.window = "Form13", .control = "label32", .cursor = kBallCursor},
     {.window = "Form13", .control = "labmoney", .cursor = kBallCursor},
     {.window = "Form13", .control = "nova_barra", .why = "the hand over each of its zones"},
+    {.window = "Form13",
+     .control = "Image13",
+     .cursor = crHandPoint,
+     .why = "the head-to-head icon: the hand, its panel shown or not"},
 
     // The new game: its panel, headings, check boxes and radio buttons.
     {.window = "Form9", .control = "Panel1", .class_name = kPanel},

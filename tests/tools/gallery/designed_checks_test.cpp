@@ -4,9 +4,7 @@
 // lists show. Each fault is reported by name by the check that owns it, at the sizes it runs at,
 // and nothing else; the windows as they are report nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,7 +17,7 @@
 #include "platform/window/form.h"
 #include "platform/window/keys.h"
 #include "platform/window/layout_builder.h"
-#include "screens/layouts/window_layouts.h"
+#include "tests/tools/gallery/prepared_game_suite.h"
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/pointer_check.h"
@@ -27,26 +25,8 @@
 namespace kv {
 namespace {
 
-class DesignedChecks : public ::testing::Test {
+class DesignedChecks : public PreparedGameSuite {
   protected:
-    static void SetUpTestSuite() {
-        for (const WindowLayout* layout : EveryWindowLayout())
-            if (layout->register_classes) layout->register_classes();
-        // The pointer check presses what it points at: what that writes goes to a scratch copy.
-        error_ = new std::string(gallery::PrepareGame(2, prepared_, Scratch()));
-    }
-    static void TearDownTestSuite() {
-        delete error_;
-        std::error_code ignored;
-        std::filesystem::remove_all(Scratch(), ignored);
-    }
-    static std::string Scratch() {
-        return (std::filesystem::temp_directory_path() /
-                ("korvanel-projeto-teste-" + std::to_string(getpid())))
-            .string();
-    }
-    void SetUp() override { ASSERT_EQ(*error_, ""); }
-
     // The gallery's first view of a window.
     static const gallery::Entry& FirstView(std::string_view id) {
         static const std::vector<gallery::Entry> views = gallery::Windows();
@@ -54,13 +34,7 @@ class DesignedChecks : public ::testing::Test {
             if (e.id == id) return e;
         throw std::runtime_error("the gallery has no view of " + std::string(id));
     }
-
-    static gallery::Prepared prepared_;
-    static std::string* error_;
 };
-
-gallery::Prepared DesignedChecks::prepared_;
-std::string* DesignedChecks::error_ = nullptr;
 
 // The match view as if it never gave the hand: each club name's and crest's click shows its side
 // and leaves all four with the normal cursor.
