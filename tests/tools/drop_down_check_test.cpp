@@ -207,7 +207,9 @@ TEST(DropDownCheck, HoldsEachListToTheLengthItsDesignGives) {
          [&] { ControlNamed<ComboBox>(form, "longa").drop_down_count = 8; },
          {longa},
          {"longa: a lista desce 8 linhas, projetada com 20"}},
-        {"a lista longa sem a linha do projeto", [] {}, {},
+        {"a lista longa sem a linha do projeto",
+         [] {},
+         {},
          {"longa: a lista desce 20 linhas, projetada com 8"}},
         {"uma lista oculta e uma vazia com 12 linhas",
          [&] {

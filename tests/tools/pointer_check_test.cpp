@@ -34,13 +34,13 @@ void MakeLink(TMarkupLabel& link) {
 }
 
 // A link that turns plain, a button, a crest that switches a side (showing its frame), a link
-// that answers every click and a background: every cursor is right. Planted, one at a time: the link takes the hand back as soon
-// as the pointer moves over it once plain (the fault of a label that restores the cursor it
-// noted), the crest keeps the hand after its click has made it answer no more, a second button
-// lies under a panel where the pointer cannot reach it, the background shows the hand, the name
-// of the side not shown has no hand though its click shows that side, and the name of the side
-// shown keeps the hand though its click does nothing. Each is reported by the control's name, and
-// nothing else.
+// that answers every click and a background: every cursor is right. Planted, one at a time: the
+// link takes the hand back as soon as the pointer moves over it once plain (the fault of a label
+// that restores the cursor it noted), the crest keeps the hand after its click has made it answer
+// no more, a second button lies under a panel where the pointer cannot reach it, the background
+// shows the hand, the name of the side not shown has no hand though its click shows that side, and
+// the name of the side shown keeps the hand though its click does nothing. Each is reported by the
+// control's name, and nothing else.
 TEST(PointerCheck, ReportsTheCursorsThePointerShowsWrongBeforeAndAfterAClick) {
     TestDriver d(800, 600);
     Form& form = d.screen().Create<Form>("Form46");
@@ -137,13 +137,16 @@ TEST(PointerCheck, ReportsTheCursorsThePointerShowsWrongBeforeAndAfterAClick) {
              form.Detach(*form.Find("coberto"));
          },
          {"Form46.coberto: o ponteiro não chega até ele"}},
-        {"a mão no fundo", [&] { background.cursor = crHandPoint; },
+        {"a mão no fundo",
+         [&] { background.cursor = crHandPoint; },
          [&] { background.cursor = crDefault; },
          {"Form46.fundo: ao entrar, a mão sobre o que não responde ao clique"}},
-        {"o nome do lado oculto sem a mão", [&] { hidden_side.cursor = crDefault; },
+        {"o nome do lado oculto sem a mão",
+         [&] { hidden_side.cursor = crDefault; },
          [&] { hidden_side.cursor = crHandPoint; },
          {"Form46.nometime1: ao entrar, cursor seta, e o clique responde: esperada a mão"}},
-        {"a mão no nome do lado mostrado", [&] { shown.cursor = crHandPoint; },
+        {"a mão no nome do lado mostrado",
+         [&] { shown.cursor = crHandPoint; },
          [&] { shown.cursor = crDefault; },
          {"Form46.nometime2: ao entrar, a mão, e o clique não faz nada",
           "Form46.nometime2: depois do clique, a mão, e o clique não faz nada"}},

@@ -42,9 +42,9 @@ constexpr int kDoubleClickReach = 4;
 // A place the pointer goes to: a control, or a link inside a mark-up label.
 struct Target {
     Control* control = nullptr;
-    Point at;           // on the screen
-    std::string link;   // the link's target, for a link of a mark-up text
-    std::string name;   // as the faults name it
+    Point at;            // on the screen
+    std::string link;    // the link's target, for a link of a mark-up text
+    std::string name;    // as the faults name it
     bool clicks = true;  // false: nothing takes its click; the pointer only comes over it
 };
 
@@ -266,9 +266,9 @@ void WriteAll(int fd, const std::string& text) {
 // In a process of its own, from the target `first` on, as long as each is still where it was
 // planned: enters each twice, clicks it, and judges the pointer after the click (moved a pixel,
 // then leaving and entering twice); one held by what its click does is clicked once more, and
-// each of its clicks judged against the cursor shown before it. Each target's faults are written as they are found, then
-// "#feito N"; the target where it stopped, "#seguir N". The windows the clicks open are closed
-// as soon as they wait.
+// each of its clicks judged against the cursor shown before it. Each target's faults are written
+// as they are found, then "#feito N"; the target where it stopped, "#seguir N". The windows the
+// clicks open are closed as soon as they wait.
 void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, std::size_t first,
                int out) {
     // What a click answered with beside what it painted: a program started, a window opened.

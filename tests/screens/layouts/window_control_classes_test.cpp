@@ -222,25 +222,24 @@ TEST_F(ControlLookCheck, HoldsEveryControlToItsHandAndEveryCountryRowToItsFlag) 
              list.GetCell(flags, 0).ObjectReference = nullptr;
          },
          "Form32.list1: linha 1 \"" +
-             std::string(CountryName(Game().league_configs.at(0).country)) +
-             "\" sem bandeira"},
+             std::string(CountryName(Game().league_configs.at(0).country)) + "\" sem bandeira"},
     };
     const std::vector<gallery::Entry> views = gallery::Windows();
     for (const ScreenSize size :
-         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800},
-          ScreenSize{1366, 768}, ScreenSize{1920, 1080}})
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1366, 768},
+          ScreenSize{1920, 1080}})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.window) + " at " + std::to_string(size.width) + "x" +
                          std::to_string(size.height) + ": " + c.planted);
-            const std::vector<std::string> reported = gallery::OpenWindow(
-                GalleryView(views, c.window, ""), prepared_, size.width, size.height,
-                [&](Screen&, Form& form) {
-                    std::vector<std::string> found = ControlLookFaults(form);
-                    c.plant(form);
-                    for (std::string& f : ControlLookFaults(form))
-                        found.push_back("plantada: " + f);
-                    return found;
-                });
+            const std::vector<std::string> reported =
+                gallery::OpenWindow(GalleryView(views, c.window, ""), prepared_, size.width,
+                                    size.height, [&](Screen&, Form& form) {
+                                        std::vector<std::string> found = ControlLookFaults(form);
+                                        c.plant(form);
+                                        for (std::string& f : ControlLookFaults(form))
+                                            found.push_back("plantada: " + f);
+                                        return found;
+                                    });
             EXPECT_EQ(reported, std::vector<std::string>{"plantada: " + c.reported});
         }
 }

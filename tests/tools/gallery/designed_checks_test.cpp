@@ -62,11 +62,14 @@ TEST_F(DesignedChecks, ThePointerShowsTheHandExactlyWhereAClickAnswers) {
         std::function<void(Form&)> plant;
         std::vector<std::string> reported;
     } cases[] = {
-        {"Form52", "the hand taken from the clubs' names and crests", TakeTheHandFromTheSides,
+        {"Form52",
+         "the hand taken from the clubs' names and crests",
+         TakeTheHandFromTheSides,
          {"Form52.esc2: ao entrar, cursor seta, e o clique responde: esperada a mão",
           "Form52.nometime1: ao entrar, cursor seta, e o clique responde: esperada a mão",
           "Form52.nometime2: ao entrar, cursor seta, e o clique responde: esperada a mão"}},
-        {"Form87", "the hand on the background",
+        {"Form87",
+         "the hand on the background",
          [](Form& form) { ControlNamed<Control>(form, "Gradient1").cursor = crHandPoint; },
          {"Form87.Gradient1: ao entrar, a mão sobre o que não responde ao clique"}},
     };
