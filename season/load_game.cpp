@@ -1,5 +1,6 @@
 #include "season/load_game.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,11 +21,10 @@ std::string LoadErrorMessage(FileReadStatus status, int error_number) {
     return std::string(kLoadOpenErrorMessage) + ": " + FileReadErrorText(status, error_number);
 }
 
-// What follows the read of the saved tables: the checks that span tables, the calendar, the
-// values not saved, and the swap into the running game.
-LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
-    LoadOutcome out;
-    GameData& g = *scratch;
+// What follows the read of the saved tables before the game may be swapped in: the values
+// never saved, the calendar and the checks that span tables. Why the load refuses the game,
+// empty when it takes it.
+std::string CompleteAndCheck(GameData& g, std::string_view file_name) {
     // Later saves write back to the file loaded, but only under its own name: one the name
     // field cannot hold whole (too long, a character without a 1252 form) would be saved as
     // another file, perhaps one the load window never lists. The first save then asks for a
@@ -39,10 +39,17 @@ LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_
     // whatever a game saved in the middle of a match day held.
     for (t_team& team : g.teams) team.match_strength_index = -1;
     BuildSeasonCalendar(g);
-    if (const std::string broken = SavedGameInconsistency(g); !broken.empty()) {
-        out.message = std::string(kInvalidSaveMessage) + ": " + broken;
-        return out;
-    }
+    if (const std::string broken = SavedGameInconsistency(g); !broken.empty())
+        return std::string(kInvalidSaveMessage) + ": " + broken;
+    return {};
+}
+
+// The rest of the load: the values derived from others, and the swap into the running game.
+LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
+    LoadOutcome out;
+    GameData& g = *scratch;
+    out.message = CompleteAndCheck(g, file_name);
+    if (!out.message.empty()) return out;
     RecomputeDerivedValues(g);
     ReserveHistoryGrowth(g);
     SwapInGame(g);
@@ -103,6 +110,74 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
 LoadOutcome LoadSelectedGame(std::string_view file_name) {
     if (file_name.empty()) return {};
     return LoadGameFromFile(SavedGamePath(file_name));
+}
+
+LoadReadBack::~LoadReadBack() {
+    // A save that failed before its end leaves the reader waiting for more.
+    if (reader_.joinable()) End();
+}
+
+void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
+    if (reader_.joinable()) End();
+    piece_ = {};
+    ended_ = done_ = false;
+    head_.clear();
+    refusal_.clear();
+    reader_ = std::thread(&LoadReadBack::Read, this, size, std::string(file_name));
+}
+
+void LoadReadBack::Piece(std::string_view piece) {
+    if (head_.size() < kSavedGameHeadSize)
+        head_.append(piece.substr(0, kSavedGameHeadSize - head_.size()));
+    std::unique_lock lock(mutex_);
+    piece_ = piece;
+    changed_.notify_all();
+    // The piece is the save's buffer, written over by the next one.
+    changed_.wait(lock, [this] { return piece_.empty() || done_; });
+    piece_ = {};
+}
+
+std::string LoadReadBack::End() {
+    {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+    }
+    changed_.notify_all();
+    if (reader_.joinable()) reader_.join();
+    // The head is read first, and on its own, by the load.
+    if (refusal_.empty() && !PreviewSavedGameHead(head_).valid) refusal_ = kCorruptSaveMessage;
+    return refusal_;
+}
+
+// Fills `into` across the pieces handed over: fewer than n bytes only once the save has ended.
+std::size_t LoadReadBack::Take(char* into, std::size_t n) {
+    std::unique_lock lock(mutex_);
+    std::size_t taken = 0;
+    while (taken < n) {
+        changed_.wait(lock, [this] { return !piece_.empty() || ended_; });
+        if (piece_.empty()) break;
+        const std::size_t part = std::min(n - taken, piece_.size());
+        std::copy_n(piece_.data(), part, into + taken);
+        piece_.remove_prefix(part);
+        taken += part;
+        if (piece_.empty()) changed_.notify_all();
+    }
+    return taken;
+}
+
+void LoadReadBack::Read(std::size_t size, std::string file_name) {
+    auto scratch = std::make_unique<GameData>();
+    std::string refusal;
+    const bool read = ReadSavedGame(
+        size, [this](char* into, std::size_t n) { return Take(into, n); }, *scratch, refusal);
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    changed_.notify_all();
+    if (read) refusal = CompleteAndCheck(*scratch, file_name);
+    // Read by End after the join.
+    refusal_ = std::move(refusal);
 }
 
 }  // namespace kv
