@@ -117,10 +117,18 @@ LoadReadBack::~LoadReadBack() {
     if (reader_.joinable()) End();
 }
 
+namespace {
+// The queue's pieces, and the most it holds before the save waits for the reader.
+constexpr std::size_t kReadBackChunk = std::size_t{1} << 20;
+constexpr std::size_t kReadBackQueue = 8 * kReadBackChunk;
+}  // namespace
+
 void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
     if (reader_.joinable()) End();
-    piece_ = {};
+    chunks_.clear();
+    queued_ = taken_ = 0;
     ended_ = done_ = false;
+    filling_.clear();
     head_.clear();
     refusal_.clear();
     reader_ = std::thread(&LoadReadBack::Read, this, size, std::string(file_name));
@@ -129,15 +137,27 @@ void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
 void LoadReadBack::Piece(std::string_view piece) {
     if (head_.size() < kSavedGameHeadSize)
         head_.append(piece.substr(0, kSavedGameHeadSize - head_.size()));
+    // The piece is the save's buffer, written over by the next one: it is copied, a chunk at a
+    // time, so that a table handed over whole is never held twice.
+    while (!piece.empty()) {
+        const std::size_t part = std::min(piece.size(), kReadBackChunk - filling_.size());
+        filling_.append(piece.substr(0, part));
+        piece.remove_prefix(part);
+        if (filling_.size() == kReadBackChunk) Hand(std::exchange(filling_, {}));
+    }
+}
+
+void LoadReadBack::Hand(std::string chunk) {
     std::unique_lock lock(mutex_);
-    piece_ = piece;
+    changed_.wait(lock, [this] { return queued_ < kReadBackQueue || done_; });
+    if (done_) return;
+    queued_ += chunk.size();
+    chunks_.push_back(std::move(chunk));
     changed_.notify_all();
-    // The piece is the save's buffer, written over by the next one.
-    changed_.wait(lock, [this] { return piece_.empty() || done_; });
-    piece_ = {};
 }
 
 std::string LoadReadBack::End() {
+    if (!filling_.empty()) Hand(std::exchange(filling_, {}));
     {
         const std::lock_guard lock(mutex_);
         ended_ = true;
@@ -149,18 +169,24 @@ std::string LoadReadBack::End() {
     return refusal_;
 }
 
-// Fills `into` across the pieces handed over: fewer than n bytes only once the save has ended.
+// Fills `into` from the chunks handed over: fewer than n bytes only once the save has ended.
 std::size_t LoadReadBack::Take(char* into, std::size_t n) {
     std::unique_lock lock(mutex_);
     std::size_t taken = 0;
     while (taken < n) {
-        changed_.wait(lock, [this] { return !piece_.empty() || ended_; });
-        if (piece_.empty()) break;
-        const std::size_t part = std::min(n - taken, piece_.size());
-        std::copy_n(piece_.data(), part, into + taken);
-        piece_.remove_prefix(part);
+        changed_.wait(lock, [this] { return !chunks_.empty() || ended_; });
+        if (chunks_.empty()) break;
+        const std::string& chunk = chunks_.front();
+        const std::size_t part = std::min(n - taken, chunk.size() - taken_);
+        std::copy_n(chunk.data() + taken_, part, into + taken);
+        taken_ += part;
         taken += part;
-        if (piece_.empty()) changed_.notify_all();
+        if (taken_ == chunk.size()) {
+            queued_ -= chunk.size();
+            chunks_.pop_front();
+            taken_ = 0;
+            changed_.notify_all();
+        }
     }
     return taken;
 }

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,9 +41,9 @@ LoadOutcome LoadGameFromFile(std::string_view path);
 LoadOutcome LoadSelectedGame(std::string_view file_name);
 
 // A save read back through this load, as the load window loads a file, with the game never
-// swapped in. The pieces are parsed on a thread of its own as the save writes them: the save
-// waits for each piece to be taken, not parsed, so the reading runs beside the writing and the
-// flush, and no second copy of the file is made or read. One save at a time.
+// swapped in. The pieces are parsed on a thread of its own as the save writes them, through a
+// queue of a few megabytes the save waits on only when it is full: the reading runs beside the
+// writing and the flush, and the file is never read again nor held whole. One save at a time.
 class LoadReadBack : public SaveReadBack {
   public:
     LoadReadBack() = default;
@@ -56,14 +57,18 @@ class LoadReadBack : public SaveReadBack {
 
   private:
     void Read(std::size_t size, std::string file_name);
+    void Hand(std::string chunk);
     std::size_t Take(char* into, std::size_t n);
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::string_view piece_;  // what the reader has not taken of the piece handed over
-    bool ended_ = false;      // the save has handed over every piece
-    bool done_ = false;       // the reader needs no more
-    std::string head_;        // the first bytes, for the check the load makes of the head
+    std::deque<std::string> chunks_;  // handed over, not yet taken whole
+    std::size_t queued_ = 0;          // the bytes of chunks_
+    std::size_t taken_ = 0;           // what the reader has taken of the first chunk
+    bool ended_ = false;              // the save has handed over every piece
+    bool done_ = false;               // the reader needs no more
+    std::string filling_;             // the save's next chunk, not handed over yet
+    std::string head_;                // the first bytes, for the check the load makes of the head
     std::string refusal_;
     std::thread reader_;
 };
