@@ -79,7 +79,7 @@ void BM_LoadGameFromBytes(benchmark::State& state) {
     SetBytes(state, bytes.size());
 }
 
-// The whole save as the player sees it: the file written beside the old one, flushed, renamed.
+// The file written beside the old one, flushed, renamed: the save without its read-back.
 void BM_SaveGameToDisk(benchmark::State& state) {
     kv::test::SavesFolder folder;
     if (!LoadUntimed(state, OneSeasonBytes())) return;
@@ -87,6 +87,25 @@ void BM_SaveGameToDisk(benchmark::State& state) {
     for (auto _ : state)
         if (!kv::SaveGameToFile(path)) state.SkipWithError("save failed");
     SetBytes(state, std::filesystem::file_size(path));
+}
+
+// The whole save as the player sees it: the same, with the file read back through the load
+// before it replaces the old one.
+void SaveWithReadBack(benchmark::State& state, const std::string& bytes) {
+    kv::test::SavesFolder folder;
+    if (!LoadUntimed(state, bytes)) return;
+    const std::string path = folder.sav("grande.s14");
+    kv::LoadReadBack read_back;
+    std::string error;
+    for (auto _ : state)
+        if (!kv::SaveGameToFile(path, &error, &read_back)) state.SkipWithError(error.c_str());
+    SetBytes(state, std::filesystem::file_size(path));
+}
+void BM_SaveGameReadBack(benchmark::State& state) {
+    SaveWithReadBack(state, OneSeasonBytes());
+}
+void BM_SaveTenSeasonsReadBack(benchmark::State& state) {
+    SaveWithReadBack(state, TenSeasonsBytes());
 }
 
 void BM_LoadGameFromDisk(benchmark::State& state) {
@@ -180,6 +199,7 @@ void BM_CrossChecksTenSeasons(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SaveTenSeasonsToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTenSeasonsReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTenSeasonsFromDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeChecksTenSeasons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossChecksTenSeasons)->Unit(benchmark::kMillisecond);
@@ -188,4 +208,5 @@ BENCHMARK(BM_WriteTenSeasonsUnflushed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSavedGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGameFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGameReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGameFromDisk)->Unit(benchmark::kMillisecond);

@@ -62,26 +62,46 @@ void RefreshPreviewNames(GameData& game) {
     s.preview_club_name = club.name;
 }
 
-bool SaveGameToFile(std::string_view path, std::string* error) {
+bool SaveGameToFile(std::string_view path, std::string* error, SaveReadBack* read_back) {
     GameData& game = Game();
-    if (SavedGameSize(game) > MaxSavedGameSize()) {
+    const std::size_t size = SavedGameSize(game);
+    if (size > MaxSavedGameSize()) {
         if (error) *error = kSaveTooLargeMessage;
         return false;
     }
     const t_game_state before = game.game_state;
     RefreshPreviewNames(game);
-    // Straight to the file: a second copy of a large game would double the memory in use.
-    const auto produce = [&game](const FilePieceWriter& write) {
-        return StreamSavedGame(game, write);
+    // Straight to the file: a second copy of a large game would double the memory in use. The
+    // read-back takes the same pieces as they go, so the file is never read again.
+    const auto produce = [&game, &path, size, read_back](const FilePieceWriter& write) {
+        if (!read_back) return StreamSavedGame(game, write);
+        read_back->Begin(size, FileNameOf(path));
+        return StreamSavedGame(game, [&write, read_back](std::string_view piece) {
+            if (!write(piece)) return false;
+            read_back->Piece(piece);
+            return true;
+        });
     };
-    if (!WriteFileAtomicFrom(path, produce, error)) {
+    std::string refusal;
+    ReplaceCheck check{
+        .accept = [&refusal, read_back] { return (refusal = read_back->End()).empty(); },
+        .refused_suffix = std::string(kRefusedSaveSuffix),
+        .kept_as = {}};
+    if (!WriteFileAtomicFrom(path, produce, error, read_back ? &check : nullptr)) {
+        if (!refusal.empty() && error) {
+            *error = std::string(kSaveRefusedMessage);
+            *error += check.kept_as.empty()
+                          ? std::string("; não foi possível guardá-lo à parte. ")
+                          : "; ele foi guardado à parte como " + FileNameOf(check.kept_as) + ". ";
+            *error += refusal;
+        }
         game.game_state = before;
         return false;
     }
     return true;
 }
 
-bool SaveGame(SaveGameDialogs& dialogs) {
+bool SaveGame(SaveGameDialogs& dialogs, SaveReadBack* read_back) {
     t_game_state& state = Game().game_state;
     const bool first_save = state.save_name.empty();
     if (first_save) {
@@ -93,8 +113,10 @@ bool SaveGame(SaveGameDialogs& dialogs) {
     const std::string path = SavedGamePath(state.save_name.str());
     MakeFolders(FolderOf(path));
     std::string error;
-    if (!SaveGameToFile(path, &error)) {
-        dialogs.ShowError(error == kSaveTooLargeMessage ? kSaveTooLargeMessage : kSaveErrorMessage);
+    if (!SaveGameToFile(path, &error, read_back)) {
+        // A refusal names the field the load stops at: the player can report it.
+        const bool told = error == kSaveTooLargeMessage || error.starts_with(kSaveRefusedMessage);
+        dialogs.ShowError(told ? std::string_view(error) : kSaveErrorMessage);
         if (first_save) state.save_name.clear();
         return false;
     }

@@ -4,6 +4,7 @@
 // beside it, flushed and renamed over it, and any failure leaves the old file and the game
 // as they were.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,27 @@ inline constexpr std::string_view kSaveTooLargeMessage =
     "O jogo ficou grande demais para ser salvo e não foi gravado; o último jogo salvo foi "
     "mantido";
 inline constexpr std::string_view kOverwriteQuestion = "O arquivo já existe, sobrescrevê-lo?";
+// A save the load would refuse: it takes no saved game's place. The message goes on with where
+// it was kept and the load's own words, which name the field.
+inline constexpr std::string_view kSaveRefusedMessage =
+    "O jogo salvo agora não seria carregado de volta e não substituiu nenhum jogo salvo";
+// What the name of a save the load would refuse ends with, beside the file it did not replace.
+// Not the saved games' extension: the load window lists only games it can load.
+inline constexpr std::string_view kRefusedSaveSuffix = ".recusado";
+
+// A save read back through the load as its bytes are written, before its file takes the place
+// of the old one: a save the load would refuse never replaces a good one.
+class SaveReadBack {
+  public:
+    virtual ~SaveReadBack() = default;
+    // Before the first piece: the saved game's size, and the name of the file it is saved to.
+    virtual void Begin(std::size_t size, std::string_view file_name) = 0;
+    // Each piece of the saved game, in order, as it is written.
+    virtual void Piece(std::string_view piece) = 0;
+    // After the last piece: why the load would refuse the game (its message, naming the
+    // field), empty when it takes it.
+    virtual std::string End() = 0;
+};
 
 // The questions and messages of a save, answered by the save windows (or a test).
 class SaveGameDialogs {
@@ -35,13 +57,16 @@ class SaveGameDialogs {
 
 // Saves the running game to sav/ + its save name, asking for a name first when it has none.
 // True when the file was written. When the first save of a game fails, its name is dropped,
-// so the next save asks again.
-bool SaveGame(SaveGameDialogs& dialogs);
+// so the next save asks again. With `read_back`, as SaveGameToFile.
+bool SaveGame(SaveGameDialogs& dialogs, SaveReadBack* read_back = nullptr);
 
 // Saves the running game to `path` (the headless runner's --save). False, with a short reason
 // in `error`, when it could not be written (kSaveTooLargeMessage for a game too large to load
-// again); the old file is then untouched.
-bool SaveGameToFile(std::string_view path, std::string* error = nullptr);
+// again); the old file is then untouched. With `read_back`, the file replaces the old one only
+// when the read-back takes it; else it is kept beside it, named with kRefusedSaveSuffix, and
+// `error` starts with kSaveRefusedMessage and ends with the read-back's refusal.
+bool SaveGameToFile(std::string_view path, std::string* error = nullptr,
+                    SaveReadBack* read_back = nullptr);
 
 // The coach and club names the load window previews, taken from the user's club; during a
 // national-team tournament, from the national team whose turn it is: its coach, that team and

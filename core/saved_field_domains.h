@@ -869,7 +869,9 @@ void FieldDomains(const t_fixture& f, C& c, const std::int64_t leagues) {
     // A shoot-out's, which no league match has.
     c.Held("home_penalties", f.home_penalties, LoadCheck::kArchivedMatches);
     c.Held("away_penalties", f.away_penalties, LoadCheck::kArchivedMatches);
-    c.Between("kind", f.kind, ckNationalLeague, kCompetitionKindCount - 1);
+    // A friendly's (0) is booked in the friendlies window; its other fields are held to what
+    // booking writes (FriendlyFixtureFault).
+    c.Between("kind", f.kind, ckFriendly, kCompetitionKindCount - 1, "amistosos: os da janela");
     c.Round("round", f.round, -1);
     // A tie's leg, or the match's number in its group's schedule.
     c.Round("leg", f.leg, -1);

@@ -155,7 +155,8 @@ std::string HeadlessGame::SaveGame(const std::string& path) {
     const std::int32_t kept = kind;
     if (kind == -1) kind = ckFriendly;
     std::string error;
-    const bool saved = SaveGameToFile(path, &error);
+    LoadReadBack read_back;
+    const bool saved = SaveGameToFile(path, &error, &read_back);
     kind = kept;
     if (!saved) return "Erro ao salvar: " + error;
     return {};

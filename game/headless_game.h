@@ -57,6 +57,8 @@ class HeadlessGame {
     std::string StartNewGame(const HeadlessSetup& setup);
     // Loads a saved game; an empty string on success, else the message.
     std::string LoadGame(const std::string& path);
+    // Saves the game as the save window does, read back through the load first: a file the load
+    // would refuse replaces no saved game. An empty string on success, else the message.
     std::string SaveGame(const std::string& path);
     // The files of the teams folder the new game left out, and why; empty when none was.
     const std::string& setup_notice() const { return setup_notice_; }

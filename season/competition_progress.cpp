@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/types.h"
@@ -103,10 +105,33 @@ bool HasFixtures(const GameData& g, int kind) {
 
 // The game stands on a day it has still to play: everything before it is played, nothing from
 // it on.
+// A friendly's fixture is what booking writes: two clubs, on a day the calendar keeps for
+// friendlies, in no competition's rounds or legs. Whether it is played says nothing of its day:
+// a friendly called off when its coach loses his club keeps its fixture unplayed.
+std::string FriendlyFixtureFault(const GameData& g, std::size_t i) {
+    const t_fixture& f = g.fixtures[i];
+    const auto fault = [i](const char* field, auto value, const char* why) {
+        return Says("fixtures[", i, "].", field, " vale ", value, ", e um amistoso ", why);
+    };
+    if (f.round != -1) return fault("round", f.round, "não tem rodada (-1)");
+    if (f.leg != -1) return fault("leg", f.leg, "não tem jogo de ida ou volta (-1)");
+    if (!InTable(g.teams, f.home)) return fault("home", f.home, "é entre dois times da tabela");
+    if (!InTable(g.teams, f.away) || f.away == f.home)
+        return fault("away", f.away, "é entre dois times diferentes da tabela");
+    const int day = CalendarDayOf(g, f.date);
+    if (day == 0 || g.calendar[day - 1].day_type != ckFriendly)
+        return fault("date", FormatDate(f.date), "é marcado num dia de amistosos do calendário");
+    return {};
+}
+
 std::string CheckFixtureDays(const GameData& g) {
     const t_game_state& s = g.game_state;
-    for (const t_fixture& f : g.fixtures) {
-        if (f.kind == ckFriendly) continue;
+    for (std::size_t i = 0; i < g.fixtures.size(); ++i) {
+        const t_fixture& f = g.fixtures[i];
+        if (f.kind == ckFriendly) {
+            if (std::string fault = FriendlyFixtureFault(g, i); !fault.empty()) return fault;
+            continue;
+        }
         const int day = CalendarDayOf(g, f.date);
         if (day == 0 || g.calendar[day - 1].day_type != f.kind)
             return Says("season ", s.season, ": um jogo do tipo ", f.kind, " (rodada ", f.round,

@@ -1,5 +1,6 @@
 #include "season/load_game.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,11 +21,10 @@ std::string LoadErrorMessage(FileReadStatus status, int error_number) {
     return std::string(kLoadOpenErrorMessage) + ": " + FileReadErrorText(status, error_number);
 }
 
-// What follows the read of the saved tables: the checks that span tables, the calendar, the
-// values not saved, and the swap into the running game.
-LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
-    LoadOutcome out;
-    GameData& g = *scratch;
+// What follows the read of the saved tables before the game may be swapped in: the values
+// never saved, the calendar and the checks that span tables. Why the load refuses the game,
+// empty when it takes it.
+std::string CompleteAndCheck(GameData& g, std::string_view file_name) {
     // Later saves write back to the file loaded, but only under its own name: one the name
     // field cannot hold whole (too long, a character without a 1252 form) would be saved as
     // another file, perhaps one the load window never lists. The first save then asks for a
@@ -39,10 +39,17 @@ LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_
     // whatever a game saved in the middle of a match day held.
     for (t_team& team : g.teams) team.match_strength_index = -1;
     BuildSeasonCalendar(g);
-    if (const std::string broken = SavedGameInconsistency(g); !broken.empty()) {
-        out.message = std::string(kInvalidSaveMessage) + ": " + broken;
-        return out;
-    }
+    if (const std::string broken = SavedGameInconsistency(g); !broken.empty())
+        return std::string(kInvalidSaveMessage) + ": " + broken;
+    return {};
+}
+
+// The rest of the load: the values derived from others, and the swap into the running game.
+LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
+    LoadOutcome out;
+    GameData& g = *scratch;
+    out.message = CompleteAndCheck(g, file_name);
+    if (!out.message.empty()) return out;
     RecomputeDerivedValues(g);
     ReserveHistoryGrowth(g);
     SwapInGame(g);
@@ -103,6 +110,100 @@ LoadOutcome LoadGameFromFile(std::string_view path) {
 LoadOutcome LoadSelectedGame(std::string_view file_name) {
     if (file_name.empty()) return {};
     return LoadGameFromFile(SavedGamePath(file_name));
+}
+
+LoadReadBack::~LoadReadBack() {
+    // A save that failed before its end leaves the reader waiting for more.
+    if (reader_.joinable()) End();
+}
+
+namespace {
+// The queue's pieces, and the most it holds before the save waits for the reader.
+constexpr std::size_t kReadBackChunk = std::size_t{1} << 20;
+constexpr std::size_t kReadBackQueue = 8 * kReadBackChunk;
+}  // namespace
+
+void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
+    if (reader_.joinable()) End();
+    chunks_.clear();
+    queued_ = taken_ = 0;
+    ended_ = done_ = false;
+    filling_.clear();
+    head_.clear();
+    refusal_.clear();
+    reader_ = std::thread(&LoadReadBack::Read, this, size, std::string(file_name));
+}
+
+void LoadReadBack::Piece(std::string_view piece) {
+    if (head_.size() < kSavedGameHeadSize)
+        head_.append(piece.substr(0, kSavedGameHeadSize - head_.size()));
+    // The piece is the save's buffer, written over by the next one: it is copied, a chunk at a
+    // time, so that a table handed over whole is never held twice.
+    while (!piece.empty()) {
+        const std::size_t part = std::min(piece.size(), kReadBackChunk - filling_.size());
+        filling_.append(piece.substr(0, part));
+        piece.remove_prefix(part);
+        if (filling_.size() == kReadBackChunk) Hand(std::exchange(filling_, {}));
+    }
+}
+
+void LoadReadBack::Hand(std::string chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_ < kReadBackQueue || done_; });
+    if (done_) return;
+    queued_ += chunk.size();
+    chunks_.push_back(std::move(chunk));
+    changed_.notify_all();
+}
+
+std::string LoadReadBack::End() {
+    if (!filling_.empty()) Hand(std::exchange(filling_, {}));
+    {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+    }
+    changed_.notify_all();
+    if (reader_.joinable()) reader_.join();
+    // The head is read first, and on its own, by the load.
+    if (refusal_.empty() && !PreviewSavedGameHead(head_).valid) refusal_ = kCorruptSaveMessage;
+    return refusal_;
+}
+
+// Fills `into` from the chunks handed over: fewer than n bytes only once the save has ended.
+std::size_t LoadReadBack::Take(char* into, std::size_t n) {
+    std::unique_lock lock(mutex_);
+    std::size_t taken = 0;
+    while (taken < n) {
+        changed_.wait(lock, [this] { return !chunks_.empty() || ended_; });
+        if (chunks_.empty()) break;
+        const std::string& chunk = chunks_.front();
+        const std::size_t part = std::min(n - taken, chunk.size() - taken_);
+        std::copy_n(chunk.data() + taken_, part, into + taken);
+        taken_ += part;
+        taken += part;
+        if (taken_ == chunk.size()) {
+            queued_ -= chunk.size();
+            chunks_.pop_front();
+            taken_ = 0;
+            changed_.notify_all();
+        }
+    }
+    return taken;
+}
+
+void LoadReadBack::Read(std::size_t size, std::string file_name) {
+    auto scratch = std::make_unique<GameData>();
+    std::string refusal;
+    const bool read = ReadSavedGame(
+        size, [this](char* into, std::size_t n) { return Take(into, n); }, *scratch, refusal);
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    changed_.notify_all();
+    if (read) refusal = CompleteAndCheck(*scratch, file_name);
+    // Read by End after the join.
+    refusal_ = std::move(refusal);
 }
 
 }  // namespace kv

@@ -5,8 +5,15 @@
 // The file is read into a scratch game, checked whole, completed (calendar, values that are
 // never saved) and only then swapped in: a refused file leaves the running game untouched.
 
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include "core/save_game.h"
 
 namespace kv {
 
@@ -32,5 +39,38 @@ LoadOutcome LoadGameFromFile(std::string_view path);
 
 // "Carregar" of the load window: loads sav/<file_name>; nothing happens for an empty name.
 LoadOutcome LoadSelectedGame(std::string_view file_name);
+
+// A save read back through this load, as the load window loads a file, with the game never
+// swapped in. The pieces are parsed on a thread of its own as the save writes them, through a
+// queue of a few megabytes the save waits on only when it is full: the reading runs beside the
+// writing and the flush, and the file is never read again nor held whole. One save at a time.
+class LoadReadBack : public SaveReadBack {
+  public:
+    LoadReadBack() = default;
+    ~LoadReadBack() override;
+    LoadReadBack(const LoadReadBack&) = delete;
+    LoadReadBack& operator=(const LoadReadBack&) = delete;
+
+    void Begin(std::size_t size, std::string_view file_name) override;
+    void Piece(std::string_view piece) override;
+    std::string End() override;
+
+  private:
+    void Read(std::size_t size, std::string file_name);
+    void Hand(std::string chunk);
+    std::size_t Take(char* into, std::size_t n);
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> chunks_;  // handed over, not yet taken whole
+    std::size_t queued_ = 0;          // the bytes of chunks_
+    std::size_t taken_ = 0;           // what the reader has taken of the first chunk
+    bool ended_ = false;              // the save has handed over every piece
+    bool done_ = false;               // the reader needs no more
+    std::string filling_;             // the save's next chunk, not handed over yet
+    std::string head_;                // the first bytes, for the check the load makes of the head
+    std::string refusal_;
+    std::thread reader_;
+};
 
 }  // namespace kv

@@ -4,7 +4,9 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/pstring.h"
 #include "core/random.h"
+#include "platform/base/cp1252.h"
 #include "season/contract_dates.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
@@ -121,7 +123,7 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
     int strength = YouthStrength(team) + HeritageBonus(retiree.strength);
     s.star = Random(retiree.star ? 2 : 70) == 1 ? 1 : 0;
     if (s.star) strength += 10 + Random(10);
-    if (!successor_name.empty()) s.name.set(successor_name);
+    if (const std::string name = SuccessorName(successor_name); !name.empty()) s.name.set(name);
 
     s.age = age;
     s.strength = strength;
@@ -156,10 +158,23 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
     }
 }
 
+std::string SuccessorName(std::string_view typed) {
+    const std::string bytes = Utf8ToCp1252(typed);
+    const auto blank = [](char c) { return c == ' ' || c == '\xA0'; };
+    const auto first = std::find_if_not(bytes.begin(), bytes.end(), blank);
+    const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), blank).base();
+    if (first >= last) return {};
+    const std::string_view name(&*first, static_cast<std::size_t>(last - first));
+    // A line break or a tab would break the squad lists' rows, and the load refuses it.
+    if (HasControlCharacters(name)) return {};
+    return Cp1252ToUtf8(name);
+}
+
 int PromoteYouth(GameData& data, int player, const std::string& name, int position) {
-    if (name.empty() || player < 1 || !InTable(data.players, player)) return -1;
+    const std::string kept = SuccessorName(name);
+    if (kept.empty() || player < 1 || !InTable(data.players, player)) return -1;
     const int own = data.players[player].position;
-    RetirePlayer(data, player, name, position == own ? -1 : position);
+    RetirePlayer(data, player, kept, position == own ? -1 : position);
     return static_cast<int>(data.players.size()) - 1;
 }
 

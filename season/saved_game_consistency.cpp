@@ -551,6 +551,18 @@ LoadCheckFault LoadCheckFunction(LoadCheck check) {
     return nullptr;
 }
 
+namespace {
+LoadCheckFault narrower_load_for_test = nullptr;
+}  // namespace
+
+NarrowerLoadForTest::NarrowerLoadForTest(LoadCheckFault check) : before_(narrower_load_for_test) {
+    narrower_load_for_test = check;
+}
+
+NarrowerLoadForTest::~NarrowerLoadForTest() {
+    narrower_load_for_test = before_;
+}
+
 std::string SavedGameInconsistency(const GameData& game) {
     for (auto check : {CheckHumans,          CheckLeagueCounts,    CheckMainCountry,
                        CompetitionKeysFault, CheckTeamSplit,       CheckRegionalDivision,
@@ -561,6 +573,7 @@ std::string SavedGameInconsistency(const GameData& game) {
                        RatingTotalsFault,    HistoriesFault,       CareerRecordsFault,
                        PlayerRecordsFault,   TablePositionsFault,  BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
+    if (narrower_load_for_test) return narrower_load_for_test(game);
     return {};
 }
 

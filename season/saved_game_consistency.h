@@ -35,6 +35,19 @@ std::string SavedGameInconsistency(const GameData& game);
 using LoadCheckFault = std::string (*)(const GameData&);
 LoadCheckFault LoadCheckFunction(LoadCheck check);
 
+// Adds a check, run after all the others, to the load while it lives: a test's stand-in for a
+// check grown narrower than what play writes.
+class NarrowerLoadForTest {
+  public:
+    explicit NarrowerLoadForTest(LoadCheckFault check);
+    ~NarrowerLoadForTest();
+    NarrowerLoadForTest(const NarrowerLoadForTest&) = delete;
+    NarrowerLoadForTest& operator=(const NarrowerLoadForTest&) = delete;
+
+  private:
+    LoadCheckFault before_;
+};
+
 // Each club's wages summed (whole units) and its players counted, a called-up player at the
 // club he returns to.
 struct ClubPayrolls {

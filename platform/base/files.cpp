@@ -487,7 +487,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes, std::string*
 
 bool WriteFileAtomicFrom(std::string_view path,
                          const std::function<bool(const FilePieceWriter&)>& produce,
-                         std::string* error) {
+                         std::string* error, ReplaceCheck* check) {
     const auto no_name = [](std::string_view name) {
         return name.empty() || name == "." || name == "..";
     };
@@ -518,21 +518,38 @@ bool WriteFileAtomicFrom(std::string_view path,
     ::flock(fd, LOCK_EX | LOCK_NB);
     // mkstemp makes the file private; the replacement keeps what the old file allowed.
     const FilePieceWriter write = [fd](std::string_view piece) { return WriteAll(fd, piece); };
-    if (!produce(write) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 ||
-        ::rename(temp.c_str(), target.c_str()) != 0) {
+    const auto give_up = [&] {
         const int saved = errno;
         ::close(fd);
         ::unlink(temp.c_str());
         errno = saved;
         return Fail(error, "não foi possível gravar " + target);
-    }
-    if (::close(fd) != 0) return Fail(error, "não foi possível gravar " + target);
+    };
+    if (!produce(write) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) return give_up();
     // The rename itself must reach the disk too, or a crash could bring back the old file.
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    const auto sync_folder = [&folder] {
+        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    };
+    if (check && !check->accept()) {
+        const std::string kept = target + check->refused_suffix;
+        check->kept_as.clear();
+        if (::rename(temp.c_str(), kept.c_str()) == 0) {
+            check->kept_as = kept;
+            ::close(fd);
+            sync_folder();
+        } else {
+            ::close(fd);
+            ::unlink(temp.c_str());
+        }
+        return Refuse(error, "o arquivo novo não substituiu " + target);
     }
+    if (::rename(temp.c_str(), target.c_str()) != 0) return give_up();
+    if (::close(fd) != 0) return Fail(error, "não foi possível gravar " + target);
+    sync_folder();
     return true;
 }
 

@@ -130,9 +130,18 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes, std::string*
 // pieces, to the writer it is given (which says false when a piece could not be written) and
 // says whether all of them were handed over. A false from either is a failed write.
 using FilePieceWriter = std::function<bool(std::string_view piece)>;
+// A write's last word before its file replaces the target: once the bytes are flushed, `accept`
+// says whether they may. When it says no, the target is left as it was and the new file is kept
+// beside it, under the target's name followed by `refused_suffix` (an earlier one of that name
+// is replaced); `kept_as` then holds its path, or stays empty when it could not be kept.
+struct ReplaceCheck {
+    std::function<bool()> accept;
+    std::string refused_suffix;
+    std::string kept_as;
+};
 bool WriteFileAtomicFrom(std::string_view path,
                          const std::function<bool(const FilePieceWriter&)>& produce,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, ReplaceCheck* check = nullptr);
 
 // Why a file operation failed, in words for the player, from its errno; the system's own text
 // where no Portuguese one fits.

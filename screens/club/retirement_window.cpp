@@ -112,11 +112,10 @@ TForm48::TForm48(int player) : Form("Form48"), player_(player) {
 }
 
 void TForm48::RetireClick() {
-    const std::string name = ControlNamed<Edit>(*this, "Edit1").Text();
-    if (name.empty()) return;
-    successor_ =
-        PromoteYouth(Game(), player_, name, ControlNamed<ComboBox>(*this, "combopos").ItemIndex());
-    Close();
+    // A name of only blanks does nothing, as an empty one does: the rule refuses both.
+    successor_ = PromoteYouth(Game(), player_, ControlNamed<Edit>(*this, "Edit1").Text(),
+                              ControlNamed<ComboBox>(*this, "combopos").ItemIndex());
+    if (successor_ >= 0) Close();
 }
 
 int ShowRetirementWindow(int player) {

@@ -9,6 +9,7 @@
 #include "platform/window/screen.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
+#include "season/load_game.h"
 #include "ui/controls/control_classes.h"
 
 namespace kv {
@@ -141,7 +142,8 @@ TForm41::TForm41() : Form("Form41") {
 
 bool ShowSaveGameWindow() {
     SaveWindows windows;
-    return SaveGame(windows);
+    LoadReadBack read_back;
+    return SaveGame(windows, &read_back);
 }
 
 }  // namespace kv

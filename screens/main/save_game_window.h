@@ -30,7 +30,9 @@ class TForm41 : public Form {
 };
 
 // The game menu's "Salvar" (and F2): saves the running game, asking for a name on its first
-// save. True when the file was written; a failure has been reported to the player.
+// save. The new file is read back through the load before it replaces the old one: one the load
+// would refuse is kept apart and the old file stays. True when the file was written; a failure
+// or a refusal has been reported to the player.
 bool ShowSaveGameWindow();
 
 }  // namespace kv

@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
+#include "game/headless_game.h"
+#include "game/season_rollover.h"
+#include "season/human_involvement.h"
+#include "tests/core/saves/saves_world.h"
 #include "tests/game/game_world.h"
+#include "tests/game/refused_saves.h"
 
 namespace kv {
 namespace {
@@ -69,6 +81,154 @@ TEST(Friendlies, FreeDaysSkipTodayBookedDatesAndInPreseasonTheChampionship) {
               FriendlyAnswer::kEngaged);
     data.teams[club].cash = 0;
     EXPECT_EQ(RequestFriendly(data, club, other, true, 5), FriendlyAnswer::kCashShort);
+}
+
+// Books a friendly as the booking window does: the first day it offers on which the opponent
+// asks for his fee, then the fee confirmed. The day booked, -1 when none was.
+int BookAsTheWindowDoes(GameData& data, int club, int opponent, bool at_home, bool preseason) {
+    for (const int day : FreeFriendlyDays(data, club, preseason).days)
+        if (RequestFriendly(data, club, opponent, at_home, day) == FriendlyAnswer::kAsk) {
+            BookFriendly(data, club, opponent, at_home, day);
+            return day;
+        }
+    return -1;
+}
+
+// The first computer club of the clubs the window offers, at home in the country or abroad.
+int OpponentOf(const GameData& data, int club, bool abroad) {
+    const int offered =
+        std::min<int>(data.game_state.league_club_count + data.game_state.background_club_count,
+                      static_cast<int>(data.teams.size()));
+    for (int t = 0; t < offered; ++t)
+        if (t != club && !IsHumanManaged(data, t) &&
+            (data.teams[t].country != data.teams[club].country) == abroad &&
+            !FriendlyRefusedByReputation(data, club, t))
+            return t;
+    return -1;
+}
+
+// The season change with the pre-season question answered yes and the booking window's rules
+// taken: a friendly at home against a club abroad, and one away in the country.
+class PreseasonBooking : public GameWindows {
+  public:
+    bool Show(const WindowRequest& request) override {
+        if (request.window == GameWindow::kPreseasonFriendlies) return true;
+        if (request.window != GameWindow::kFriendlyBooking) return automatic_.Show(request);
+        GameData& data = Game();
+        for (const bool abroad : {true, false})
+            booked.push_back(BookAsTheWindowDoes(
+                data, request.club, OpponentOf(data, request.club, abroad), abroad, true));
+        return false;
+    }
+    std::vector<int> booked;
+
+  private:
+    AutomaticWindows automatic_;
+};
+
+class FriendlySavesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessSetup setup;
+        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+        setup.seed = 2014;
+        game_ = std::make_unique<HeadlessGame>();
+        ASSERT_EQ(game_->StartNewGame(setup), "");
+        club_ = Game().game_state.human_clubs[0];
+    }
+    void TearDown() override { Game().Reset(); }
+
+    // Saves the game as the runner does, quits and loads the file into a game of its own, which
+    // plays on: the load must take it.
+    void SaveAndLoad(const std::string& when) {
+        const std::string path = folder_.sav("amistosos.s14");
+        ASSERT_EQ(game_->SaveGame(path), "") << when;
+        game_ = std::make_unique<HeadlessGame>();
+        ASSERT_EQ(game_->LoadGame(path), "") << when;
+    }
+    void GiveMeans() {
+        Game().teams[club_].cash = MoneyFromUnits(5'000'000);
+        Game().teams[club_].reputation = 3;
+    }
+    // Plays until the days are behind, each friendly of them archived as played.
+    void PlayPast(const std::vector<int>& days) {
+        GameData& data = Game();
+        const double last = data.calendar[*std::max_element(days.begin(), days.end()) - 1].date;
+        for (int round = 0; round < 100 && TodayDate(Game()) <= last; ++round) game_->PlayRound();
+        for (const int day : days) {
+            const double date = Game().calendar[day - 1].date;
+            EXPECT_TRUE(std::any_of(Game().match_archive.begin(), Game().match_archive.end(),
+                                    [&](const t_archived_match& m) {
+                                        return m.kind == ckFriendly && m.date == date &&
+                                               (m.team[0] == club_ || m.team[1] == club_);
+                                    }))
+                << "day " << day;
+        }
+    }
+
+    test::SavesFolder folder_;
+    std::unique_ptr<HeadlessGame> game_;
+    int club_ = -1;
+};
+
+TEST_F(FriendlySavesTest, BookedAndPlayedFriendliesSaveAndLoadInPreseasonAndInSeason) {
+    for (int round = 0; round < 400 && !game_->season_finished(); ++round) game_->PlayRound();
+    ASSERT_TRUE(game_->season_finished());
+    EndSeason(Game());
+    club_ = Game().game_state.human_clubs[0];
+    ASSERT_GE(club_, 0);
+    GiveMeans();
+    PreseasonBooking windows;
+    StartNewSeason(Game(), windows);
+    ASSERT_EQ(windows.booked.size(), 2u);
+    for (const int day : windows.booked) ASSERT_GT(day, 0);
+    SaveAndLoad("booked in pre-season");
+    const std::string booked = WriteSavedGame(Game());
+    PlayPast(windows.booked);
+    SaveAndLoad("played in pre-season");
+
+    // In season, from the main window: at home in the country, away abroad.
+    GiveMeans();
+    std::vector<int> days;
+    for (const bool abroad : {false, true}) {
+        const int opponent = OpponentOf(Game(), club_, abroad);
+        ASSERT_GE(opponent, 0);
+        days.push_back(BookAsTheWindowDoes(Game(), club_, opponent, !abroad, false));
+        ASSERT_GT(days.back(), 0);
+    }
+    SaveAndLoad("booked in season");
+    PlayPast(days);
+    SaveAndLoad("played in season");
+
+    // A fixture of a friendly's kind is still held to what booking writes.
+    const auto friendly = [](const GameData& g) {
+        for (std::size_t i = 0; i < g.fixtures.size(); ++i)
+            if (g.fixtures[i].kind == ckFriendly) return i;
+        return g.fixtures.size();
+    };
+    ASSERT_TRUE(LoadGameFromBytes(booked, "amistosos.s14").loaded);
+    const std::size_t i = friendly(Game());
+    ASSERT_LT(i, Game().fixtures.size());
+    const std::string at = "fixtures[" + std::to_string(i) + "].";
+    const int league_day = [] {
+        for (int d = 1; d <= kCalendarDays; ++d)
+            if (Game().calendar[d - 1].day_type == ckNationalLeague) return d;
+        return 1;
+    }();
+    const struct {
+        std::string field;
+        std::function<void(GameData&)> change;
+    } cases[] = {
+        {at + "round", [i](GameData& g) { g.fixtures[i].round = 1; }},
+        {at + "leg", [i](GameData& g) { g.fixtures[i].leg = 1; }},
+        {at + "owner", [i](GameData& g) { g.fixtures[i].owner = 0; }},
+        {at + "away", [i](GameData& g) { g.fixtures[i].away = g.fixtures[i].home; }},
+        {at + "home", [i](GameData& g) { g.fixtures[i].home = -1; }},
+        {at + "date",
+         [i, league_day](GameData& g) { g.fixtures[i].date = g.calendar[league_day - 1].date; }},
+    };
+    for (const auto& c : cases)
+        test::ExpectChangeRefused(booked, "amistosos.s14", c.field, c.change);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "core/record_domains.h"
 #include "season/loans.h"
 #include "economy_world.h"
 
@@ -101,6 +102,37 @@ TEST(Retirement, ChosenNameAndPositionDrawCharacteristicsForIt) {
         EXPECT_NE(std::find(std::begin(forward_pairs), std::end(forward_pairs),
                             std::pair{s.characteristic1, s.characteristic2}),
                   std::end(forward_pairs));
+    }
+}
+
+// A name the squad lists could not show, and the load refuses, never reaches a record: the
+// coach's promotion does nothing, a retirement keeps the retiree's name; blanks around a name go.
+TEST(Retirement, ASuccessorIsNeverNamedWithBlanksOrControlCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;  // nullptr: refused
+    };
+    const Case cases[] = {{"   ", nullptr}, {"\xC2\xA0 ", nullptr}, {"Zé\tCarlos", nullptr},
+                          {"\n", nullptr},  {"  Zé ", "Zé"},        {"Zé Carlos", "Zé Carlos"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EconomyWorld w;
+        const int club = w.AddClub({.human = true});
+        const int old = w.AddPlayer(club, {.position = posForward, .age = 35});
+        const std::string retiree = w.data().players[old].name.str();
+        const std::size_t players = w.data().players.size();
+        const int youth = PromoteYouth(w.data(), old, c.typed, posForward);
+        if (c.kept == nullptr) {
+            EXPECT_EQ(youth, -1);
+            EXPECT_EQ(w.data().players.size(), players);
+            EXPECT_EQ(w.data().players[old].team, club);
+            RetirePlayer(w.data(), old, c.typed, -1);
+            EXPECT_EQ(w.data().players.back().name.str(), retiree);
+        } else {
+            ASSERT_GT(youth, old);
+            EXPECT_EQ(w.data().players[youth].name.str(), c.kept);
+        }
+        EXPECT_TRUE(IsDrawableName(w.data().players.back().name.raw()));
     }
 }
 

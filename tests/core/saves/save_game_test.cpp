@@ -224,6 +224,70 @@ TEST_F(SaveGameTest, AGameTooLargeToLoadAgainIsNotSavedAndTheLastGoodSaveStays) 
     EXPECT_FALSE(ReadSavedGame(WriteSavedGame(Game()), scratch, message));
 }
 
+// A save the load would refuse replaces no saved game: the old file stays byte for byte, the new
+// one is kept beside it under a name the load window does not list, the player is told the
+// load's words with the field, and the game goes on as it was. Once the load takes it, the save
+// replaces the file as before.
+TEST_F(SaveGameTest, ASaveTheLoadWouldRefuseReplacesNoSavedGameAndIsKeptApart) {
+    LoadReadBack read_back;
+    dialogs_.names = {"carreira"};
+    ASSERT_TRUE(SaveGame(dialogs_, &read_back));
+    const std::string path = folder_.sav("carreira.s14");
+    const std::string good = FileBytes(path);
+    Game().game_state.autosave_mode = 2;
+    const std::string game_before = WriteSavedGame(Game());
+    {
+        const test::DayNarrowedLoad narrowed(Game());
+        EXPECT_FALSE(SaveGame(dialogs_, &read_back));
+        const std::string message = dialogs_.log.back();
+        EXPECT_TRUE(message.starts_with(kSaveRefusedMessage)) << message;
+        EXPECT_NE(message.find("carreira.s14.recusado"), std::string::npos) << message;
+        EXPECT_TRUE(message.ends_with(std::string(kInvalidSaveMessage) + ": " +
+                                      test::DayNarrowedLoad::Fault(Game())))
+            << message;
+        EXPECT_TRUE(FileBytes(path) == good);
+        EXPECT_TRUE(WriteSavedGame(Game()) == game_before);
+        EXPECT_EQ(Game().game_state.save_name.str(), "carreira.s14");
+        EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"carreira.s14"});
+
+        // A first save refused leaves no file of its name, and asks for the name again.
+        Game().game_state.save_name.clear();
+        dialogs_.names = {"nova"};
+        EXPECT_FALSE(SaveGame(dialogs_, &read_back));
+        EXPECT_FALSE(fs::exists(folder_.sav("nova.s14")));
+        EXPECT_TRUE(fs::exists(folder_.sav("nova.s14.recusado")));
+        EXPECT_TRUE(Game().game_state.save_name.empty());
+        Game().game_state.save_name.set("carreira.s14");
+    }
+    // What was kept apart is the game the refused save wrote: without the narrower check it loads.
+    const LoadOutcome kept = LoadGameFromFile(folder_.sav("carreira.s14.recusado"));
+    ASSERT_TRUE(kept.loaded) << kept.message;
+    EXPECT_EQ(Game().game_state.autosave_mode, 2);
+
+    // Loaded under a name that is no saved game's, it would ask for one: the game's is kept.
+    Game().game_state.save_name.set("carreira.s14");
+    EXPECT_TRUE(SaveGame(dialogs_, &read_back));
+    EXPECT_TRUE(FileBytes(path) != good);
+    const LoadOutcome replaced = LoadGameFromFile(path);
+    ASSERT_TRUE(replaced.loaded) << replaced.message;
+    EXPECT_EQ(Game().game_state.autosave_mode, 2);
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"carreira.s14"});
+}
+
+// The read-back of a save that fails half-way is given no end, and the next save reads its own.
+TEST_F(SaveGameTest, AReadBackOutlivesASaveThatFailedHalfWay) {
+    LoadReadBack read_back;
+    const std::string path = folder_.sav("meio.s14");
+    {
+        const test::FileSizeLimit full_disk(4096);
+        EXPECT_FALSE(SaveGameToFile(path, nullptr, &read_back));
+    }
+    EXPECT_FALSE(fs::exists(path));
+    std::string error;
+    EXPECT_TRUE(SaveGameToFile(path, &error, &read_back)) << error;
+    EXPECT_TRUE(FileBytes(path) == WriteSavedGame(Game()));
+}
+
 // The cause of a failed write is said in Portuguese, never in the system's English.
 TEST_F(SaveGameTest, AFailedWriteSaysItsCauseInPortuguese) {
     struct Case {

@@ -678,6 +678,25 @@ class FileSizeLimit {
     sighandler_t old_handler_{};
 };
 
+// The load narrowed by one step while it lives: it takes only the days before the one the game
+// stands on as it is made. A stand-in for a check grown narrower than what play writes.
+class DayNarrowedLoad {
+  public:
+    explicit DayNarrowedLoad(const GameData& g) : narrower_(Fault) {
+        last_day_ = g.game_state.calendar_day - 1;
+    }
+    // The narrowed check's words for the game.
+    static std::string Fault(const GameData& g) {
+        if (g.game_state.calendar_day <= last_day_) return {};
+        return "calendar_day vale " + std::to_string(g.game_state.calendar_day) + ", fora de 1 a " +
+               std::to_string(last_day_);
+    }
+
+  private:
+    static inline std::int32_t last_day_ = 0;
+    NarrowerLoadForTest narrower_;
+};
+
 // A game folder of its own with an empty sav/, removed afterwards.
 class SavesFolder {
   public:

@@ -222,6 +222,34 @@ TEST_F(FilesTest, AtomicWriteRemovesTheTemporariesOfKilledWrites) {
     EXPECT_TRUE(fs::exists(At("Teams/.clube2.b14.d4E5f6")));
 }
 
+// The check is asked once the new bytes are flushed, before they replace the target: a refusal
+// leaves the target as it was and keeps the new file beside it (in place of an earlier one kept
+// so), and leaves no temporary behind; a consent replaces the target as a plain write does.
+TEST_F(FilesTest, AtomicWriteAsksItsCheckBeforeReplacingAndKeepsARefusedFileApart) {
+    Put("Teams/clube2.b14.recusado", "an earlier refusal");
+    const auto produce = [](const FilePieceWriter& write) { return write("no") && write("vo"); };
+    bool asked_after_the_bytes = false;
+    ReplaceCheck check{.accept = [&] {
+                           asked_after_the_bytes = ListFiles(At("teams"), ".*").size() == 1;
+                           return false;
+                       },
+                       .refused_suffix = ".recusado",
+                       .kept_as = {}};
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomicFrom(At("teams/clube2.b14"), produce, &error, &check));
+    EXPECT_TRUE(asked_after_the_bytes);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadFile(At("Teams/clube2.b14")), "two");
+    EXPECT_EQ(check.kept_as, At("Teams/clube2.b14.recusado"));
+    EXPECT_EQ(ReadFile(check.kept_as), "novo");
+    EXPECT_TRUE(ListFiles(At("teams"), ".*").empty()) << "no temporary is left";
+
+    check.accept = [] { return true; };
+    ASSERT_TRUE(WriteFileAtomicFrom(At("teams/clube2.b14"), produce, &error, &check));
+    EXPECT_EQ(ReadFile(At("Teams/clube2.b14")), "novo");
+    EXPECT_TRUE(ListFiles(At("teams"), ".*").empty());
+}
+
 TEST_F(FilesTest, MakeFoldersCreatesMissingParents) {
     EXPECT_TRUE(MakeFolders(At("teams/escudos/a/b")));
     EXPECT_TRUE(fs::is_directory(At("Teams/Escudos/a/b")));

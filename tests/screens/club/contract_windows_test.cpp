@@ -108,13 +108,21 @@ TEST_F(ContractWindowTest, RetirementPromotesTheYouthUnderTheChosenName) {
     form.Show();
     driver_->Pump();
     driver_->SavePng("retirement_window.png");
-    driver_->Get<Edit>("Edit1").SetText("");
-    form.RetireClick();
-    EXPECT_EQ(form.successor(), -1);  // no name: nothing happens
-    driver_->Get<Edit>("Edit1").SetText("Joãozinho");
+    const std::size_t players = Game().players.size();
+    // No name, or none a saved game could keep: nothing happens and the window stays open.
+    for (const char* refused : {"", "   ", " \xC2\xA0 ", "Zé\tCarlos", "\n"}) {
+        driver_->Get<Edit>("Edit1").SetText(refused);
+        form.RetireClick();
+        EXPECT_EQ(form.successor(), -1) << refused;
+        EXPECT_TRUE(form.Visible()) << refused;
+        EXPECT_EQ(Game().players.size(), players) << refused;
+        EXPECT_EQ(Game().players[player_].team, user_) << refused;
+    }
+    driver_->Get<Edit>("Edit1").SetText("  Joãozinho ");
     form.RetireClick();
     const int youth = form.successor();
     ASSERT_GT(youth, player_);
+    EXPECT_FALSE(form.Visible());
     EXPECT_EQ(Game().players[youth].name.str(), "Joãozinho");
     EXPECT_EQ(Game().players[youth].team, user_);
     EXPECT_EQ(Game().teams[user_].squad_size, squad);

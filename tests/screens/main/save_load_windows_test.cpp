@@ -101,8 +101,9 @@ TEST_F(SaveLoadWindowsTest, FirstSaveAsksForANameThenOverwritesOnlyAfterYes) {
 
     // A second game named the same asks before overwriting: "Não" goes back to the name,
     // where another name is typed; a later "Sim" overwrites.
+    // Another game, changed only where the load still takes it: a save is read back first.
     Game().game_state.save_name.clear();
-    Game().game_state.season = 3;
+    Game().game_state.autosave_mode = (Game().game_state.autosave_mode + 1) % 4;
     AnswerSaveName("Carreira");
     d_.Then([this] {
         EXPECT_EQ(d_.Text("Label1"), "O arquivo já existe, sobrescrevê-lo?");
@@ -121,7 +122,7 @@ TEST_F(SaveLoadWindowsTest, FirstSaveAsksForANameThenOverwritesOnlyAfterYes) {
     EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), WriteSavedGame(Game()));
 
     // Later saves write back without asking.
-    Game().game_state.season = 4;
+    Game().game_state.autosave_mode = (Game().game_state.autosave_mode + 1) % 4;
     ASSERT_TRUE(ShowSaveGameWindow());
     EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), WriteSavedGame(Game()));
 }
@@ -153,6 +154,32 @@ TEST_F(SaveLoadWindowsTest, FailedSaveOntoAFullDiskKeepsTheOldFile) {
     EXPECT_TRUE(WordingFaults(d_.Messages().back()).empty()) << d_.Messages().back();
     EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), old);
     EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Carreira.s14"});
+}
+
+// F2, "Salvar" and the autosave write through this window: a save the load would refuse is told
+// in the error box with the field, the old file stays and the new one is kept apart; the game
+// goes on, and its next save the load takes replaces the file.
+TEST_F(SaveLoadWindowsTest, ASaveTheLoadWouldRefuseIsToldAndKeepsTheOldFile) {
+    AnswerSaveName("Carreira");
+    ASSERT_TRUE(ShowSaveGameWindow());
+    const std::string old = Bytes(folder_.sav("Carreira.s14"));
+    Game().game_state.autosave_mode = 2;
+    d_.AnswerModal(mrOk);
+    {
+        const test::DayNarrowedLoad narrowed(Game());
+        EXPECT_FALSE(ShowSaveGameWindow());
+    }
+    const std::string told = d_.Messages().back();
+    EXPECT_TRUE(told.starts_with(kSaveRefusedMessage)) << told;
+    EXPECT_NE(told.find("Carreira.s14.recusado"), std::string::npos) << told;
+    EXPECT_NE(told.find(test::DayNarrowedLoad::Fault(Game())), std::string::npos) << told;
+    EXPECT_TRUE(WordingFaults(told).empty()) << told;
+    EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), old);
+    EXPECT_TRUE(fs::exists(folder_.sav("Carreira.s14.recusado")));
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Carreira.s14"});
+
+    ASSERT_TRUE(ShowSaveGameWindow());
+    EXPECT_EQ(Bytes(folder_.sav("Carreira.s14")), WriteSavedGame(Game()));
 }
 
 TEST_F(SaveLoadWindowsTest, FailedSaveOntoAReadOnlyFolderKeepsTheOldFile) {
