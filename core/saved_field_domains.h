@@ -111,6 +111,7 @@ inline constexpr std::int32_t kNoState = 255;
 // A club's or national team's level: 0..25 as its file gives it (a club's above 25 reads as 10,
 // a national team's is clamped to 1..25); play never moves it.
 inline constexpr std::int32_t kLastTeamLevel = 25;
+inline constexpr std::int32_t kFirstNationalTeamLevel = 1;
 // The draws number the groups of a cup or tournament 1..8 (0: not drawn), a slot 1..4.
 inline constexpr std::int32_t kLastGroup = 8;
 inline constexpr std::int32_t kLastGroupSlot = 4;
@@ -835,7 +836,8 @@ void FieldDomains(const t_national_team_entry& n, C& c) {
     c.Between("continent", n.continent, 0, ctOceania);
     c.Text("coach_name", n.coach_name);
     c.Harmless("reserved_39", n.reserved_39, kKeptAsRead);
-    c.Between("level", n.level, 0, field_domain::kLastTeamLevel, "o nível do arquivo da seleção");
+    c.Between("level", n.level, field_domain::kFirstNationalTeamLevel, field_domain::kLastTeamLevel,
+              "o nível do arquivo da seleção");
     c.Team("team", n.team);
 }
 
@@ -1017,7 +1019,7 @@ void FieldDomains(const t_match_event& e, C& c) {
     // By the kind: a card, the player who came on (the match view names him, his rating as a
     // substitute hangs on him), -1 for what has no value.
     c.Held("value", e.value, LoadCheck::kMatchEventValues);
-    c.Between("tick", e.tick, 1, field_domain::kLastMatchTick);
+    c.Between("tick", e.tick, 1, field_domain::kLastMatchTick, "um tique da partida");
     c.ArchivedMatch("match", e.match);
 }
 

@@ -197,6 +197,7 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"a sede da edição (WorldCupHost: 1 a 11), 0 antes do primeiro torneio", Derivation::kHost},
         {"um dia do calendário", Derivation::kCalendarDay},
         {"o tique da substituição", Derivation::kTick},
+        {"um tique da partida", Derivation::kTick},
         {"acumula onde a força está presa, mantida em kLastTally (DeclineBy, GrowYoungPlayer)",
          Derivation::kTally},
         {"cada craque comprado tira um (AddToTally), sem piso até a próxima vez do técnico",
