@@ -50,6 +50,7 @@
 #include "season/shirt_numbers.h"
 #include "season/stadium_works.h"
 #include "tests/core/saves/domain_entries.h"
+#include "tests/core/saves/harmless_setter.h"
 #include "tests/core/saves/saves_world.h"
 
 namespace kv::test {
@@ -990,52 +991,6 @@ TEST(SavedDomainsInPlay, AWriterThatPassesItsBoundIsNamed) {
     }
 }
 
-// Sets the fields called harmless in every record of a game to `pick(their value)` (a whole number
-// of their type, or a float): those of `only` alone where it is given, and the fields `also` names
-// as if they were called so. The keys of the fields it met go to `keys`.
-template <class Pick>
-class HarmlessSetter : public RangesAsBetween<HarmlessSetter<Pick>> {
-  public:
-    HarmlessSetter(Pick pick, const std::set<std::string>* only, const std::set<std::string>& also,
-                   std::set<std::string>* keys)
-        : pick_(pick), only_(only), also_(also), keys_(keys) {}
-    void At(const char* table, std::size_t) {
-        table_ = table;
-        part_ = nullptr;
-    }
-    void AtState() { At("game_state", 0); }
-    void AtPart(const char* part, std::size_t) { part_ = part; }
-    template <class T>
-    void Between(const char* field, const T& value, std::int64_t, std::int64_t) {
-        if (!also_.empty()) Set(field, value, true);
-    }
-    template <class T>
-    void Harmless(const char* field, const T& value, const char*) {
-        Set(field, value, false);
-    }
-    bool ok() const { return true; }
-
-  private:
-    template <class T>
-    void Set(const char* field, const T& value, bool planted) {
-        if constexpr (std::is_arithmetic_v<std::remove_all_extents_t<T>>) {
-            const std::string key =
-                std::string(table_) + (part_ ? "." + std::string(part_) : "") + "." + field;
-            if (planted && !also_.contains(key)) return;
-            if (keys_) keys_->insert(key);
-            if (only_ && !only_->contains(key)) return;
-            EachElement(const_cast<T&>(value), [this](auto& v) { v = pick_(v); });
-        }
-    }
-
-    Pick pick_;
-    const std::set<std::string>* only_;
-    const std::set<std::string>& also_;
-    std::set<std::string>* keys_;
-    const char* table_ = "";
-    const char* part_ = nullptr;
-};
-
 // Plays `start` on four rounds, its harmless fields (those of `only`, all where it is null; and
 // those of `also`, as if they were harmless) set by `pick`: empty when play makes the game it
 // makes from the save as it was (`before`, played so), but for those fields themselves; else the
@@ -1047,8 +1002,7 @@ std::string PlayedOtherwise(const StartPoint& start, const std::string& before, 
     GameData g;
     std::string message;
     if (!ReadSavedGame(start.bytes, g, message)) return "carga do início: " + message;
-    RangeCheck<HarmlessSetter<Pick>> setter(g, pick, only, also, keys);
-    EverySavedField(g, setter);
+    SetHarmlessFields(g, pick, only, also, keys);
     std::string after;
     if (std::string fault = PlayOn(WriteSavedGame(g), 4, after); !fault.empty()) return fault;
     // The two games played on, their harmless fields put to 0 alike: the same bytes, or the
@@ -1058,8 +1012,7 @@ std::string PlayedOtherwise(const StartPoint& start, const std::string& before, 
         return "carga: " + message;
     const auto zero = [](auto v) { return static_cast<decltype(v)>(0); };
     for (GameData* game : {&ours, &theirs}) {
-        RangeCheck<HarmlessSetter<decltype(zero)>> clear(*game, zero, nullptr, also, nullptr);
-        EverySavedField(*game, clear);
+        SetHarmlessFields(*game, zero, nullptr, also);
     }
     const std::string a = WriteSavedGame(ours), b = WriteSavedGame(theirs);
     const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
