@@ -1028,22 +1028,11 @@ template <class Pick>
 std::vector<std::string> HarmlessCulprits(const StartPoint& start, const std::string& before,
                                           Pick pick, const std::set<std::string>& keys,
                                           const std::set<std::string>& also) {
-    const std::string fault = PlayedOtherwise(start, before, pick, &keys, also);
-    if (fault.empty()) return {};
-    if (keys.size() > 1) {
-        std::set<std::string> halves[2];
-        for (const std::string& key : keys)
-            halves[halves[0].size() * 2 < keys.size() ? 0 : 1].insert(key);
-        std::vector<std::string> found;
-        for (const auto& half : halves) {
-            const auto more = HarmlessCulprits(start, before, pick, half, also);
-            found.insert(found.end(), more.begin(), more.end());
-        }
-        if (!found.empty()) return found;
-    }
-    std::string group;
-    for (const std::string& key : keys) group += (group.empty() ? "" : " + ") + key;
-    return {group + ": " + fault};
+    return Culprits(keys, [&](const std::set<std::string>& some) -> std::optional<std::string> {
+        std::string fault = PlayedOtherwise(start, before, pick, &some, also);
+        if (fault.empty()) return std::nullopt;
+        return fault;
+    });
 }
 
 // The fields called harmless (and those of `also`, as if they were) whose values at `pick` change

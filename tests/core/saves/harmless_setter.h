@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/saved_field_domains.h"
@@ -74,6 +76,29 @@ void SetHarmlessFields(GameData& g, Pick pick, const std::set<std::string>* only
                        bool running = false) {
     RangeCheck<HarmlessSetter<Pick>> setter(g, pick, only, also, keys, running);
     EverySavedField(g, setter);
+}
+
+// The groups among `keys` that `changes` says change something (what, or "" for no words; none
+// where nothing changes): the keys are halved until each group is one field, or a group whose
+// fields change it only together. Each is named "a + b", with what it changed after ": ".
+template <class Changes>
+std::vector<std::string> Culprits(const std::set<std::string>& keys, const Changes& changes) {
+    const std::optional<std::string> what = changes(keys);
+    if (!what) return {};
+    if (keys.size() > 1) {
+        std::set<std::string> halves[2];
+        for (const std::string& key : keys)
+            halves[halves[0].size() * 2 < keys.size() ? 0 : 1].insert(key);
+        std::vector<std::string> found;
+        for (const auto& half : halves) {
+            const std::vector<std::string> more = Culprits(half, changes);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        if (!found.empty()) return found;
+    }
+    std::string group;
+    for (const std::string& key : keys) group += (group.empty() ? "" : " + ") + key;
+    return {what->empty() ? group : group + ": " + *what};
 }
 
 }  // namespace kv::test

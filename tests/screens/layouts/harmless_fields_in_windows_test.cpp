@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -97,29 +98,6 @@ std::string Drawn(const gallery::Entry& e, const gallery::Prepared& p, Extreme x
         {"sem pipe", "lançou: ", "caiu\n"});
 }
 
-// The fields among `keys` whose values at `x` change the window's picture: halved until each
-// group that changes it is one field.
-std::vector<std::string> Culprits(const gallery::Entry& e, const gallery::Prepared& p,
-                                  const std::string& before, Extreme x,
-                                  const std::set<std::string>& keys,
-                                  const std::set<std::string>& also) {
-    if (Drawn(e, p, x, &keys, also) == before) return {};
-    if (keys.size() > 1) {
-        std::set<std::string> halves[2];
-        for (const std::string& key : keys)
-            halves[halves[0].size() * 2 < keys.size() ? 0 : 1].insert(key);
-        std::vector<std::string> found;
-        for (const auto& half : halves) {
-            const auto more = Culprits(e, p, before, x, half, also);
-            found.insert(found.end(), more.begin(), more.end());
-        }
-        if (!found.empty()) return found;
-    }
-    std::string group;
-    for (const std::string& key : keys) group += (group.empty() ? "" : " + ") + key;
-    return {group};
-}
-
 // The harmless fields (and `also`'s) that change what a window among `windows` (every window
 // where it is empty) draws at one of the extremes, each as "field: window, extreme".
 std::vector<std::string> FieldsTheWindowsShow(const gallery::Prepared& p,
@@ -143,7 +121,12 @@ std::vector<std::string> FieldsTheWindowsShow(const gallery::Prepared& p,
         const std::string before = Drawn(e, p, Extreme::kNone, nullptr, also);
         for (const AnExtreme& x : extremes)
             if (Drawn(e, p, x.x, nullptr, also) != before)
-                for (const std::string& field : Culprits(e, p, before, x.x, keys, also))
+                for (const std::string& field : test::Culprits(
+                         keys,
+                         [&](const std::set<std::string>& some) -> std::optional<std::string> {
+                             if (Drawn(e, p, x.x, &some, also) == before) return std::nullopt;
+                             return "";
+                         }))
                     named.push_back(field + ": " + e.id + e.variant + ", " + x.name);
     }
     return named;
