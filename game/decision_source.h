@@ -4,6 +4,10 @@
 // the headless one does: the game's own draws stay where the windows leave them.
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -15,8 +19,18 @@ class DecisionSource {
     // True on `percent` draws in a hundred.
     bool Chance(int percent) { return Below(100) < percent; }
 
+    // The decisions taken, by kind ("friendly booked", "job refused", ...): what a run shows it
+    // played, and what a test asks of it.
+    void Count(std::string_view kind) { ++tally_[std::string(kind)]; }
+    int taken(std::string_view kind) const {
+        const auto found = tally_.find(kind);
+        return found == tally_.end() ? 0 : found->second;
+    }
+    const std::map<std::string, int, std::less<>>& tally() const { return tally_; }
+
   private:
     std::uint64_t state_;
+    std::map<std::string, int, std::less<>> tally_;
 };
 
 }  // namespace kv

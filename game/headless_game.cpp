@@ -204,8 +204,14 @@ void HeadlessGame::TakeHumanTurns() {
             do {
                 if (windows_.decisions) {
                     TakeMarketDecisions(data, *windows_.decisions);
-                    TakeClubDecisions(data, *windows_.decisions);
-                    CommitHumanLineup(data, data.game_state.user_club, false, *windows_.decisions);
+                    // A coach who resigns leaves his slot to the next one, as the main window
+                    // hands the turn on after "Se demitir".
+                    if (TakeClubDecisions(data, *windows_.decisions, windows_)) {
+                        --coach_turn_.human_turn;
+                        continue;
+                    }
+                    CommitHumanLineup(data, data.game_state.user_club, false,
+                                      *windows_.decisions);
                 } else {
                     CommitComputerLineup(data, data.game_state.user_club, false);
                 }

@@ -113,6 +113,8 @@ class HeadlessGame {
         windows_.decisions = on ? &decisions_ : nullptr;
     }
     bool human_decisions() const { return windows_.decisions != nullptr; }
+    // The decisions the human coaches took, by kind (DecisionSource::taken).
+    const DecisionSource& decisions() const { return decisions_; }
 
   private:
     // The day's main window: not yet opened, opened on a coach's turn, or opened on a day no

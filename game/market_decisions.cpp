@@ -1,15 +1,386 @@
 #include "game/market_decisions.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/money.h"
+#include "core/money_text.h"
+#include "game/club_offers.h"
 #include "game/decision_source.h"
+#include "match/lineup_strength.h"
+#include "season/auction.h"
+#include "season/contracts.h"
+#include "season/human_involvement.h"
+#include "season/loans.h"
+#include "season/player_economy.h"
+#include "season/player_search.h"
+#include "season/purchase_negotiation.h"
+#include "season/retirement.h"
+#include "season/transfers.h"
 
 namespace kv {
+namespace {
 
-void TakeMarketDecisions(GameData&, DecisionSource&) {}
+// The coach keeps his squad well inside the limits the windows hold him to (11 to sell, 28 to
+// buy), so that a run of decisions never leaves a club unable to field a side or to buy.
+constexpr int kSellAbove = 20;
+constexpr int kBuyBelow = 25;
+// One player costs at most this part of the club's cash (a third): the wages are paid from it
+// too.
+constexpr int kCashShareSpent = 3;
 
-bool AnswerMarketWindow(GameData&, const WindowRequest&, DecisionSource&, bool& answered) {
+// The largest figures the windows' edit boxes take: six digits of thousands, a seven-digit
+// wage.
+constexpr std::int32_t kMaxThousands = 999'999;
+constexpr std::int32_t kMaxWageTyped = 9'999'999;
+
+std::map<std::string, int>& Tally() {
+    static std::map<std::string, int> tally;
+    return tally;
+}
+
+std::string Took(std::string what) {
+    ++Tally()[what];
+    return what;
+}
+
+std::vector<int> SquadList(const GameData& data, int club) {
+    const auto squad = data.PlayersOf(club);
+    return {squad.begin(), squad.end()};
+}
+
+template <typename Keep>
+std::vector<int> Chosen(const std::vector<int>& players, Keep keep) {
+    std::vector<int> kept;
+    for (const int p : players)
+        if (keep(p)) kept.push_back(p);
+    return kept;
+}
+
+int Pick(const std::vector<int>& players, DecisionSource& source) {
+    return players.empty()
+               ? -1
+               : players[static_cast<std::size_t>(source.Below(static_cast<int>(players.size())))];
+}
+
+std::int64_t CashUnits(const GameData& data, int club) {
+    return MoneyToUnits(data.teams[club].cash);
+}
+
+std::int32_t ThousandsOf(std::int64_t units) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>((units + 999) / 1000, 1, kMaxThousands));
+}
+
+// The purchase once the selling side has agreed or its player asked a rise: the outcome
+// window's "Aceitar" with the raised wage, or the purchase at once.
+std::string CompleteDeal(GameData& data, int player, std::int32_t fee, const OfferDecision& deal,
+                         bool accept_demand) {
+    const int user = data.game_state.user_club;
+    if (deal.salary_demand) {
+        if (!accept_demand) return Took("salary demand refused");
+        const std::int32_t wage =
+            RaisedWage(MoneyToWholeUnits(data.players[player].wage), deal.salary_demand_factor);
+        return Took(CompletePurchase(data, player, user, fee, wage, deal.replacement_needed,
+                                     deal.replacement_position)
+                        ? "purchase with a raise"
+                        : "purchase not paid");
+    }
+    return Took(CompletePurchase(data, player, user, fee, -1, deal.replacement_needed,
+                                 deal.replacement_position)
+                    ? "purchase"
+                    : "purchase not paid");
+}
+
+// The players of the clubs of the coach's own country (or of every country) the player search
+// finds, as the search window shows them before a double click opens the team view of one's
+// club.
+std::vector<int> Found(const GameData& data, PlayerSearchCriteria criteria, bool every_country) {
+    const int user = data.game_state.user_club;
+    criteria.strength = kAnyChoice;
+    criteria.league_country = every_country ? kAnyChoice : data.teams[user].country;
+    std::vector<int> found = SearchPlayers(data, criteria);
+    std::erase_if(found, [&](int p) { return data.players[p].team == user; });
+    return found;
+}
+
+void DecideContract(GameData& data, int user, DecisionSource& source) {
+    const TDateTime today = TodayDate(data);
+    const std::vector<int> squad =
+        Chosen(SquadList(data, user), [&](int p) { return data.players[p].loan_status != 2; });
+    // A contract running out is the one a coach looks at first.
+    std::vector<int> ending =
+        Chosen(squad, [&](int p) { return data.players[p].contract_end < today + 60; });
+    const int player = Pick(ending.empty() || source.Chance(20) ? squad : ending, source);
+    if (player < 0) return;
+    const int months = kContractLengths[source.Below(3)];
+    const std::int32_t demand = ContractDemand(data, player, months);
+    std::int64_t offer = demand;
+    const int kind = source.Below(100);
+    if (kind < 30)
+        offer = demand - 1 - source.Below(std::max(demand / 4, 1));
+    else if (kind < 40)
+        offer = demand + source.Below(std::max(demand * 2 / 5, 1)) + 1;
+    else if (kind < 45)
+        offer = std::max<std::int64_t>(ContractCeiling(demand), 100'000) + 1;
+    offer = std::clamp<std::int64_t>(offer, 1, kMaxWageTyped);
+    RenewContract(data, player, months, static_cast<std::int32_t>(offer), source.Chance(60));
+}
+
+void DecideSaleList(GameData& data, int user, DecisionSource& source) {
+    const std::vector<int> squad = SquadList(data, user);
+    // Off the list: the panel's "Retirar da lista de venda", for a player listed earlier.
+    for (const int p : squad)
+        if (data.players[p].on_sale && source.Chance(40)) {
+            TakeOffSaleList(data, p);
+            Took("taken off the sale list");
+        }
+    if (data.teams[user].squad_size <= kSellAbove || !source.Chance(12)) return;
+    const int player =
+        Pick(Chosen(squad, [&](int p) { return SaleButtonAllowed(data, p); }), source);
+    if (player < 0) return;
+    // Asking from a little under his value to half as much again; now and then at auction.
+    const std::int64_t value = MoneyToWholeUnits(data.players[player].value);
+    const std::int64_t asking = value * (90 + source.Below(61)) / 100;
+    const bool auction = source.Chance(35);
+    SellFromSquad(data, player, auction, ThousandsOf(auction ? value / 2 : asking), &source);
+}
+
+void DecideLoansOut(GameData& data, int user, DecisionSource& source) {
+    const std::vector<int> squad = SquadList(data, user);
+    for (const int p : squad)
+        if (data.players[p].loan_status == 1 && source.Chance(25)) {
+            WithdrawLoanOffer(data, p);
+            Took("loan offer withdrawn");
+        }
+    if (data.teams[user].squad_size <= kSellAbove || !source.Chance(10)) return;
+    const int player =
+        Pick(Chosen(squad, [&](int p) { return data.players[p].loan_status == 0; }), source);
+    if (player >= 0 && OfferForLoan(data, player)) Took("offered for loan");
+}
+
+void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
+    const std::vector<int> borrowed =
+        Chosen(SquadList(data, user), [&](int p) { return data.players[p].loan_status == 2; });
+    for (const int p : borrowed) {
+        const int kind = source.Below(100);
+        if (kind < 6) {
+            CancelLoan(data, p);
+            Took("loan cancelled");
+        } else if (kind < 14 && CanBuyLoanedPlayer(data, p) &&
+                   LoanedPlayerPrice(data, p) * kCashShareSpent <= CashUnits(data, user)) {
+            BuyLoanedPlayer(data, p);
+            Took("loaned player bought");
+        }
+    }
+}
+
+void DecideRetirement(GameData& data, int user, DecisionSource& source) {
+    if (!source.Chance(12)) return;
+    const int player =
+        Pick(Chosen(SquadList(data, user), [&](int p) { return RetireCommandAllowed(data, p); }),
+             source);
+    if (player < 0) return;
+    // What a coach types for the youth he promotes: the retiree's own name (the window's
+    // default), an ordinary name, or the edge cases of a typed one: accents, the 30 letters the
+    // box takes (the record keeps 20), blanks around the name. Blanks alone are no name and are
+    // not drawn.
+    static constexpr std::array<std::string_view, 13> kNames = {
+        "Carlos Henrique",      "Rafael Souza",       "Diego Lima", "João Conceição",
+        "Sérgio Araújo",        "Ênio Gonçalves Jr.", "Zé Müller",  "Francisco Sebastião Magalhães",
+        "Abcdefghij Klmnopqrs", "  Caio Júnior ",     " Léo",       "Ítalo Ñañez ",
+        "Đorđe Čolić",  // letters the game's names cannot hold
+    };
+    std::string name = data.players[player].name.str();
+    if (!source.Chance(30)) name = kNames[static_cast<std::size_t>(source.Below(kNames.size()))];
+    const int own = std::clamp(data.players[player].position, 0, 4);
+    const int position = source.Chance(70) ? own : source.Below(5);
+    if (PromoteYouth(data, player, name, position) >= 0) Took("retired");
+}
+
+void DecidePurchases(GameData& data, int user, DecisionSource& source) {
+    if (data.teams[user].squad_size >= kBuyBelow) return;
+    const std::int64_t budget = CashUnits(data, user) / kCashShareSpent;
+    if (budget <= 0) return;
+    const int kind = source.Below(100);
+    if (kind < 12) {
+        PlayerSearchCriteria listed;
+        listed.on_sale = true;
+        const int player =
+            Pick(Chosen(Found(data, listed, source.Chance(40)),
+                        [&](int p) {
+                            return TeamViewActionsFor(data, p, user).buy &&
+                                   MoneyToUnits(data.players[p].asking_price) <= budget;
+                        }),
+                 source);
+        if (player >= 0) BuyListedPlayer(data, player, source.Chance(50));
+    } else if (kind < 40) {
+        // The offer as a share of the player's value, from below it to past what a club asks
+        // for its last player of a position.
+        static constexpr std::array<int, 7> kPercent = {60, 80, 100, 125, 160, 210, 260};
+        const int percent = kPercent[static_cast<std::size_t>(source.Below(kPercent.size()))];
+        PlayerSearchCriteria wanted;
+        wanted.position = source.Below(5);
+        // Now and then a star, whose club may think the coach's too modest for him.
+        wanted.star = source.Chance(30);
+        const int player =
+            Pick(Chosen(Found(data, wanted, source.Chance(30)),
+                        [&](int p) {
+                            return TeamViewActionsFor(data, p, user).offer &&
+                                   MoneyToUnits(data.players[p].value) * percent / 100 <= budget;
+                        }),
+                 source);
+        if (player < 0) return;
+        const std::int64_t offer = MoneyToUnits(data.players[player].value) * percent / 100;
+        ProposePurchase(data, player, ThousandsOf(offer), source.Chance(50), source.Chance(40));
+    } else if (kind < 50) {
+        PlayerSearchCriteria offered;
+        offered.offered_for_loan = true;
+        const int player =
+            Pick(Chosen(Found(data, offered, false),
+                        [&](int p) { return TeamViewActionsFor(data, p, user).loan; }),
+                 source);
+        if (player >= 0) BorrowOfferedPlayer(data, player);
+    }
+}
+
+}  // namespace
+
+std::string RenewContract(GameData& data, int player, int months, std::int32_t offer,
+                          bool accept_counter) {
+    const std::int32_t demand = ContractDemand(data, player, months);
+    switch (AnswerContractOffer(offer, demand)) {
+        case ContractAnswer::kAboveCeiling:
+            return Took("contract above the ceiling");
+        case ContractAnswer::kAccepted:
+            SignNewContract(data, player, offer, months);
+            return Took("contract renewed");
+        case ContractAnswer::kCounterDemand:
+            if (!accept_counter) return Took("counter-demand refused");
+            SignNewContract(data, player, demand, months);
+            return Took("counter-demand accepted");
+    }
+    return {};
+}
+
+std::string ProposePurchase(GameData& data, int player, std::int32_t thousands, bool seller_accepts,
+                            bool accept_demand) {
+    const int user = data.game_state.user_club;
+    const int seller = data.players[player].team;
+    // The team view opened on the player's club counts its squad.
+    CountSquad(data, seller);
+    const std::int32_t offer = thousands * 1000;
+    if (IsHumanManaged(data, seller) && !seller_accepts)
+        return Took("offer refused by the seller's coach");
+    const ProposalAnswer answer = AnswerProposal(data, player, user, offer, seller_accepts);
+    if (answer.player_refuses) return Took("player refused to join");
+    if (!answer.deal.accepted && !answer.deal.salary_demand) return Took("offer refused");
+    return CompleteDeal(data, player, offer, answer.deal, accept_demand);
+}
+
+std::string BuyListedPlayer(GameData& data, int player, bool accept_demand) {
+    CountSquad(data, data.players[player].team);
+    const Willingness w = CheckPlayerWillingness(data, player);
+    if (w.refuses) return Took("player refused to join");
+    OfferDecision deal;
+    deal.salary_demand = w.salary_demand;
+    deal.salary_demand_factor = w.salary_demand_factor;
+    return CompleteDeal(data, player, MoneyToWholeUnits(data.players[player].asking_price), deal,
+                        accept_demand);
+}
+
+std::string BorrowOfferedPlayer(GameData& data, int player) {
+    CountSquad(data, data.players[player].team);
+    switch (BorrowPlayer(data, player, data.game_state.user_club)) {
+        case BorrowAnswer::kBorrowed:
+            return Took("loan taken");
+        case BorrowAnswer::kTooManyOnLoan:
+            return Took("loan over the limit");
+        case BorrowAnswer::kRefused:
+            break;
+    }
+    return Took("loan refused by the player");
+}
+
+std::string AnswerBid(GameData& data, int player, int bidder, bool accept) {
+    const std::int64_t price = OfferPrice(data, player);
+    if (!accept) return Took("bid refused");
+    AcceptPlayerOffer(data, player, bidder, price);
+    return Took("bid accepted");
+}
+
+std::string AnswerLoanRequest(GameData& data, int player, int borrower, bool accept) {
+    if (!accept) return Took("loan request refused");
+    AcceptLoanRequest(data, player, borrower);
+    return Took("loan request accepted");
+}
+
+std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t thousands,
+                          DecisionSource* bids) {
+    const int user = data.game_state.user_club;
+    std::string what;
+    if (!auction) {
+        what = Took(ListForSale(data, player, thousands * 1000) ? "listed for sale"
+                                                                : "listing refused");
+    } else {
+        Auction sale(data,
+                     {.player = player, .start_price = thousands * 1000, .from_sell_window = true});
+        std::int64_t now = 0;
+        sale.Begin(now);
+        for (int step = 0; step < 1000 && sale.phase() != AuctionPhase::kFinished; ++step) {
+            if (sale.phase() == AuctionPhase::kHumanBids) {
+                sale.Bid(bids && bids->Chance(50) ? RuleBid(data, sale) : 0, now);
+            } else {
+                now += kAuctionResultPauseMs;
+                sale.Tick(now);
+            }
+        }
+        what =
+            Took(data.players[player].team == user ? "auction without a buyer" : "sold at auction");
+    }
+    // The sell command counts the squad's available players once its window closes.
+    CountAvailablePlayers(0, user);
+    return what;
+}
+
+void TakeMarketDecisions(GameData& data, DecisionSource& source) {
+    const int user = data.game_state.user_club;
+    if (!InTable(data.teams, user) || !IsHumanManaged(data, user)) return;
+    DecideSaleList(data, user, source);
+    if (source.Chance(35)) DecideContract(data, user, source);
+    DecideLoansOut(data, user, source);
+    DecideLoansIn(data, user, source);
+    DecideRetirement(data, user, source);
+    DecidePurchases(data, user, source);
+}
+
+bool AnswerMarketWindow(GameData& data, const WindowRequest& request, DecisionSource& source,
+                        bool& answered) {
     answered = false;
-    return false;
+    if (request.window != GameWindow::kPlayerOffer && request.window != GameWindow::kLoanRequest)
+        return false;
+    answered = true;
+    const int user = data.game_state.user_club;
+    // The windows show a deal only while the player is still the club's.
+    if (!DealPlayerAtClub(data, request.player, user)) return false;
+    const bool room = data.teams[user].squad_size > kSellAbove - 2;
+    if (request.window == GameWindow::kPlayerOffer)
+        return AnswerBid(data, request.player, request.club, room && source.Chance(60)) ==
+               "bid accepted";
+    return AnswerLoanRequest(data, request.player, request.club, room && source.Chance(50)) ==
+           "loan request accepted";
+}
+
+const std::map<std::string, int>& MarketDecisionTally() {
+    return Tally();
+}
+
+void ClearMarketDecisionTally() {
+    Tally().clear();
 }
 
 }  // namespace kv

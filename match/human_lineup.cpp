@@ -369,6 +369,23 @@ int HumanLineup::SaveTactic(std::string_view name) const {
     return static_cast<int>(data_.saved_tactics.size()) - 1;
 }
 
+std::vector<int> SavedTacticsOf(const GameData& data, int team) {
+    const int coach = LineupCoach(data, team);
+    std::vector<int> saved;
+    for (std::size_t i = 0; i < data.saved_tactics.size(); ++i)
+        if (data.saved_tactics[i].team == team && team >= 0 && data.saved_tactics[i].coach == coach)
+            saved.push_back(static_cast<int>(i));
+    return saved;
+}
+
+bool DeleteSavedTactic(GameData& data, int index) {
+    if (!InTable(data.saved_tactics, index)) return false;
+    t_saved_tactic& t = data.saved_tactics[index];
+    t.team = -1;
+    t.coach = -1;
+    return true;
+}
+
 void HumanLineup::TakeFrom(const t_match_strength& record) {
     FreeChosenRows();
     // Whatever the shirts held (the standard line-up the window opened with) gives way whole:

@@ -158,6 +158,14 @@ struct ShirtCaption {
 ShirtCaption BuildShirtCaption(const GameData& data, int shirt, int position, int player,
                                const std::function<int(std::string_view)>& text_width);
 
+// The saved tactics of the team filed under its coach (LineupCoach), by index in
+// `saved_tactics`: what the saved tactics window lists and what LoadSavedTactic takes.
+std::vector<int> SavedTacticsOf(const GameData& data, int team);
+
+// A saved tactic deleted: its record stays in the table, filed under no team and no coach, so
+// the indexes of the others hold. False for an index out of the table.
+bool DeleteSavedTactic(GameData& data, int index);
+
 // What a coach without a window fields: the computer's choice for his team, taken onto the
 // shirts and committed as the line-up window commits it. Returns the record's index.
 int CommitComputerLineup(GameData& data, int team, bool national);

@@ -1,6 +1,7 @@
 #include "season/career_records.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -90,9 +91,22 @@ class SeasonClubs {
     bool full_ = false;
 };
 
-// A player's career figures, summed from his season lines.
-struct Figures {
+// How the pass over the season lines takes a player's lines.
+enum LineCheck : std::uint8_t {
+    kListed,    // transferred or called up: listed for ClubsFault
+    kAtClub,    // never either, at a club: each club line of his is of that club
+    kAtNoClub,  // never either, at no club: his club lines are of one club
+    kAstray,    // a kAtNoClub player whose lines are not: UntransferredFault names the line
+};
+// The club of a kAtNoClub player none of whose club lines is read yet.
+constexpr std::int32_t kNoLineYet = INT32_MIN;
+
+// A player as the pass over the season lines leaves him: his career figures summed from his
+// lines, and the club his lines are held to.
+struct PlayerPass {
     std::int64_t goals = 0, games = 0, cards = 0;
+    std::int32_t club = kNobody;
+    LineCheck how = kListed;
 };
 
 class CareerCheck {
@@ -160,108 +174,141 @@ class CareerCheck {
         const auto& lines = g_.player_seasons;
         std::size_t from = lines.size();
         while (from > 0 && lines[from - 1].season == season_) --from;
-        std::vector<std::int32_t> last(g_.players.size(), 0);  // 1 + his last line of the season
+        // Only this season's players are counted, each in a slot of his own: a table the size
+        // of the players for each sum would cost more than the sums.
+        struct Slot {
+            std::int32_t player;
+            std::int32_t last = 0;  // 1 + his last line of the season
+            std::int64_t games = 0, counted = 0;
+            bool bound = false;
+        };
+        std::vector<Slot> slots;
+        std::vector<std::int32_t> slot_of(g_.players.size(), 0);  // 1 + his slot, 0: none
         std::vector<std::int32_t> before(lines.size() - from, 0);
-        std::vector<std::int64_t> games(g_.players.size(), 0);
-        std::vector<std::uint8_t> bound(g_.players.size(), 0);
         for (std::size_t i = from; i < lines.size(); ++i) {
             const auto p = static_cast<std::uint32_t>(lines[i].player);
-            if (p >= last.size()) continue;
-            before[i - from] = last[p];
-            last[p] = static_cast<std::int32_t>(i - from + 1);
-            games[p] += lines[i].games;
-            bound[p] |= lines[i].games == kLastCount;
+            if (p >= slot_of.size()) continue;
+            std::int32_t& k = slot_of[p];
+            if (k == 0) {
+                slots.push_back({static_cast<std::int32_t>(p)});
+                k = static_cast<std::int32_t>(slots.size());
+            }
+            Slot& s = slots[static_cast<std::size_t>(k - 1)];
+            before[i - from] = s.last;
+            s.last = static_cast<std::int32_t>(i - from + 1);
+            s.games += lines[i].games;
+            s.bound |= lines[i].games == kLastCount;
         }
+        const auto last_of = [&](std::uint32_t p) {
+            if (p >= slot_of.size() || slot_of[p] == 0) return std::int32_t{0};
+            return slots[static_cast<std::size_t>(slot_of[p] - 1)].last;
+        };
         const auto& entries = g_.season_appearances;
-        std::vector<std::int64_t> counted(g_.players.size(), 0);
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const t_competition_tally& a = entries[e];
             const auto p = static_cast<std::uint32_t>(a.player);
             bool played = false;
-            if (p < last.size())
-                for (std::int32_t n = last[p]; n > 0 && !played;
-                     n = before[static_cast<std::size_t>(n - 1)])
-                    played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
+            for (std::int32_t n = last_of(p); n > 0 && !played;
+                 n = before[static_cast<std::size_t>(n - 1)])
+                played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
             if (!played) {
                 // His lines of the season, where one of them is the field that moved.
                 std::string season_lines;
-                if (p < last.size())
-                    for (std::int32_t n = last[p]; n > 0;
-                         n = before[static_cast<std::size_t>(n - 1)])
-                        season_lines += Says(
-                            ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
-                            TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
+                for (std::int32_t n = last_of(p); n > 0;
+                     n = before[static_cast<std::size_t>(n - 1)])
+                    season_lines += Says(
+                        ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
+                        TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
                 return Says("season_appearances[", e, "].club: ",
-                            p > 0 && p < last.size() ? PlayerText(g_, a.player)
-                                                     : Says("o jogador ", a.player),
+                            p > 0 && p < slot_of.size() ? PlayerText(g_, a.player)
+                                                        : Says("o jogador ", a.player),
                             " não jogou pelo ", TeamName(g_, a.club),
                             " nesta temporada (player_seasons", season_lines, ")");
             }
-            counted[p] += a.count;
-            bound[p] |= a.count == kLastCount;
+            Slot& s = slots[static_cast<std::size_t>(slot_of[p] - 1)];
+            s.counted += a.count;
+            s.bound |= a.count == kLastCount;
         }
-        for (std::size_t p = 1; p < g_.players.size(); ++p) {
-            if (counted[p] == games[p] || bound[p]) continue;
-            // Every entry of his is a term of the sum.
-            std::string where;
-            for (std::size_t e = 0; e < entries.size(); ++e)
-                if (entries[e].player == static_cast<std::int32_t>(p))
-                    where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
-            std::string season_lines;
-            for (std::int32_t n = last[p]; n > 0; n = before[static_cast<std::size_t>(n - 1)])
-                season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
-                                     from + static_cast<std::size_t>(n - 1), "].games");
-            return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
-                        PlayerText(g_, static_cast<int>(p)),
-                        " nas competições desta temporada somam ", counted[p],
-                        " e os da temporada dele pelos clubes (",
-                        season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
-                        games[p]);
-        }
-        return {};
+        // The first player, by number, whose games do not add up; a player without a line of the
+        // season has no entry either (it would have been refused above).
+        const Slot* off = nullptr;
+        for (const Slot& s : slots)
+            if (s.player > 0 && s.counted != s.games && !s.bound &&
+                (!off || s.player < off->player))
+                off = &s;
+        if (!off) return {};
+        const int p = off->player;
+        // Every entry of his is a term of the sum.
+        std::string where;
+        for (std::size_t e = 0; e < entries.size(); ++e)
+            if (entries[e].player == p)
+                where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
+        std::string season_lines;
+        for (std::int32_t n = off->last; n > 0; n = before[static_cast<std::size_t>(n - 1)])
+            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
+                                 from + static_cast<std::size_t>(n - 1), "].games");
+        return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
+                    PlayerText(g_, p), " nas competições desta temporada somam ", off->counted,
+                    " e os da temporada dele pelos clubes (",
+                    season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
+                    off->games);
     }
 
     std::string Players() {
         const std::size_t players = g_.players.size();
-        // A player never transferred, not called up, at a club: every line of his at a club is
-        // of that club, which one pass over the table tells, with the lines' sums. The others'
-        // lines are listed for ClubsFault.
-        std::vector<std::uint8_t> plain(players, 0);
-        for (std::size_t p = 1; p < players; ++p)
-            plain[p] = transfers_.First(p) < 0 && callup_of_[p] == kNobody &&
-                       IsClubIndex(g_.players[p].team);
-        std::vector<Figures> sums(players);
+        // Most players were never transferred nor called up: every line of one at a club is of
+        // that club, and every club line of one at none (he retired) is of one club, which the
+        // pass over the table that sums the lines tells as it goes. Only the others' lines are
+        // listed for ClubsFault.
+        std::vector<PlayerPass> pass(players);
+        for (std::size_t p = 1; p < players; ++p) {
+            if (transfers_.First(p) >= 0 || callup_of_[p] != kNobody) continue;
+            const std::int32_t team = g_.players[p].team;
+            pass[p].how = IsClubIndex(team) ? kAtClub : kAtNoClub;
+            pass[p].club = IsClubIndex(team) ? team : kNoLineYet;
+        }
         line_from_.assign(players + 1, 0);
+        std::vector<std::int32_t> listed;
         const auto& lines = g_.player_seasons;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const t_player_season& l = lines[i];
             const auto p = static_cast<std::uint32_t>(l.player);
             if (p >= players) continue;
-            Figures& f = sums[p];
-            f.goals += l.goals;
-            f.games += l.games;
-            f.cards += std::int64_t{l.yellow_cards} + l.red_cards;
-            if (!plain[p]) {
+            PlayerPass& s = pass[p];
+            s.goals += l.goals;
+            s.games += l.games;
+            s.cards += std::int64_t{l.yellow_cards} + l.red_cards;
+            if (s.how == kListed) {
                 ++line_from_[p + 1];
+                listed.push_back(static_cast<std::int32_t>(i));
                 continue;
             }
-            const std::int32_t team = g_.players[p].team;
-            if (l.club == team) continue;
+            if (s.how == kAstray) continue;
             if (IsNationalIndex(l.club)) {
-                if (std::string fault =
-                        NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
-                    !fault.empty())
-                    return fault;
+                if (NationalLineFits(static_cast<int>(p), l.club)) continue;
+                // A retired player's lines are judged after the figures, in ClubsFault's turn.
+                if (s.how == kAtNoClub) {
+                    s.how = kAstray;
+                    continue;
+                }
+                return NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
+            }
+            if (l.club == s.club) continue;
+            if (s.how == kAtNoClub) {
+                if (s.club == kNoLineYet)
+                    s.club = l.club;
+                else
+                    s.how = kAstray;
                 continue;
             }
             return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
                         " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
-                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, team),
+                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, s.club),
                         " (players[", p, "].team)");
         }
         for (std::size_t p = 1; p < players; ++p) {
-            const Figures& f = sums[p];
-            if (std::string fault = FiguresFault(static_cast<int>(p), f.goals, f.games, f.cards);
+            const PlayerPass& s = pass[p];
+            if (std::string fault = FiguresFault(static_cast<int>(p), s.goals, s.games, s.cards);
                 !fault.empty())
                 return fault;
         }
@@ -269,17 +316,30 @@ class CareerCheck {
         // check's to refuse: the clubs are not read from it.
         if (!moves_) return {};
         for (std::size_t p = 0; p < players; ++p) line_from_[p + 1] += line_from_[p];
-        line_index_.resize(static_cast<std::size_t>(line_from_[players]));
-        std::vector<std::int32_t> filled(line_from_.begin(), line_from_.end() - 1);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const auto p = static_cast<std::uint32_t>(lines[i].player);
-            if (p < players && !plain[p])
-                line_index_[static_cast<std::size_t>(filled[p]++)] = static_cast<std::int32_t>(i);
+        line_index_.resize(listed.size());
+        {
+            std::vector<std::int32_t> filled(line_from_.begin(), line_from_.end() - 1);
+            for (const std::int32_t i : listed) {
+                const auto p = static_cast<std::size_t>(lines[static_cast<std::size_t>(i)].player);
+                line_index_[static_cast<std::size_t>(filled[p]++)] = i;
+            }
         }
-        for (std::size_t p = 1; p < players; ++p)
-            if (!plain[p])
+        for (std::size_t p = 1; p < players; ++p) {
+            if (pass[p].how == kListed) {
                 if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty())
                     return fault;
+            } else if (pass[p].how == kAstray) {
+                // Rare (a damaged file): his lines looked up again, for the words.
+                std::vector<std::int32_t> own;
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    if (lines[i].player == static_cast<std::int32_t>(p))
+                        own.push_back(static_cast<std::int32_t>(i));
+                if (std::string fault =
+                        UntransferredFault(static_cast<int>(p), kNobody, kNobody, own);
+                    !fault.empty())
+                    return fault;
+            }
+        }
         return {};
     }
 
@@ -338,7 +398,7 @@ class CareerCheck {
         if (call != kNobody && IsClubIndex(g_.callups[static_cast<std::size_t>(call)].return_team))
             home = g_.callups[static_cast<std::size_t>(call)].return_team;
         const std::int32_t first_transfer = transfers_.First(static_cast<std::size_t>(p));
-        if (first_transfer < 0) return UntransferredFault(p, home, call);
+        if (first_transfer < 0) return UntransferredFault(p, home, call, PlayerLines(p));
 
         ClubsNow now{g_.transfer_log[static_cast<std::size_t>(first_transfer)].from_team};
         std::int32_t next = first_transfer, previous = kNobody;
@@ -409,13 +469,14 @@ class CareerCheck {
 
     // A player never transferred has one club: the one he is at, or is sent back to, and of
     // every line of his at a club.
-    std::string UntransferredFault(int p, std::int32_t home, std::int32_t call) {
+    std::string UntransferredFault(int p, std::int32_t home, std::int32_t call,
+                                   std::span<const std::int32_t> own_lines) {
         // Without a club now (he retired), the club of his newest line; called up, the club most
         // of his lines name, should it not be the one he is sent back to.
         std::int32_t club = home;
         if (call != kNobody || club == kNobody) {
             std::int32_t newest = kNobody, home_lines = 0, newest_lines = 0;
-            for (const std::int32_t i : PlayerLines(p)) {
+            for (const std::int32_t i : own_lines) {
                 const std::int32_t c = g_.player_seasons[static_cast<std::size_t>(i)].club;
                 if (IsNationalIndex(c)) continue;
                 if (c != newest) newest = c, newest_lines = 0;
@@ -425,7 +486,7 @@ class CareerCheck {
             if (newest != kNobody && (home == kNobody || (home_lines == 0 && newest_lines > 0)))
                 club = newest;
         }
-        for (const std::int32_t i : PlayerLines(p)) {
+        for (const std::int32_t i : own_lines) {
             const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
             if (IsNationalIndex(l.club)) {
                 if (std::string fault = NationalLineFault(p, i); !fault.empty()) return fault;
@@ -446,11 +507,13 @@ class CareerCheck {
     }
 
     // A line at a national team is of the player's own country's.
+    bool NationalLineFits(int p, std::int32_t team) const {
+        return g_.teams[static_cast<std::size_t>(team)].country ==
+               g_.players[static_cast<std::size_t>(p)].nationality;
+    }
     std::string NationalLineFault(int p, std::int32_t line) {
         const std::int32_t team = g_.player_seasons[static_cast<std::size_t>(line)].club;
-        if (g_.teams[static_cast<std::size_t>(team)].country ==
-            g_.players[static_cast<std::size_t>(p)].nationality)
-            return {};
+        if (NationalLineFits(p, team)) return {};
         return Says("player_seasons[", line, "].club: ", PlayerText(g_, p), " jogou pela ",
                     TeamName(g_, team), ", seleção de outro país");
     }
@@ -469,7 +532,7 @@ class CareerCheck {
     int season_;
     int clubs_, teams_;
     Chains transfers_;
-    // The season lines of the players ClubsFault reads (PlayerLines), by player.
+    // The season lines of the players listed for ClubsFault (PlayerLines), by player.
     std::vector<std::int32_t> line_from_, line_index_;
     std::vector<std::int32_t> callup_of_;  // by player: his entry of callups, -1: none
     bool moves_ = false;                   // the log holds moves (LogHoldsMoves)

@@ -1,5 +1,7 @@
 #include "season/friendlies.h"
 
+#include <algorithm>
+
 #include "core/dates.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
@@ -55,6 +57,20 @@ bool HasFriendlyOn(const GameData& data, int team, double date) {
     for (const t_friendly& f : data.friendlies)
         if (f.date == date && (f.home == team || f.away == team)) return true;
     return false;
+}
+
+std::vector<int> FriendlyOpponents(const GameData& data, int club) {
+    const int clubs =
+        std::min<int>(data.game_state.league_club_count + data.game_state.background_club_count,
+                      static_cast<int>(data.teams.size()));
+    std::vector<int> opponents;
+    for (int t = 0; t < clubs; ++t)
+        if (t != club) opponents.push_back(t);
+    // Plain byte order of the names, as the file bytes sort.
+    std::stable_sort(opponents.begin(), opponents.end(), [&data](int a, int b) {
+        return data.teams[a].name.str() < data.teams[b].name.str();
+    });
+    return opponents;
 }
 
 FriendlyDays FreeFriendlyDays(const GameData& data, int club, bool preseason) {

@@ -16,6 +16,10 @@ int FriendlyFee(const GameData& data, int club, int opponent, bool at_home);
 // The strongest clubs refuse clubs of low reputation.
 bool FriendlyRefusedByReputation(const GameData& data, int club, int opponent);
 
+// The clubs the booking window offers as opponents: every club of the leagues and of the
+// background but the club itself, in plain byte order of their names.
+std::vector<int> FriendlyOpponents(const GameData& data, int club);
+
 struct FriendlyDays {
     std::vector<int> days;   // 1-based calendar days, in calendar order
     std::string start_text;  // in pre-season: when the championship starts; else empty

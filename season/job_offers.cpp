@@ -122,6 +122,16 @@ bool IsJobOffered(const GameData& data, int club) {
     return std::find(data.job_offers.begin(), data.job_offers.end(), club) != data.job_offers.end();
 }
 
+bool JobOfferShown(const GameData& data, int place) {
+    if (place < 0 || place >= 4) return false;
+    const int club = data.job_offers[place];
+    if (!InTable(data.teams, club)) return false;
+    if (place == 0) return true;
+    for (const t_league_config& config : data.league_configs)
+        if (config.country == data.teams[club].country) return true;
+    return false;
+}
+
 void ClearJobOffers(GameData& data) {
     data.job_offers.fill(-1);
 }

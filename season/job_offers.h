@@ -21,6 +21,9 @@ void FindSeasonEndJobOffers(GameData& data, int club);
 void FindMidSeasonJobOffers(GameData& data, int club);
 
 bool IsJobOffered(const GameData& data, int club);
+// Whether the window shows the offer in place 0..3: the first whenever it names a club, the
+// others only for a club of a country with a league.
+bool JobOfferShown(const GameData& data, int place);
 
 // The coach takes the offered club; the club's former coach takes over the club the coach
 // leaves, so no club is left without one. The offers are cleared.

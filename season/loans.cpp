@@ -4,6 +4,7 @@
 #include "core/game_data.h"
 #include "core/money.h"
 #include "season/news.h"
+#include "season/purchase_negotiation.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -113,6 +114,27 @@ void BuyLoanedPlayer(GameData& data, int player) {
     TransferPlayer(data, player, borrower, LoanedPlayerPrice(data, player));
     data.players[player].loan_status = 0;
     data.loans[entry].player = -1;
+}
+
+bool OfferForLoan(GameData& data, int player) {
+    if (!InTable(data.players, player) || player == 0) return false;
+    const int club = data.players[player].team;
+    if (CountLoanedOut(data, club) + CountOfferedForLoan(data, club) >= 2) return false;
+    data.players[player].loan_status = 1;
+    return true;
+}
+
+void WithdrawLoanOffer(GameData& data, int player) {
+    if (InTable(data.players, player) && player != 0) data.players[player].loan_status = 0;
+}
+
+BorrowAnswer BorrowPlayer(GameData& data, int player, int borrower) {
+    if (CountLoanedIn(data, borrower) > 1) return BorrowAnswer::kTooManyOnLoan;
+    if (!AcceptsLoan(data, player, borrower)) return BorrowAnswer::kRefused;
+    const TDateTime end = TodayDate(data) + 180;
+    AddLoan(data, player, data.players[player].team, end);
+    MovePlayerOnLoan(data, player, borrower, end);
+    return BorrowAnswer::kBorrowed;
 }
 
 int CountLoanedOut(const GameData& data, int team) {

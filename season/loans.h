@@ -39,6 +39,18 @@ bool CanBuyLoanedPlayer(const GameData& data, int player);
 // The borrowing club buys the player from the lender.
 void BuyLoanedPlayer(GameData& data, int player);
 
+// A coach offers one of his players for loan, at most two of them out or offered at a time;
+// false (nothing changes) at that limit.
+bool OfferForLoan(GameData& data, int player);
+// The offer is withdrawn.
+void WithdrawLoanOffer(GameData& data, int player);
+
+// The borrower asks to take a player another club offers for loan (the team view's "Pegar por
+// empréstimo"): he holds at most two players on loan, the player may find the club too modest,
+// and otherwise he comes for 180 days, his club keeping him.
+enum class BorrowAnswer { kBorrowed, kTooManyOnLoan, kRefused };
+BorrowAnswer BorrowPlayer(GameData& data, int player, int borrower);
+
 int CountLoanedOut(const GameData& data, int team);
 int CountLoanedIn(const GameData& data, int team);
 int CountOfferedForLoan(const GameData& data, int team);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
 #include "core/money_text.h"
@@ -97,6 +98,28 @@ OfferDecision DecideOfferForComputerPlayer(const GameData& data, int player, int
     return d;
 }
 
+ProposalAnswer AnswerProposal(const GameData& data, int player, int buyer, std::int32_t offer,
+                              bool seller_accepts) {
+    ProposalAnswer answer;
+    OfferDecision& deal = answer.deal;
+    if (!InTable(data.players, player) || player == 0) return answer;
+    if (IsHumanManaged(data, data.players[player].team))
+        deal.accepted = seller_accepts;
+    else
+        deal = DecideOfferForComputerPlayer(data, player, buyer, offer);
+    if (!deal.accepted) return answer;
+    const Willingness w = CheckPlayerWillingness(data, player);
+    if (w.refuses) {
+        deal.accepted = false;
+        answer.player_refuses = true;
+    } else if (w.salary_demand) {
+        deal.accepted = false;
+        deal.salary_demand = true;
+        deal.salary_demand_factor = w.salary_demand_factor;
+    }
+    return answer;
+}
+
 std::int32_t RaisedWage(std::int32_t wage, float factor) {
     return wage + static_cast<std::int32_t>(std::lround(wage * static_cast<double>(factor)));
 }
@@ -175,6 +198,42 @@ bool CanListForSale(const GameData& data, int player) {
         if (!data.players[i].on_sale && i != player) ++unlisted;
     // Selling leaves at least 11 players; listing must leave as many not listed.
     return unlisted >= 11;
+}
+
+bool ListForSale(GameData& data, int player, std::int32_t asking) {
+    if (!CanListForSale(data, player)) return false;
+    t_player& p = data.players[player];
+    p.on_sale = 1;
+    p.asking_price = MoneyFromUnits(asking);
+    return true;
+}
+
+void TakeOffSaleList(GameData& data, int player) {
+    if (!InTable(data.players, player) || player == 0) return;
+    t_player& p = data.players[player];
+    p.on_sale = 0;
+    p.asking_price = 0;
+}
+
+bool SaleCommandAllowed(const GameData& data, int player) {
+    if (!InTable(data.players, player) || player == 0) return false;
+    const t_player& p = data.players[player];
+    if (!InTable(data.teams, p.team)) return false;
+    const t_team& team = data.teams[p.team];
+    return team.squad_size >= 12 && team.available_players >= 11 && p.loan_status != 2;
+}
+
+bool SaleButtonAllowed(const GameData& data, int player) {
+    if (!InTable(data.players, player) || player == 0) return false;
+    const t_player& p = data.players[player];
+    if (p.position == 0 && p.contract_end <= TodayDate(data) && InTable(data.teams, p.team))
+        return data.teams[p.team].position_counts[0] >= 2;
+    return SaleCommandAllowed(data, player);
+}
+
+bool RetireCommandAllowed(const GameData& data, int player) {
+    return InTable(data.players, player) && player != 0 && data.players[player].age >= 32 &&
+           data.players[player].loan_status != 2;
 }
 
 }  // namespace kv

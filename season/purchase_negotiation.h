@@ -25,6 +25,17 @@ struct OfferDecision {
 OfferDecision DecideOfferForComputerPlayer(const GameData& data, int player, int buyer,
                                            std::int32_t offer);
 
+// What an offer for a player of another club comes to once the selling side has answered (a
+// computer club by DecideOfferForComputerPlayer, a human seller's coach by `seller_accepts`) and
+// then the player himself: the deal accepted (the purchase goes through), carrying his salary
+// demand, or refused with its message; `player_refuses` when he turned the buyer down.
+struct ProposalAnswer {
+    OfferDecision deal;
+    bool player_refuses = false;
+};
+ProposalAnswer AnswerProposal(const GameData& data, int player, int buyer, std::int32_t offer,
+                              bool seller_accepts);
+
 // The multiple of his value a computer club wants for a player of the position when it has
 // `count` of them.
 double OfferMultiple(int position, int count);
@@ -59,5 +70,18 @@ bool TeamViewCardAllowsPurchase(const GameData& data, int player, int user_club)
 // A fixed-price listing keeps at least as many unlisted players as a sale would leave (the
 // squad floor of the sell command).
 bool CanListForSale(const GameData& data, int player);
+// The sale window's fixed price: the player goes on the sale list asking that much. False, and
+// nothing changes, when CanListForSale refuses.
+bool ListForSale(GameData& data, int player, std::int32_t asking);
+// "Retirar da lista de venda": off the list, with no asking price.
+void TakeOffSaleList(GameData& data, int player);
+
+// The main window's commands on one of the club's own players. A sale needs a squad of 12 with
+// 11 available and a player of the club's own (not one on loan to it); the panel's "vender"
+// button also lets a goalkeeper whose contract has run out go exactly when the club has another.
+bool SaleCommandAllowed(const GameData& data, int player);
+bool SaleButtonAllowed(const GameData& data, int player);
+// A player of 32 or more may retire, unless he is on loan to the club.
+bool RetireCommandAllowed(const GameData& data, int player);
 
 }  // namespace kv

@@ -131,13 +131,6 @@ Picture StarPicture() {
     return star;
 }
 
-bool ClubHasLeague(const GameData& data, int club) {
-    if (club < 0 || club >= static_cast<int>(data.teams.size())) return false;
-    for (const t_league_config& config : data.league_configs)
-        if (config.country == data.teams[club].country) return true;
-    return false;
-}
-
 }  // namespace
 
 const WindowLayout kForm30Layout = {
@@ -180,9 +173,7 @@ TForm30::TForm30() : Form("Form30") {
 
     for (int place = 0; place < 4; ++place) {
         const int club = data.job_offers[place];
-        const bool shown = place == 0 ? club >= 0 && club < static_cast<int>(data.teams.size())
-                                      : ClubHasLeague(data, club);
-        if (!shown) continue;
+        if (!JobOfferShown(data, place)) continue;
         auto& choice = ControlNamed<RadioButton>(*this, kChoices[place]);
         choice.SetCaption(JobOfferCaption(data, club));
         choice.SetVisible(true);

@@ -229,15 +229,7 @@ TForm81::TForm81(bool preseason) : Form("Form81"), preseason_(preseason) {
     if (preseason_)
         ControlNamed<Label>(*this, "Label1").SetCaption("Marcar amistosos pré-temporada");
     ControlNamed<Label>(*this, "Label6").SetCaption("(" + data.teams[club].name.str() + ")");
-    const int clubs =
-        std::min<int>(data.game_state.league_club_count + data.game_state.background_club_count,
-                      static_cast<int>(data.teams.size()));
-    for (int t = 0; t < clubs; ++t)
-        if (t != club) opponents_.push_back(t);
-    // Plain byte order of the names, as the file bytes sort.
-    std::stable_sort(opponents_.begin(), opponents_.end(), [&data](int a, int b) {
-        return data.teams[a].name.str() < data.teams[b].name.str();
-    });
+    opponents_ = FriendlyOpponents(data, club);
     std::vector<std::string> names;
     for (const int t : opponents_) names.push_back(data.teams[t].name.str());
     auto& opponents = ControlNamed<ComboBox>(*this, "ComboBox1");

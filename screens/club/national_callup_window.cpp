@@ -283,8 +283,7 @@ void TForm77::SchemeButton3Click() {
     const BusyCursor busy;
     auto& grid = ControlNamed<TReportGrid>(*this, "gfind");
     auto& result = ControlNamed<Label>(*this, "Label9");
-    grid.ClearRows();
-    result.SetCaption("Procurando ...");
+    ShowSearching(grid, result);
     const GameData& data = Game();
     const int country = InTable(data.teams, team_) ? data.teams[team_].country : -1;
     const std::vector<int> found = SearchCallUpPlayers(data, country, Filter());

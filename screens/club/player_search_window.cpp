@@ -275,6 +275,14 @@ TForm27::TForm27() : Form("Form27") {
     DoCreate();
 }
 
+void ShowSearching(TReportGrid& grid, Label& result) {
+    grid.ClearRows();
+    result.SetCaption("Procurando ...");
+    // Only the paint, not the input waiting: a click taken now would act on a window in the
+    // middle of its search.
+    result.Update();
+}
+
 PlayerSearchCriteria TForm27::Criteria() {
     PlayerSearchCriteria c;
     c.name = ControlNamed<Edit>(*this, "Edit1").Text();
@@ -300,14 +308,15 @@ PlayerSearchCriteria TForm27::Criteria() {
 void TForm27::button2Click() {
     const BusyCursor busy;
     auto& grid = ControlNamed<TReportGrid>(*this, "gfind");
-    // Inside an update the new rows come in the order the list's header marks.
-    grid.BeginUpdate();
-    grid.ClearRows();
+    auto& result = ControlNamed<Label>(*this, "Label9");
+    ShowSearching(grid, result);
     const GameData& data = Game();
     const std::vector<int> found = SearchPlayers(data, Criteria());
+    // Inside an update the new rows come in the order the list's header marks.
+    grid.BeginUpdate();
     for (const int index : found) FillRow(grid.AddRow(), index);
     grid.EndUpdate();
-    ControlNamed<Label>(*this, "Label9").SetCaption(PlayersFoundText(found.size()));
+    result.SetCaption(PlayersFoundText(found.size()));
 }
 
 void TForm27::FillRow(int row, int index) {

@@ -13,10 +13,17 @@ namespace kv {
 extern const WindowLayout kForm27Layout;
 
 class ImageList;
+class Label;
+class TReportGrid;
 
 // The marks of the search lists' picture columns: 1 a star, 2 on sale, 3 not on sale (0 draws
 // nothing).
 ImageList& SearchMarks();
+
+// Empties a search's result list and writes "Procurando ..." in its result line, both shown on
+// the screen before the search runs: a search over every player takes a moment, and the old
+// rows and count standing meanwhile would read as its result.
+void ShowSearching(TReportGrid& grid, Label& result);
 
 // Opens the team view of a club (a team index) over the search, on the player's row. Unset, a
 // double click only chooses the club.

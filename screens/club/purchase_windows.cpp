@@ -235,26 +235,17 @@ void TForm60::Bt1Click() {
     const int user = data.game_state.user_club;
     const int seller = data.players[player_].team;
     const std::string name = data.players[player_].name.str();
-    OfferDecision deal;
-    if (IsHumanManaged(data, seller)) {
-        // The other human coach answers for his club; his "Não" ends the proposal.
-        if (!ShowSellerAnswer(player_, offer_)) {
-            Close();
-            return;
-        }
-        deal.accepted = true;
-    } else {
-        deal = DecideOfferForComputerPlayer(data, player_, user, offer_);
+    // The other human coach answers for his club; his "Não" ends the proposal.
+    if (IsHumanManaged(data, seller) && !ShowSellerAnswer(player_, offer_)) {
+        Close();
+        return;
     }
+    const ProposalAnswer answer = AnswerProposal(data, player_, user, offer_, true);
+    const OfferDecision& deal = answer.deal;
     // The proposal goes out of sight before the outcome or the player's answer shows.
     Close();
     Hide();
-    if (!deal.accepted) {
-        if (ShowPurchaseOutcome(player_, offer_, deal)) result_ = "Jogador comprado com sucesso.";
-        return;
-    }
-    const Willingness w = CheckPlayerWillingness(data, player_);
-    if (w.refuses) {
+    if (answer.player_refuses) {
         result_ = name + " se recusou a transferir para o seu time.";
         auto& dialog = *static_cast<TUiSmoothMessageDialog*>(FindComponent("info1"));
         dialog.HTMLText().SetText(
@@ -262,9 +253,7 @@ void TForm60::Bt1Click() {
             "<P align=\"center\">" +
             name + " se recusou a transferir para o seu time.</p></SHAD></FONT></FONT></FONT>");
         dialog.ShowDialog();
-    } else if (w.salary_demand) {
-        deal.salary_demand = true;
-        deal.salary_demand_factor = w.salary_demand_factor;
+    } else if (!deal.accepted) {
         if (ShowPurchaseOutcome(player_, offer_, deal)) result_ = "Jogador comprado com sucesso.";
     } else if (CompletePurchase(data, player_, user, offer_, -1, deal.replacement_needed,
                                 deal.replacement_position)) {

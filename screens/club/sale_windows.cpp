@@ -344,15 +344,12 @@ void TForm44::Bt1Click() {
         return;
     }
     const std::int32_t asking = price("Edit2");
-    if (!CanListForSale(data, player_)) {
+    if (!ListForSale(data, player_, asking)) {
         ShowMessage(
             "Não é possível colocar este jogador à venda: o elenco ficaria com menos de "
             "11 jogadores fora da lista de venda.");
         return;
     }
-    t_player& p = data.players[player_];
-    p.on_sale = 1;
-    p.asking_price = MoneyFromUnits(asking);
     Close();
 }
 

@@ -109,13 +109,7 @@ TForm90::TForm90(HumanLineup& lineup) : Form("Form90"), lineup_(lineup) {
         column.SetWidth(c.width);
         column.SetVisible(c.width > 0);
     }
-    const GameData& data = Game();
-    const int coach = LineupCoach(data, lineup_.team());
-    for (std::size_t i = 0; i < data.saved_tactics.size(); ++i) {
-        const t_saved_tactic& t = data.saved_tactics[i];
-        if (t.team == lineup_.team() && t.team >= 0 && t.coach == coach)
-            AddRow(static_cast<int>(i));
-    }
+    for (const int index : SavedTacticsOf(Game(), lineup_.team())) AddRow(index);
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton3").on_click = [this] { UiGlowButton3Click(); };
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton1").on_click = [this] { UiGlowButton1Click(); };
     ControlNamed<TUiGlowButton>(*this, "UiGlowButton2").on_click = [this] { UiGlowButton2Click(); };
@@ -162,9 +156,7 @@ void TForm90::UiGlowButton1Click() {
 void TForm90::UiGlowButton2Click() {
     const int index = SelectedTactic();
     if (index < 0) return;
-    t_saved_tactic& t = Game().saved_tactics[index];
-    t.team = -1;
-    t.coach = -1;
+    DeleteSavedTactic(Game(), index);
     auto& grid = ControlNamed<TReportGrid>(*this, "grid1");
     grid.DeleteRow(grid.SelectedRow());
 }

@@ -813,18 +813,18 @@ void TForm14::Bt4Click() {
     const int user = data.game_state.user_club;
     const int player = SelectedPlayer();
     if (player < 0 || !InTable(data.teams, user)) return;
-    if (CountLoanedIn(data, user) > 1) {
-        ShowMessageLine("Você pode ter no máximo 2 jogadores emprestados no seu time.");
-        return;
+    switch (BorrowPlayer(data, player, user)) {
+        case BorrowAnswer::kTooManyOnLoan:
+            ShowMessageLine("Você pode ter no máximo 2 jogadores emprestados no seu time.");
+            return;
+        case BorrowAnswer::kRefused:
+            ShowMessageLine(
+                data.players[player].name.str() +
+                " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.");
+            return;
+        case BorrowAnswer::kBorrowed:
+            break;
     }
-    if (!AcceptsLoan(data, player, user)) {
-        ShowMessageLine(data.players[player].name.str() +
-                        " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.");
-        return;
-    }
-    const TDateTime end = TodayDate(data) + 180;
-    AddLoan(data, player, viewed_team_, end);
-    MovePlayerOnLoan(data, player, user, end);
     ShowTeam(viewed_team_);
     RefreshMainWindowSquad();
 }

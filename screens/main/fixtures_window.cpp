@@ -200,7 +200,6 @@ TForm63::TForm63() : Form("Form63") {
         ListRoundFixtures(ckStateChampionship, 1, 1);
     };
     auto& rounds = ControlNamed<ComboBox>(*this, "c1");
-    rounds.drop_down_count = 20;
     rounds.on_change = [this, &rounds] { ListEntry(rounds.ItemIndex()); };
     ControlNamed<Control>(*this, "bt3").on_click = [this] {
         if (entry() > 0) ListEntry(entry() - 1);

@@ -43,6 +43,7 @@
 #include "season/fixture_list.h"
 #include "season/loans.h"
 #include "season/news.h"
+#include "season/purchase_negotiation.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/gradient.h"
@@ -527,9 +528,7 @@ TForm13::TForm13() : Form("Form13") {
     ControlNamed<TUiGlowButton>(*this, "Button4").on_click = [this] {
         const int p = SelectedPlayer();
         if (p < 0) return;
-        t_player& player = Game().players[p];
-        player.on_sale = 0;
-        player.asking_price = 0;
+        TakeOffSaleList(Game(), p);
         PriceChanged(p);
     };
     grid.on_select_cell = [this](int, int) {
@@ -880,16 +879,14 @@ void TForm13::BuildMenus() {
     });
     player.Add("Porparaemprstimo1", "Pôr para empréstimo", [this] {
         const int p = SelectedPlayer();
-        const int club = Game().game_state.user_club;
-        if (p < 0 || CountLoanedOut(Game(), club) + CountOfferedForLoan(Game(), club) >= 2) return;
-        Game().players[p].loan_status = 1;
+        if (p < 0 || !OfferForLoan(Game(), p)) return;
         RefreshSquadGrid();
         SelectPlayerRow(p);
     });
     player.Add("Nopor1", "Não pôr para empréstimo", [this] {
         const int p = SelectedPlayer();
         if (p < 0) return;
-        Game().players[p].loan_status = 0;
+        WithdrawLoanOffer(Game(), p);
         RefreshSquadGrid();
         SelectPlayerRow(p);
     });
@@ -1005,9 +1002,8 @@ void TForm13::PopupMenu1Popup() {
     if (p < 0) return;
     const t_player& player = data.players[p];
     const int club = data.game_state.user_club;
-    const t_team& team = data.teams[club];
     MenuItem& sell = find("Venderjogador1");
-    sell.enabled = team.squad_size >= 12 && team.available_players >= 11 && player.loan_status != 2;
+    sell.enabled = SaleCommandAllowed(data, p);
     find("Aposentarjogador1").enabled = player.age >= 32;
     MenuItem& cancel = find("CancelarEmprstimo1");
     MenuItem& buy = find("Comprarjogador1");
@@ -1057,15 +1053,10 @@ void TForm13::UpdatePlayerButtons() {
     }
     const GameData& data = Game();
     const t_player& player = data.players[p];
-    const t_team& team = data.teams[data.game_state.user_club];
     unlist.SetVisible(player.on_sale != 0);
-    bool can_sell =
-        team.squad_size >= 12 && team.available_players >= 11 && player.loan_status != 2;
-    if (player.position == 0 && player.contract_end <= TodayDate(data))
-        can_sell = team.position_counts[0] >= 2;
-    sell.SetEnabled(can_sell);
+    sell.SetEnabled(SaleButtonAllowed(data, p));
     contract.SetEnabled(player.loan_status != 2);
-    retire.SetEnabled(player.age >= 32 && player.loan_status != 2);
+    retire.SetEnabled(RetireCommandAllowed(data, p));
 }
 
 int TForm13::RowPlayer(int row) {

@@ -96,7 +96,13 @@ TEST(ReleaseCoach, HumanCoachLeavesEverythingOfHisClubBehind) {
     w.data().friendlies.push_back({club, other, 0, {}, w.today() + 3});
     w.data().friendlies.push_back({other, 5, 0, {}, w.today() + 3});
     AddNewsItem(w.data(), club, neWelcome, 0, 0, 0, 0);
+    // A borrowed player's contract ends with his loan: it stays.
+    const int borrowed = w.AddPlayer(club);
+    w.data().players[borrowed].loan_status = 2;
+    w.data().players[borrowed].contract_end = w.today() + 33;
     ReleaseCoach(w.data(), club, human);
+    EXPECT_EQ(w.data().players[borrowed].loan_status, 2);
+    EXPECT_EQ(w.data().players[borrowed].contract_end, w.today() + 33);
     EXPECT_EQ(w.data().teams[club].coach, -1);
     EXPECT_EQ(w.data().teams[club].human, 0);
     EXPECT_EQ(w.data().coaches[human].club, -1);

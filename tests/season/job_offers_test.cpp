@@ -189,7 +189,15 @@ TEST(JobOffers, AcceptingSwapsTheTwoCoachesAndWelcomesTheNewOne) {
     const int offered = w.Club(w.abroad, 1, 3);
     const int former = w.data().teams[offered].coach;
     w.data().job_offers = {offered, -1, -1, -1};
+    // Every player of the new club gets a new contract, but one borrowed keeps his loan's end.
+    const int borrowed = w.AddPlayer(offered);
+    w.data().players[borrowed].loan_status = 2;
+    w.data().players[borrowed].contract_end = w.today() + 33;
+    const int own = w.AddPlayer(offered);
+    w.data().players[own].contract_end = w.today() + 2;
     AcceptJobOffer(w.data(), human, offered);
+    EXPECT_EQ(w.data().players[borrowed].contract_end, w.today() + 33);
+    EXPECT_GE(w.data().players[own].contract_end, w.today() + 70);
     EXPECT_EQ(w.data().teams[offered].coach, human);
     EXPECT_EQ(w.data().teams[left].coach, former);
     EXPECT_EQ(w.data().teams[offered].human, 1);

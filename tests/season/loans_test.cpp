@@ -55,6 +55,32 @@ TEST(Loans, TakenThenReturnedAtTheEndDate) {
     EXPECT_TRUE(test::WageBillsTrue(w.data()));
 }
 
+// A club has at most two players out on loan or offered for it, and holds at most two on loan;
+// a refused offer or loan changes nothing.
+TEST(Loans, AtMostTwoOutOrOfferedAndTwoHeld) {
+    LoanWorld w;
+    auto forward = [&w] { return w.AddPlayer(w.owner, {.position = posForward, .strength = 40}); };
+    const int second = forward(), third = forward(), fourth = forward();
+    w.Lend();
+    EXPECT_TRUE(OfferForLoan(w.data(), second));
+    EXPECT_FALSE(OfferForLoan(w.data(), third));
+    EXPECT_EQ(w.data().players[third].loan_status, 0);
+    WithdrawLoanOffer(w.data(), second);
+    EXPECT_EQ(w.data().players[second].loan_status, 0);
+    EXPECT_TRUE(OfferForLoan(w.data(), third));
+
+    EXPECT_EQ(BorrowPlayer(w.data(), third, w.borrower), BorrowAnswer::kBorrowed);
+    EXPECT_EQ(w.data().players[third].team, w.borrower);
+    EXPECT_EQ(w.data().players[third].loan_status, 2);
+    EXPECT_EQ(w.data().loans.back().owner, w.owner);
+    EXPECT_EQ(w.data().loans.back().end_date, w.today() + 180);
+    w.data().players[fourth].loan_status = 1;
+    const std::size_t loans = w.data().loans.size();
+    EXPECT_EQ(BorrowPlayer(w.data(), fourth, w.borrower), BorrowAnswer::kTooManyOnLoan);
+    EXPECT_EQ(w.data().players[fourth].team, w.owner);
+    EXPECT_EQ(w.data().loans.size(), loans);
+}
+
 TEST(Loans, OwnerWithAFullSquadIsToldAtEveryCallUntilThereIsRoom) {
     LoanWorld w;
     w.Lend();

@@ -1,6 +1,6 @@
 // The gallery's check that every drop-down list of a window opens where the platform places it
-// (inside its window, else inside the screen, on whole rows) with its chosen row in sight, on a
-// form of its own.
+// (inside its window, else inside the screen, on whole rows) with its chosen row in sight, and
+// drops the rows its design gives it, on a form of its own.
 #include "tools/gallery/drop_down_check.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +12,8 @@
 
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
+#include "platform/window/label.h"
+#include "platform/window/layout_builder.h"
 #include "platform/window/list_box.h"
 #include "platform/window/panel.h"
 #include "platform/window/test_driver.h"
@@ -73,14 +75,15 @@ TEST(DropDownCheck, ReportsEachListThatOpensPastTheScreenOrOnASliceOfARow) {
     form.Show();
     d.Pump();
     Control* focused = d.screen().Focused();
-    EXPECT_TRUE(DropDownFaults(d.screen(), form).empty());
+    EXPECT_TRUE(DropDownFaults(d.screen(), form, {}).empty());
     EXPECT_EQ(d.screen().Focused(), focused);
 
     // Planted: the same lists as before, opened wrong.
-    // As many rows as the screen holds under the field, and one more.
+    // As many rows as the screen holds under the field, and one more: the design's length.
+    const DesignedControl designed[] = {{.window = "form", .control = "alta", .drop_down = 100}};
     AddCombo<TallerCombo>(form, "alta", {400, 10, 560, 31}, 100, 3).drop_down_count = 100;
     AddCombo<SlicedCombo>(panel, "fatiada", {10, 10, 160, 31}, 12, 0);
-    const std::vector<std::string> faults = DropDownFaults(d.screen(), form);
+    const std::vector<std::string> faults = DropDownFaults(d.screen(), form, designed);
     ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
     EXPECT_EQ(faults[0],
               "fatiada: a lista aberta termina em meia linha (6 px abaixo da última "
@@ -159,13 +162,78 @@ TEST(DropDownCheck, AListTallerThanItsWindowsRoomIsHeldToThePlatformsPlace) {
         AddCombo<ComboBox>(form, "certa", {10, 90, 160, 111}, c.rows, 0).drop_down_count = 30;
         form.Show();
         d.Pump();
-        EXPECT_EQ(DropDownFaults(d.screen(), form), std::vector<std::string>{});
+        // Every list of this window is designed 30 rows long.
+        const DesignedControl designed[] = {{.window = "pequena", .control = "*", .drop_down = 30}};
+        EXPECT_EQ(DropDownFaults(d.screen(), form, designed), std::vector<std::string>{});
         auto& planted = AddCombo<PlacedCombo>(form, c.plant, {10, 20, 160, 41}, c.rows, 0);
         planted.drop_down_count = 30;
         planted.place = c.place;
-        const std::vector<std::string> faults = DropDownFaults(d.screen(), form);
+        const std::vector<std::string> faults = DropDownFaults(d.screen(), form, designed);
         ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
         EXPECT_THAT(faults[0], ::testing::MatchesRegex(c.fault));
+    }
+}
+
+// Every combo box of a window, shown or not, with items or none, drops the rows the design
+// gives it, or the platform's 8 where its design gives none: a list at its own length is reported
+// by name with both lengths, and so is a design's length given to a control that drops no list
+// or to none of the window.
+TEST(DropDownCheck, HoldsEachListToTheLengthItsDesignGives) {
+    TestDriver d(800, 600);
+    Form& form = d.screen().Create<Form>("janela");
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 800, 600);
+    AddCombo<ComboBox>(form, "comum", {10, 10, 160, 31}, 30, 0);
+    AddCombo<ComboBox>(form, "longa", {200, 10, 360, 31}, 30, 0).drop_down_count = 20;
+    AddCombo<ComboBox>(form, "oculta", {400, 10, 560, 31}, 5, 0).SetVisible(false);
+    AddCombo<ComboBox>(form, "vazia", {600, 10, 760, 31}, 0, -1);
+    form.Add<Label>("titulo").SetBounds(10, 300, 100, 16);
+    form.Show();
+    d.Pump();
+    const DesignedControl longa{.window = "janela", .control = "longa", .drop_down = 20};
+    EXPECT_EQ(DropDownFaults(d.screen(), form, {&longa, 1}), std::vector<std::string>{});
+
+    const struct {
+        const char* plant;
+        std::function<void()> change;
+        std::vector<DesignedControl> rows;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"a lista comum com 30 linhas",
+         [&] { ControlNamed<ComboBox>(form, "comum").drop_down_count = 30; },
+         {longa},
+         {"comum: a lista desce 30 linhas, projetada com 8"}},
+        {"a lista longa com as 8 da plataforma",
+         [&] { ControlNamed<ComboBox>(form, "longa").drop_down_count = 8; },
+         {longa},
+         {"longa: a lista desce 8 linhas, projetada com 20"}},
+        {"a lista longa sem a linha do projeto",
+         [] {},
+         {},
+         {"longa: a lista desce 20 linhas, projetada com 8"}},
+        {"uma lista oculta e uma vazia com 12 linhas",
+         [&] {
+             ControlNamed<ComboBox>(form, "oculta").drop_down_count = 12;
+             ControlNamed<ComboBox>(form, "vazia").drop_down_count = 12;
+         },
+         {longa},
+         {"oculta: a lista desce 12 linhas, projetada com 8",
+          "vazia: a lista desce 12 linhas, projetada com 8"}},
+        {"um comprimento dado a um texto e a um controle que não há",
+         [] {},
+         {longa,
+          {.window = "janela", .control = "titulo", .drop_down = 10},
+          {.window = "janela", .control = "sumida", .drop_down = 10}},
+         {"titulo: tem na tabela do projeto uma lista de 10 linhas, e não é uma lista",
+          "sumida: lista de 10 linhas na tabela do projeto, não está na janela"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        for (const char* name : {"comum", "oculta", "vazia"})
+            ControlNamed<ComboBox>(form, name).drop_down_count = 8;
+        ControlNamed<ComboBox>(form, "longa").drop_down_count = 20;
+        c.change();
+        EXPECT_EQ(DropDownFaults(d.screen(), form, c.rows), c.faults);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/text_tables.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/fonts.h"
+#include "platform/gfx/picture.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/control_factory.h"
@@ -22,6 +23,8 @@
 #include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "screens/layouts/window_layouts.h"
+#include "ui/grid/column_classes.h"
+#include "ui/grid/report_grid.h"
 
 namespace kv {
 namespace {
@@ -126,7 +129,10 @@ std::string SchemeName(TColorScheme scheme) {
 }
 
 std::string CursorName(int cursor) {
-    return cursor == crHandPoint ? "mão" : cursor == crDefault ? "padrão" : std::to_string(cursor);
+    return cursor == crHandPoint ? "mão"
+           : cursor == crDefault ? "padrão"
+           : cursor == crArrow   ? "seta"
+                                 : std::to_string(cursor);
 }
 
 // Whether an item names a state or a country, as the game's lists write them.
@@ -169,6 +175,54 @@ int FirstWithoutFlag(const ComboBox& combo) {
     return -1;
 }
 
+// The column of a grid that lists states or countries: a shown column each of whose filled
+// cells names one, and one does at least; -1 when none. The grid is only read: its cells are
+// reached through the same calls that write them.
+int StatesOrCountriesColumn(const TReportGrid& grid) {
+    auto& cells = const_cast<TReportGrid&>(grid);
+    for (int col = 0; col < grid.Columns().Count(); ++col) {
+        if (!grid.Columns().GetItem(col).Visible()) continue;
+        int named = 0, other = 0;
+        for (int row = 0; row < grid.GetRowCount() && other == 0; ++row) {
+            const std::string text = cells.GetCellText(col, row);
+            if (NamesStateOrCountry(text))
+                ++named;
+            else if (!text.empty())
+                ++other;
+        }
+        if (named > 0 && other == 0) return col;
+    }
+    return -1;
+}
+
+// Whether a grid's row shows a picture beside its texts. The game's grids show flags (and
+// crests) as the pictures of a graphic column; their image columns show tick boxes.
+bool RowShowsPicture(const TReportGrid& grid, int row) {
+    auto& cells = const_cast<TReportGrid&>(grid);
+    for (int col = 0; col < grid.Columns().Count(); ++col) {
+        const TGrCustomColumn& column = grid.Columns().GetItem(col);
+        if (!column.Visible() || !dynamic_cast<const TGrGraphicColumn*>(&column)) continue;
+        const auto* picture = static_cast<const Picture*>(cells.GetCell(col, row).ObjectReference);
+        if (picture && !picture->empty()) return true;
+    }
+    return false;
+}
+
+// A grid listing states or countries shows the flag on each of their rows: the first without a
+// picture, or -1; `named` is what it names.
+int FirstRowWithoutFlag(const TReportGrid& grid, std::string& named) {
+    const int col = StatesOrCountriesColumn(grid);
+    if (col < 0) return -1;
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        std::string text = const_cast<TReportGrid&>(grid).GetCellText(col, row);
+        if (!text.empty() && !RowShowsPicture(grid, row)) {
+            named = std::move(text);
+            return row;
+        }
+    }
+    return -1;
+}
+
 // The client size a window designed `w` x `h` has on this screen by the game's screen-scaling
 // rule: it grows by the screen's width over 800 on a standard screen, by 133/100 on a wide one,
 // by 768/600 on a wide one too short for that (1366x768 and its like), and keeps its size on
@@ -192,12 +246,6 @@ std::pair<int, int> ScaledSize(int w, int h, ScreenSize screen) {
 // A click or a drag does something with it.
 bool Clicked(const Control& c) {
     return c.on_click || c.on_mouse_down || c.on_mouse_up || c.drag_mode == dmAutomatic;
-}
-
-bool RowNames(const DesignedControl& row, std::string_view control) {
-    if (row.control.ends_with('*'))
-        return control.starts_with(row.control.substr(0, row.control.size() - 1));
-    return row.control == control;
 }
 
 bool OneOf(std::string_view allowed, std::string_view name) {
@@ -234,7 +282,11 @@ std::vector<std::string> ControlLooks(const Form& form) {
                     : combo->images       ? " lista de imagens"
                                           : "";
             if (ListsStatesOrCountries(*combo)) line += " estados/países";
+            line += " desce " + std::to_string(combo->drop_down_count);
         }
+        if (auto* grid = dynamic_cast<const TReportGrid*>(&c);
+            grid && StatesOrCountriesColumn(*grid) >= 0)
+            line += " estados/países";
         if (!c.Caption().empty()) line += " \"" + c.Caption().substr(0, 30) + "\"";
         lines.push_back(line);
     });
@@ -290,7 +342,7 @@ std::vector<std::string> ControlLookFaults(const Form& form,
         const std::string seen = ClassOf(window, c);
         const DesignedControl* row = nullptr;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (RowNames(*rows[i], c.Name())) {
+            if (RowNamesControl(*rows[i], c.Name())) {
                 row = rows[i];
                 found[i] = true;
             }
@@ -343,8 +395,10 @@ std::vector<std::string> ControlLookFaults(const Form& form,
                              CursorName(cursor));
         } else if (!row && Clicked(c) && !Among(kClickable, seen) && c.cursor == crDefault) {
             faults.push_back(name + ": link sem a mão, fora da tabela");
-        } else if (!row && hand && !Clicked(c)) {
-            faults.push_back(name + ": a mão sobre um controle sem clique, fora da tabela");
+        } else if (hand && !Clicked(c)) {
+            // Whatever its row says, a hand promises a click.
+            faults.push_back(name + ": a mão sobre um controle sem clique" +
+                             (row ? "" : ", fora da tabela"));
         }
 
         // Its pictures: a list of states or countries shows their flags unless its row says no.
@@ -363,6 +417,12 @@ std::vector<std::string> ControlLookFaults(const Form& form,
             else if ((!row || row->images != 0) && pictures && bare >= 0)
                 faults.push_back(name + ": \"" + combo->Items()[bare] + "\" sem bandeira");
         }
+        if (auto* grid = dynamic_cast<const TReportGrid*>(&c); grid && (!row || row->images != 0)) {
+            std::string named;
+            if (const int bare = FirstRowWithoutFlag(*grid, named); bare >= 0)
+                faults.push_back(name + ": linha " + std::to_string(bare + 1) + " \"" + named +
+                                 "\" sem bandeira");
+        }
     });
 
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -372,15 +432,25 @@ std::vector<std::string> ControlLookFaults(const Form& form,
     return faults;
 }
 
+bool RowNamesControl(const DesignedControl& row, std::string_view control) {
+    if (row.control.ends_with('*'))
+        return control.starts_with(row.control.substr(0, row.control.size() - 1));
+    return row.control == control;
+}
+
 const DesignedControl* DesignedRowOf(std::string_view window, std::string_view control) {
     const DesignedControl* found = nullptr;
     for (const DesignedControl& row : DesignedControls())
-        if (row.window == window && RowNames(row, control)) found = &row;
+        if (row.window == window && RowNamesControl(row, control)) found = &row;
     return found;
 }
 
 bool AnswersClick(std::string_view window, const Control& c) {
     return Clicked(c) || Among(kClickable, ClassOf(window, c));
+}
+
+bool TakesClicksByHandlerOnly(std::string_view window, const Control& c) {
+    return Clicked(c) && !Among(kClickable, ClassOf(window, c));
 }
 
 std::string CursorNameOf(int cursor) {

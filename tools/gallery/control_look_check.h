@@ -3,8 +3,10 @@
 // size, each control of the class, colour scheme, cursor and pictures its design gives it. The
 // check walks every control of the window as it is shown and places each one: by the design's
 // row for it, or by what the control itself shows (a button named after its class, a link that
-// is clicked, a hand over a control, a list of states or countries). A control it cannot place,
-// and a window without a row, are faults too: a row is then missing or the control is wrong.
+// is clicked, a hand over a control, a list of states or countries, combo or grid). A control it
+// cannot place, and a window without a row, are faults too: a row is then missing or the control
+// is wrong. A row places a control's class and looks; it does not excuse a hand over a control
+// that takes no click, nor a row of a list of states or countries without its flag.
 
 #include <initializer_list>
 #include <span>
@@ -58,8 +60,13 @@ struct DesignedControl {
     int gradient = -1;
     int cursor = kAnyCursor;
     int images = -1;  // 1: its items show their pictures (flags); 0: plain texts
+    // For a drop-down list: the rows it shows dropped before it scrolls (-1: the platform's).
+    int drop_down = -1;
     std::string_view why = {};
 };
+
+// Whether the row names that control (by its name, or by the beginning a "*" row gives).
+bool RowNamesControl(const DesignedControl& row, std::string_view control);
 
 std::span<const DesignedWindow> DesignedWindows();
 std::span<const DesignedControl> DesignedControls();
@@ -81,6 +88,9 @@ std::vector<std::string> ControlLooks(const Form& form);
 // name in the faults.
 const DesignedControl* DesignedRowOf(std::string_view window, std::string_view control);
 bool AnswersClick(std::string_view window, const Control& c);
+// A click does something with it only through a handler of its own: it is not of a class that
+// takes clicks by its nature (a push button, a list, a field), so it is a link.
+bool TakesClicksByHandlerOnly(std::string_view window, const Control& c);
 std::string CursorNameOf(int cursor);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
-// The windows' sizes and the controls' classes, colour schemes, cursors and pictures as the
-// game's design gives them, for the control look check. A window's row holds its designed
-// client size where the design gives one; a control's row holds only what the design names.
+// The windows' sizes and the controls' classes, colour schemes, cursors, pictures and drop-down
+// lengths as the game's design gives them, for the control look and drop-down checks. A window's
+// row holds its designed client size where the design gives one; a control's row holds only what
+// the design names.
 #include "platform/window/keys.h"
 #include "tools/gallery/control_look_check.h"
 
@@ -184,6 +185,10 @@ const DesignedControl kControls[] = {
     {.window = "Form13", .control = "label32", .cursor = kBallCursor},
     {.window = "Form13", .control = "labmoney", .cursor = kBallCursor},
     {.window = "Form13", .control = "nova_barra", .why = "the hand over each of its zones"},
+    {.window = "Form13",
+     .control = "Image13",
+     .cursor = crHandPoint,
+     .why = "the head-to-head icon: the hand, its panel shown or not"},
 
     // The new game: its panel, headings, check boxes and radio buttons.
     {.window = "Form9", .control = "Panel1", .class_name = kPanel},
@@ -201,7 +206,7 @@ const DesignedControl kControls[] = {
     {.window = "Form75", .control = "thumb2", .cursor = crHandPoint},
 
     // The tables: the competition buttons, the chosen one green; the division links; the
-    // league and state selectors with their flags.
+    // league and state selectors with their flags, 26 rows dropped.
     {.window = "Form36",
      .control = "btnacional",
      .class_name = kScheme,
@@ -245,8 +250,8 @@ const DesignedControl kControls[] = {
      .class_name = kScheme,
      .schemes = {csGrass, csNeoDesert},
      .cursor = crHandPoint},
-    {.window = "Form36", .control = "comboboxd1", .images = 1},
-    {.window = "Form36", .control = "combobox1", .images = 1},
+    {.window = "Form36", .control = "comboboxd1", .images = 1, .drop_down = 26},
+    {.window = "Form36", .control = "combobox1", .images = 1, .drop_down = 26},
 
     // The cup bracket's phase link and league selector; the second phase's.
     {.window = "Form35", .control = "Label3", .cursor = crHandPoint},
@@ -333,6 +338,10 @@ const DesignedControl kControls[] = {
     {.window = "Form52", .control = "nometime_s1", .class_name = kLabel},
     {.window = "Form52", .control = "nometime_s2", .class_name = kLabel},
     {.window = "Form52", .control = "esc*", .why = "the hand unless its side is shown"},
+    {.window = "Form52",
+     .control = "MarkupLabel1",
+     .cursor = crHandPoint,
+     .why = "the link \"Estatísticas\": the hand, the statistics shown or not"},
     {.window = "Form52", .control = "teste", .class_name = kPanel},
     {.window = "Form52", .control = "bt_irprojogo", .class_name = kGlow},
 
@@ -392,9 +401,10 @@ const DesignedControl kControls[] = {
     {.window = "Form14", .control = "Label28", .cursor = crHandPoint},
 
     // The histories, rankings and lists: the mark-up panels, and the country lists with their
-    // flags, extended where their design makes them so.
+    // flags, extended where their design makes them so; the lists of teams and of competitions
+    // drop 20 rows.
     {.window = "Form29", .control = "p_camp", .class_name = kPanel},
-    {.window = "Form29", .control = "combo1", .class_name = kPlainCombo},
+    {.window = "Form29", .control = "combo1", .class_name = kPlainCombo, .drop_down = 20},
     {.window = "Form29", .control = "combopais", .class_name = kComboEx, .images = 1},
     {.window = "Form29", .control = "combo2", .class_name = kComboEx, .images = 1},
     {.window = "Form57", .control = "p_camp", .class_name = kPanel},
@@ -423,11 +433,13 @@ const DesignedControl kControls[] = {
      .control = "c1",
      .class_name = kPlainCombo,
      .images = 0,
+     .drop_down = 20,
      .why = "teams by name; the national teams among them bear their countries' names"},
     {.window = "Form15",
      .control = "c2",
      .class_name = kPlainCombo,
      .images = 0,
+     .drop_down = 20,
      .why = "teams by name; the national teams among them bear their countries' names"},
     {.window = "Form27", .control = "c1", .class_name = kPlainCombo},
     {.window = "Form27", .control = "c2", .class_name = kPlainCombo},

@@ -1,6 +1,7 @@
 #include "tools/gallery/drop_down_check.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/window/combo_box.h"
 #include "platform/window/form.h"
@@ -14,6 +15,37 @@ namespace {
 std::string Box(const Rect& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width()) +
            "x" + std::to_string(b.height());
+}
+
+// The rows the design gives the list of `control` of `window`: its row's (the last that names
+// it with a length), else the platform's; `row` is the row that gives it, or null.
+int DesignedRows(std::span<const DesignedControl> designed, std::string_view window,
+                 std::string_view control, const DesignedControl*& row) {
+    row = nullptr;
+    for (const DesignedControl& d : designed)
+        if (d.window == window && d.drop_down >= 0 && RowNamesControl(d, control)) row = &d;
+    return row ? row->drop_down : kPlatformDropDownRows;
+}
+
+// Every combo box's length against the design's; a row giving a length to another control.
+void JudgeLengths(Control& holder, std::span<const DesignedControl> designed,
+                  std::string_view window, std::vector<std::string>& faults) {
+    for (const auto& child : holder.Children()) {
+        JudgeLengths(*child, designed, window, faults);
+        const DesignedControl* row = nullptr;
+        const int rows = DesignedRows(designed, window, child->Name(), row);
+        auto* combo = dynamic_cast<ComboBox*>(child.get());
+        if (!combo) {
+            if (row)
+                faults.push_back(child->Name() + ": tem na tabela do projeto uma lista de " +
+                                 std::to_string(rows) + " linhas, e não é uma lista");
+            continue;
+        }
+        if (combo->drop_down_count != rows)
+            faults.push_back(child->Name() + ": a lista desce " +
+                             std::to_string(combo->drop_down_count) + " linhas, projetada com " +
+                             std::to_string(rows));
+    }
 }
 
 void Collect(Control& holder, std::vector<ComboBox*>& combos) {
@@ -117,11 +149,23 @@ std::vector<std::string> Judge(ComboBox& combo, ListBox& list, const Rect& scree
 }  // namespace
 
 std::vector<std::string> DropDownFaults(Screen& screen, Form& form) {
+    return DropDownFaults(screen, form, DesignedControls());
+}
+
+std::vector<std::string> DropDownFaults(Screen& screen, Form& form,
+                                        std::span<const DesignedControl> designed) {
     auto* backend = dynamic_cast<HeadlessBackend*>(&screen.backend());
     if (!backend) return {};
+    std::vector<std::string> faults;
+    JudgeLengths(form, designed, form.Name(), faults);
+    for (const DesignedControl& d : designed)
+        if (d.window == form.Name() && d.drop_down >= 0 && !d.control.ends_with('*') &&
+            !form.Find(d.control))
+            faults.push_back(std::string(d.control) + ": lista de " +
+                             std::to_string(d.drop_down) +
+                             " linhas na tabela do projeto, não está na janela");
     std::vector<ComboBox*> combos;
     Collect(form, combos);
-    std::vector<std::string> faults;
     Control* focused = screen.Focused();
     for (ComboBox* combo : combos) {
         bool opened = false;

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,12 +36,16 @@ constexpr unsigned kClickSeconds = 20;
 // Where the pointer goes to leave a control: off every window.
 constexpr Point kAway{-1000, -1000};
 
+// A second press this near the first, as quick as the check gives it, is a double click.
+constexpr int kDoubleClickReach = 4;
+
 // A place the pointer goes to: a control, or a link inside a mark-up label.
 struct Target {
     Control* control = nullptr;
-    Point at;          // on the screen
-    std::string link;  // the link's target, for a link of a mark-up text
-    std::string name;  // as the faults name it
+    Point at;            // on the screen
+    std::string link;    // the link's target, for a link of a mark-up text
+    std::string name;    // as the faults name it
+    bool clicks = true;  // false: nothing takes its click; the pointer only comes over it
 };
 
 HeadlessBackend& Backend(Screen& screen) {
@@ -89,10 +96,12 @@ std::vector<Point> Spots(const Screen& screen, const Control& c) {
     return points;
 }
 
-// A point of the control the pointer reaches.
-bool PlaceOn(const Screen& screen, const std::string& window, const Control& c, Point& at) {
+// A point of the control the pointer reaches (farther than `apart` from `from`, when given).
+bool PlaceOn(const Screen& screen, const std::string& window, const Control& c, Point& at,
+             const Point* from = nullptr, int apart = 0) {
     for (const Point p : Spots(screen, c))
-        if (Reaches(screen, window, c, p)) {
+        if ((!from || std::abs(p.x - from->x) > apart || std::abs(p.y - from->y) > apart) &&
+            Reaches(screen, window, c, p)) {
             at = p;
             return true;
         }
@@ -126,8 +135,10 @@ bool WritesLinks(const TMarkupLabel& label) {
     return text.find("<a ") != std::string::npos;
 }
 
-// Every control a click does something with and every link of the window's mark-up labels,
-// each at a point the pointer reaches; what cannot be placed goes to `faults`.
+// Every control of the window and every link of its mark-up labels, each at a point the pointer
+// reaches; a control a click does something with, or a link, that cannot be placed goes to
+// `faults`. A control that takes no click and that the pointer cannot reach is left out: nothing
+// of it shows a cursor.
 std::vector<Target> Targets(Screen& screen, Form& form, std::vector<std::string>& faults) {
     const std::string window = form.Name();
     // The links are found where their words are drawn.
@@ -139,11 +150,11 @@ std::vector<Target> Targets(Screen& screen, Form& form, std::vector<std::string>
         auto* label = dynamic_cast<TMarkupLabel*>(&c);
         // A label with links is clicked on its links.
         if (!label || !WritesLinks(*label)) {
-            if (!AnswersClick(window, c)) return;
-            Target t{&c, {}, {}, name};
+            Target t{&c, {}, {}, name, AnswersClick(window, c)};
             if (PlaceOn(screen, window, c, t.at))
                 targets.push_back(t);
-            else if (!Visible(screen, c).empty() && !UnderOtherClicks(screen, window, c))
+            else if (t.clicks && !Visible(screen, c).empty() &&
+                     !UnderOtherClicks(screen, window, c))
                 faults.push_back(name + ": o ponteiro não chega até ele");
             return;
         }
@@ -195,15 +206,53 @@ int Judge(Screen& screen, const Form& form, const Target& t, const std::string& 
     return shown;
 }
 
-// Enters the target from away, leaves it and enters it again, judging each entry.
-void EnterTwice(Screen& screen, const Form& form, const Target& t, const std::string& when,
-                std::vector<std::string>& faults) {
+// Enters the target from away, leaves it and enters it again, judging each entry. Returns the
+// cursor shown the first time.
+int EnterTwice(Screen& screen, const Form& form, const Target& t, const std::string& when,
+               std::vector<std::string>& faults) {
     MoveTo(screen, kAway);
     MoveTo(screen, t.at);
     const int first = Judge(screen, form, t, when + "ao entrar", nullptr, faults);
     MoveTo(screen, kAway);
     MoveTo(screen, t.at);
     Judge(screen, form, t, when + "ao entrar de novo", &first, faults);
+    return first;
+}
+
+// Whether the click itself tells where the hand belongs: a control that takes a click only by
+// its own handler (not a push button, a list or a field), whose design gives it no cursor of its
+// own, and which answers nothing but the click. Such a control (a club's name that switches the
+// side shown) may answer one click and not the next; the hand shows exactly while it answers.
+bool JudgedByItsClick(const Form& form, const Target& t) {
+    const Control& c = *t.control;
+    if (!t.link.empty() || !c.on_click || c.on_mouse_down || c.on_mouse_up ||
+        c.drag_mode == dmAutomatic || !TakesClicksByHandlerOnly(form.Name(), c))
+        return false;
+    const DesignedControl* row = DesignedRowOf(form.Name(), c.Name());
+    return !row || row->cursor == DesignedControl::kAnyCursor;
+}
+
+// What a click on the target did, judged against the cursor the pointer showed over it
+// (`shown`): the hand where something answered, none where nothing did.
+void JudgeAnswer(const Target& t, const std::string& when, int shown, bool answered,
+                 std::vector<std::string>& faults) {
+    if (answered && shown != crHandPoint)
+        faults.push_back(t.name + ": " + when + ", cursor " + CursorNameOf(shown) +
+                         ", e o clique responde: esperada a mão");
+    else if (!answered && shown == crHandPoint)
+        faults.push_back(t.name + ": " + when + ", a mão, e o clique não faz nada");
+}
+
+// The screen as last painted.
+std::vector<uint32_t> Shot(const Screen& screen) {
+    const PixelView view = screen.BackBuffer();
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height));
+    for (int y = 0; y < view.height; ++y) {
+        const uint32_t* row = view.pixels + static_cast<std::ptrdiff_t>(y) * (view.stride / 4);
+        pixels.insert(pixels.end(), row, row + view.width);
+    }
+    return pixels;
 }
 
 void WriteAll(int fd, const std::string& text) {
@@ -216,12 +265,18 @@ void WriteAll(int fd, const std::string& text) {
 
 // In a process of its own, from the target `first` on, as long as each is still where it was
 // planned: enters each twice, clicks it, and judges the pointer after the click (moved a pixel,
-// then leaving and entering twice). Each target's faults are written as they are found, then
-// "#feito N"; the target where it stopped, "#seguir N". The windows the clicks open are closed
-// as soon as they wait.
+// then leaving and entering twice); one held by what its click does is clicked once more, and
+// each of its clicks judged against the cursor shown before it. Each target's faults are written
+// as they are found, then "#feito N"; the target where it stopped, "#seguir N". The windows the
+// clicks open are closed as soon as they wait.
 void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, std::size_t first,
                int out) {
-    g_spawn_for_tests = [](const std::vector<std::string>&) { return true; };
+    // What a click answered with beside what it painted: a program started, a window opened.
+    int started = 0, opened = 0;
+    g_spawn_for_tests = [&started](const std::vector<std::string>&) {
+        ++started;
+        return true;
+    };
     auto& backend = Backend(screen);
     // A window that does not close before its timers ran (the editor loading its teams) is
     // given the time it waits for when asked a second time.
@@ -233,11 +288,29 @@ void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, s
         if (!top || top == &form || !top->Modal()) return false;
         if (top == asked) backend.max_idle_ms = patience;
         asked = top;
+        ++opened;
         top->SetModalResult(mrCancel);
         return true;
     };
     const Screen::InUse hold(&form);
     const std::string window = form.Name();
+    // Clicks where the pointer rests on the target: whether the window went (closed, or another
+    // came over it), and whether anything answered (that, a window opened and closed, a program
+    // started, or the screen painted otherwise).
+    const auto click = [&](const Target& t, bool& gone) {
+        const std::vector<uint32_t> before = Shot(screen);
+        const int were_started = started, were_opened = opened;
+        // A window this click opens is a new one, wherever the last one stood in memory.
+        asked = nullptr;
+        backend.max_idle_ms = 0;
+        alarm(kClickSeconds);
+        Send(screen, InputEvent::MouseDown, t.at);
+        Send(screen, InputEvent::MouseUp, t.at);
+        screen.ProcessMessages();
+        alarm(0);
+        gone = form.Freed() || !form.Visible() || screen.TopForm() != &form;
+        return gone || started != were_started || opened != were_opened || Shot(screen) != before;
+    };
     for (std::size_t i = first; i < targets.size(); ++i) {
         Target t = targets[i];
         // A click before it hid or moved it: a process of its own takes it from here.
@@ -248,18 +321,13 @@ void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, s
             return;
         }
         std::vector<std::string> faults;
-        EnterTwice(screen, form, t, "", faults);
-        // A window this click opens is a new one, wherever the last one stood in memory.
-        asked = nullptr;
-        backend.max_idle_ms = 0;
-        alarm(kClickSeconds);
-        Send(screen, InputEvent::MouseDown, t.at);
-        Send(screen, InputEvent::MouseUp, t.at);
-        screen.ProcessMessages();
-        alarm(0);
+        const bool by_click = JudgedByItsClick(form, t);
+        const int shown = EnterTwice(screen, form, t, "", faults);
+        bool gone = false;
+        const bool answered = click(t, gone);
+        if (by_click) JudgeAnswer(t, "ao entrar", shown, answered, faults);
         // A window that closed, or one left open over it: nothing of it to point at, nor to
         // click further.
-        const bool gone = form.Freed() || !form.Visible() || screen.TopForm() != &form;
         if (!gone && !t.control->Freed() && t.control->Showing() &&
             (Reaches(screen, window, *t.control, t.at) ||
              (t.link.empty() && PlaceOn(screen, window, *t.control, t.at)))) {
@@ -273,6 +341,16 @@ void ClickFrom(Screen& screen, Form& form, const std::vector<Target>& targets, s
                 break;
             }
             EnterTwice(screen, form, t, "depois do clique, ", faults);
+            // The same control clicked again, while still held by its click: the hand still
+            // only where it answers. The press lands beyond a double click's reach of the first,
+            // so that it is a click of its own.
+            Target elsewhere = t;
+            if (JudgedByItsClick(form, t) && !t.control->Freed() && t.control->Showing() &&
+                PlaceOn(screen, window, *t.control, elsewhere.at, &t.at, kDoubleClickReach)) {
+                MoveTo(screen, elsewhere.at);
+                const int again = screen.ShownCursor();
+                JudgeAnswer(t, "depois do clique", again, click(elsewhere, gone), faults);
+            }
         }
         std::string text;
         for (const std::string& f : faults) text += f + "\n";
@@ -337,7 +415,15 @@ void ClickInChild(Screen& screen, Form& form, const std::vector<Target>& targets
 std::vector<std::string> PointerFaults(Screen& screen, Form& form) {
     MoveTo(screen, kAway);
     std::vector<std::string> faults;
-    const std::vector<Target> targets = Targets(screen, form, faults);
+    std::vector<Target> targets = Targets(screen, form, faults);
+    // What takes no click is only come over, here: nothing of it is clicked.
+    for (const Target& t : targets)
+        if (!t.clicks) {
+            MoveTo(screen, kAway);
+            MoveTo(screen, t.at);
+            Judge(screen, form, t, "ao entrar", nullptr, faults);
+        }
+    std::erase_if(targets, [](const Target& t) { return !t.clicks; });
     for (std::size_t next = 0; next < targets.size();)
         ClickInChild(screen, form, targets, next, next, faults);
     MoveTo(screen, kAway);

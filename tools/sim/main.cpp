@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/picture_paths.h"
 #include "core/random.h"
 #include "game/headless_game.h"
 
@@ -194,6 +195,12 @@ int Run(int argc, char** argv) {
     game.set_auction_bids(options.auction_bids);
     game.set_coach_choices(options.coach_choices);
     game.set_human_decisions(options.human_decisions, options.setup.seed);
+    // A coach choosing his kit sees the kits whose pictures lie beside the teams.
+    if (options.human_decisions) {
+        std::filesystem::path teams = options.setup.teams_folder;
+        if (!teams.has_filename()) teams = teams.parent_path();
+        kv::SetGameFolder(teams.parent_path().string());
+    }
     game.set_national_team_coach(options.setup.national_team_coach);
     if (!options.save_every_round.empty()) {
         std::error_code error;
@@ -233,6 +240,12 @@ int Run(int argc, char** argv) {
     std::cout << game.rounds_played() << " rodadas, " << game.matches_played() << " jogos"
               << std::endl;
     if (options.auction_bids) std::cout << game.auctions_held() << " leilões" << std::endl;
+    if (options.human_decisions) {
+        std::cout << "decisões:";
+        for (const auto& [kind, count] : game.decisions().tally())
+            std::cout << " " << kind << " " << count << ";";
+        std::cout << std::endl;
+    }
     if (!options.save.empty())
         if (const std::string error = game.SaveGame(options.save); !error.empty()) {
             std::cerr << "korvanel-sim: " << error << "\n";

@@ -20,8 +20,10 @@ namespace kv::testing {
 
 class ClubWindowsTest : public ::testing::Test {
   protected:
+    // The human coaches of the game; the first one's turn is the one the windows show.
+    virtual int Humans() const { return 1; }
     void SetUp() override {
-        StartSampleGameOnAHumanDay(1, 33);
+        StartSampleGameOnAHumanDay(Humans(), 33);
         club_ = Game().game_state.user_club = Game().game_state.human_clubs[0];
         ConnectGameWindows();
         main_ = ShowMainWindow();

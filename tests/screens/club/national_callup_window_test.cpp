@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "screens/start/game_pictures.h"
 #include "screens/start/program_pictures.h"
 #include "season/national_tournaments.h"
+#include "tests/screens/club/searching_shown.h"
 #include "ui/grid/report_grid.h"
 
 namespace kv {
@@ -68,6 +70,22 @@ class NationalCallUpWindow : public ::testing::Test {
     TestDriver d_{800, 600};
     int team_ = -1;
 };
+
+// The call-up's search, like the player search, shows "Procurando ..." over an emptied list
+// before it runs.
+TEST_F(NationalCallUpWindow, ProcurandoShowsOverAnEmptiedListBeforeTheSearch) {
+    std::optional<int> rows;
+    d_.Then([&] {
+        d_.Click("SchemeButton3");
+        ASSERT_GT(Found().GetRowCount(), 0);
+        rows = testing::RowsWhenSearchingShows(d_, "SchemeButton3", Found(), d_.Get("Label9"));
+        EXPECT_EQ(d_.Text("Label9"),
+                  std::to_string(Found().GetRowCount()) + " jogadores encontrados");
+        d_.screen().TopForm()->Close();
+    });
+    EXPECT_FALSE(ShowNationalCallUpWindow(team_));
+    EXPECT_EQ(rows.value_or(-1), 0) << "-1: \"Procurando ...\" was never drawn";
+}
 
 TEST_F(NationalCallUpWindow, AFullCallUpListShowsEveryColumnBesideItsScrollBar) {
     d_.Then([&] {

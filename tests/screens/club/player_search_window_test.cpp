@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/money.h"
@@ -10,6 +11,7 @@
 #include "platform/window/list_box.h"
 #include "screens/club/team_view_window.h"
 #include "tests/screens/club/club_windows_world.h"
+#include "tests/screens/club/searching_shown.h"
 #include "tests/screens/test_flags.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_check_box.h"
@@ -173,6 +175,22 @@ TEST_F(PlayerSearchWindow, ThePasseHeaderSortsByTheAmountBothWays) {
             for (int r = 1; r < grid.GetRowCount(); ++r)
                 EXPECT_TRUE(ascending ? value(r - 1) <= value(r) : value(r - 1) >= value(r)) << r;
         }
+        d_.Press(VK_ESCAPE);
+    });
+}
+
+// A search shows "Procurando ..." over an emptied list before it runs, never the last search's
+// rows and count; its own count replaces it once it has run.
+TEST_F(PlayerSearchWindow, ProcurandoShowsOverAnEmptiedListBeforeTheSearch) {
+    OpenThrough("TForm27", [&] {
+        Choose("c1", 4);
+        d_.Click("button2");
+        auto& grid = d_.Get<TReportGrid>("gfind");
+        ASSERT_GT(grid.GetRowCount(), 0);
+        const std::optional<int> rows =
+            testing::RowsWhenSearchingShows(d_, "button2", grid, d_.Get("Label9"));
+        EXPECT_EQ(rows.value_or(-1), 0) << "-1: \"Procurando ...\" was never drawn";
+        EXPECT_EQ(d_.Text("Label9"), std::to_string(grid.GetRowCount()) + " jogadores encontrados");
         d_.Press(VK_ESCAPE);
     });
 }

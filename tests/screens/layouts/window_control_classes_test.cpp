@@ -15,6 +15,7 @@
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
+#include "core/text_tables.h"
 #include "platform/window/button.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control_factory.h"
@@ -27,6 +28,7 @@
 #include "tools/gallery/gallery_windows.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/scheme_button.h"
+#include "ui/grid/report_grid.h"
 
 namespace kv {
 namespace {
@@ -197,6 +199,49 @@ TEST_F(ControlLookCheck, ReportsEachPlantedFaultByNameAndNothingElse) {
             });
         EXPECT_EQ(reported, c.reported);
     }
+}
+
+// Every control is held to its cursor, whether the design's table has a row for it or not, and
+// every list of countries to a flag on each row, grid or combo: the line-up's background (a row
+// of the table) given the hand, and the options' first league shown without its flag, are each
+// reported by name at every screen size, and nothing else; the windows as they are report nothing.
+TEST_F(ControlLookCheck, HoldsEveryControlToItsHandAndEveryCountryRowToItsFlag) {
+    const struct {
+        const char* window;
+        const char* planted;
+        std::function<void(Form&)> plant;
+        std::string reported;
+    } cases[] = {
+        {"Form87", "the hand on the background",
+         [](Form& form) { ControlNamed<Control>(form, "Gradient1").cursor = crHandPoint; },
+         "Form87.Gradient1: a mão sobre um controle sem clique"},
+        {"Form32", "the first league without its flag",
+         [](Form& form) {
+             auto& list = ControlNamed<TReportGrid>(form, "list1");
+             const int flags = list.Columns().IndexOf(list.Columns().ColumnByName("bandeira"));
+             list.GetCell(flags, 0).ObjectReference = nullptr;
+         },
+         "Form32.list1: linha 1 \"" +
+             std::string(CountryName(Game().league_configs.at(0).country)) + "\" sem bandeira"},
+    };
+    const std::vector<gallery::Entry> views = gallery::Windows();
+    for (const ScreenSize size :
+         {ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1366, 768},
+          ScreenSize{1920, 1080}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.window) + " at " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height) + ": " + c.planted);
+            const std::vector<std::string> reported =
+                gallery::OpenWindow(GalleryView(views, c.window, ""), prepared_, size.width,
+                                    size.height, [&](Screen&, Form& form) {
+                                        std::vector<std::string> found = ControlLookFaults(form);
+                                        c.plant(form);
+                                        for (std::string& f : ControlLookFaults(form))
+                                            found.push_back("plantada: " + f);
+                                        return found;
+                                    });
+            EXPECT_EQ(reported, std::vector<std::string>{"plantada: " + c.reported});
+        }
 }
 
 // The design's table of windows holds every window of the game, once, and nothing else; each of

@@ -506,6 +506,32 @@ TEST_F(MainWindowTest, ToolBarShowsTheHintOfEachIconThePointerMovesOnto) {
     EXPECT_FALSE(screen.HintShowing());
 }
 
+// The squad list's goals and ages sort by their figures: as text, 10 would come before 9.
+TEST_F(MainWindowTest, GoalsAndAgesSortByTheirFigures) {
+    NewGame(1);
+    GameData& data = Game();
+    const int club = data.game_state.user_club;
+    std::vector<int> squad;
+    for (int p = 1; p < static_cast<int>(data.players.size()); ++p)
+        if (data.players[p].team == club) squad.push_back(p);
+    ASSERT_GE(squad.size(), 3u);
+    const int figures[] = {9, 10, 100};
+    for (int i = 0; i < 3; ++i) {
+        data.players[squad[i]].age = figures[i];
+        data.season_goals.push_back({squad[i], figures[i], ckNationalLeague, club});
+    }
+    TForm13* window = ShowOn(800, 600);
+    ASSERT_NE(window, nullptr);
+    for (const char* column : {"gols", "idade"}) {
+        window->HeaderClick(column);
+        std::vector<int> shown;
+        for (int row = 0; row < Grid().GetRowCount(); ++row)
+            shown.push_back(std::stoi(Grid().GetCellTextByVariant(column, row)));
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << column;
+        EXPECT_EQ(shown.back(), 100) << column;
+    }
+}
+
 // The confidence figures inside the two bars grow with the window and read on the bar, over
 // the fill, over the empty track and across the fill's end.
 TEST_F(MainWindowTest, ConfidenceFiguresGrowWithTheWindowAndRead) {

@@ -682,6 +682,44 @@ TEST(MatchDayClubNames, TheWidestNamesReadWholeAboveTheSmallestScreen) {
     }
 }
 
+// On a league day of divisions of 20 the division links stand beside the frames, and the
+// event column, already narrower for the clubs' names, gives the stadiums' names no room: at
+// 800x600 most of them end in "…", the whole name their hint; on the larger screens every
+// stadium of the sample database reads whole. Four such days of the sample database.
+TEST(MatchDayVenues, OnALeagueDayOfDivisionsOf20TheNamesReadWholeAboveTheSmallestScreen) {
+    for (const std::uint64_t seed : {3, 4, 5, 6}) {
+        testing::StartSampleGameOnAHumanDay(1, seed, ckNationalLeague, kDivisionsOf20);
+        const GameData kept = Game();
+        ASSERT_EQ(kept.game_state.match_kind, ckNationalLeague);
+        for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800},
+                                   std::pair{1366, 768}}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << w << "x" << h);
+            Game() = kept;
+            const ScreenSizeFor size(w, h);
+            TestDriver d(w, h);
+            TForm46* form = ShowMatchDayWindow();
+            d.Pump();
+            d.Advance(1);
+            int shown = 0, cut = 0;
+            for (int r = 1; r <= std::min(Game().day_match_count, 40); ++r) {
+                const auto& venue = d.Get<Label>("est" + std::to_string(r));
+                if (!venue.Visible() || venue.hint.empty()) continue;
+                ++shown;
+                if (venue.Caption() == venue.hint) continue;
+                ++cut;
+                EXPECT_TRUE(venue.Caption().ends_with("…")) << venue.Caption();
+            }
+            EXPECT_EQ(shown, 20);
+            if (w > 800) {
+                EXPECT_EQ(cut, 0);
+            }
+            form->Release();
+            d.Pump();
+        }
+        Game().Reset();
+    }
+}
+
 // The in-match line-up of a world-cup match names the coach of a national team without one of
 // its own by its national-team list entry, at the smallest and a wide screen; the names of both
 // teams and the clock fit the window's header.

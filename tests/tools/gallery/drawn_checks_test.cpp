@@ -225,7 +225,8 @@ TEST_F(DrawnChecks, ABarsFigureInOneColourAcrossItsFillIsReportedByItsLetter) {
 // at: every link and clickable control shows its cursor as the pointer comes and goes, before
 // and after each is clicked. Planted: the division links take the hand back as soon as the
 // pointer moves over them, as a label that restores the cursor it noted did; the pointer check
-// names each link in turn after its click, and nothing else.
+// names each link in turn after its click, the one the view was opened by (plain text since) as
+// the pointer comes over it, and nothing else.
 TEST_F(DrawnChecks, ADivisionLinkThatTakesTheHandBackOnceClickedIsReported) {
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -246,12 +247,13 @@ TEST_F(DrawnChecks, ADivisionLinkThatTakesTheHandBackOnceClickedIsReported) {
         std::set<std::string> links;
         for (const std::string& f : seen) {
             ASSERT_TRUE(f.starts_with("plantado: Form46.labvn")) << f;
-            EXPECT_NE(f.find("depois do clique"), std::string::npos) << f;
+            const bool clicked_before = f.starts_with("plantado: Form46.labvn2:");
+            EXPECT_EQ(f.find("depois do clique") == std::string::npos, clicked_before) << f;
             EXPECT_TRUE(f.ends_with("a mão sobre o que não responde ao clique")) << f;
-            links.insert(f.substr(0, f.find(' ', 10)));
+            links.insert(f.substr(0, f.find_first_of(" :", 10)));
         }
-        EXPECT_EQ(links,
-                  (std::set<std::string>{"plantado: Form46.labvn3", "plantado: Form46.labvn4"}));
+        EXPECT_EQ(links, (std::set<std::string>{"plantado: Form46.labvn2", "plantado: Form46.labvn3",
+                                                "plantado: Form46.labvn4"}));
     }
 }
 

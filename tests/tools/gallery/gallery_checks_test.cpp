@@ -5,10 +5,8 @@
 // by the field it changes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,7 +21,7 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/career/top_scorers_window.h"
-#include "screens/layouts/window_layouts.h"
+#include "tests/tools/gallery/prepared_game_suite.h"
 #include "tools/gallery/covered_text_check.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/paint_check.h"
@@ -33,31 +31,7 @@
 namespace kv {
 namespace {
 
-class GalleryChecks : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        for (const WindowLayout* layout : EveryWindowLayout())
-            if (layout->register_classes) layout->register_classes();
-        error_ = new std::string(gallery::PrepareGame(4, prepared_, Scratch()));
-    }
-    static void TearDownTestSuite() {
-        delete error_;
-        std::error_code ignored;
-        std::filesystem::remove_all(Scratch(), ignored);
-    }
-    static std::string Scratch() {
-        return (std::filesystem::temp_directory_path() /
-                ("korvanel-galeria-teste-" + std::to_string(getpid())))
-            .string();
-    }
-    void SetUp() override { ASSERT_EQ(*error_, ""); }
-
-    static gallery::Prepared prepared_;
-    static std::string* error_;
-};
-
-gallery::Prepared GalleryChecks::prepared_;
-std::string* GalleryChecks::error_ = nullptr;
+class GalleryChecks : public PreparedGameSuite {};
 
 // Each view taken out of the gallery in turn, the check walks the views of its window that are
 // left: the one row that view alone drew is named (a button, a list's entry, a window's kind),

@@ -242,8 +242,13 @@ TEST(MarkupLabel, AnchorEnterAndExitFollowTheMouse) {
         EXPECT_EQ(f.label.cursor, crHandPoint) << "at x " << x;
     }
     f.label.cursor = crDefault;
+    // Leaving the label straight from an anchor leaves the anchor too, the pointer given back.
+    f.d.MoveTo(f.label, {30, 5});
     f.d.MouseMove({0, 0});  // off the label
-    EXPECT_EQ(f.events.back(), "leave");
+    ASSERT_GE(f.events.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(f.events.end() - 3, f.events.end()),
+              (std::vector<std::string>{"enter http://um.example", "exit", "leave"}));
+    EXPECT_EQ(f.label.cursor, crDefault);
     EXPECT_EQ(f.label.AnchorUnderMouse(), -1);
     EXPECT_EQ(f.label.hint, "");
 }
