@@ -111,6 +111,7 @@ inline constexpr std::int32_t kNoState = 255;
 // A club's or national team's level: 0..25 as its file gives it (a club's above 25 reads as 10,
 // a national team's is clamped to 1..25); play never moves it.
 inline constexpr std::int32_t kLastTeamLevel = 25;
+inline constexpr std::int32_t kFirstNationalTeamLevel = 1;
 // The draws number the groups of a cup or tournament 1..8 (0: not drawn), a slot 1..4.
 inline constexpr std::int32_t kLastGroup = 8;
 inline constexpr std::int32_t kLastGroupSlot = 4;
@@ -206,37 +207,38 @@ class RangeCheck : public Base {
 
     template <class A>
     void Team(const char* field, const A& v) {
-        Between(field, v, -1, std::int64_t{teams_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{teams_} - 1, kTeamEntry);
     }
     // A team the record cannot be without.
     template <class A>
     void SomeTeam(const char* field, const A& v) {
-        Between(field, v, 0, std::int64_t{teams_} - 1, kEntry);
+        Between(field, v, 0, std::int64_t{teams_} - 1, kSomeTeamEntry);
     }
     template <class A>
     void Player(const char* field, const A& v) {
-        Between(field, v, -1, std::int64_t{players_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{players_} - 1, kPlayerEntry);
     }
     template <class A>
     void Coach(const char* field, const A& v) {
-        Between(field, v, -1, std::int64_t{coaches_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{coaches_} - 1, kCoachEntry);
     }
     // A team's state, or a national team's entry in the national-team list.
     void StateOrNationalEntry(const char* field, const std::int32_t& v) {
         Between(field, v, 0,
                 std::max<std::int64_t>(field_domain::kNoState, std::int64_t{national_teams_} - 1),
-                kEntry);
+                kStateOrNationalEntry);
     }
     void CoachOrNationalTeam(const char* field, const std::int32_t& v) {
         if (v >= field_domain::kNationalCoachBase)
             Between(field, v, field_domain::kNationalCoachBase,
-                    field_domain::kNationalCoachBase + std::int64_t{national_teams_} - 1, kEntry);
+                    field_domain::kNationalCoachBase + std::int64_t{national_teams_} - 1,
+                    kNationalCoachEntry);
         else
             Coach(field, v);
     }
     template <class A>
     void Competition(const char* field, const A& v) {
-        Between(field, v, -1, std::int64_t{competitions_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{competitions_} - 1, kCompetitionEntry);
     }
     template <class A>
     void Kind(const char* field, const A& v) {
@@ -244,18 +246,18 @@ class RangeCheck : public Base {
     }
     template <class A>
     void Country(const char* field, const A& v) {
-        Between(field, v, -1, kCountryCount - 1, kEntry);
+        Between(field, v, -1, kCountryCount - 1, kCountryEntry);
     }
     // One of the pitch's positions 1..25; 0 an empty slot.
     template <class A>
     void PitchCode(const char* field, const A& v) {
-        Between(field, v, 0, field_domain::kLastPitchCode, kEntry);
+        Between(field, v, 0, field_domain::kLastPitchCode, kPitchEntry);
     }
     void ArchivedMatch(const char* field, const std::int32_t& v) {
-        Between(field, v, -1, std::int64_t{archived_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{archived_} - 1, kArchiveEntry);
     }
     void League(const char* field, const std::int32_t& v) {
-        Between(field, v, -1, std::int64_t{leagues_} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{leagues_} - 1, kLeagueEntry);
     }
     // The group an archived match of `kind` was played in, as the match day numbers its groups:
     // a league's (the league and the national cup), a state's, a cup region's 1..4; 0 for the
@@ -264,9 +266,9 @@ class RangeCheck : public Base {
         switch (kind) {
             case ckNationalLeague:
             case ckNationalCup:
-                return Between(field, v, 0, std::int64_t{leagues_} - 1, kEntry);
+                return Between(field, v, 0, std::int64_t{leagues_} - 1, kLeagueGroupEntry);
             case ckStateChampionship:
-                return Between(field, v, 0, kStateCount - 1, kEntry);
+                return Between(field, v, 0, kStateCount - 1, kStateGroupEntry);
             case ckContinentalCup:
             case ckSecondContinentalCup:
                 return this->Between(field, v, crSouthAmerica, crAsia);
@@ -302,12 +304,12 @@ class RangeCheck : public Base {
     // The points of those matches: three a win.
     template <class A>
     void PointsSoFar(const char* field, const A& v) {
-        Between(field, v, 0, std::int64_t{3} * day_, kOneMatchADay);
+        Between(field, v, 0, std::int64_t{3} * day_, kThreePointsADay);
     }
     // The goals of those matches: kMostInAMatch a match at most.
     template <class A>
     void GoalsSoFar(const char* field, const A& v) {
-        Between(field, v, 0, std::int64_t{day_} * field_domain::kMostInAMatch, kOneMatchADay);
+        Between(field, v, 0, std::int64_t{day_} * field_domain::kMostInAMatch, kGoalsOfAMatchADay);
     }
     // A count of one match (its goals, shots, shoot-out), written whole when it is booked.
     template <class A>
@@ -347,7 +349,7 @@ class RangeCheck : public Base {
     // The same, or 0 for a record filed before the first season counts.
     template <class A>
     void SeasonOrNone(const char* field, const A& v) {
-        Between(field, v, 0, std::int64_t{season_}, kSeasonOfTheGame);
+        Between(field, v, 0, std::int64_t{season_}, kSeasonOfTheGameOrNone);
     }
     // An amount of money held as cash is: within the bound no sum the game makes overflows.
     void Money(const char* field, const kv::Money& v) {
@@ -355,7 +357,7 @@ class RangeCheck : public Base {
     }
     // A price or worth, never below nothing.
     void Worth(const char* field, const kv::Money& v) {
-        Between(field, v, 0, kCashLimit, kHeldAsCash);
+        Between(field, v, 0, kCashLimit, kWorthAsCash);
     }
     // An amount of whole units in an int32 (a fee, a prize, a line of the books): any value the
     // type holds sums safely, only its sign is the domain.
@@ -377,11 +379,11 @@ class RangeCheck : public Base {
     void Gate(const char* field, const A& v) {
         Between(field, v, 0,
                 kStadiumSectors * field_domain::kLastSectorSeats * field_domain::kLastTicketPrice,
-                kFullStadium);
+                kFullStadiumsGate);
     }
     // A team or a player, by what the record is about.
     void TeamOrPlayer(const char* field, const std::int32_t& v) {
-        Between(field, v, -1, std::int64_t{std::max(teams_, players_)} - 1, kEntry);
+        Between(field, v, -1, std::int64_t{std::max(teams_, players_)} - 1, kTeamOrPlayerEntry);
     }
     // A date of what has happened, or is dated from today: any day before `days` after today.
     void DateUpTo(const char* field, const TDateTime& v, std::int64_t days) {
@@ -389,19 +391,46 @@ class RangeCheck : public Base {
     }
     // A date of the season the game stands on, or before.
     void SeasonDate(const char* field, const TDateTime& v) {
-        Between(field, v, kFirstSavedDate, season_end_, kDayOfTheGame);
+        Between(field, v, kFirstSavedDate, season_end_, kDayOfTheSeason);
     }
 
   private:
     // Why the named domains' ends need not come up in a season: play gives any of their values.
-    static constexpr const char* kEntry = "uma entrada da sua tabela";
+    // An index: an entry of the table the field points into, with the least value its writers
+    // give (-1 for none).
+    static constexpr const char* kTeamEntry = "um time da tabela de times, -1 nenhum";
+    static constexpr const char* kSomeTeamEntry = "um time da tabela de times";
+    static constexpr const char* kPlayerEntry = "um jogador da tabela de jogadores, -1 nenhum";
+    static constexpr const char* kCoachEntry = "um técnico da tabela de técnicos, -1 nenhum";
+    static constexpr const char* kStateOrNationalEntry =
+        "um estado, ou uma seleção da lista de seleções";
+    static constexpr const char* kNationalCoachEntry = "o técnico de uma seleção da lista";
+    static constexpr const char* kCompetitionEntry =
+        "uma competição da tabela de competições, -1 nenhuma";
+    static constexpr const char* kCountryEntry = "um país da lista de países, -1 nenhum";
+    static constexpr const char* kPitchEntry = "uma posição do campo, 0 vaga";
+    static constexpr const char* kArchiveEntry = "uma partida do arquivo, -1 nenhuma";
+    static constexpr const char* kLeagueEntry = "uma liga da tabela de ligas, -1 nenhuma";
+    static constexpr const char* kLeagueGroupEntry = "a liga da partida";
+    static constexpr const char* kStateGroupEntry = "o estado da partida";
+    static constexpr const char* kTeamOrPlayerEntry = "um time ou um jogador, -1 nenhum";
     static constexpr const char* kYesOrNo = "sim ou não";
     static constexpr const char* kSeasonOfTheGame = "uma temporada do jogo até a atual";
+    static constexpr const char* kSeasonOfTheGameOrNone =
+        "uma temporada do jogo até a atual, 0 antes da primeira";
     static constexpr const char* kDayOfTheGame = "um dia do jogo";
+    static constexpr const char* kDayOfTheSeason = "um dia da temporada do jogo";
     static constexpr const char* kHeldAsCash = "dinheiro, mantido no limite por AddToCash";
+    static constexpr const char* kWorthAsCash =
+        "um preço, nunca abaixo de nada, mantido no limite por AddToCash";
     static constexpr const char* kOneMatchADay = "um jogo por dia no máximo";
+    static constexpr const char* kThreePointsADay = "um jogo por dia no máximo, três pontos cada";
+    static constexpr const char* kGoalsOfAMatchADay =
+        "um jogo por dia no máximo, kMostInAMatch gols cada";
     static constexpr const char* kMadeByTheFirst = "a linha nasce do primeiro que conta";
     static constexpr const char* kFullStadium = "um estádio cheio, aos preços mais altos";
+    static constexpr const char* kFullStadiumsGate =
+        "a renda de um estádio cheio, aos preços mais altos";
     static constexpr const char* kOfAMatch = "de uma partida: kMostInAMatch";
     static constexpr const char* kRoundOfTheCalendar =
         "uma rodada do calendário, no máximo uma por dia";
@@ -807,7 +836,8 @@ void FieldDomains(const t_national_team_entry& n, C& c) {
     c.Between("continent", n.continent, 0, ctOceania);
     c.Text("coach_name", n.coach_name);
     c.Harmless("reserved_39", n.reserved_39, kKeptAsRead);
-    c.Between("level", n.level, 0, field_domain::kLastTeamLevel, "o nível do arquivo da seleção");
+    c.Between("level", n.level, field_domain::kFirstNationalTeamLevel, field_domain::kLastTeamLevel,
+              "o nível do arquivo da seleção");
     c.Team("team", n.team);
 }
 
@@ -991,7 +1021,7 @@ void FieldDomains(const t_match_event& e, C& c) {
     // By the kind: a card, the player who came on (the match view names him, his rating as a
     // substitute hangs on him), -1 for what has no value.
     c.Held("value", e.value, LoadCheck::kMatchEventValues);
-    c.Between("tick", e.tick, 1, field_domain::kLastMatchTick);
+    c.Between("tick", e.tick, 1, field_domain::kLastMatchTick, "um tique da partida");
     c.ArchivedMatch("match", e.match);
 }
 

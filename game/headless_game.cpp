@@ -117,6 +117,7 @@ std::string HeadlessGame::StartNewGame(const HeadlessSetup& setup) {
     automatic.human_count = setup.humans;
     automatic.countries = setup.countries;
     automatic.coach_countries = setup.coach_countries;
+    automatic.custom = setup.custom_championship;
     windows_.take_national_team = setup.national_team_coach;
     if (automatic.countries.empty()) automatic.countries.push_back(kHomeCountry);
     std::string message = RunAutomaticSetup(game, setup.teams_folder, automatic);
@@ -124,6 +125,7 @@ std::string HeadlessGame::StartNewGame(const HeadlessSetup& setup) {
     if (!message.empty()) return message;
     const NewGameOutcome outcome = BuildNewGame(game, setup.teams_folder);
     if (!outcome.ok()) return outcome.message;
+    turn_ = Turn::kClosed;
     next_ = outcome.first_window == FirstWindow::kMainWindow ? NextScreen::kMainWindow
                                                              : NextScreen::kMatchDay;
     return {};
@@ -133,12 +135,17 @@ std::string HeadlessGame::LoadGame(const std::string& path) {
     // The load window's own load: the same checks, calendar and values reset.
     const LoadOutcome loaded = LoadGameFromFile(path);
     if (!loaded.loaded) return loaded.message;
+    turn_ = Turn::kClosed;
     const t_game_state& gs = Game().game_state;
     // A game is saved from the main window (or the hub) of a day on which a human plays; the
     // runner also saves a season that has ended, before its change.
     if (gs.match_kind == ckFriendly && !PlayingDayLeft(Game())) {
         Game().game_state.match_kind = -1;
         next_ = NextScreen::kSeasonReview;
+        // The load spares the first turn its updates because a player saves from a turn that
+        // has had them; a season saved at its end has had no turn since, and the new season's
+        // first turn is an ordinary one, as it is for the game that was never saved.
+        Game().opening_main_window = 0;
     } else if (gs.match_kind == -1)
         next_ = NextScreen::kSeasonReview;
     else if (IsNationalTeamTournament(gs.match_kind))
@@ -162,15 +169,33 @@ std::string HeadlessGame::SaveGame(const std::string& path) {
     return {};
 }
 
+bool HeadlessGame::OpenTurn() {
+    if (results_open_) return false;
+    if (next_ == NextScreen::kNationalTeamHub) return true;
+    if (next_ != NextScreen::kMainWindow && next_ != NextScreen::kAuction) return false;
+    if (turn_ == Turn::kClosed) {
+        GameData& data = Game();
+        if (next_ == NextScreen::kAuction) {
+            auctions_held_ += HoldAuctions(data, auctions_due_, auction_bids_);
+            auctions_due_ = 0;
+            next_ = NextScreen::kMainWindow;
+        }
+        turn_ = OpenMainWindow(data, coach_turn_, windows_, data.opening_main_window != 0)
+                    ? Turn::kOpen
+                    : Turn::kNoCoachPlays;
+    }
+    return turn_ == Turn::kOpen;
+}
+
 void HeadlessGame::TakeHumanTurns() {
     GameData& data = Game();
     switch (next_) {
         case NextScreen::kMainWindow:
         case NextScreen::kAuction: {
-            if (next_ == NextScreen::kAuction)
-                auctions_held_ += HoldAuctions(data, auctions_due_, auction_bids_);
-            CoachTurn turn;
-            if (!OpenMainWindow(data, turn, windows_, data.opening_main_window != 0)) {
+            OpenTurn();
+            const Turn turn = turn_;
+            turn_ = Turn::kClosed;
+            if (turn == Turn::kNoCoachPlays) {
                 PrepareComputerLineups();
                 break;
             }
@@ -183,7 +208,7 @@ void HeadlessGame::TakeHumanTurns() {
                     // A coach who resigns leaves his slot to the next one, as the main window
                     // hands the turn on after "Se demitir".
                     if (TakeClubDecisions(data, *windows_.decisions, windows_)) {
-                        --turn.human_turn;
+                        --coach_turn_.human_turn;
                         continue;
                     }
                     CommitHumanLineup(data, data.game_state.user_club, false,
@@ -191,7 +216,7 @@ void HeadlessGame::TakeHumanTurns() {
                 } else {
                     CommitComputerLineup(data, data.game_state.user_club, false);
                 }
-            } while (!NextHumanTurnOrPlay(data, turn, windows_));
+            } while (!NextHumanTurnOrPlay(data, coach_turn_, windows_));
             break;
         }
         case NextScreen::kNationalTeamHub:

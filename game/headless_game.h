@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "game/coach_turn.h"
 #include "game/decision_source.h"
 #include "game/game_windows.h"
 
@@ -27,6 +28,9 @@ struct HeadlessSetup {
     int humans = 1;                    // 1..6
     std::vector<int> coach_countries;  // each coach's league's country; empty: the next league
     bool national_team_coach = false;  // invitations accepted, national teams led by the human
+    // The custom championship: the clubs of every country with one in a league of their own
+    // (`countries`, `state_championships` and `tournaments` play no part in it).
+    bool custom_championship = false;
 };
 
 // One finished season, as the runner prints it.
@@ -72,6 +76,15 @@ class HeadlessGame {
     // Plays the next match day up to its round results (the tables closed, the round not yet);
     // the next PlayRound closes that round first.
     void PlayToResults();
+    // Brings the game to where a player saves it between rounds: the auctions the round's close
+    // handed over held, and the first human coach's main window opened, its round's events run.
+    // True when the game stands there or at the national-team hub; false where no window opens
+    // (no human club plays today, the season is over, or the match day is under way). The next
+    // PlayRound goes on from there, and the game played is the same as without the call.
+    bool OpenTurn();
+    // Whether the day's main window has been opened (OpenTurn, with or without a coach's turn):
+    // a game loaded from a save made now opens it again.
+    bool main_window_opened() const { return turn_ != Turn::kClosed; }
     bool season_finished() const { return next_ == NextScreen::kSeasonReview; }
     const SeasonSummary& last_season() const { return last_season_; }
     int rounds_played() const { return rounds_; }
@@ -106,6 +119,10 @@ class HeadlessGame {
     const DecisionSource& decisions() const { return decisions_; }
 
   private:
+    // The day's main window: not yet opened, opened on a coach's turn, or opened on a day no
+    // human club plays (the match day follows at once).
+    enum class Turn { kClosed, kOpen, kNoCoachPlays };
+
     void TakeHumanTurns();
     void TakeNationalTeamTurns();
     void SummariseSeason();
@@ -113,6 +130,8 @@ class HeadlessGame {
 
     AutomaticWindows windows_;
     NextScreen next_ = NextScreen::kMainWindow;
+    Turn turn_ = Turn::kClosed;
+    CoachTurn coach_turn_;
     bool skip_first_turn_ = true;
     bool results_open_ = false;
     int rounds_ = 0;

@@ -63,6 +63,9 @@ bool AcceptInvitation(GameData& data, int team, int coach) {
 }
 
 int OpenNationalTeamTurn(GameData& data) {
+    // Only the first window after a new game or a load is spared its turn's updates: the turns
+    // of the club days after the tournament's are ordinary ones, as in the game never saved.
+    data.opening_main_window = 0;
     return FirstTeamInTournament(data, 1);
 }
 

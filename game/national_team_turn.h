@@ -30,7 +30,8 @@ bool AnyInvitationOpen(const std::array<InvitationOffer, kInvitationSlots>& offe
 bool AcceptInvitation(GameData& data, int team, int coach);
 
 // The national-team match day's first turn: the first human-led national team still in the
-// tournament gets it (national_team and its 1-based slot). Returns the slot, 0 for none.
+// tournament gets it (national_team and its 1-based slot). Returns the slot, 0 for none. The
+// next turn to open, the hub's or the main window's, is an ordinary one with its updates.
 int OpenNationalTeamTurn(GameData& data);
 
 // The next human-led national team still in the tournament gets the turn: returns its slot,

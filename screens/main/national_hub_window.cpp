@@ -481,15 +481,16 @@ void TForm75::KeyPressed(int& key, ShiftState shift) {
 TForm75* ShowNationalHub() {
     GameData& data = Game();
     TForm75& form = Screen::Get().Create<TForm75>();
+    // The automatic save counts the hub's openings with the main window's, except on the day a
+    // game is built or loaded (the turn's opening marks the next turn an ordinary one).
+    const bool built_or_loaded = data.opening_main_window != 0;
     if (!form.StartTurns()) {
         form.Release();
         PrepareComputerLineups();
         if (auto& next = MainWindowNextScreen()) next(NextScreen::kMatchDay);
         return nullptr;
     }
-    // The automatic save counts the hub's openings with the main window's, except on the day a
-    // game is built or loaded.
-    if (!data.opening_main_window && AutosaveDue(data))
+    if (!built_or_loaded && AutosaveDue(data))
         if (auto& save = MainWindowOpener("SaveGame")) save();
     form.Show();
     return &form;

@@ -68,5 +68,20 @@ TEST_F(NationalTeamTurnTest, TurnsSkipEliminatedTeamsAndTakeTheirCoach) {
     EXPECT_EQ(OpenNationalTeamTurn(data), 0);
 }
 
+// A game built or loaded on a tournament day spares only that day's first turn its updates:
+// once the day's turns open, with a human national team playing or none, the next turn (the
+// main window's after the tournament) is an ordinary one.
+TEST_F(NationalTeamTurnTest, TheDaysTurnsEndTheOpeningAfterALoad) {
+    GameData& data = Game();
+    AcceptInvitation(data, nationals_[0], coach_);
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing);
+        data.teams[nationals_[0]].in_tournament = playing ? 1 : 0;
+        data.opening_main_window = 1;
+        EXPECT_EQ(OpenNationalTeamTurn(data), playing ? 1 : 0);
+        EXPECT_EQ(data.opening_main_window, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kv

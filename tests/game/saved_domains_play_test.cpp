@@ -18,9 +18,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/club_file.h"
@@ -48,6 +50,7 @@
 #include "season/shirt_numbers.h"
 #include "season/stadium_works.h"
 #include "tests/core/saves/domain_entries.h"
+#include "tests/core/saves/harmless_setter.h"
 #include "tests/core/saves/saves_world.h"
 
 namespace kv::test {
@@ -57,50 +60,75 @@ constexpr std::uint64_t kSeed = 3;
 
 // How the test derives a range's ends from the code that writes its field: the bounds its
 // writers hold it to (AddToCash, CountUpTo, a window's list, a file reader's clamp), the game's
-// tables and day. Chosen by the reason the table of domains gives, or by the field.
+// tables and day. Chosen by the reason the table of domains gives, or by the field. Each gives
+// the field its own writer's ends, never any end of a set: a range moved from its writer's end
+// to another field's is a range wider than its writer gives.
 enum class Derivation {
     kNone,
-    kTableEntry,    // an index: -1 or 0 up to the last entry of one of the game's tables
-    kYesOrNo,       // a flag: 0, 1
-    kOfAMatch,      // a count of one match: 0 up to twice the engine's ticks
-    kRound,         // a round counter: from -1, 0 or 1 up to CountUpTo's kLastRound
-    kBooks,         // a line of the books: 0 up to AddToBooks' bound
-    kSoFar,         // the season's matches, points, goals: 0 up to the days played
-    kDate,          // a day: the first a saved date counts, up to today and what follows it
-    kCash,          // money: within AddToCash's bound
-    kFullStadium,   // a crowd, a gate: every sector full at its highest ceiling, the top price
-    kTeamCount,     // a count of the teams' table
-    kFinanceCount,  // a count of the finances' table
-    kEdition,       // an edition or season: CountUpTo's kLastSeason
-    kState,         // a state of the states' table
-    kKind,          // a competition kind, a friendly's 0 among them
-    kNeverPlayed,   // a competition's counter: 0 before it is played
-    kMainCountry,   // a country of the new game's list, or the custom championship
-    kOption,        // an option: the options window's and file's lists
-    kStateGroup,    // a state championship's group: the groups a state league holds
-    kDivisions,     // a league's divisions: those a league holds
-    kFixtureOwner,  // a fixture's competition key
-    kNewsBody,      // a message text: the table of texts
-    kNewsSubject,   // a message subject: the subjects' list
-    kUnits,         // whole units in an int32: its top
-    kHumans,        // human coaches or their national teams: the slots
-    kReferee,       // a referee of the round: the referees' table
-    kHost,          // a world cup's host: the hosts' list
-    kCalendarDay,   // a day of the calendar
-    kTick,          // a tick of a match: the engine's
-    kTally,         // a tally AddToTally holds
-    kCount,         // a count AddToCount holds
-    kShirt,         // a shirt number: the line-up window's numbers
-    kLoanInterest,  // the bank's weekly interest on its largest loan
-    kLevel,         // a team's level: the teams files' readers' clamp
-    kTicketPrice,   // a ticket price: the stadium window's steps
-    kColour,        // a colour: the system's (-1) and every colour of 24 bits
-    kInjury,        // the day an injury ends: the longest the injury rules give
-    kStrength,      // a player's strength: where its writers hold it
-    kLoanStatus,    // a player's loan status: on loan from another club the last
-    kBoard,         // a board's confidence: a knock-out win's cost below nothing
-    kHeavyDefeat,   // a heavy defeat's grade: from the first margin to the heaviest
-    kKit,           // a team's kit: the kits a team has
+    kTeam,             // an index of the teams' table, -1 for none
+    kSomeTeam,         // an index of the teams' table
+    kPlayer,           // an index of the players' table, -1 for none
+    kCoach,            // an index of the coaches' table, -1 for none
+    kStateOrNational,  // a state (kNoState the last) or an entry of the national-team list
+    kNationalCoach,    // the coach of an entry of the national-team list
+    kCompetition,      // an index of the competitions' table, -1 for none
+    kCountry,          // a country of the countries' list, -1 for none
+    kPitch,            // a position of the pitch, 0 an empty slot
+    kArchive,          // an index of the match archive, -1 for none
+    kLeague,           // an index of the league configurations, -1 for none
+    kLeagueOfAMatch,   // a league configuration a match was played in
+    kStateOfAMatch,    // a state a match was played in
+    kTeamOrPlayer,     // a team or a player, -1 for none
+    kYesOrNo,          // a flag: 0, 1
+    kOfAMatch,         // a count of one match: 0 up to twice the engine's ticks
+    kRound,            // a round counter: from the first its writer sets up to CountUpTo's bound
+    kBooks,            // a line of the books: 0 up to AddToBooks' bound
+    kMatchesSoFar,     // the season's matches: 0 up to the days played
+    kPointsSoFar,      // their points: three a day
+    kGoalsSoFar,       // their goals: a match's most a day
+    kDate,             // a day: the first a saved date counts, up to today
+    kSeasonDate,       // a day of the season the game stands on, or before
+    kInjury,           // the day an injury ends: the longest the injury rules give
+    kCash,             // money: within AddToCash's bound, both ways
+    kWorth,            // a price or worth: up to AddToCash's bound
+    kAttendance,       // a crowd: every sector full at its highest ceiling
+    kGate,             // a gate: that crowd at the top price
+    kSector,           // a sector: full at its highest ceiling
+    kTeamCount,        // a count of the teams' table
+    kFinanceCount,     // a count of the finances' table
+    kEdition,          // a tournament's edition: 0 before the first, up to CountUpTo's kLastSeason
+    kYear,             // the game's season: 1 up to CountUpTo's kLastSeason
+    kSeason,           // a season of the game up to the one it stands on
+    kSeasonOrNone,     // the same, or 0 before the first
+    kState,            // a state of the states' table
+    kKind,             // a competition kind, a friendly's 0 among them
+    kNeverPlayed,      // a competition's counter: 0 before it is played
+    kMainCountry,      // a country of the new game's list, or the custom championship
+    kOption,           // an option: the options window's and file's lists
+    kStateGroup,       // a state championship's group: the groups a state league holds
+    kDivisions,        // a league's divisions: those a league holds
+    kFixtureOwner,     // a fixture's competition key
+    kNewsBody,         // a message text: the table of texts
+    kNewsSubject,      // a message subject: the subjects' list
+    kUnits,            // whole units in an int32: its top
+    kHumans,           // human coaches or their national teams: the slots
+    kReferee,          // a referee of the round: the referees' table
+    kHost,             // a world cup's host: the hosts' list
+    kCalendarDay,      // a day of the calendar
+    kTick,             // a tick of a match: the engine's
+    kTally,            // a tally AddToTally holds
+    kCount,            // a count AddToCount holds
+    kShirt,            // a shirt number: the line-up window's numbers
+    kLoanInterest,     // the bank's weekly interest on its largest loan
+    kClubLevel,        // a club's level: the club files' reader keeps 0
+    kNationalLevel,    // a national team's level: the national-team files' reader's clamp
+    kTicketPrice,      // a ticket price: the stadium window's steps
+    kColour,           // a colour: the system's (-1) and every colour of 24 bits
+    kStrength,         // a player's strength: where its writers hold it
+    kLoanStatus,       // a player's loan status: on loan from another club the last
+    kBoard,            // a board's confidence: a knock-out win's cost below nothing
+    kHeavyDefeat,      // a heavy defeat's grade: from the first margin to the heaviest
+    kKit,              // a team's kit: the kits a team has
 };
 
 Derivation DerivationOf(const std::string& key, const std::string& reason) {
@@ -109,22 +137,41 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         Derivation derivation;
     };
     static const ByReason kByReason[] = {
-        {"uma entrada da sua tabela", Derivation::kTableEntry},
+        {"um time da tabela de times, -1 nenhum", Derivation::kTeam},
+        {"um time da tabela de times", Derivation::kSomeTeam},
+        {"um jogador da tabela de jogadores, -1 nenhum", Derivation::kPlayer},
+        {"um técnico da tabela de técnicos, -1 nenhum", Derivation::kCoach},
+        {"um estado, ou uma seleção da lista de seleções", Derivation::kStateOrNational},
+        {"o técnico de uma seleção da lista", Derivation::kNationalCoach},
+        {"uma competição da tabela de competições, -1 nenhuma", Derivation::kCompetition},
+        {"um país da lista de países, -1 nenhum", Derivation::kCountry},
+        {"uma posição do campo, 0 vaga", Derivation::kPitch},
+        {"uma partida do arquivo, -1 nenhuma", Derivation::kArchive},
+        {"uma liga da tabela de ligas, -1 nenhuma", Derivation::kLeague},
+        {"a liga da partida", Derivation::kLeagueOfAMatch},
+        {"o estado da partida", Derivation::kStateOfAMatch},
+        {"um time ou um jogador, -1 nenhum", Derivation::kTeamOrPlayer},
         {"sim ou não", Derivation::kYesOrNo},
         {"de uma partida: kMostInAMatch", Derivation::kOfAMatch},
         {"uma rodada do calendário, no máximo uma por dia", Derivation::kRound},
         {"somado com limite (AddToBooks), nunca abaixo de 0", Derivation::kBooks},
-        {"um jogo por dia no máximo", Derivation::kSoFar},
+        {"um jogo por dia no máximo", Derivation::kMatchesSoFar},
+        {"um jogo por dia no máximo, três pontos cada", Derivation::kPointsSoFar},
+        {"um jogo por dia no máximo, kMostInAMatch gols cada", Derivation::kGoalsSoFar},
         {"um dia do jogo", Derivation::kDate},
+        {"um dia da temporada do jogo", Derivation::kSeasonDate},
         {"dinheiro, mantido no limite por AddToCash", Derivation::kCash},
-        {"um estádio cheio, aos preços mais altos", Derivation::kFullStadium},
-        {"um setor cheio: kLastSectorSeats", Derivation::kFullStadium},
-        {"a lotação do arquivo e as obras até o teto (SectorCeilings)", Derivation::kFullStadium},
+        {"um preço, nunca abaixo de nada, mantido no limite por AddToCash", Derivation::kWorth},
+        {"um estádio cheio, aos preços mais altos", Derivation::kAttendance},
+        {"a renda de um estádio cheio, aos preços mais altos", Derivation::kGate},
+        {"um setor cheio: kLastSectorSeats", Derivation::kSector},
+        {"a lotação do arquivo e as obras até o teto (SectorCeilings)", Derivation::kSector},
         {"uma contagem da tabela de times", Derivation::kTeamCount},
         {"uma contagem da tabela de finanças", Derivation::kFinanceCount},
         {"uma a mais a cada torneio, mantida em kLastSeason (CountUpTo)", Derivation::kEdition},
-        {"uma a mais a cada ano, mantida em kLastSeason (CountUpTo)", Derivation::kEdition},
-        {"uma temporada do jogo até a atual", Derivation::kEdition},
+        {"uma a mais a cada ano, mantida em kLastSeason (CountUpTo)", Derivation::kYear},
+        {"uma temporada do jogo até a atual", Derivation::kSeason},
+        {"uma temporada do jogo até a atual, 0 antes da primeira", Derivation::kSeasonOrNone},
         {"um estado da tabela de estados", Derivation::kState},
         {"amistosos: os da janela", Derivation::kKind},
         {"0 no último dia da temporada, guardado como dia de amistosos até a virada",
@@ -151,6 +198,7 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"a sede da edição (WorldCupHost: 1 a 11), 0 antes do primeiro torneio", Derivation::kHost},
         {"um dia do calendário", Derivation::kCalendarDay},
         {"o tique da substituição", Derivation::kTick},
+        {"um tique da partida", Derivation::kTick},
         {"acumula onde a força está presa, mantida em kLastTally (DeclineBy, GrowYoungPlayer)",
          Derivation::kTally},
         {"cada craque comprado tira um (AddToTally), sem piso até a próxima vez do técnico",
@@ -159,8 +207,8 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"contados do elenco (CountSquad, as escalações)", Derivation::kCount},
         {"a numeração da janela de escalação (SetShirtNumber)", Derivation::kShirt},
         {"três centésimos do maior empréstimo, cobrados por semana", Derivation::kLoanInterest},
-        {"o nível do arquivo do clube", Derivation::kLevel},
-        {"o nível do arquivo da seleção", Derivation::kLevel},
+        {"o nível do arquivo do clube", Derivation::kClubLevel},
+        {"o nível do arquivo da seleção", Derivation::kNationalLevel},
         {"os passos da janela do estádio (StepTicketPrice)", Derivation::kTicketPrice},
         {"os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio",
          Derivation::kTicketPrice},
@@ -179,18 +227,28 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
     return Derivation::kNone;
 }
 
-// `end` where it is one of `ends`.
-std::optional<std::int64_t> OneOf(std::int64_t end, std::initializer_list<std::int64_t> ends) {
-    for (const std::int64_t e : ends)
-        if (e == end) return end;
-    return std::nullopt;
+// The lowest and the highest value of an options list.
+std::pair<std::int64_t, std::int64_t> ItemsRange(std::span<const OptionItem> items) {
+    const auto [lo, hi] = std::minmax_element(
+        items.begin(), items.end(),
+        [](const OptionItem& a, const OptionItem& b) { return a.value < b.value; });
+    return {lo->value, hi->value};
 }
 
-// The end of a range the writers give, where it is `end` (the low end, or the high one): `end`,
-// else none.
-std::optional<std::int64_t> WritersEnd(Derivation d, bool high, std::int64_t end,
-                                       const GameData& g) {
+// The end (the low one, or the high one) that the writers of the field `key` give a range
+// derived by `d` whose low end is `lo` (a field with a domain for each kind of its record is
+// told by it): none where the test derives no end.
+std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::int64_t lo, bool high,
+                                   const GameData& g) {
+    using End = std::optional<std::int64_t>;
     const auto size = [](const auto& table) { return static_cast<std::int64_t>(table.size()); };
+    // An index of `table`, from `least`.
+    const auto index = [&](std::int64_t least, std::int64_t entries) -> End {
+        return high ? entries - 1 : least;
+    };
+    const auto between = [high](std::int64_t bottom, std::int64_t top) -> End {
+        return high ? top : bottom;
+    };
     const t_game_state& s = g.game_state;
     const std::int64_t day = std::clamp(s.calendar_day, 1, kCalendarDays);
     const std::int64_t first_day = static_cast<std::int64_t>(EncodeDate(1, 1, 1));
@@ -200,90 +258,142 @@ std::optional<std::int64_t> WritersEnd(Derivation d, bool high, std::int64_t end
         day - 1;
     const SectorSeats ceilings = HighestCeilingsSoFar(kLastSeason);
     const std::int64_t seats = *std::max_element(ceilings.begin(), ceilings.end());
+    const std::int64_t groups =
+        static_cast<std::int64_t>(std::extent_v<decltype(t_state_league::groups)>);
     switch (d) {
         case Derivation::kNone:
             return std::nullopt;
-        case Derivation::kTableEntry:
-            if (!high) return OneOf(end, {-1, 0, kNationalTeamCoachBase});
-            return OneOf(end, {size(g.teams) - 1, size(g.players) - 1, size(g.coaches) - 1,
-                               size(g.competitions) - 1, size(g.national_team_list) - 1,
-                               size(g.match_archive) - 1, size(g.league_configs) - 1,
-                               kCountryCount - 1, kStateCount - 1, kNoState, kLastPositionCode,
-                               kNationalTeamCoachBase + size(g.national_team_list) - 1});
+        case Derivation::kTeam:
+            return index(-1, size(g.teams));
+        case Derivation::kSomeTeam:
+            return index(0, size(g.teams));
+        case Derivation::kPlayer:
+            return index(-1, size(g.players));
+        case Derivation::kCoach:
+            return index(-1, size(g.coaches));
+        case Derivation::kStateOrNational:
+            return between(0, std::max<std::int64_t>(kNoState, size(g.national_team_list) - 1));
+        case Derivation::kNationalCoach:
+            return index(kNationalTeamCoachBase,
+                         kNationalTeamCoachBase + size(g.national_team_list));
+        case Derivation::kCompetition:
+            return index(-1, size(g.competitions));
+        case Derivation::kCountry:
+            return index(-1, kCountryCount);
+        case Derivation::kPitch:
+            return between(0, kLastPositionCode);
+        case Derivation::kArchive:
+            return index(-1, size(g.match_archive));
+        case Derivation::kLeague:
+            return index(-1, size(g.league_configs));
+        case Derivation::kLeagueOfAMatch:
+            return index(0, size(g.league_configs));
+        case Derivation::kStateOfAMatch:
+            return index(0, kStateCount);
+        case Derivation::kTeamOrPlayer:
+            return index(-1, std::max(size(g.teams), size(g.players)));
         case Derivation::kYesOrNo:
-            return OneOf(end, {high ? 1 : 0});
+            return between(0, 1);
         case Derivation::kOfAMatch:
-            return OneOf(end, {high ? 2 * kLastTick : 0});
+            return between(0, 2 * kLastTick);
         case Derivation::kRound:
-            return high ? OneOf(end, {kLastRound}) : OneOf(end, {-1, 0, 1});
+            // The game's counters start at 0 before their competition (the league's at its
+            // first round); a fixture's, a match's or a tie's -1 stands for none.
+            if (high) return kLastRound;
+            if (key == "game_state.league_round") return 1;
+            return key.starts_with("game_state.") ? 0 : -1;
         case Derivation::kBooks:
         case Derivation::kUnits:
-            return OneOf(end, {high ? INT32_MAX : 0});
-        case Derivation::kSoFar:
-            return high ? OneOf(end, {day, 3 * day, 2 * kLastTick * day}) : OneOf(end, {0});
-        case Derivation::kDate: {
-            const std::int64_t season_end = today - day + kCalendarDays;
-            return high ? OneOf(end, {today, season_end}) : OneOf(end, {first_day});
-        }
+            return between(0, INT32_MAX);
+        case Derivation::kMatchesSoFar:
+            return between(0, day);
+        case Derivation::kPointsSoFar:
+            return between(0, 3 * day);
+        case Derivation::kGoalsSoFar:
+            return between(0, 2 * kLastTick * day);
+        case Derivation::kDate:
+            // What has happened is dated today at the latest; an end agreed ahead is no
+            // writer's bound, and play must reach it.
+            return between(first_day, today);
+        case Derivation::kSeasonDate:
+            return between(first_day, today - day + kCalendarDays);
         case Derivation::kInjury:
-            return high ? OneOf(end, {today + 7 * kLongestInjuryWeeks + kInjuryDaysAfterWeeks})
-                        : OneOf(end, {first_day});
+            return between(first_day, today + 7 * kLongestInjuryWeeks + kInjuryDaysAfterWeeks);
         case Derivation::kCash:
-            return high ? OneOf(end, {kCashLimit}) : OneOf(end, {-kCashLimit, 0});
-        case Derivation::kFullStadium:
-            return high ? OneOf(end, {seats, kSectorCount * seats,
-                                      kSectorCount * seats * kTopTicketPrice})
-                        : OneOf(end, {0});
+            return between(-kCashLimit, kCashLimit);
+        case Derivation::kWorth:
+            return between(0, kCashLimit);
+        case Derivation::kAttendance:
+            return between(0, kSectorCount * seats);
+        case Derivation::kGate:
+            return between(0, kSectorCount * seats * kTopTicketPrice);
+        case Derivation::kSector:
+            return between(0, seats);
         case Derivation::kTeamCount:
-            return OneOf(end, {high ? size(g.teams) : 0});
+            return between(0, size(g.teams));
         case Derivation::kFinanceCount:
-            return OneOf(end, {high ? size(g.finances) : 0});
+            return between(0, size(g.finances));
         case Derivation::kEdition:
-            return high ? OneOf(end, {kLastSeason, s.season}) : OneOf(end, {0, 1});
+            return between(0, kLastSeason);
+        case Derivation::kYear:
+            return between(1, kLastSeason);
+        case Derivation::kSeason:
+            return between(1, s.season);
+        case Derivation::kSeasonOrNone:
+            return between(0, s.season);
         case Derivation::kState:
-            return high ? OneOf(end, {kStateCount - 1}) : OneOf(end, {-1, 0});
+            // A player's state division is -1 outside the state championships.
+            return between(key == "players.division" ? -1 : 0, kStateCount - 1);
         case Derivation::kKind:
-            return OneOf(end, {high ? kCompetitionKindCount - 1 : ckFriendly});
+            // The calendar's kinds, and the friendlies window's 0.
+            return between(ckFriendly, kCompetitionKindCount - 1);
         case Derivation::kNeverPlayed:
-            return OneOf(end, {high ? 2 : 0});
+            return between(0, 2);
         case Derivation::kMainCountry:
-            return OneOf(end, {high ? kCustomChampionship : 0});
+            return between(0, kCustomChampionship);
         case Derivation::kOption: {
-            const auto value = [](const auto& items, bool top) {
-                std::int64_t v = items[0].value;
-                for (const OptionItem& i : items)
-                    v = top ? std::max<std::int64_t>(v, i.value)
-                            : std::min<std::int64_t>(v, i.value);
-                return v;
-            };
-            if (high)
-                return OneOf(end, {value(kMatchSpeedItems, true), LastItem(kAutosaveItems),
-                                   LastItem(kContractNoticeItems), 0xFFFFFF});
-            return OneOf(
-                end, {value(kMatchSpeedItems, false), value(kNoHumanMatchSpeedItems, false), 0});
+            // Each option's own list: the speeds' delays, the items' indexes, a colour's bits.
+            std::pair<std::int64_t, std::int64_t> range;
+            if (key == "game_state.match_delay")
+                range = ItemsRange(kMatchSpeedItems);
+            else if (key == "game_state.match_delay_no_humans")
+                range = ItemsRange(kNoHumanMatchSpeedItems);
+            else if (key == "game_state.autosave_mode")
+                range = {0, LastItem(kAutosaveItems)};
+            else if (key == "game_state.contract_notices")
+                range = {0, LastItem(kContractNoticeItems)};
+            else if (key == "game_state.list_colours")
+                range = {0, 0xFFFFFF};
+            else
+                return std::nullopt;
+            return between(range.first, range.second);
         }
-        case Derivation::kStateGroup: {
-            // A state league's groups, the last for its further clubs.
-            const auto groups =
-                static_cast<std::int64_t>(std::extent_v<decltype(t_state_league::groups)>);
-            return high ? OneOf(end, {groups - 1, groups}) : OneOf(end, {-1, 0, 1});
-        }
+        case Derivation::kStateGroup:
+            // A state league's groups, the last for its further clubs; the groups a state
+            // fills are one fewer. A club's group counts from 0, a result's from 1, and an
+            // archived match's division is -1 where it has none.
+            if (high) return key.ends_with(".group_count") ? groups - 1 : groups;
+            if (key.ends_with(".group")) return 1;
+            return key.ends_with(".state_division") || key.ends_with(".group_count") ? 0 : -1;
         case Derivation::kDivisions:
-            return OneOf(end, {high ? static_cast<std::int64_t>(
-                                          std::extent_v<decltype(t_league_config::division_clubs)>)
-                                    : 0});
+            return between(0, static_cast<std::int64_t>(
+                                  std::extent_v<decltype(t_league_config::division_clubs)>));
         case Derivation::kFixtureOwner:
-            return high ? OneOf(end, {size(g.league_configs) - 1, kStateCount - 1, crAsia, crEurope,
-                                      kSouthAmericaCountry, -1})
-                        : OneOf(end, {0, crSouthAmerica, kEuropeCountry, -1});
+            // The key of the fixture's kind, by where it starts: a league's or a state's, a
+            // cup region's, the super cup's countries, none for a friendly.
+            if (!high) return lo;
+            if (lo == 0) return std::max(size(g.league_configs), std::int64_t{kStateCount}) - 1;
+            if (lo == crSouthAmerica) return std::max<std::int64_t>(crAsia, crEurope);
+            if (lo == kEuropeCountry) return kSouthAmericaCountry;
+            return -1;
         case Derivation::kNewsBody:
-            return OneOf(end, {high ? size(news_bodies) : 1});
+            return between(1, size(news_bodies));
         case Derivation::kNewsSubject:
-            return OneOf(end, {high ? sjLoanCannotReturn : sjWelcome});
+            return between(sjWelcome, sjLoanCannotReturn);
         case Derivation::kHumans:
-            return OneOf(end, {high ? kHumanSlots : 0});
+            return between(0, kHumanSlots);
         case Derivation::kReferee:
-            return OneOf(end, {high ? kRefereeCount : 0});
+            return between(0, kRefereeCount);
         case Derivation::kHost: {
             // The most hosts any tournament's list names.
             std::int64_t hosts = 0;
@@ -292,40 +402,50 @@ std::optional<std::int64_t> WritersEnd(Derivation d, bool high, std::int64_t end
                 while (TournamentHostCountry(kind, slots + 1) >= 0) ++slots;
                 hosts = std::max<std::int64_t>(hosts, slots);
             }
-            return OneOf(end, {high ? hosts : 0});
+            return between(0, hosts);
         }
         case Derivation::kCalendarDay:
-            return OneOf(end, {high ? kCalendarDays : 1});
+            return between(1, kCalendarDays);
         case Derivation::kTick:
-            return OneOf(end, {high ? kLastTick : 1});
+            return between(1, kLastTick);
         case Derivation::kTally:
-            return OneOf(end, {high ? kLastTally : -kLastTally, 0});
+            // A decline only accumulates; a morale is spent below nothing.
+            return between(key == "players.decline" ? 0 : -kLastTally, kLastTally);
         case Derivation::kCount:
-            return OneOf(end, {high ? kLastCount : 0});
+            return between(0, kLastCount);
         case Derivation::kShirt:
-            return OneOf(end, {high ? kHighestShirtNumber : 0});
+            return between(0, kHighestShirtNumber);
         case Derivation::kLoanInterest:
-            return OneOf(end, {high ? WeeklyLoanInterest(LoanCeiling(1)) : 0});
-        case Derivation::kLevel:
-            // A club file's level as written (0 stands), a national team's clamped.
-            return high ? OneOf(end, {kMaxTeamLevel}) : OneOf(end, {0, kMinTeamLevel});
+            return between(0, WeeklyLoanInterest(LoanCeiling(1)));
+        case Derivation::kClubLevel:
+            // A club file's level as written: 0 stands.
+            return between(0, kMaxTeamLevel);
+        case Derivation::kNationalLevel:
+            return between(kMinTeamLevel, kMaxTeamLevel);
         case Derivation::kTicketPrice:
-            return OneOf(end, {high ? kTopTicketPrice : 0});
+            return between(0, kTopTicketPrice);
         case Derivation::kColour:
-            return OneOf(end, {high ? 0xFFFFFF : -1});
+            return between(-1, 0xFFFFFF);
         case Derivation::kStrength:
             // The dummy player 0 holds none.
-            return OneOf(end, {high ? kTopStrength : 0});
+            return between(0, kTopStrength);
         case Derivation::kLoanStatus:
-            return OneOf(end, {high ? kOnLoanFromAnotherClub : kOwnClubsPlayer});
+            return between(kOwnClubsPlayer, kOnLoanFromAnotherClub);
         case Derivation::kBoard:
-            return OneOf(end, {high ? 100 : -kTieWinCost});
+            return between(-kTieWinCost, 100);
         case Derivation::kHeavyDefeat:
-            return OneOf(end, {high ? kHeaviestDefeat - kHeavyDefeatAtHome + 1 : 0});
+            return between(0, kHeaviestDefeat - kHeavyDefeatAtHome + 1);
         case Derivation::kKit:
-            return OneOf(end, {high ? kLastKit : 0});
+            return between(0, kLastKit);
     }
     return std::nullopt;
+}
+
+// `end` where it is the end the field's writers give it, else none.
+std::optional<std::int64_t> WritersEnd(Derivation d, const std::string& key, std::int64_t lo,
+                                       bool high, std::int64_t end, const GameData& g) {
+    const std::optional<std::int64_t> own = OwnEnd(d, key, lo, high, g);
+    return own == end ? own : std::nullopt;
 }
 
 // A field of the table of domains, whatever its record, in one of its domains (a field whose
@@ -412,8 +532,8 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
             s.reason = why_;
             s.spent = spent_;
             s.derivation = DerivationOf(s.key, s.reason);
-            s.derived_lo = WritersEnd(s.derivation, false, lo, g_);
-            s.derived_hi = WritersEnd(s.derivation, true, hi, g_);
+            s.derived_lo = WritersEnd(s.derivation, s.key, lo, false, lo, g_);
+            s.derived_hi = WritersEnd(s.derivation, s.key, lo, true, hi, g_);
             std::size_t slot = slots_.size();
             for (std::size_t i = 0; i < slots_.size(); ++i)
                 if (slots_[i].key == s.key && slots_[i].lo == lo && slots_[i].reason == s.reason)
@@ -427,12 +547,12 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
         spent_ = false;
         Slot& s = slots_[known_[at].slot];
         if (s.derivation != Derivation::kNone) {
-            if (s.derived_lo && WritersEnd(s.derivation, false, lo, g_) != s.derived_lo)
+            if (s.derived_lo && WritersEnd(s.derivation, s.key, lo, false, lo, g_) != s.derived_lo)
                 s.derived_lo.reset();
             if (hi > s.hi)
-                s.derived_hi = WritersEnd(s.derivation, true, hi, g_);
+                s.derived_hi = WritersEnd(s.derivation, s.key, lo, true, hi, g_);
             else if (hi == s.hi && s.derived_hi &&
-                     WritersEnd(s.derivation, true, hi, g_) != s.derived_hi)
+                     WritersEnd(s.derivation, s.key, lo, true, hi, g_) != s.derived_hi)
                 s.derived_hi.reset();
         }
         s.hi = std::max(s.hi, hi);
@@ -528,6 +648,9 @@ PlayedGames Play() {
             return out;
         }
         game.set_auction_bids(true);
+        // The coaches take the decisions the windows give them, so that every range is also
+        // reached by what players do.
+        game.set_human_decisions(true, setup.setup.seed);
         game.set_checking(true);
         std::set<int> kinds_started;
         std::map<int, std::string> last_of_kind;  // in the first season
@@ -596,6 +719,7 @@ std::string PlayOn(const std::string& bytes, int rounds, std::string& saved) {
     if (std::string error = game.LoadGame(path); !error.empty()) return "carga: " + error;
     SeedRandom(kSeed);
     game.set_national_team_coach(true);
+    game.set_human_decisions(true, kSeed);
     game.set_checking(true);
     for (int r = 0; r < rounds; ++r) {
         game.PlayRound();
@@ -677,8 +801,10 @@ TEST(SavedDomainsInPlay, EveryRangeIsNoWiderThanPlayUnlessItsWritersGiveItsEnds)
     for (const std::string& fault : RangesWiderThanPlay(played.slots)) ADD_FAILURE() << fault;
 }
 
-// A range made one wider at either end, its reason kept, is named, and nothing else is: an end
-// the writers give (a shirt number, an index of a table, a date, an option) or one play reaches.
+// A range made one wider at either end, or moved to an end another field's writers give (the
+// colour option's top for the contract notices'), its reason kept, is named, and nothing else is:
+// an end the writers give (a shirt number, an index of a table, a date, an option) or one play
+// reaches.
 TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
@@ -686,11 +812,23 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
     struct Widened {
         const char* key;
         bool high;
+        // Where the end is moved to, and derived from as the table would give it: another
+        // field's writer's end; none, one step out.
+        std::optional<std::int64_t> to;
     };
     const Widened cases[] = {
-        {"players.shirt_number", true},    {"transfer_log.to_team", true},
-        {"players.injured_until", true},   {"game_state.match_delay", false},
-        {"teams.board_confidence", false}, {"players.loan_status", true},
+        {"players.shirt_number", true, std::nullopt},
+        {"transfer_log.to_team", true, std::nullopt},
+        {"players.injured_until", true, std::nullopt},
+        {"game_state.match_delay", false, std::nullopt},
+        {"teams.board_confidence", false, std::nullopt},
+        {"players.loan_status", true, std::nullopt},
+        // The colour option's top, which the options' lists also hold.
+        {"game_state.contract_notices", true, 0xFFFFFF},
+        // The speeds' least delay without a human club.
+        {"game_state.match_delay", false, kNoHumanMatchSpeedItems.back().value},
+        // The players' table's last entry.
+        {"transfer_log.to_team", true, static_cast<std::int64_t>(Game().players.size()) - 1},
     };
     for (const Widened& c : cases) {
         SCOPED_TRACE(c.key);
@@ -699,10 +837,14 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
             return s.key == c.key && !s.reason.empty();
         });
         ASSERT_NE(slot, slots.end());
-        if (c.high)
-            ++slot->hi;
-        else
-            --slot->lo;
+        std::int64_t& end = c.high ? slot->hi : slot->lo;
+        if (c.to) {
+            end = *c.to;
+            (c.high ? slot->derived_hi : slot->derived_lo) =
+                WritersEnd(slot->derivation, slot->key, slot->lo, c.high, end, Game());
+        } else {
+            end += c.high ? 1 : -1;
+        }
         const std::vector<std::string> faults = RangesWiderThanPlay(slots);
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_TRUE(faults[0].starts_with(std::string(c.key) + " [")) << faults[0];
@@ -849,52 +991,6 @@ TEST(SavedDomainsInPlay, AWriterThatPassesItsBoundIsNamed) {
     }
 }
 
-// Sets the fields called harmless in every record of a game to `pick(their value)` (a whole number
-// of their type, or a float): those of `only` alone where it is given, and the fields `also` names
-// as if they were called so. The keys of the fields it met go to `keys`.
-template <class Pick>
-class HarmlessSetter : public RangesAsBetween<HarmlessSetter<Pick>> {
-  public:
-    HarmlessSetter(Pick pick, const std::set<std::string>* only, const std::set<std::string>& also,
-                   std::set<std::string>* keys)
-        : pick_(pick), only_(only), also_(also), keys_(keys) {}
-    void At(const char* table, std::size_t) {
-        table_ = table;
-        part_ = nullptr;
-    }
-    void AtState() { At("game_state", 0); }
-    void AtPart(const char* part, std::size_t) { part_ = part; }
-    template <class T>
-    void Between(const char* field, const T& value, std::int64_t, std::int64_t) {
-        if (!also_.empty()) Set(field, value, true);
-    }
-    template <class T>
-    void Harmless(const char* field, const T& value, const char*) {
-        Set(field, value, false);
-    }
-    bool ok() const { return true; }
-
-  private:
-    template <class T>
-    void Set(const char* field, const T& value, bool planted) {
-        if constexpr (std::is_arithmetic_v<std::remove_all_extents_t<T>>) {
-            const std::string key =
-                std::string(table_) + (part_ ? "." + std::string(part_) : "") + "." + field;
-            if (planted && !also_.contains(key)) return;
-            if (keys_) keys_->insert(key);
-            if (only_ && !only_->contains(key)) return;
-            EachElement(const_cast<T&>(value), [this](auto& v) { v = pick_(v); });
-        }
-    }
-
-    Pick pick_;
-    const std::set<std::string>* only_;
-    const std::set<std::string>& also_;
-    std::set<std::string>* keys_;
-    const char* table_ = "";
-    const char* part_ = nullptr;
-};
-
 // Plays `start` on four rounds, its harmless fields (those of `only`, all where it is null; and
 // those of `also`, as if they were harmless) set by `pick`: empty when play makes the game it
 // makes from the save as it was (`before`, played so), but for those fields themselves; else the
@@ -906,8 +1002,7 @@ std::string PlayedOtherwise(const StartPoint& start, const std::string& before, 
     GameData g;
     std::string message;
     if (!ReadSavedGame(start.bytes, g, message)) return "carga do início: " + message;
-    RangeCheck<HarmlessSetter<Pick>> setter(g, pick, only, also, keys);
-    EverySavedField(g, setter);
+    SetHarmlessFields(g, pick, only, also, keys);
     std::string after;
     if (std::string fault = PlayOn(WriteSavedGame(g), 4, after); !fault.empty()) return fault;
     // The two games played on, their harmless fields put to 0 alike: the same bytes, or the
@@ -917,8 +1012,7 @@ std::string PlayedOtherwise(const StartPoint& start, const std::string& before, 
         return "carga: " + message;
     const auto zero = [](auto v) { return static_cast<decltype(v)>(0); };
     for (GameData* game : {&ours, &theirs}) {
-        RangeCheck<HarmlessSetter<decltype(zero)>> clear(*game, zero, nullptr, also, nullptr);
-        EverySavedField(*game, clear);
+        SetHarmlessFields(*game, zero, nullptr, also);
     }
     const std::string a = WriteSavedGame(ours), b = WriteSavedGame(theirs);
     const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
@@ -934,22 +1028,11 @@ template <class Pick>
 std::vector<std::string> HarmlessCulprits(const StartPoint& start, const std::string& before,
                                           Pick pick, const std::set<std::string>& keys,
                                           const std::set<std::string>& also) {
-    const std::string fault = PlayedOtherwise(start, before, pick, &keys, also);
-    if (fault.empty()) return {};
-    if (keys.size() > 1) {
-        std::set<std::string> halves[2];
-        for (const std::string& key : keys)
-            halves[halves[0].size() * 2 < keys.size() ? 0 : 1].insert(key);
-        std::vector<std::string> found;
-        for (const auto& half : halves) {
-            const auto more = HarmlessCulprits(start, before, pick, half, also);
-            found.insert(found.end(), more.begin(), more.end());
-        }
-        if (!found.empty()) return found;
-    }
-    std::string group;
-    for (const std::string& key : keys) group += (group.empty() ? "" : " + ") + key;
-    return {group + ": " + fault};
+    return Culprits(keys, [&](const std::set<std::string>& some) -> std::optional<std::string> {
+        std::string fault = PlayedOtherwise(start, before, pick, &some, also);
+        if (fault.empty()) return std::nullopt;
+        return fault;
+    });
 }
 
 // The fields called harmless (and those of `also`, as if they were) whose values at `pick` change

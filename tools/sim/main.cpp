@@ -28,6 +28,8 @@ Uso: korvanel-sim [opções]
   --countries LISTA        países das ligas, índices separados por vírgula (padrão: Brasil)
   --division-size 10|20    clubes por divisão (padrão 10)
   --state-championships    joga os campeonatos estaduais
+  --custom-championship    joga o campeonato personalizado: os clubes de todos os países
+                           numa liga só (sem estaduais, copas continentais nem seleções)
   --no-cups                sem copa nacional nem copas continentais
   --no-tournaments         sem torneios de seleções
   --humans N               técnicos humanos, 1 a 6 (padrão 1)
@@ -39,6 +41,9 @@ Uso: korvanel-sim [opções]
   --rounds N               para depois de N rodadas
   --load ARQUIVO           começa de um jogo salvo
   --save ARQUIVO           salva o jogo ao parar
+  --save-every-round DIR   salva o jogo depois de cada rodada, onde o técnico o salvaria (a
+                           janela principal, a central da seleção ou a virada da temporada),
+                           em DIR/rodada0001.s14, DIR/rodada0002.s14, ...
   --auction-bids           os técnicos humanos dão lances nos leilões entre as rodadas
   --human-decisions        os técnicos humanos tomam, sorteadas pela semente, as decisões que
                            as janelas lhes dão (compras, vendas, empréstimos, contratos,
@@ -64,6 +69,7 @@ struct Options {
     int rounds = 0;
     std::string load;
     std::string save;
+    std::string save_every_round;  // a folder
     bool check = false;
     bool auction_bids = false;
     bool coach_choices = false;
@@ -118,6 +124,8 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
             options.setup.league_format = n == 20 ? kv::kDivisionsOf20 : kv::kDivisionsOf10;
         } else if (arg == "--state-championships") {
             options.setup.state_championships = true;
+        } else if (arg == "--custom-championship") {
+            options.setup.custom_championship = true;
         } else if (arg == "--check") {
             options.check = true;
         } else if (arg == "--auction-bids") {
@@ -149,6 +157,10 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
             if (!value(text)) return "falta o arquivo de --save";
             if (text.empty()) return "o nome do arquivo de --save está vazio";
             options.save = std::string(text);
+        } else if (arg == "--save-every-round") {
+            if (!value(text)) return "falta a pasta de --save-every-round";
+            if (text.empty()) return "o nome da pasta de --save-every-round está vazio";
+            options.save_every_round = std::string(text);
         } else {
             return "opção desconhecida: " + std::string(arg);
         }
@@ -190,12 +202,33 @@ int Run(int argc, char** argv) {
         kv::SetGameFolder(teams.parent_path().string());
     }
     game.set_national_team_coach(options.setup.national_team_coach);
+    if (!options.save_every_round.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.save_every_round, error);
+        if (error) {
+            std::cerr << "korvanel-sim: não foi possível criar a pasta " << options.save_every_round
+                      << ": " << error.message() << "\n";
+            return 1;
+        }
+    }
     int seasons = 0;
     while (true) {
         game.PlayRound();
         if (!game.broken_invariant().empty()) {
             std::cerr << "korvanel-sim: invariante quebrada na " << game.broken_invariant() << "\n";
             return 3;
+        }
+        if (!options.save_every_round.empty()) {
+            // Where a player saves: the round's auctions held and the main window open.
+            game.OpenTurn();
+            char name[32];
+            std::snprintf(name, sizeof name, "rodada%04d.s14", game.rounds_played());
+            const std::string path =
+                (std::filesystem::path(options.save_every_round) / name).string();
+            if (const std::string error = game.SaveGame(path); !error.empty()) {
+                std::cerr << "korvanel-sim: " << error << "\n";
+                return 1;
+            }
         }
         if (game.season_finished()) {
             std::cout << game.last_season().Line() << std::endl;

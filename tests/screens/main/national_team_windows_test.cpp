@@ -332,9 +332,10 @@ TEST_F(NationalTournamentWindows, TheHubSavesOnItsThirdOpeningAndOnF2) {
     ASSERT_NE(ShowNationalHub(), nullptr);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(data.autosave_turn_counter, 2);
+    // Only that opening: the next one, the hub's or the main window's, is an ordinary turn.
+    EXPECT_EQ(data.opening_main_window, 0);
     NationalHub()->Release();
     driver_->Pump();
-    data.opening_main_window = 0;
     ASSERT_NE(ShowNationalHub(), nullptr);
     driver_->Pump();
     EXPECT_EQ(saves, 1);
@@ -403,7 +404,8 @@ TEST_F(NationalTournamentWindows, TheBoardScalesItsSlotsWithItsTitles) {
     EXPECT_LE(get.Get("po15").Left() + get.Get("po15").Width(),
               get.Get("lbo4").Left() + ScaledToScreen(180));
     // The group table stands under its heading, in the same scale.
-    EXPECT_GE(get.Get("cla41").Top(), get.Get("labdivisaoe4").Top() + get.Get("labdivisaoe4").Height());
+    EXPECT_GE(get.Get("cla41").Top(),
+              get.Get("labdivisaoe4").Top() + get.Get("labdivisaoe4").Height());
     SetScreenSize({800, 600});
 }
 
