@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ struct Candidate {
     // Pressed with no control of the window holding the focus (a key), and judged against the
     // window so: a field that loses the focus shows its text otherwise.
     bool unfocused = false;
+    // Pressed with the focus on this control (a key to it), then given back to what held it;
+    // judged against the window as the focus's coming and going leaves it, so that what only
+    // taking the focus does (a list choosing its first row) is not the key's.
+    Control* focus = nullptr;
 };
 
 void Push(InputEvent e) {
@@ -314,21 +319,43 @@ const std::vector<Key>& WindowKeys() {
     return keys;
 }
 
-// Each key given to the window itself, with no control of it holding the focus: what a focused
-// control does with a key (a field typing it, a button clicked by Space) is that control's,
-// pressed as the control.
+void PushKey(const Key& key) {
+    for (const auto kind : {InputEvent::KeyDown, InputEvent::KeyUp}) {
+        InputEvent e(kind);
+        e.key = key.code;
+        e.shift = key.shift;
+        Push(e);
+    }
+}
+
+// Whether a player can put the focus on the control: by a click or Tab.
+bool TakesFocus(const Control& c) {
+    return c.Windowed() && c.tab_stop && c.CanFocus();
+}
+
+// Each key given to the window itself, with no control of it holding the focus; then each key
+// given to each control that takes the focus, with the focus on it (a list that answers F5, a
+// field that answers Enter). What the control does inside itself (a field typing, a list moving
+// its choice) is no view.
 void KeyCandidates(Form& form, std::vector<Candidate>& out) {
     for (const Key& key : WindowKeys())
         out.push_back({form.Name() + ", tecla " + key.name, nullptr, false,
-                       [key] {
-                           for (const auto kind : {InputEvent::KeyDown, InputEvent::KeyUp}) {
-                               InputEvent e(kind);
-                               e.key = key.code;
-                               e.shift = key.shift;
-                               Push(e);
-                           }
-                       },
-                       "teclas", Candidate::kAnswers, false, true});
+                       [key] { PushKey(key); }, "teclas", Candidate::kAnswers, false, true});
+    ForEachControl(form, [&](Control& c) {
+        if (&c == &form || !TakesFocus(c)) return;
+        const std::string name = form.Name() + "." + c.Name();
+        for (const Key& key : WindowKeys())
+            out.push_back({name + ", tecla " + key.name, &c, false,
+                           [&c, key] {
+                               c.SetFocus();
+                               Screen::Get().ProcessMessages();
+                               // A key the control never holds would be judged as its.
+                               if (Screen::Get().Focused() != &c)
+                                   throw std::runtime_error("o foco não fica em " + c.Name());
+                               PushKey(key);
+                           },
+                           "teclas com foco", Candidate::kAnswers, false, false, &c});
+    });
 }
 
 std::vector<Candidate> Candidates(Form& form, const WalkRules& rules) {
@@ -446,6 +473,16 @@ void Unfocus(Screen& screen, Form& form) {
     screen.ProcessMessages();
 }
 
+// Gives the focus back to `focused` (none: to no control), where something moved it.
+void FocusBack(Screen& screen, Form& form, Control* focused) {
+    if (form.ActiveControl() == focused) return;
+    if (!focused)
+        form.SetActiveControl(nullptr);
+    else if (!focused->Freed() && focused->CanFocus())
+        focused->SetFocus();
+    screen.ProcessMessages();
+}
+
 // Presses `c` on the window as a player does and waits for what follows; the focus a press
 // moved (a row's colour in a list that lost it) and the window's activation are given back.
 void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
@@ -454,13 +491,17 @@ void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
     c.press();
     screen.ProcessMessages();
     if (screen.ActiveForm() != &form && form.Visible()) screen.Activate(&form);
-    if (form.ActiveControl() != focused) {
-        if (!focused)
-            form.SetActiveControl(nullptr);
-        else if (!focused->Freed() && focused->CanFocus())
-            focused->SetFocus();
-        screen.ProcessMessages();
-    }
+    FocusBack(screen, form, focused);
+}
+
+// Puts the focus on the control a key is given to and gives it back, so that the window is
+// judged as the focus's coming and going leaves it.
+void FocusComeAndGo(Screen& screen, Form& form, const Candidate& c) {
+    if (!c.focus || !c.focus->CanFocus()) return;
+    Control* focused = form.ActiveControl();
+    c.focus->SetFocus();
+    screen.ProcessMessages();
+    FocusBack(screen, form, focused);
 }
 
 // A window the press showed that was not on show before it.
@@ -493,6 +534,11 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     // A press may close the window and free it, with the control it pressed: they stay until
     // the press is judged.
     const Screen::InUse hold(&form);
+    std::vector<std::uint32_t> focus_left;
+    if (c.focus) {
+        FocusComeAndGo(screen, form, c);
+        focus_left = WindowPicture(screen, form);
+    }
     const std::set<const Form*> shown = ShownWindows(screen);
     ModalsClosed modals(screen, form);
     try {
@@ -524,7 +570,8 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
         return r;
     }
     const std::vector<std::uint32_t> after = WindowPicture(screen, form);
-    const std::vector<std::uint32_t>& was = c.unfocused ? before.unfocused : before.picture;
+    const std::vector<std::uint32_t>& was =
+        c.focus ? focus_left : c.unfocused ? before.unfocused : before.picture;
     if (Masked(after, form, c.own) == Masked(was, form, c.own)) return r;
     r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
     r.back = Masked(after, form, c.own) == Masked(opening, form, c.own);
@@ -618,8 +665,21 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
         if (!by_picture) screen.SetPainting(false);
         ModalsClosed modals(screen, form);
         if (members[from]->unfocused) Unfocus(screen, form);
-        std::size_t picture = by_picture ? Hash(WindowPicture(screen, form)) : 0;
+        std::size_t picture = 0;
+        const Control* focus = nullptr;
+        if (by_picture) {
+            FocusComeAndGo(screen, form, *members[from]);
+            focus = members[from]->focus;
+            picture = Hash(WindowPicture(screen, form));
+        }
         for (std::size_t i = from; i < members.size(); ++i) {
+            // Keys to another control: judged from the window as its focus's coming and going
+            // leaves it.
+            if (by_picture && members[i]->focus != focus) {
+                FocusComeAndGo(screen, form, *members[i]);
+                focus = members[i]->focus;
+                picture = Hash(WindowPicture(screen, form));
+            }
             const std::set<const Form*> shown = ShownWindows(screen);
             modals.Next();
             std::string shows;
@@ -657,9 +717,13 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
 }
 
 // Which members of a group are judged alone, and for the others the member they are alike to.
-// Members are pressed in turn (Sweep); a member the turns did not reach is judged alone.
+// Members are pressed in turn (Sweep); a member the turns did not reach is judged alone. A key
+// whose turn opened or closed a window is judged by its turn, as alone it does the same
+// (`decided`: "abre KIND" or "fecha", empty for the others).
 std::vector<std::optional<std::size_t>> Representatives(
-    Screen& screen, Form& form, const std::vector<const Candidate*>& members) {
+    Screen& screen, Form& form, const std::vector<const Candidate*>& members,
+    std::vector<std::string>& decided) {
+    decided.assign(members.size(), {});
     std::vector<std::optional<std::size_t>> like(members.size());
     std::vector<bool> alone(members.size(), false);
     std::map<std::string, std::size_t> first;  // a layout and the first member showing it
@@ -671,7 +735,10 @@ std::vector<std::optional<std::size_t>> Representatives(
         for (; next < members.size() && shows.count(next); ++next) {
             const std::string& s = shows.at(next);
             if (answers) {
-                alone[next] = !s.empty();
+                if (s.starts_with("abre ") || s == "fecha")
+                    decided[next] = s;
+                else
+                    alone[next] = !s.empty();
             } else if (const auto [it, fresh] = first.emplace(s, next); fresh) {
                 alone[next] = true;
             } else {
@@ -683,7 +750,7 @@ std::vector<std::optional<std::size_t>> Representatives(
         from = next;
     }
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (alone[i]) like[i] = std::nullopt;
+        if (alone[i] || !decided[i].empty()) like[i] = std::nullopt;
         else if (answers) like[i] = members.size();  // did nothing
     return like;
 }
@@ -766,11 +833,16 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
     }
     // Each group's members pressed in turn, to find those that show something of their own.
     std::map<const Candidate*, std::optional<std::size_t>> like;
+    std::map<const Candidate*, std::string> decided;
     for (const std::string& group : group_order) {
         const std::vector<const Candidate*>& members = groups[group];
+        std::vector<std::string> by_turn;
         const std::vector<std::optional<std::size_t>> alike =
-            Representatives(screen, form, members);
-        for (std::size_t i = 0; i < members.size(); ++i) like[members[i]] = alike[i];
+            Representatives(screen, form, members, by_turn);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            like[members[i]] = alike[i];
+            if (!by_turn[i].empty()) decided[members[i]] = by_turn[i];
+        }
     }
     for (const Candidate& c : candidates) {
         if (rules.known(c.row)) {
@@ -785,6 +857,12 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
                 r.what = PressResult::kAlike;
                 r.opened = members[*it->second]->row;
             }
+            results.push_back(r);
+            continue;
+        }
+        if (const auto it = decided.find(&c); it != decided.end()) {
+            PressResult r{c.row, PressResult::kCloses, {}, c.forced};
+            if (it->second != "fecha") r.what = PressResult::kOpens, r.opened = it->second.substr(5);
             results.push_back(r);
             continue;
         }
