@@ -16,6 +16,7 @@
 #include "platform/window/panel.h"
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
+#include "screens/match/pitch_names.h"
 #include "tools/gallery/control_at.h"
 #include "tools/gallery/recorded_texts.h"
 #include "platform/window/gauge.h"
@@ -25,6 +26,9 @@
 
 namespace kv {
 namespace {
+
+// How far outside a pitch's grass its side and end lines lie.
+constexpr int kPitchLineReach = 4;
 
 // A line or frame a control of the window draws: the pixels within `width` of the edges of
 // `box` it draws (an ellipse's ring for a round shape), where they show.
@@ -289,7 +293,16 @@ std::vector<std::string> TextsOverLines(Screen& screen, Form& form) {
     const std::vector<DrawnText> texts = RecordWindowTexts(screen, form, &lines);
     const PixelView view = screen.BackBuffer();
     std::vector<Frame> frames = Frames(form);
-    for (Frame& f : DrawnLines(lines, view.pixels, controls)) frames.push_back(f);
+    // A pitch's markings are the pitch names' check's: its players' names and shirts, and the
+    // ball, stand on them by design.
+    std::vector<Rect> pitches;
+    if (auto* pitch = dynamic_cast<PitchNamesWindow*>(&form))
+        for (const PitchNamesShown& shown : pitch->PitchNames())
+            pitches.push_back(shown.field.inflate(kPitchLineReach, kPitchLineReach));
+    for (Frame& f : DrawnLines(lines, view.pixels, controls))
+        if (std::none_of(pitches.begin(), pitches.end(),
+                         [&](const Rect& p) { return !p.intersect(f.box).empty(); }))
+            frames.push_back(f);
     if (frames.empty()) return {};
     std::vector<std::string> faults;
     std::set<std::pair<const void*, const Control*>> named;

@@ -576,6 +576,8 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
     r.back = Masked(after, form, c.own) == Masked(opening, form, c.own);
     r.shows = Hash(after);
+    // A key's view is matched with the same key's given to the window by what it shows.
+    if (c.focus || c.unfocused) r.layout = ShownLayout(form);
     return r;
 }
 
@@ -867,6 +869,21 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
             continue;
         }
         results.push_back(judge(c));
+    }
+    // A key the window hears whichever control holds the focus shows, given to a control, what
+    // it shows given to the window: the window's row stands for both.
+    const auto key_of = [](const std::string& row) { return row.substr(row.rfind(", tecla ")); };
+    std::map<std::string, const PressResult*> window_keys;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i].unfocused && results[i].what == PressResult::kView)
+            window_keys[key_of(results[i].row)] = &results[i];
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        PressResult& r = results[i];
+        if (!candidates[i].focus || r.what != PressResult::kView) continue;
+        const auto it = window_keys.find(key_of(r.row));
+        if (it == window_keys.end() || it->second->layout != r.layout) continue;
+        r.what = PressResult::kAlike;
+        r.opened = it->second->row;
     }
     return results;
 }
