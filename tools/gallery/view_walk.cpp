@@ -70,6 +70,9 @@ struct Candidate {
     // judged against the window as the focus's coming and going leaves it, so that what only
     // taking the focus does (a list choosing its first row) is not the key's.
     Control* focus = nullptr;
+    // With `focus`: the same key given to the window with no control focused, and its row.
+    std::function<void()> window_press = {};
+    std::string window_row = {};
 };
 
 void Push(InputEvent e) {
@@ -354,7 +357,8 @@ void KeyCandidates(Form& form, std::vector<Candidate>& out) {
                                    throw std::runtime_error("o foco não fica em " + c.Name());
                                PushKey(key);
                            },
-                           "teclas com foco", Candidate::kAnswers, false, false, &c});
+                           "teclas com foco", Candidate::kAnswers, false, false, &c,
+                           [key] { PushKey(key); }, form.Name() + ", tecla " + key.name});
     });
 }
 
@@ -494,6 +498,23 @@ void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
     FocusBack(screen, form, focused);
 }
 
+// Whether a key given to a control clicked a control of the window since it was last cleared:
+// Space or Enter on a button, Enter in a field clicking the window's default button. That key
+// shows what the click shows, which is judged as the click (and a mouse's click leaves a button
+// lit where a key does not, so their pictures differ).
+bool g_clicked = false;
+
+// From now on, in the process at hand, every click of a control of the window is noted.
+void NoteClicks(Form& form) {
+    ForEachControl(form, [](Control& c) {
+        if (c.on_click)
+            c.on_click = [click = c.on_click] {
+                g_clicked = true;
+                click();
+            };
+    });
+}
+
 // Puts the focus on the control a key is given to and gives it back, so that the window is
 // judged as the focus's coming and going leaves it.
 void FocusComeAndGo(Screen& screen, Form& form, const Candidate& c) {
@@ -526,6 +547,23 @@ struct Before {
     std::size_t state = 0;
 };
 
+std::pair<std::string, bool> Forked(unsigned seconds, const std::function<void(int fd)>& work,
+                                    bool* timed_out = nullptr);
+void WriteAll(int fd, const std::string& text);
+
+// The layout the window shows after the key of a focused-key candidate is given to it with no
+// control focused (in a process of its own); empty where the window closed or the press failed.
+std::string LayoutOfWindowKey(Screen& screen, Form& form, const Candidate& c) {
+    if (!c.window_press) return {};
+    return Forked(kPressSeconds, [&](int fd) {
+               Unfocus(screen, form);
+               ModalsClosed modals(screen, form);
+               c.window_press();
+               screen.ProcessMessages();
+               if (form.Visible() && !form.Freed()) WriteAll(fd, ShownLayout(form));
+           }).first;
+}
+
 PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& before,
                   const std::vector<std::uint32_t>& opening,
                   const std::function<std::size_t()>& fingerprint) {
@@ -535,9 +573,14 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     // the press is judged.
     const Screen::InUse hold(&form);
     std::vector<std::uint32_t> focus_left;
+    // A key the window hears whichever control holds the focus shows, given to a control, what
+    // it shows given to the window: the window's row stands for both.
+    const std::string window_key = c.focus ? LayoutOfWindowKey(screen, form, c) : std::string();
     if (c.focus) {
         FocusComeAndGo(screen, form, c);
         focus_left = WindowPicture(screen, form);
+        NoteClicks(form);
+        g_clicked = false;
     }
     const std::set<const Form*> shown = ShownWindows(screen);
     ModalsClosed modals(screen, form);
@@ -572,12 +615,16 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     const std::vector<std::uint32_t> after = WindowPicture(screen, form);
     const std::vector<std::uint32_t>& was =
         c.focus ? focus_left : c.unfocused ? before.unfocused : before.picture;
-    if (Masked(after, form, c.own) == Masked(was, form, c.own)) return r;
+    if (Masked(after, form, c.own) == Masked(was, form, c.own) || (c.focus && g_clicked))
+        return r;
     r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
+    if (!window_key.empty() && window_key != before.layout && window_key == ShownLayout(form)) {
+        r.what = PressResult::kAlike;
+        r.opened = c.window_row;
+        return r;
+    }
     r.back = Masked(after, form, c.own) == Masked(opening, form, c.own);
     r.shows = Hash(after);
-    // A key's view is matched with the same key's given to the window by what it shows.
-    if (c.focus || c.unfocused) r.layout = ShownLayout(form);
     return r;
 }
 
@@ -592,7 +639,7 @@ void WriteAll(int fd, const std::string& text) {
 // Runs `work` in a process of its own, `seconds` at most, handing it the write end of a pipe;
 // returns what it wrote and whether it ended by itself with 0.
 std::pair<std::string, bool> Forked(unsigned seconds, const std::function<void(int fd)>& work,
-                                    bool* timed_out = nullptr) {
+                                    bool* timed_out) {
     int ends[2];
     if (pipe(ends) != 0) return {"", false};
     std::fflush(nullptr);
@@ -669,6 +716,9 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
         if (members[from]->unfocused) Unfocus(screen, form);
         std::size_t picture = 0;
         const Control* focus = nullptr;
+        if (std::any_of(members.begin() + static_cast<std::ptrdiff_t>(from), members.end(),
+                        [](const Candidate* m) { return m->focus; }))
+            NoteClicks(form);
         if (by_picture) {
             FocusComeAndGo(screen, form, *members[from]);
             focus = members[from]->focus;
@@ -686,6 +736,7 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
             modals.Next();
             std::string shows;
             bool stop = false;
+            g_clicked = false;
             try {
                 PressAndSettle(screen, form, *members[i]);
                 const Form* opened = NewWindow(screen, shown);
@@ -697,7 +748,7 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
                     shows = std::to_string(std::hash<std::string>{}(ShownLayout(form)));
                 else if (const std::size_t now = Hash(WindowPicture(screen, form));
                          now != picture)
-                    shows = "muda", picture = now;
+                    shows = members[i]->focus && g_clicked ? "" : "muda", picture = now;
             } catch (const std::exception&) {
                 shows = "falhou";
                 stop = true;
@@ -869,21 +920,6 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
             continue;
         }
         results.push_back(judge(c));
-    }
-    // A key the window hears whichever control holds the focus shows, given to a control, what
-    // it shows given to the window: the window's row stands for both.
-    const auto key_of = [](const std::string& row) { return row.substr(row.rfind(", tecla ")); };
-    std::map<std::string, const PressResult*> window_keys;
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        if (candidates[i].unfocused && results[i].what == PressResult::kView)
-            window_keys[key_of(results[i].row)] = &results[i];
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        PressResult& r = results[i];
-        if (!candidates[i].focus || r.what != PressResult::kView) continue;
-        const auto it = window_keys.find(key_of(r.row));
-        if (it == window_keys.end() || it->second->layout != r.layout) continue;
-        r.what = PressResult::kAlike;
-        r.opened = it->second->row;
     }
     return results;
 }
