@@ -212,13 +212,13 @@ std::map<const Control*, int> PaintOrder(Form& form) {
     return order;
 }
 
-// The screen's pixels in a box, the whole screen painted afresh.
 void PaintAfresh(Screen& screen) {
     screen.SetPainting(false);
     screen.SetPainting(true);
     screen.Paint();
 }
 
+// The screen's pixels in a box, the whole screen painted afresh.
 std::vector<std::uint32_t> PixelsIn(Screen& screen, const Rect& box) {
     PaintAfresh(screen);
     const PixelView view = screen.BackBuffer();
