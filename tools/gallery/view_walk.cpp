@@ -23,6 +23,7 @@
 #include "platform/window/check_box.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
+#include "platform/window/edit.h"
 #include "platform/window/form.h"
 #include "platform/window/headless_backend.h"
 #include "platform/window/input_event.h"
@@ -487,14 +488,22 @@ void FocusBack(Screen& screen, Form& form, Control* focused) {
     screen.ProcessMessages();
 }
 
+// Whether the last key given to a focused field changed its text (Delete, Ctrl+X, Ctrl+V): typing,
+// whose effects (a list filtered, a sum worked out) are the field's input, not a view.
+bool g_typed = false;
+
 // Presses `c` on the window as a player does and waits for what follows; the focus a press
 // moved (a row's colour in a list that lost it) and the window's activation are given back.
 void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
     if (c.unfocused) Unfocus(screen, form);
     Control* focused = form.ActiveControl();
+    auto* field = dynamic_cast<Edit*>(c.focus);
+    const std::string text = field ? field->Text() : std::string();
+    g_typed = false;
     c.press();
     screen.ProcessMessages();
     if (screen.ActiveForm() != &form && form.Visible()) screen.Activate(&form);
+    g_typed = field && !field->Freed() && field->Text() != text;
     FocusBack(screen, form, focused);
 }
 
@@ -615,7 +624,8 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     const std::vector<std::uint32_t> after = WindowPicture(screen, form);
     const std::vector<std::uint32_t>& was =
         c.focus ? focus_left : c.unfocused ? before.unfocused : before.picture;
-    if (Masked(after, form, c.own) == Masked(was, form, c.own) || (c.focus && g_clicked))
+    if (Masked(after, form, c.own) == Masked(was, form, c.own) ||
+        (c.focus && (g_clicked || g_typed)))
         return r;
     r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
     if (!window_key.empty() && window_key != before.layout && window_key == ShownLayout(form)) {
@@ -748,7 +758,8 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
                     shows = std::to_string(std::hash<std::string>{}(ShownLayout(form)));
                 else if (const std::size_t now = Hash(WindowPicture(screen, form));
                          now != picture)
-                    shows = members[i]->focus && g_clicked ? "" : "muda", picture = now;
+                    shows = members[i]->focus && (g_clicked || g_typed) ? "" : "muda",
+                    picture = now;
             } catch (const std::exception&) {
                 shows = "falhou";
                 stop = true;
