@@ -205,6 +205,8 @@ void Canvas::LineTo(int x, int y) {
     const Point from = pen_pos_;
     pen_pos_ = {x, y};
     if (!SetPenSource()) return;
+    if (TextRecorder::On())
+        TextRecorder::NoteLine(cr_, from.x + 0.5, from.y + 0.5, x + 0.5, y + 0.5, pen.width);
     // Lines far longer than any surface (coordinates gone astray) are stroked
     // whole rather than stepped out pixel by pixel.
     constexpr int64_t kLongest = 1 << 16;

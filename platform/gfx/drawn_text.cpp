@@ -93,6 +93,17 @@ const void* TextRecorder::SetPainter(const void* painter) {
     return before;
 }
 
+void TextRecorder::NoteLine(cairo_t* cr, double x0, double y0, double x1, double y1,
+                            int width) {
+    if (!g_recorder) return;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    g_recorder->lines_.push_back(
+        {cairo_image_surface_get_data(target), x0, y0, x1, y1, width, g_painter});
+}
+
 void TextRecorder::NoteCopy(const void* from, cairo_t* onto, double x, double y) {
     if (!g_recorder || !from) return;
     cairo_surface_t* target = cairo_get_target(onto);

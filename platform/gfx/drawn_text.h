@@ -43,8 +43,19 @@ struct DrawnText {
     std::vector<DrawnLetter> letters;
 };
 
+// A straight line drawn through the canvas's line calls (a bracket's connector, a divider a
+// window paints by hand), from the middle of its first pixel to the middle of its last, in the
+// surface's pixels.
+struct DrawnLine {
+    const void* surface = nullptr;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int width = 1;
+    // What was painting when it was drawn (as DrawnText::painter).
+    const void* painter = nullptr;
+};
+
 // Records every run of text drawn through the canvas and graphics text calls from its making to
-// its end; one at a time.
+// its end, and every line of the canvas's line calls; one at a time.
 class TextRecorder {
   public:
     TextRecorder();
@@ -54,6 +65,7 @@ class TextRecorder {
 
     // In the order they were drawn.
     const std::vector<DrawnText>& Texts() const { return texts_; }
+    const std::vector<DrawnLine>& Lines() const { return lines_; }
 
     // For the drawing code: whether a recorder is on.
     static bool On();
@@ -63,10 +75,13 @@ class TextRecorder {
     // Notes the texts drawn into `from` as drawn where that surface is copied whole, unscaled,
     // to (x, y) of `onto`'s user space (buffered controls paint their texts off screen).
     static void NoteCopy(const void* from, cairo_t* onto, double x, double y);
+    // For the canvas: a line of `width` pixels from (x0, y0) to (x1, y1) of `cr`'s user space.
+    static void NoteLine(cairo_t* cr, double x0, double y0, double x1, double y1, int width);
 
   private:
     friend class TextRunCapture;
     std::vector<DrawnText> texts_;
+    std::vector<DrawnLine> lines_;
 };
 
 // Wraps the drawing of one laid-out run of text at `cr`'s current point with `cr`'s source:

@@ -32,7 +32,9 @@ constexpr RolePanel kPanels[] = {{"infojt", "GOLEIRO", 0},   {"infojt2", "LATERA
                                  {"infojt7", "ATACANTE", 4}, {"infojt8", "BOLA DE OURO", -1}};
 
 constexpr int kPanelWidth = 382;
-constexpr int kPanelHeight = 142;
+// A pixel short of the step between the rows of panels: grown with the window, panels that
+// touched would overlap where the scaling rounds, the one below hiding the edge of the one above.
+constexpr int kPanelHeight = 141;
 constexpr int kPanelTextWidth = kPanelWidth - 4;
 
 #define KV_RATING_PANEL(n, x, y)                                                     \

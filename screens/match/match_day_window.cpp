@@ -470,10 +470,12 @@ void TForm46::ShowFrame(int frame, int first_row, int last_row, const std::strin
     shape.SetBounds(Scaled(kFrameLeft), top, right - Scaled(kFrameLeft), bottom - top);
     shape.SetVisible(true);
     auto& picture = ControlNamed<Image>(*this, RowName("img_main", frame));
-    // The picture and the heading stand over the clubs' boxes.
+    // The picture and the heading stand over the clubs' boxes; the picture inside the frame's
+    // outline, which it would break at the top and bottom.
     const int clubs_left = Scaled(203 + venue_room_);
     const int clubs_width = Scaled(335 + 2 * club_room_);
-    picture.SetBounds(clubs_left, top, clubs_width, bottom - top);
+    const int outline = shape.pen.width;
+    picture.SetBounds(clubs_left, top + outline, clubs_width, bottom - top - 2 * outline);
     const std::string path = GamePath("img\\f03.png");
     if (!FileExists(path) || !picture.LoadFromFile(path)) picture.SetPicture(Picture());
     picture.SetVisible(true);
@@ -657,6 +659,15 @@ void TForm46::LayOutRows() {
             frames_right_ = std::min(frames_right_, beside.Left() - Scaled(8));
     }
     frames_right_ = std::max(frames_right_, Scaled(kFrameRight));
+    // Where the frames keep their narrowest and still reach the clock's gauge level with them
+    // (a day with no headings over its frames), the gauge starts beside them, its right end kept.
+    if (auto& gauge = ControlNamed<Control>(*this, "g1");
+        gauge.Visible() && gauge.Top() + gauge.Height() > frames_top &&
+        gauge.Left() < frames_right_ + Scaled(8)) {
+        const int right = gauge.Left() + gauge.Width();
+        const int left = frames_right_ + Scaled(8);
+        gauge.SetBounds(left, gauge.Top(), std::max(Scaled(40), right - left), gauge.Height());
+    }
     // The event column never gets narrower than the design's for the venue's room; the clubs'
     // room, as much as the longest names of the day need, comes from what is left, and a little
     // of the event column where that is not enough.

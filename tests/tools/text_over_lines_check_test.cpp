@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window/form.h"
+#include "platform/window/gauge.h"
 #include "platform/window/label.h"
 #include "platform/window/panel.h"
 #include "platform/window/shape.h"
@@ -29,10 +30,13 @@ Label& Text(Control& holder, const std::string& name, const std::string& caption
 }
 
 // A name inside its frame, a title above a dividing line, a note inside a raised panel, a
-// caption beside a bevel's line, a name running out of its white box: nothing lies on a line. Then
-// planted, one at a time: the name run past its frame's right edge, the title moved onto the line,
-// a label laid across the panel's edge and one across the bevel: each reported by its text, its
-// label and the line, and nothing else.
+// caption beside a bevel's line, a name running out of its white box, a figure beside its bar, a
+// score above a line a board paints by hand, an opaque box clear of them: nothing lies on a line.
+// Then planted, one at a time: the name run past its frame's right edge, the title moved onto the
+// line, a label laid across the panel's edge and one across the bevel, the figure onto its bar,
+// the score onto the board's line and across the line going down, the box onto the board's line
+// and onto the bar: each reported by its text and label, or the box, and the line or bar, and
+// nothing else.
 TEST(TextOverLinesCheck, ReportsATextAcrossAFrameOrALineAtEverySize) {
     for (const auto& [w, h] : kSizes) {
         SCOPED_TRACE(std::to_string(w));
@@ -60,6 +64,26 @@ TEST(TextOverLinesCheck, ReportsATextAcrossAFrameOrALineAtEverySize) {
         box.SetBounds(20, 350, 60, 16);
         box.brush.color = box.pen.color = clWhite;
         Text(form, "clube", "Nacional Friburgo", {22, 350, 160, 366});
+        // A bar with its figure beside it; a board that paints a connector line by hand, its
+        // score above the line; an opaque box clear of both.
+        auto& bar = form.Add<Gauge>("barra");
+        bar.show_text = false;
+        bar.SetProgress(60);
+        bar.SetBounds(330, 300, 160, 20);
+        Label& figure = Text(form, "figura", "75", {500, 302, 530, 318});
+        auto& board = form.Add<Control>("quadro");
+        board.SetBounds(330, 380, 300, 100);
+        board.on_paint = [](Canvas& canvas) {
+            canvas.pen = Pen{clBlack, 1};
+            canvas.MoveTo(10, 50);
+            canvas.LineTo(200, 50);
+            canvas.LineTo(200, 90);
+        };
+        Label& score = Text(board, "placar", "2 x 1", {20, 30, 80, 46});
+        auto& cover = form.Add<Label>("tampa");
+        cover.SetCaption("");
+        cover.SetColor(0x00FFFF);
+        cover.SetBounds(20, 440, 40, 20);
         form.Show();
         d.Pump();
         EXPECT_EQ(TextsOverLines(d.screen(), form), std::vector<std::string>{});
@@ -77,6 +101,17 @@ TEST(TextOverLinesCheck, ReportsATextAcrossAFrameOrALineAtEverySize) {
              [&] { across.SetLeft(250); }, "\"Atenção\" (aviso) sobre a linha de painel"},
             {"legenda sobre o chanfro", [&] { caption.SetTop(294); }, [&] { caption.SetTop(280); },
              "\"Legenda\" (legenda) sobre a linha de divisoria"},
+            {"figura sobre a barra", [&] { figure.SetLeft(440); }, [&] { figure.SetLeft(500); },
+             "\"75\" (figura) sobre a barra de barra"},
+            {"placar sobre a linha desenhada", [&] { score.SetTop(42); },
+             [&] { score.SetTop(30); }, "\"2 x 1\" (placar) sobre a linha de quadro"},
+            {"placar através da linha que desce", [&] { score.SetBounds(180, 60, 60, 16); },
+             [&] { score.SetBounds(20, 30, 60, 16); },
+             "\"2 x 1\" (placar) sobre a linha de quadro"},
+            {"caixa sobre a linha desenhada", [&] { cover.SetBounds(400, 420, 40, 20); },
+             [&] { cover.SetBounds(20, 440, 40, 20); }, "tampa cobre parte da linha de quadro"},
+            {"caixa sobre a barra", [&] { cover.SetBounds(350, 305, 40, 20); },
+             [&] { cover.SetBounds(20, 440, 40, 20); }, "tampa cobre parte da barra de barra"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);

@@ -28,12 +28,27 @@ inline std::string Words(const std::string& text) {
 }
 
 // Every run of text painted onto the screen, the window's panels (which paint their texts into
-// a picture of their own once) drawn anew while recorded.
-inline std::vector<DrawnText> RecordWindowTexts(Screen& screen, Form& form) {
+// a picture of their own once) drawn anew while recorded; with `lines`, the lines drawn through
+// the canvas's line calls too.
+inline std::vector<DrawnText> RecordWindowTexts(Screen& screen, Form& form,
+                                                std::vector<DrawnLine>* lines = nullptr) {
     ForEachControl(form, [](Control& c) {
         if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
     });
-    return screen.PaintRecordingTexts();
+    if (!lines) return screen.PaintRecordingTexts();
+    // As PaintRecordingTexts, keeping the lines: painting turned on again paints afresh.
+    const bool was_painting = screen.Painting();
+    screen.SetPainting(false);
+    std::vector<DrawnText> texts;
+    {
+        TextRecorder recorder;
+        screen.SetPainting(true);
+        screen.Paint();
+        texts = recorder.Texts();
+        *lines = recorder.Lines();
+    }
+    screen.SetPainting(was_painting);
+    return texts;
 }
 
 // Whether any of the text's letters is still on the screen as it drew them.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/window/check_box.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
+#include "platform/window/edit.h"
 #include "platform/window/form.h"
 #include "platform/window/headless_backend.h"
 #include "platform/window/input_event.h"
@@ -65,6 +67,13 @@ struct Candidate {
     // Pressed with no control of the window holding the focus (a key), and judged against the
     // window so: a field that loses the focus shows its text otherwise.
     bool unfocused = false;
+    // Pressed with the focus on this control (a key to it), then given back to what held it;
+    // judged against the window as the focus's coming and going leaves it, so that what only
+    // taking the focus does (a list choosing its first row) is not the key's.
+    Control* focus = nullptr;
+    // With `focus`: the same key given to the window with no control focused, and its row.
+    std::function<void()> window_press = {};
+    std::string window_row = {};
 };
 
 void Push(InputEvent e) {
@@ -314,21 +323,44 @@ const std::vector<Key>& WindowKeys() {
     return keys;
 }
 
-// Each key given to the window itself, with no control of it holding the focus: what a focused
-// control does with a key (a field typing it, a button clicked by Space) is that control's,
-// pressed as the control.
+void PushKey(const Key& key) {
+    for (const auto kind : {InputEvent::KeyDown, InputEvent::KeyUp}) {
+        InputEvent e(kind);
+        e.key = key.code;
+        e.shift = key.shift;
+        Push(e);
+    }
+}
+
+// Whether a player can put the focus on the control: by a click or Tab.
+bool TakesFocus(const Control& c) {
+    return c.Windowed() && c.tab_stop && c.CanFocus();
+}
+
+// Each key given to the window itself, with no control of it holding the focus; then each key
+// given to each control that takes the focus, with the focus on it (a list that answers F5, a
+// field that answers Enter). What the control does inside itself (a field typing, a list moving
+// its choice) is no view.
 void KeyCandidates(Form& form, std::vector<Candidate>& out) {
     for (const Key& key : WindowKeys())
         out.push_back({form.Name() + ", tecla " + key.name, nullptr, false,
-                       [key] {
-                           for (const auto kind : {InputEvent::KeyDown, InputEvent::KeyUp}) {
-                               InputEvent e(kind);
-                               e.key = key.code;
-                               e.shift = key.shift;
-                               Push(e);
-                           }
-                       },
-                       "teclas", Candidate::kAnswers, false, true});
+                       [key] { PushKey(key); }, "teclas", Candidate::kAnswers, false, true});
+    ForEachControl(form, [&](Control& c) {
+        if (&c == &form || !TakesFocus(c)) return;
+        const std::string name = form.Name() + "." + c.Name();
+        for (const Key& key : WindowKeys())
+            out.push_back({name + ", tecla " + key.name, &c, false,
+                           [&c, key] {
+                               c.SetFocus();
+                               Screen::Get().ProcessMessages();
+                               // A key the control never holds would be judged as its.
+                               if (Screen::Get().Focused() != &c)
+                                   throw std::runtime_error("o foco não fica em " + c.Name());
+                               PushKey(key);
+                           },
+                           "teclas com foco", Candidate::kAnswers, false, false, &c,
+                           [key] { PushKey(key); }, form.Name() + ", tecla " + key.name});
+    });
 }
 
 std::vector<Candidate> Candidates(Form& form, const WalkRules& rules) {
@@ -446,21 +478,60 @@ void Unfocus(Screen& screen, Form& form) {
     screen.ProcessMessages();
 }
 
+// Gives the focus back to `focused` (none: to no control), where something moved it.
+void FocusBack(Screen& screen, Form& form, Control* focused) {
+    if (form.ActiveControl() == focused) return;
+    if (!focused)
+        form.SetActiveControl(nullptr);
+    else if (!focused->Freed() && focused->CanFocus())
+        focused->SetFocus();
+    screen.ProcessMessages();
+}
+
+// Whether the last key given to a focused field changed its text (Delete, Ctrl+X, Ctrl+V): typing,
+// whose effects (a list filtered, a sum worked out) are the field's input, not a view.
+bool g_typed = false;
+
 // Presses `c` on the window as a player does and waits for what follows; the focus a press
 // moved (a row's colour in a list that lost it) and the window's activation are given back.
 void PressAndSettle(Screen& screen, Form& form, const Candidate& c) {
     if (c.unfocused) Unfocus(screen, form);
     Control* focused = form.ActiveControl();
+    auto* field = dynamic_cast<Edit*>(c.focus);
+    const std::string text = field ? field->Text() : std::string();
+    g_typed = false;
     c.press();
     screen.ProcessMessages();
     if (screen.ActiveForm() != &form && form.Visible()) screen.Activate(&form);
-    if (form.ActiveControl() != focused) {
-        if (!focused)
-            form.SetActiveControl(nullptr);
-        else if (!focused->Freed() && focused->CanFocus())
-            focused->SetFocus();
-        screen.ProcessMessages();
-    }
+    g_typed = field && !field->Freed() && field->Text() != text;
+    FocusBack(screen, form, focused);
+}
+
+// Whether a key given to a control clicked a control of the window since it was last cleared:
+// Space or Enter on a button, Enter in a field clicking the window's default button. That key
+// shows what the click shows, which is judged as the click (and a mouse's click leaves a button
+// lit where a key does not, so their pictures differ).
+bool g_clicked = false;
+
+// From now on, in the process at hand, every click of a control of the window is noted.
+void NoteClicks(Form& form) {
+    ForEachControl(form, [](Control& c) {
+        if (c.on_click)
+            c.on_click = [click = c.on_click] {
+                g_clicked = true;
+                click();
+            };
+    });
+}
+
+// Puts the focus on the control a key is given to and gives it back, so that the window is
+// judged as the focus's coming and going leaves it.
+void FocusComeAndGo(Screen& screen, Form& form, const Candidate& c) {
+    if (!c.focus || !c.focus->CanFocus()) return;
+    Control* focused = form.ActiveControl();
+    c.focus->SetFocus();
+    screen.ProcessMessages();
+    FocusBack(screen, form, focused);
 }
 
 // A window the press showed that was not on show before it.
@@ -485,6 +556,23 @@ struct Before {
     std::size_t state = 0;
 };
 
+std::pair<std::string, bool> Forked(unsigned seconds, const std::function<void(int fd)>& work,
+                                    bool* timed_out = nullptr);
+void WriteAll(int fd, const std::string& text);
+
+// The layout the window shows after the key of a focused-key candidate is given to it with no
+// control focused (in a process of its own); empty where the window closed or the press failed.
+std::string LayoutOfWindowKey(Screen& screen, Form& form, const Candidate& c) {
+    if (!c.window_press) return {};
+    return Forked(kPressSeconds, [&](int fd) {
+               Unfocus(screen, form);
+               ModalsClosed modals(screen, form);
+               c.window_press();
+               screen.ProcessMessages();
+               if (form.Visible() && !form.Freed()) WriteAll(fd, ShownLayout(form));
+           }).first;
+}
+
 PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& before,
                   const std::vector<std::uint32_t>& opening,
                   const std::function<std::size_t()>& fingerprint) {
@@ -493,6 +581,16 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
     // A press may close the window and free it, with the control it pressed: they stay until
     // the press is judged.
     const Screen::InUse hold(&form);
+    std::vector<std::uint32_t> focus_left;
+    // A key the window hears whichever control holds the focus shows, given to a control, what
+    // it shows given to the window: the window's row stands for both.
+    const std::string window_key = c.focus ? LayoutOfWindowKey(screen, form, c) : std::string();
+    if (c.focus) {
+        FocusComeAndGo(screen, form, c);
+        focus_left = WindowPicture(screen, form);
+        NoteClicks(form);
+        g_clicked = false;
+    }
     const std::set<const Form*> shown = ShownWindows(screen);
     ModalsClosed modals(screen, form);
     try {
@@ -524,9 +622,17 @@ PressResult Judge(Screen& screen, Form& form, const Candidate& c, const Before& 
         return r;
     }
     const std::vector<std::uint32_t> after = WindowPicture(screen, form);
-    const std::vector<std::uint32_t>& was = c.unfocused ? before.unfocused : before.picture;
-    if (Masked(after, form, c.own) == Masked(was, form, c.own)) return r;
+    const std::vector<std::uint32_t>& was =
+        c.focus ? focus_left : c.unfocused ? before.unfocused : before.picture;
+    if (Masked(after, form, c.own) == Masked(was, form, c.own) ||
+        (c.focus && (g_clicked || g_typed)))
+        return r;
     r.what = fingerprint() != before.state ? PressResult::kAction : PressResult::kView;
+    if (!window_key.empty() && window_key != before.layout && window_key == ShownLayout(form)) {
+        r.what = PressResult::kAlike;
+        r.opened = c.window_row;
+        return r;
+    }
     r.back = Masked(after, form, c.own) == Masked(opening, form, c.own);
     r.shows = Hash(after);
     return r;
@@ -543,7 +649,7 @@ void WriteAll(int fd, const std::string& text) {
 // Runs `work` in a process of its own, `seconds` at most, handing it the write end of a pipe;
 // returns what it wrote and whether it ended by itself with 0.
 std::pair<std::string, bool> Forked(unsigned seconds, const std::function<void(int fd)>& work,
-                                    bool* timed_out = nullptr) {
+                                    bool* timed_out) {
     int ends[2];
     if (pipe(ends) != 0) return {"", false};
     std::fflush(nullptr);
@@ -618,12 +724,29 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
         if (!by_picture) screen.SetPainting(false);
         ModalsClosed modals(screen, form);
         if (members[from]->unfocused) Unfocus(screen, form);
-        std::size_t picture = by_picture ? Hash(WindowPicture(screen, form)) : 0;
+        std::size_t picture = 0;
+        const Control* focus = nullptr;
+        if (std::any_of(members.begin() + static_cast<std::ptrdiff_t>(from), members.end(),
+                        [](const Candidate* m) { return m->focus; }))
+            NoteClicks(form);
+        if (by_picture) {
+            FocusComeAndGo(screen, form, *members[from]);
+            focus = members[from]->focus;
+            picture = Hash(WindowPicture(screen, form));
+        }
         for (std::size_t i = from; i < members.size(); ++i) {
+            // Keys to another control: judged from the window as its focus's coming and going
+            // leaves it.
+            if (by_picture && members[i]->focus != focus) {
+                FocusComeAndGo(screen, form, *members[i]);
+                focus = members[i]->focus;
+                picture = Hash(WindowPicture(screen, form));
+            }
             const std::set<const Form*> shown = ShownWindows(screen);
             modals.Next();
             std::string shows;
             bool stop = false;
+            g_clicked = false;
             try {
                 PressAndSettle(screen, form, *members[i]);
                 const Form* opened = NewWindow(screen, shown);
@@ -635,7 +758,8 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
                     shows = std::to_string(std::hash<std::string>{}(ShownLayout(form)));
                 else if (const std::size_t now = Hash(WindowPicture(screen, form));
                          now != picture)
-                    shows = "muda", picture = now;
+                    shows = members[i]->focus && (g_clicked || g_typed) ? "" : "muda",
+                    picture = now;
             } catch (const std::exception&) {
                 shows = "falhou";
                 stop = true;
@@ -657,9 +781,13 @@ Swept Sweep(Screen& screen, Form& form, const std::vector<const Candidate*>& mem
 }
 
 // Which members of a group are judged alone, and for the others the member they are alike to.
-// Members are pressed in turn (Sweep); a member the turns did not reach is judged alone.
+// Members are pressed in turn (Sweep); a member the turns did not reach is judged alone. A key
+// whose turn opened or closed a window is judged by its turn, as alone it does the same
+// (`decided`: "abre KIND" or "fecha", empty for the others).
 std::vector<std::optional<std::size_t>> Representatives(
-    Screen& screen, Form& form, const std::vector<const Candidate*>& members) {
+    Screen& screen, Form& form, const std::vector<const Candidate*>& members,
+    std::vector<std::string>& decided) {
+    decided.assign(members.size(), {});
     std::vector<std::optional<std::size_t>> like(members.size());
     std::vector<bool> alone(members.size(), false);
     std::map<std::string, std::size_t> first;  // a layout and the first member showing it
@@ -671,7 +799,10 @@ std::vector<std::optional<std::size_t>> Representatives(
         for (; next < members.size() && shows.count(next); ++next) {
             const std::string& s = shows.at(next);
             if (answers) {
-                alone[next] = !s.empty();
+                if (s.starts_with("abre ") || s == "fecha")
+                    decided[next] = s;
+                else
+                    alone[next] = !s.empty();
             } else if (const auto [it, fresh] = first.emplace(s, next); fresh) {
                 alone[next] = true;
             } else {
@@ -683,7 +814,7 @@ std::vector<std::optional<std::size_t>> Representatives(
         from = next;
     }
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (alone[i]) like[i] = std::nullopt;
+        if (alone[i] || !decided[i].empty()) like[i] = std::nullopt;
         else if (answers) like[i] = members.size();  // did nothing
     return like;
 }
@@ -766,11 +897,16 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
     }
     // Each group's members pressed in turn, to find those that show something of their own.
     std::map<const Candidate*, std::optional<std::size_t>> like;
+    std::map<const Candidate*, std::string> decided;
     for (const std::string& group : group_order) {
         const std::vector<const Candidate*>& members = groups[group];
+        std::vector<std::string> by_turn;
         const std::vector<std::optional<std::size_t>> alike =
-            Representatives(screen, form, members);
-        for (std::size_t i = 0; i < members.size(); ++i) like[members[i]] = alike[i];
+            Representatives(screen, form, members, by_turn);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            like[members[i]] = alike[i];
+            if (!by_turn[i].empty()) decided[members[i]] = by_turn[i];
+        }
     }
     for (const Candidate& c : candidates) {
         if (rules.known(c.row)) {
@@ -785,6 +921,12 @@ std::vector<PressResult> PressEveryControl(Screen& screen, Form& form,
                 r.what = PressResult::kAlike;
                 r.opened = members[*it->second]->row;
             }
+            results.push_back(r);
+            continue;
+        }
+        if (const auto it = decided.find(&c); it != decided.end()) {
+            PressResult r{c.row, PressResult::kCloses, {}, c.forced};
+            if (it->second != "fecha") r.what = PressResult::kOpens, r.opened = it->second.substr(5);
             results.push_back(r);
             continue;
         }

@@ -4,7 +4,8 @@
 // click, and double-clicked where the list answers that); each zone of a control that answers
 // the mouse's press rather than a click (a tool bar: its zones are found by the hint and cursor
 // the mouse shows over them); every key the window answers (the F-keys, Ctrl with a letter, Esc,
-// Enter).
+// Enter), given to the window with no control holding the focus and to each control that takes
+// the focus with the focus on it.
 //
 // Members of a group (a list's rows, an entry family the caller names, the keys) are first
 // pressed in turn in one process of their own; only those that show something an earlier one did

@@ -75,8 +75,9 @@ const Exception kExceptions[] = {
     {"Form83\\.combo1=.*|Form18\\.combo1=.*",
      "a list's divisions or competitions: each lists its rows as the one drawn does"},
     {"Form(5|6)\\.ComboBox1=.*", "a new or edited player's position: an input"},
-    {"Form(5|6), tecla F\\d+",
-     "a new or edited player's first characteristic, chosen by its F-key: an input"},
+    {"Form(5|6)(\\.\\w+)?, tecla F\\d+",
+     "a new or edited player's first characteristic, chosen by its F-key (the window hears it "
+     "whichever of its controls holds the focus): an input"},
     {"Form11\\.Time\\d+_\\d+", "the clubs to choose from: choosing one marks it"},
     {"Form76\\.r\\d", "the invitations: choosing one only frees \"Confirmar\""},
     {"Form30\\.r[34]", "the third and fourth offers show their squads as the second does"},

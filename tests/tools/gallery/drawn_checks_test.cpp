@@ -2,7 +2,9 @@
 // game with the widest names: the match view's names inside their frames at every screen size,
 // and the faults the checks exist for planted in the windows where they were found (a name run
 // across its frame, a bar's figure in one colour across its fill's end, a division link that
-// takes the hand back once clicked), each reported by name and nothing else.
+// takes the hand back once clicked, a figure moved onto its bar), each reported by name and
+// nothing else.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -144,6 +146,36 @@ TEST_F(DrawnChecks, TheMatchViewsNamesStayInsideTheirFramesAtEverySize) {
             EXPECT_TRUE(seen[0].starts_with("plantado: \"")) << seen[0];
             EXPECT_TRUE(seen[0].ends_with("(nometime1) sobre a linha de " + frame)) << seen[0];
         }
+    }
+}
+
+// The referee card at every screen size: each figure beside its bar, nothing across a line or a
+// bar. Planted: the "Técnica" figure moved onto its bar, to two places along it (where the bar's
+// fill ends and well inside it): the figure is reported across the bar and, its label painting
+// its ground, as covering part of it; nothing else.
+TEST_F(DrawnChecks, AFigureMovedOntoItsBarIsReportedAtEverySize) {
+    for (const auto& [w, h] : kSizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const std::vector<std::string> seen = Open("Form80", w, h, [](Screen& screen, Form& form) {
+            std::vector<std::string> found = TextsOverLines(screen, form);
+            auto& figure = ControlNamed<Control>(form, "Label4");
+            const auto& bar = ControlNamed<Control>(form, "gp1");
+            const int was = figure.Left();
+            // The places along the bar as the design's pixels give them, at the window's scale.
+            for (const int left : {200, 176}) {
+                figure.SetLeft(bar.Left() + (left - 86) * bar.Width() / 160);
+                screen.ProcessMessages();
+                for (const std::string& f : TextsOverLines(screen, form))
+                    found.push_back(std::to_string(left) + ": " + f);
+            }
+            figure.SetLeft(was);
+            return found;
+        });
+        EXPECT_THAT(seen, ::testing::ElementsAre(
+                              ::testing::MatchesRegex("200: \"[0-9]+\" \\(Label4\\) sobre a barra de gp1"),
+                              "200: Label4 cobre parte da barra de gp1",
+                              ::testing::MatchesRegex("176: \"[0-9]+\" \\(Label4\\) sobre a barra de gp1"),
+                              "176: Label4 cobre parte da barra de gp1"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "editor/editor_session.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
@@ -69,8 +70,9 @@ Control& HiddenLabel(Form& form) {
 
 // Planted on every view of a window, a hidden label shown by a choice of a list's row, by one
 // entry of an excepted family (the transfers' club filter, whose other entries show what the
-// gallery draws), by a key and by a zone of the main window's tool bar (found by the hint the
-// mouse shows over it): each is named, with the row, entry, key or zone, and nothing else.
+// gallery draws), by a key, by a zone of the main window's tool bar (found by the hint the mouse
+// shows over it) and by a key given to a list holding the focus: each is named, with the row,
+// entry, key, zone or the list and key, and nothing else.
 TEST_F(GalleryChecks, AViewBehindARowAnEntryAKeyOrAZoneIsNamed) {
     const auto row_choice = [](Form& form) {
         Control& label = HiddenLabel(form);
@@ -107,6 +109,16 @@ TEST_F(GalleryChecks, AViewBehindARowAnEntryAKeyOrAZoneIsNamed) {
             down(button, shift, x, y);
         };
     };
+    // F5 given to the load window's list with the focus on it: the window itself, with no
+    // control focused, never sees that key.
+    const auto focused_key = [](Form& form) {
+        Control& label = HiddenLabel(form);
+        auto& list = ControlNamed<TReportGrid>(form, "grid1");
+        list.on_key_down = [&label, key_down = list.on_key_down](int& key, ShiftState shift) {
+            if (key == VK_F5) label.SetVisible(true);
+            if (key_down) key_down(key, shift);
+        };
+    };
     const std::string fifth_club = Game().teams[4].name.str();
     const struct {
         const char* window;
@@ -123,6 +135,8 @@ TEST_F(GalleryChecks, AViewBehindARowAnEntryAKeyOrAZoneIsNamed) {
          {"Form13, tecla F12: nenhuma vista da galeria mostra \\(achada em Form13\\)",
           "Form13\\.nova_barra \"Plantada\": nenhuma vista da galeria mostra \\(achada em "
           "Form13\\)"}},
+        {"Form21", focused_key,
+         {"Form21\\.grid1, tecla F5: nenhuma vista da galeria mostra \\(achada em Form21.*\\)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -212,6 +226,78 @@ TEST_F(GalleryChecks, APaintThatChangesTheGameIsNamedByItsField) {
                   std::vector<std::string>{c.fault});
         Game().game_state.autosave_mode = autosave;
         Game().teams[0].cash = cash;
+    }
+}
+
+// Two paints the watch of the window's first paint alone missed, each planted in a view of the
+// gallery at every screen size: a control the expansion window shows once its quote is asked for
+// (the view's turn), whose paint writes the same value each time, so that no paint after its
+// first shows it; and a control of the editor's club window whose paint writes a club of the
+// editor's database, which the saved game does not hold. Each is named by its field; the views as
+// they are change nothing.
+TEST_F(GalleryChecks, ALatePaintAndAPaintOfTheEditorsDatabaseAreNamedAtEverySize) {
+    const auto writer = [](Form& form, std::function<void()> write) -> Control& {
+        Control& planted = form.Add<Control>("plantado");
+        planted.SetBounds(0, 0, 20, 20);
+        planted.on_paint = [write](Canvas&) { write(); };
+        return planted;
+    };
+    const struct {
+        const char* view;
+        std::function<void(Form&)> plant;
+        const char* fault;
+    } cases[] = {
+        {"Form10_orcamento",
+         [writer](Form& form) {
+             Control& planted = writer(form, [] { Game().game_state.autosave_mode = 3; });
+             planted.SetVisible(false);
+             auto& quote = ControlNamed<Control>(form, "SchemeButton1");
+             quote.on_click = [&planted, click = quote.on_click] {
+                 click();
+                 planted.Show();
+             };
+         },
+         "a pintura mudou o jogo: game_state.autosave_mode"},
+        {"Form4",
+         [writer](Form& form) {
+             writer(form, [] { Editor().db.clubs()[0].club.capacity = 4321; });
+         },
+         "a pintura mudou o banco do editor: clubs[0].club.capacity"},
+    };
+    const auto autosave = Game().game_state.autosave_mode;
+    ASSERT_FALSE(Editor().db.clubs().empty());
+    const auto capacity = Editor().db.clubs()[0].club.capacity;
+    ASSERT_NE(autosave, 3);
+    ASSERT_NE(capacity, 4321);
+    const std::vector<gallery::Entry> views = gallery::Windows();
+    for (const auto& c : cases) {
+        const auto view = std::find_if(views.begin(), views.end(), [&](const gallery::Entry& e) {
+            return gallery::ViewName(e) == c.view;
+        });
+        ASSERT_NE(view, views.end()) << c.view;
+        for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800},
+                                   std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            for (const bool planted : {false, true}) {
+                SCOPED_TRACE(std::string(c.view) + " " + std::to_string(w) + "x" +
+                             std::to_string(h) + (planted ? " plantado" : ""));
+                gallery::Entry e = *view;
+                if (planted)
+                    e.open = [open = e.open, plant = c.plant](Screen& s,
+                                                              const gallery::Prepared& p) -> Form& {
+                        Form& form = open(s, p);
+                        plant(form);
+                        return form;
+                    };
+                EXPECT_EQ(gallery::OpenWindow(gallery::WatchFirstPaint(e), prepared_, w, h,
+                                              [](Screen& screen, Form&) {
+                                                  return std::vector<std::string>{
+                                                      gallery::FieldThePaintChanged(screen)};
+                                              }),
+                          std::vector<std::string>{planted ? c.fault : ""});
+                Game().game_state.autosave_mode = autosave;
+                Editor().db.clubs()[0].club.capacity = capacity;
+            }
+        }
     }
 }
 
