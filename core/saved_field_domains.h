@@ -1259,7 +1259,8 @@ void FieldDomains(const t_stadium_work& w, C& c) {
     c.Team("team", w.team);
     c.Harmless("reserved_4", w.reserved_4, kKeptAsRead);
     c.DateUpTo("end_date", w.end_date, field_domain::kLongestAgreementDays);
-    c.Between("added_seats", w.added_seats, 0, field_domain::kLastSectorSeats);
+    c.Between("added_seats", w.added_seats, 0, field_domain::kLastSectorSeats,
+              "a lotação do arquivo e as obras até o teto (SectorCeilings)");
     // No further than its sector's ceiling, one work in progress a club.
     c.Held("added_seats", w.added_seats, LoadCheck::kStadiumWorks);
     c.Flag("in_progress", w.in_progress);

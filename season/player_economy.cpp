@@ -158,6 +158,15 @@ void CountSquad(GameData& data, int club) {
         if (IsPlayerAvailable(p, kind, today)) ++available;
     }
     team.available_players = available;
+    // As with the wage bill, a player away with his national team is still the club's: the squad
+    // he returns to counts him, as the load's recount does, so that a count taken during a
+    // tournament (a move, the team view) is the one a loaded game holds.
+    if (!data.callups.empty())
+        for (const auto& [player, from] : CalledUpFromClubs(data)) {
+            const bool listed_here = data.players[player].team == club;
+            if (from == club && !listed_here) ++team.squad_size;
+            if (from != club && listed_here) --team.squad_size;
+        }
 }
 
 void ListSurplusPlayers(GameData& data, int club) {

@@ -24,7 +24,8 @@ void CalcWageBill(GameData& data, int club);
 // player to no club are left out.
 std::map<int, int> CalledUpFromClubs(const GameData& data);
 
-// squad_size, position_counts and the players fit for the current match kind.
+// squad_size (a player away with his national team counted with the club he returns to),
+// position_counts and the players fit for the current match kind.
 void CountSquad(GameData& data, int club);
 
 // A computer club puts at most one surplus player per position on sale, some of them

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,38 +60,56 @@ HeadlessSetup SampleSetup(std::uint64_t seed, int humans) {
 // Two coaches, the state championships and the national-team tournaments: the main window's
 // decisions, the line-ups, the windows of the season's change and the national teams'.
 TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
-    HeadlessSetup setup = SampleSetup(19, 2);
-    setup.state_championships = true;
-    Play(setup, 2);
-    const DecisionSource& taken = game_.decisions();
-    for (const char* kind : {"friendly booked",
-                             "pre-season friendly booked",
-                             "stadium work",
-                             "ticket price",
-                             "loan taken",
-                             "loan paid",
-                             "shirt number",
-                             "club colours",
-                             "option",
-                             "list colour",
-                             "tactics",
-                             "captain",
-                             "set-piece taker",
-                             "kit",
-                             "saved tactic stored",
-                             "saved tactic used",
-                             "saved tactic deleted",
-                             "player out of position",
-                             "line-up by hand",
-                             "invitation taken",
-                             "invitation refused",
-                             "call-up by hand",
-                             "national line-up by hand",
-                             "job taken",
-                             "job refused",
-                             "resignation"})
-        EXPECT_GE(taken.taken(kind), 1) << kind;
-    EXPECT_EQ(taken.taken("line-up by the computer"), 0);
+    // The rarest decisions (a resignation, the club's colours, a list colour, a bank loan paid
+    // back) come up in some games and not in others: seeded games are played until each kind
+    // has come up, a few at most.
+    const std::vector<std::string> kinds = {"friendly booked",
+                                            "pre-season friendly booked",
+                                            "stadium work",
+                                            "ticket price",
+                                            "loan taken",
+                                            "loan paid",
+                                            "shirt number",
+                                            "club colours",
+                                            "option",
+                                            "list colour",
+                                            "tactics",
+                                            "captain",
+                                            "set-piece taker",
+                                            "kit",
+                                            "saved tactic stored",
+                                            "saved tactic used",
+                                            "saved tactic deleted",
+                                            "player out of position",
+                                            "line-up by hand",
+                                            "invitation taken",
+                                            "invitation refused",
+                                            "call-up by hand",
+                                            "national line-up by hand",
+                                            "job taken",
+                                            "job refused",
+                                            "resignation"};
+    std::map<std::string, int, std::less<>> tally;
+    int by_the_computer = 0, games = 0;
+    const auto missing = [&] {
+        return std::count_if(kinds.begin(), kinds.end(),
+                             [&](const std::string& kind) { return tally[kind] == 0; });
+    };
+    for (const std::uint64_t seed : {25, 34, 19, 29, 30, 38, 47, 21}) {
+        if (missing() == 0) break;
+        HeadlessSetup setup = SampleSetup(seed, 2);
+        setup.state_championships = true;
+        game_ = HeadlessGame{};
+        Game().Reset();
+        Play(setup, 2);
+        ++games;
+        const DecisionSource& taken = game_.decisions();
+        for (const auto& [kind, count] : taken.tally()) tally[kind] += count;
+        by_the_computer += taken.taken("line-up by the computer");
+    }
+    for (const std::string& kind : kinds)
+        EXPECT_GE(tally[kind], 1) << kind << " (" << games << " jogos)";
+    EXPECT_EQ(by_the_computer, 0);
 }
 
 // A resignation hands the turn on: the coach who resigned has no club, the one after him still

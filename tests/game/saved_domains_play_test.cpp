@@ -89,6 +89,7 @@ enum class Derivation {
     kDate,             // a day: the first a saved date counts, up to today
     kSeasonDate,       // a day of the season the game stands on, or before
     kInjury,           // the day an injury ends: the longest the injury rules give
+    kAgreement,        // the day a loan or a stadium work ends: the longest agreement ahead
     kCash,             // money: within AddToCash's bound, both ways
     kWorth,            // a price or worth: up to AddToCash's bound
     kAttendance,       // a crowd: every sector full at its highest ceiling
@@ -222,6 +223,7 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"a escolha da janela de escalação, 1 a 3", Derivation::kKit},
     };
     if (key == "players.injured_until") return Derivation::kInjury;
+    if (key == "loans.end_date" || key == "stadium_works.end_date") return Derivation::kAgreement;
     for (const ByReason& r : kByReason)
         if (reason == r.reason) return r.derivation;
     return Derivation::kNone;
@@ -319,6 +321,8 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::in
             return between(first_day, today - day + kCalendarDays);
         case Derivation::kInjury:
             return between(first_day, today + 7 * kLongestInjuryWeeks + kInjuryDaysAfterWeeks);
+        case Derivation::kAgreement:
+            return between(first_day, today + field_domain::kLongestAgreementDays);
         case Derivation::kCash:
             return between(-kCashLimit, kCashLimit);
         case Derivation::kWorth:
