@@ -1,10 +1,12 @@
 // The fields the table of domains calls harmless, at the extremes of their types in the game the
-// windows open on, held to what a window draws: a field only the windows read (a team's kit, say)
-// is no harmless field, and is named with the window that shows it.
+// windows open on, held to what every window draws: a field only the windows read (a team's kit,
+// say) is no harmless field, and is named with the window that shows it.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -13,12 +15,10 @@
 #include <vector>
 
 #include "core/game_data.h"
-#include "core/picture_paths.h"
 #include "platform/window/form.h"
 #include "platform/window/screen.h"
-#include "screens/layouts/window_layouts.h"
-#include "screens/start/window_layout.h"
 #include "tests/core/saves/harmless_setter.h"
+#include "tests/tools/gallery/prepared_game_suite.h"
 #include "tools/gallery/gallery_windows.h"
 #include "tools/gallery/in_child.h"
 
@@ -27,20 +27,7 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-class HarmlessFieldsInWindows : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        for (const WindowLayout* layout : EveryWindowLayout())
-            if (layout->register_classes) layout->register_classes();
-        ASSERT_EQ(gallery::PrepareGame(2, prepared_), "");
-    }
-    static void TearDownTestSuite() {
-        Game().Reset();
-        SetGameFolder("");
-    }
-    static gallery::Prepared prepared_;
-};
-gallery::Prepared HarmlessFieldsInWindows::prepared_;
+class HarmlessFieldsInWindows : public PreparedGameSuite {};
 
 // The screen's picture as a number any pixel changes.
 std::string PictureOf(Screen& screen) {
@@ -98,11 +85,12 @@ std::string Drawn(const gallery::Entry& e, const gallery::Prepared& p, Extreme x
         {"sem pipe", "lançou: ", "caiu\n"});
 }
 
-// The harmless fields (and `also`'s) that change what a window among `windows` (every window
-// where it is empty) draws at one of the extremes, each as "field: window, extreme".
-std::vector<std::string> FieldsTheWindowsShow(const gallery::Prepared& p,
-                                              const std::set<std::string>& windows,
-                                              const std::set<std::string>& also) {
+// The harmless fields (and `also`'s) that change what a window `drawn` takes (by its place in the
+// gallery's list) draws at one of the extremes, each as "field: window, extreme". All of them are
+// set at once first: only a window whose picture that changes is drawn again field by field.
+std::vector<std::string> FieldsTheWindowsShow(
+    const gallery::Prepared& p, const std::function<bool(std::size_t, const gallery::Entry&)>& drawn,
+    const std::set<std::string>& also) {
     struct AnExtreme {
         const char* name;
         Extreme x;
@@ -116,8 +104,10 @@ std::vector<std::string> FieldsTheWindowsShow(const gallery::Prepared& p,
     test::SetHarmlessFields(
         Game(), [](auto v) { return v; }, nullptr, also, &keys, true);
     std::vector<std::string> named;
-    for (const gallery::Entry& e : gallery::Windows()) {
-        if (e.ask || (!windows.empty() && !windows.contains(e.id))) continue;
+    const std::vector<gallery::Entry> windows = gallery::Windows();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const gallery::Entry& e = windows[i];
+        if (!drawn(i, e)) continue;
         const std::string before = Drawn(e, p, Extreme::kNone, nullptr, also);
         for (const AnExtreme& x : extremes)
             if (Drawn(e, p, x.x, nullptr, also) != before)
@@ -136,11 +126,38 @@ std::vector<std::string> FieldsTheWindowsShow(const gallery::Prepared& p,
 // draws the shirt by), is named with that window at the extremes it shows otherwise, and no
 // field called harmless changes that window's picture.
 TEST_F(HarmlessFieldsInWindows, AFieldOnlyAWindowReadsIsNamed) {
-    const std::vector<std::string> named =
-        FieldsTheWindowsShow(prepared_, {"Form88"}, {"teams.kit"});
+    const std::vector<std::string> named = FieldsTheWindowsShow(
+        prepared_, [](std::size_t, const gallery::Entry& e) { return e.id == "Form88"; },
+        {"teams.kit"});
     ASSERT_FALSE(named.empty());
     for (const std::string& n : named) EXPECT_TRUE(n.starts_with("teams.kit: Form88")) << n;
 }
+
+// Every window and view of the gallery, questions included, drawn with the harmless fields at
+// each extreme draws as it did before: a window reads none of them. The windows are shared out
+// among a few tests so that the test command draws them side by side.
+constexpr std::size_t kShares = 8;
+
+class HarmlessFieldsInEveryWindow : public HarmlessFieldsInWindows,
+                                    public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HarmlessFieldsInEveryWindow, NoWindowReadsAHarmlessField) {
+    const std::size_t share = GetParam();
+    std::size_t drawn = 0;
+    const std::vector<std::string> named = FieldsTheWindowsShow(
+        prepared_,
+        [&](std::size_t i, const gallery::Entry&) {
+            if (i % kShares != share) return false;
+            ++drawn;
+            return true;
+        },
+        {});
+    EXPECT_GT(drawn, 0u);
+    for (const std::string& n : named) ADD_FAILURE() << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HarmlessFieldsInEveryWindow,
+                         ::testing::Range(std::size_t{0}, kShares));
 
 }  // namespace
 }  // namespace kv
