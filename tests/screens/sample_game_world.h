@@ -6,13 +6,28 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "game/headless_game.h"
+#include "game/season_rollover.h"
 #include "platform/window/test_driver.h"
 
 namespace kv::test {
+
+// The sample game of one coach (seed 2014) played through its first season and the season's
+// change, up to the pre-season of the second, where friendlies are booked; why it could not be.
+inline std::string PlaySampleGameToItsSecondPreseason(HeadlessGame& game) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 2014;
+    if (std::string error = game.StartNewGame(setup); !error.empty()) return error;
+    for (int round = 0; round < 400 && !game.season_finished(); ++round) game.PlayRound();
+    if (!game.season_finished()) return "a temporada não terminou";
+    EndSeason(Game());
+    return {};
+}
 
 class SampleGameTest : public ::testing::Test {
   protected:

@@ -42,6 +42,7 @@
 #include "season/shirt_numbers.h"
 #include "season/stadium_works.h"
 #include "tests/screens/club/club_windows_world.h"
+#include "tests/screens/sample_game_world.h"
 #include "ui/controls/ui_combo_box.h"
 #include "ui/grid/report_grid.h"
 
@@ -519,14 +520,8 @@ class PreseasonAnswers : public GameWindows {
 TEST(ClubDecisionsPreseason, AFriendlyBookedInThePreseasonWindowIsTheOneBookedWithout) {
     SetGameFolder(fs::path(KORVANEL_SAMPLE_TEAMS).parent_path().string());
     HeadlessGame game;
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 2014;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    for (int round = 0; round < 400 && !game.season_finished(); ++round) game.PlayRound();
-    ASSERT_TRUE(game.season_finished());
+    ASSERT_EQ(test::PlaySampleGameToItsSecondPreseason(game), "");
     GameData& data = Game();
-    EndSeason(data);
     const int club = data.game_state.human_clubs[0];
     data.teams[club].cash = MoneyFromUnits(5'000'000);
     data.teams[club].reputation = 3;

@@ -69,14 +69,8 @@ TEST_F(FriendliesWindowTest, ConfirmedFriendlyIsPaidAndItsDateLeavesTheList) {
 
 TEST_F(FriendliesWindowTest, PreseasonFriendliesBookedAtTheSeasonChangeArePlayed) {
     HeadlessGame game;
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 2014;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    for (int round = 0; round < 400 && !game.season_finished(); ++round) game.PlayRound();
-    ASSERT_TRUE(game.season_finished());
+    ASSERT_EQ(test::PlaySampleGameToItsSecondPreseason(game), "");
     GameData& data = Game();
-    EndSeason(data);
     club_ = data.game_state.human_clubs[0];
     const int opponent = ComputerClub();
     data.teams[club_].cash = MoneyFromUnits(5'000'000);
