@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,20 +20,19 @@ namespace {
 
 constexpr std::int32_t kNobody = -1;
 
-// Each subject's records of a table, in the table's order: a player's transfers, a coach's season
-// lines or appointments. Records of no subject of the range are left out.
+// Each subject's records of a table, in the table's order: a coach's season lines or
+// appointments. Records of no subject of the range are left out.
 class Chains {
   public:
     template <class Record>
     Chains(const std::vector<Record>& table, std::int32_t Record::*subject, std::size_t subjects)
         : first_(subjects, 0), next_(table.size(), 0) {
-        std::vector<std::int32_t> last(subjects, 0);
-        for (std::size_t i = 0; i < table.size(); ++i) {
+        // Read from the end, each record goes in front of the subject's chain so far.
+        for (std::size_t i = table.size(); i-- > 0;) {
             const auto s = static_cast<std::uint32_t>(table[i].*subject);
             if (s >= subjects) continue;
-            const auto n = static_cast<std::int32_t>(i + 1);
-            (last[s] == 0 ? first_[s] : next_[static_cast<std::size_t>(last[s] - 1)]) = n;
-            last[s] = n;
+            next_[i] = first_[s];
+            first_[s] = static_cast<std::int32_t>(i + 1);
         }
     }
     // The subject's first record, -1 for none.
@@ -91,22 +91,24 @@ class SeasonClubs {
     bool full_ = false;
 };
 
-// How the pass over the season lines takes a player's lines.
-enum LineCheck : std::uint8_t {
-    kListed,    // transferred or called up: listed for ClubsFault
-    kAtClub,    // never either, at a club: each club line of his is of that club
-    kAtNoClub,  // never either, at no club: his club lines are of one club
-    kAstray,    // a kAtNoClub player whose lines are not: UntransferredFault names the line
-};
-// The club of a kAtNoClub player none of whose club lines is read yet.
+// The club a player's lines are held to, besides a club: a player at no club none of whose
+// club lines is read yet; a player transferred or called up, whose lines are listed for
+// ClubsFault; a player never either whose lines are not of one club (at a club, a fault the
+// lines are read again for; at none, UntransferredFault names the line). No line of the file
+// names these: the read holds every club to the teams.
 constexpr std::int32_t kNoLineYet = INT32_MIN;
+constexpr std::int32_t kListed = INT32_MIN + 1;
+constexpr std::int32_t kAstray = INT32_MIN + 2;
 
-// A player as the pass over the season lines leaves him: his career figures summed from his
-// lines, and the club his lines are held to.
+// A player as the checks take him, one entry for each, filled from his own record: nothing of
+// it needs a table cleared the size of the players.
 struct PlayerPass {
-    std::int64_t goals = 0, games = 0, cards = 0;
-    std::int32_t club = kNobody;
-    LineCheck how = kListed;
+    // His career figures less the sums of his season lines: all 0 when they agree.
+    std::int64_t goals, games, cards;
+    std::int32_t club;            // the club his lines are held to (or one of the above)
+    std::int32_t first_line;      // listed: 1 + his first season line, 0: none
+    std::int32_t first_transfer;  // 1 + his first row of the transfer log, 0: none
+    std::int32_t callup;          // 1 + his entry of callups, 0: none
 };
 
 class CareerCheck {
@@ -116,8 +118,25 @@ class CareerCheck {
           season_(g.game_state.season),
           clubs_(ClubLimit(g)),
           teams_(static_cast<int>(g.teams.size())),
-          transfers_(g.transfer_log, &t_transfer::player, g.players.size()),
-          callup_of_(g.players.size(), kNobody) {
+          pass_(new PlayerPass[g.players.size()]),
+          next_transfer_(new std::int32_t[g.transfer_log.size()]) {
+        // Most players were never transferred nor called up: every line of one at a club is of
+        // that club, and every club line of one at none (he retired) is of one club.
+        for (std::size_t p = 0; p < g.players.size(); ++p) {
+            const t_player& pl = g.players[p];
+            pass_[p] = {pl.goals, pl.games, pl.cards, IsClubIndex(pl.team) ? pl.team : kNoLineYet,
+                        0,        0,        0};
+        }
+        // The dummy's lines are nobody's career: listed, and never looked at.
+        if (g.players.size() > 0) pass_[0].club = kListed;
+        // Each player's transfers chained in the log's order, read from its end.
+        for (std::size_t i = g.transfer_log.size(); i-- > 0;) {
+            const auto p = static_cast<std::uint32_t>(g.transfer_log[i].player);
+            if (p >= g.players.size()) continue;
+            next_transfer_[i] = pass_[p].first_transfer;
+            pass_[p].first_transfer = static_cast<std::int32_t>(i + 1);
+            pass_[p].club = kListed;
+        }
         moves_ = LogHoldsMoves();
         // Each transfer's season, the log running in the order of the days: the years' first
         // days passed one by one.
@@ -139,11 +158,12 @@ class CareerCheck {
             const t_callup& c = g_.callups[i];
             if (c.player <= 0 || !InTable(g_.players, c.player))
                 return Says("callups[", i, "].player: o jogador ", c.player, " não existe");
-            std::int32_t& seen = callup_of_[static_cast<std::size_t>(c.player)];
-            if (seen != kNobody)
+            PlayerPass& seen = pass_[static_cast<std::size_t>(c.player)];
+            if (seen.callup != 0)
                 return Says("callups[", i, "].player: ", PlayerText(g_, c.player),
-                            " já foi convocado (callups[", seen, "])");
-            seen = static_cast<std::int32_t>(i);
+                            " já foi convocado (callups[", seen.callup - 1, "])");
+            seen.callup = static_cast<std::int32_t>(i + 1);
+            seen.club = kListed;
             const std::int32_t team = g_.players[static_cast<std::size_t>(c.player)].team;
             const auto where = [&] {
                 return Says("callups[", i, "].return_team vale ", c.return_team, ": ",
@@ -256,79 +276,44 @@ class CareerCheck {
 
     std::string Players() {
         const std::size_t players = g_.players.size();
-        // Most players were never transferred nor called up: every line of one at a club is of
-        // that club, and every club line of one at none (he retired) is of one club, which the
-        // pass over the table that sums the lines tells as it goes. Only the others' lines are
-        // listed for ClubsFault.
-        std::vector<PlayerPass> pass(players);
-        for (std::size_t p = 1; p < players; ++p) {
-            if (transfers_.First(p) >= 0 || callup_of_[p] != kNobody) continue;
-            const std::int32_t team = g_.players[p].team;
-            pass[p].how = IsClubIndex(team) ? kAtClub : kAtNoClub;
-            pass[p].club = IsClubIndex(team) ? team : kNoLineYet;
-        }
-        line_from_.assign(players + 1, 0);
-        std::vector<std::int32_t> listed;
         const auto& lines = g_.player_seasons;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        // One pass over the lines takes each from his figures and holds it to his club; only
+        // the lines of a club other than the one held to are looked at further. Read from the
+        // end, each listed line goes in front of its player's chain.
+        next_line_.reset(new std::int32_t[lines.size()]);
+        bool stray = false;
+        for (std::size_t i = lines.size(); i-- > 0;) {
             const t_player_season& l = lines[i];
             const auto p = static_cast<std::uint32_t>(l.player);
             if (p >= players) continue;
-            PlayerPass& s = pass[p];
-            s.goals += l.goals;
-            s.games += l.games;
-            s.cards += std::int64_t{l.yellow_cards} + l.red_cards;
-            if (s.how == kListed) {
-                ++line_from_[p + 1];
-                listed.push_back(static_cast<std::int32_t>(i));
-                continue;
-            }
-            if (s.how == kAstray) continue;
-            if (IsNationalIndex(l.club)) {
-                if (NationalLineFits(static_cast<int>(p), l.club)) continue;
-                // A retired player's lines are judged after the figures, in ClubsFault's turn.
-                if (s.how == kAtNoClub) {
-                    s.how = kAstray;
-                    continue;
-                }
-                return NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
-            }
-            if (l.club == s.club) continue;
-            if (s.how == kAtNoClub) {
-                if (s.club == kNoLineYet)
-                    s.club = l.club;
-                else
-                    s.how = kAstray;
-                continue;
-            }
-            return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
-                        " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
-                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, s.club),
-                        " (players[", p, "].team)");
+            PlayerPass& s = pass_[p];
+            s.goals -= l.goals;
+            s.games -= l.games;
+            s.cards -= std::int64_t{l.yellow_cards} + l.red_cards;
+            if (l.club != s.club) stray |= OtherClub(s, i);
         }
-        for (std::size_t p = 1; p < players; ++p) {
-            const PlayerPass& s = pass[p];
-            if (std::string fault = FiguresFault(static_cast<int>(p), s.goals, s.games, s.cards);
-                !fault.empty())
-                return fault;
-        }
+        // A player never moved whose line is of another club: the first such line is named.
+        if (stray) return StrayLineFault();
+        std::int64_t off = 0;
+        for (std::size_t p = 1; p < players; ++p)
+            off |= pass_[p].goals | pass_[p].games | pass_[p].cards;
+        if (off != 0)
+            for (std::size_t p = 1; p < players; ++p) {
+                const t_player& pl = g_.players[p];
+                const PlayerPass& s = pass_[p];
+                if (std::string fault = FiguresFault(static_cast<int>(p), pl.goals - s.goals,
+                                                     pl.games - s.games, pl.cards - s.cards);
+                    !fault.empty())
+                    return fault;
+            }
         // A log of rows that are no moves, or out of the order of the days, is the histories'
         // check's to refuse: the clubs are not read from it.
         if (!moves_) return {};
-        for (std::size_t p = 0; p < players; ++p) line_from_[p + 1] += line_from_[p];
-        line_index_.resize(listed.size());
-        {
-            std::vector<std::int32_t> filled(line_from_.begin(), line_from_.end() - 1);
-            for (const std::int32_t i : listed) {
-                const auto p = static_cast<std::size_t>(lines[static_cast<std::size_t>(i)].player);
-                line_index_[static_cast<std::size_t>(filled[p]++)] = i;
-            }
-        }
         for (std::size_t p = 1; p < players; ++p) {
-            if (pass[p].how == kListed) {
+            if (pass_[p].club == kListed) {
                 if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty())
                     return fault;
-            } else if (pass[p].how == kAstray) {
+            } else if (pass_[p].club == kAstray) {
                 // Rare (a damaged file): his lines looked up again, for the words.
                 std::vector<std::int32_t> own;
                 for (std::size_t i = 0; i < lines.size(); ++i)
@@ -346,6 +331,50 @@ class CareerCheck {
     std::string Coaches();
 
   private:
+    // A line of another club than the one its player's lines are held to, met by the pass over
+    // them: listed, or held to his club. True when it is a fault of a player at a club never
+    // moved, which StrayLineFault names.
+    bool OtherClub(PlayerPass& s, std::size_t i) {
+        const t_player_season& l = g_.player_seasons[i];
+        if (s.club == kListed) {
+            next_line_[i] = s.first_line;
+            s.first_line = static_cast<std::int32_t>(i + 1);
+            return false;
+        }
+        if (s.club == kAstray) return false;
+        if (IsNationalIndex(l.club)) {
+            if (NationalLineFits(l.player, l.club)) return false;
+        } else if (s.club == kNoLineYet) {
+            s.club = l.club;
+            return false;
+        }
+        s.club = kAstray;
+        // A retired player's lines are judged after the figures, in ClubsFault's turn.
+        return IsClubIndex(g_.players[static_cast<std::size_t>(l.player)].team);
+    }
+
+    // The first line, in the table's order, of a player at a club never moved that is neither of
+    // his club nor of his country's national team.
+    std::string StrayLineFault() const {
+        const auto& lines = g_.player_seasons;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const t_player_season& l = lines[i];
+            const auto p = static_cast<std::uint32_t>(l.player);
+            if (p >= g_.players.size() || pass_[p].club == kListed) continue;
+            const std::int32_t team = g_.players[p].team;
+            if (!IsClubIndex(team) || l.club == team) continue;
+            if (IsNationalIndex(l.club)) {
+                if (NationalLineFits(static_cast<int>(p), l.club)) continue;
+                return NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
+            }
+            return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
+                        " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
+                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, team),
+                        " (players[", p, "].team)");
+        }
+        return {};
+    }
+
     // Whether every row of the transfer log moves a player from one club to another, in the
     // order of the days and none after today.
     bool LogHoldsMoves() const {
@@ -391,13 +420,13 @@ class CareerCheck {
     // last to where he is now (or is sent back to from his national team).
     std::string ClubsFault(int p) {
         const t_player& pl = g_.players[static_cast<std::size_t>(p)];
-        const std::int32_t call = callup_of_[static_cast<std::size_t>(p)];
+        const std::int32_t call = pass_[static_cast<std::size_t>(p)].callup - 1;
         // The club he belongs to now: his own, or the one his call-up sends him back to.
         std::int32_t home = kNobody;
         if (IsClubIndex(pl.team)) home = pl.team;
         if (call != kNobody && IsClubIndex(g_.callups[static_cast<std::size_t>(call)].return_team))
             home = g_.callups[static_cast<std::size_t>(call)].return_team;
-        const std::int32_t first_transfer = transfers_.First(static_cast<std::size_t>(p));
+        const std::int32_t first_transfer = pass_[static_cast<std::size_t>(p)].first_transfer - 1;
         if (first_transfer < 0) return UntransferredFault(p, home, call, PlayerLines(p));
 
         ClubsNow now{g_.transfer_log[static_cast<std::size_t>(first_transfer)].from_team};
@@ -407,7 +436,7 @@ class CareerCheck {
         // Takes his transfers of the seasons before `season`, noting where each may have left him
         // in `seen`; false at a move that does not follow the one before (at `next`).
         const auto move_to = [&](int season) {
-            for (; next >= 0; next = transfers_.Next(next)) {
+            for (; next >= 0; next = next_transfer_[static_cast<std::size_t>(next)] - 1) {
                 if (transfer_season_[static_cast<std::size_t>(next)] >= season) break;
                 const t_transfer& t = g_.transfer_log[static_cast<std::size_t>(next)];
                 if (!now.Has(t.from_team)) return false;
@@ -511,7 +540,7 @@ class CareerCheck {
         return g_.teams[static_cast<std::size_t>(team)].country ==
                g_.players[static_cast<std::size_t>(p)].nationality;
     }
-    std::string NationalLineFault(int p, std::int32_t line) {
+    std::string NationalLineFault(int p, std::int32_t line) const {
         const std::int32_t team = g_.player_seasons[static_cast<std::size_t>(line)].club;
         if (NationalLineFits(p, team)) return {};
         return Says("player_seasons[", line, "].club: ", PlayerText(g_, p), " jogou pela ",
@@ -519,10 +548,12 @@ class CareerCheck {
     }
 
     // The season lines of a player Players() listed, in the table's order.
-    std::span<const std::int32_t> PlayerLines(int p) const {
-        const auto from = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p)]);
-        const auto to = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p) + 1]);
-        return std::span<const std::int32_t>(line_index_).subspan(from, to - from);
+    std::span<const std::int32_t> PlayerLines(int p) {
+        own_lines_.clear();
+        for (std::int32_t n = pass_[static_cast<std::size_t>(p)].first_line; n > 0;
+             n = next_line_[static_cast<std::size_t>(n - 1)])
+            own_lines_.push_back(n - 1);
+        return own_lines_;
     }
 
     bool IsClubIndex(std::int32_t team) const { return team >= 0 && team < clubs_; }
@@ -531,10 +562,12 @@ class CareerCheck {
     const GameData& g_;
     int season_;
     int clubs_, teams_;
-    Chains transfers_;
-    // The season lines of the players listed for ClubsFault (PlayerLines), by player.
-    std::vector<std::int32_t> line_from_, line_index_;
-    std::vector<std::int32_t> callup_of_;  // by player: his entry of callups, -1: none
+    std::unique_ptr<PlayerPass[]> pass_;  // by player
+    // By row of the transfer log: 1 + the player's next row, 0: none.
+    std::unique_ptr<std::int32_t[]> next_transfer_;
+    // By season line of a listed player: 1 + his next line, 0: none.
+    std::unique_ptr<std::int32_t[]> next_line_;
+    std::vector<std::int32_t> own_lines_;  // PlayerLines's
     bool moves_ = false;                   // the log holds moves (LogHoldsMoves)
     std::vector<std::int32_t> transfer_season_;
 };
