@@ -281,12 +281,13 @@ class CareerCheck {
         // the lines of a club other than the one held to are looked at further. Read from the
         // end, each listed line goes in front of its player's chain.
         next_line_.reset(new std::int32_t[lines.size()]);
+        PlayerPass* const pass = pass_.get();
         bool stray = false;
         for (std::size_t i = lines.size(); i-- > 0;) {
             const t_player_season& l = lines[i];
             const auto p = static_cast<std::uint32_t>(l.player);
             if (p >= players) continue;
-            PlayerPass& s = pass_[p];
+            PlayerPass& s = pass[p];
             s.goals -= l.goals;
             s.games -= l.games;
             s.cards -= std::int64_t{l.yellow_cards} + l.red_cards;
@@ -450,7 +451,9 @@ class CareerCheck {
         int at_season = -1;
         // Whether he moved in the season at hand: else he was where he stood at its start.
         bool moved = false;
-        for (const std::int32_t i : PlayerLines(p)) {
+        for (std::int32_t n = pass_[static_cast<std::size_t>(p)].first_line; n > 0;
+             n = next_line_[static_cast<std::size_t>(n - 1)]) {
+            const std::int32_t i = n - 1;
             const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
             if (l.season != at_season) {
                 at_season = l.season;
