@@ -101,14 +101,19 @@ constexpr std::int32_t kListed = INT32_MIN + 1;
 constexpr std::int32_t kAstray = INT32_MIN + 2;
 
 // A player as the checks take him, one entry for each, filled from his own record: nothing of
-// it needs a table cleared the size of the players.
-struct PlayerPass {
+// it needs a table cleared the size of the players. (Aligned to 64 bytes, an entry is found from
+// the player's number with a shift.)
+struct alignas(64) PlayerPass {
     // His career figures less the sums of his season lines: all 0 when they agree.
     std::int64_t goals, games, cards;
+    // This season's games of his lines less those of his entries by competition.
+    std::int64_t season_games;
     std::int32_t club;            // the club his lines are held to (or one of the above)
     std::int32_t first_line;      // listed: 1 + his first season line, 0: none
     std::int32_t first_transfer;  // 1 + his first row of the transfer log, 0: none
     std::int32_t callup;          // 1 + his entry of callups, 0: none
+    std::int32_t season_line;     // 1 + his first line of this season (from season_from_), 0: none
+    bool bound;                   // a figure of this season's at the count's bound
 };
 
 class CareerCheck {
@@ -124,8 +129,9 @@ class CareerCheck {
         // that club, and every club line of one at none (he retired) is of one club.
         for (std::size_t p = 0; p < g.players.size(); ++p) {
             const t_player& pl = g.players[p];
-            pass_[p] = {pl.goals, pl.games, pl.cards, IsClubIndex(pl.team) ? pl.team : kNoLineYet,
-                        0,        0,        0};
+            pass_[p] = {
+                pl.goals, pl.games, pl.cards, 0, IsClubIndex(pl.team) ? pl.team : kNoLineYet,
+                0,        0,        0,        0, false};
         }
         // The dummy's lines are nobody's career: listed, and never looked at.
         if (g.players.size() > 0) pass_[0].club = kListed;
@@ -185,116 +191,104 @@ class CareerCheck {
         return {};
     }
 
+    // One pass over the season lines, from the table's end: each line is taken from its player's
+    // figures and held to his club (only a line of a club other than the one held to is looked
+    // at further), each listed line goes in front of its player's chain, and each of this
+    // season's (the table's last, as it runs in the order of the seasons) in front of his chain
+    // of the season, its games counted.
+    void ReadLines() {
+        const auto& lines = g_.player_seasons;
+        const std::size_t players = g_.players.size();
+        season_from_ = lines.size();
+        while (season_from_ > 0 && lines[season_from_ - 1].season == season_) --season_from_;
+        next_line_.reset(new std::int32_t[lines.size()]);
+        next_season_line_.reset(new std::int32_t[lines.size() - season_from_]);
+        PlayerPass* const pass = pass_.get();
+        const auto take = [&](std::size_t i) -> PlayerPass* {
+            const t_player_season& l = lines[i];
+            const auto p = static_cast<std::uint32_t>(l.player);
+            if (p >= players) return nullptr;
+            PlayerPass& s = pass[p];
+            s.goals -= l.goals;
+            s.games -= l.games;
+            s.cards -= std::int64_t{l.yellow_cards} + l.red_cards;
+            if (l.club != s.club) stray_ |= OtherClub(s, i);
+            return &s;
+        };
+        for (std::size_t i = lines.size(); i-- > season_from_;) {
+            PlayerPass* s = take(i);
+            if (!s) continue;
+            s->season_games += lines[i].games;
+            s->bound |= lines[i].games == kLastCount;
+            next_season_line_[i - season_from_] = s->season_line;
+            s->season_line = static_cast<std::int32_t>(i - season_from_ + 1);
+        }
+        for (std::size_t i = season_from_; i-- > 0;) take(i);
+    }
+
     // This season's games by competition (the squad list's): each entry is kept under the club
     // of the player's first match in the competition (his later ones, for another club after a
     // transfer, count there too), a club he has this season's line of; together they are the
     // games of his lines of the season.
     std::string Appearances() {
-        // This season's lines are the last of the table, which runs in the order of the seasons.
         const auto& lines = g_.player_seasons;
-        std::size_t from = lines.size();
-        while (from > 0 && lines[from - 1].season == season_) --from;
-        // Only this season's players are counted, each in a slot of his own: a table the size
-        // of the players for each sum would cost more than the sums.
-        struct Slot {
-            std::int32_t player;
-            std::int32_t last = 0;  // 1 + his last line of the season
-            std::int64_t games = 0, counted = 0;
-            bool bound = false;
-        };
-        std::vector<Slot> slots;
-        std::vector<std::int32_t> slot_of(g_.players.size(), 0);  // 1 + his slot, 0: none
-        std::vector<std::int32_t> before(lines.size() - from, 0);
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const auto p = static_cast<std::uint32_t>(lines[i].player);
-            if (p >= slot_of.size()) continue;
-            std::int32_t& k = slot_of[p];
-            if (k == 0) {
-                slots.push_back({static_cast<std::int32_t>(p)});
-                k = static_cast<std::int32_t>(slots.size());
-            }
-            Slot& s = slots[static_cast<std::size_t>(k - 1)];
-            before[i - from] = s.last;
-            s.last = static_cast<std::int32_t>(i - from + 1);
-            s.games += lines[i].games;
-            s.bound |= lines[i].games == kLastCount;
-        }
-        const auto last_of = [&](std::uint32_t p) {
-            if (p >= slot_of.size() || slot_of[p] == 0) return std::int32_t{0};
-            return slots[static_cast<std::size_t>(slot_of[p] - 1)].last;
-        };
+        const std::size_t players = g_.players.size();
         const auto& entries = g_.season_appearances;
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const t_competition_tally& a = entries[e];
             const auto p = static_cast<std::uint32_t>(a.player);
             bool played = false;
-            for (std::int32_t n = last_of(p); n > 0 && !played;
-                 n = before[static_cast<std::size_t>(n - 1)])
-                played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
+            if (p < players)
+                for (std::int32_t n = pass_[p].season_line; n > 0 && !played;
+                     n = next_season_line_[static_cast<std::size_t>(n - 1)])
+                    played = lines[season_from_ + static_cast<std::size_t>(n - 1)].club == a.club;
             if (!played) {
-                // His lines of the season, where one of them is the field that moved.
+                // His lines of the season, the last first, where one of them is the field that
+                // moved.
                 std::string season_lines;
-                for (std::int32_t n = last_of(p); n > 0;
-                     n = before[static_cast<std::size_t>(n - 1)])
-                    season_lines += Says(
-                        ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
-                        TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
-                return Says("season_appearances[", e, "].club: ",
-                            p > 0 && p < slot_of.size() ? PlayerText(g_, a.player)
-                                                        : Says("o jogador ", a.player),
-                            " não jogou pelo ", TeamName(g_, a.club),
-                            " nesta temporada (player_seasons", season_lines, ")");
+                for (const std::size_t i : SeasonLinesLastFirst(p))
+                    season_lines +=
+                        Says(", player_seasons[", i, "].club: ", TeamName(g_, lines[i].club));
+                return Says(
+                    "season_appearances[", e, "].club: ",
+                    p > 0 && p < players ? PlayerText(g_, a.player) : Says("o jogador ", a.player),
+                    " não jogou pelo ", TeamName(g_, a.club), " nesta temporada (player_seasons",
+                    season_lines, ")");
             }
-            Slot& s = slots[static_cast<std::size_t>(slot_of[p] - 1)];
-            s.counted += a.count;
+            PlayerPass& s = pass_[p];
+            s.season_games -= a.count;
             s.bound |= a.count == kLastCount;
         }
         // The first player, by number, whose games do not add up; a player without a line of the
         // season has no entry either (it would have been refused above).
-        const Slot* off = nullptr;
-        for (const Slot& s : slots)
-            if (s.player > 0 && s.counted != s.games && !s.bound &&
-                (!off || s.player < off->player))
-                off = &s;
-        if (!off) return {};
-        const int p = off->player;
+        std::size_t p = 1;
+        while (p < players && (pass_[p].season_games == 0 || pass_[p].bound)) ++p;
+        if (p >= players) return {};
         // Every entry of his is a term of the sum.
         std::string where;
+        std::int64_t counted = 0, games = 0;
         for (std::size_t e = 0; e < entries.size(); ++e)
-            if (entries[e].player == p)
+            if (entries[e].player == static_cast<std::int32_t>(p)) {
                 where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
+                counted += entries[e].count;
+            }
         std::string season_lines;
-        for (std::int32_t n = off->last; n > 0; n = before[static_cast<std::size_t>(n - 1)])
-            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
-                                 from + static_cast<std::size_t>(n - 1), "].games");
+        for (const std::size_t i : SeasonLinesLastFirst(static_cast<std::uint32_t>(p))) {
+            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[", i, "].games");
+            games += lines[i].games;
+        }
         return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
-                    PlayerText(g_, p), " nas competições desta temporada somam ", off->counted,
-                    " e os da temporada dele pelos clubes (",
+                    PlayerText(g_, static_cast<int>(p)), " nas competições desta temporada somam ",
+                    counted, " e os da temporada dele pelos clubes (",
                     season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
-                    off->games);
+                    games);
     }
 
     std::string Players() {
         const std::size_t players = g_.players.size();
         const auto& lines = g_.player_seasons;
-        // One pass over the lines takes each from his figures and holds it to his club; only
-        // the lines of a club other than the one held to are looked at further. Read from the
-        // end, each listed line goes in front of its player's chain.
-        next_line_.reset(new std::int32_t[lines.size()]);
-        PlayerPass* const pass = pass_.get();
-        bool stray = false;
-        for (std::size_t i = lines.size(); i-- > 0;) {
-            const t_player_season& l = lines[i];
-            const auto p = static_cast<std::uint32_t>(l.player);
-            if (p >= players) continue;
-            PlayerPass& s = pass[p];
-            s.goals -= l.goals;
-            s.games -= l.games;
-            s.cards -= std::int64_t{l.yellow_cards} + l.red_cards;
-            if (l.club != s.club) stray |= OtherClub(s, i);
-        }
         // A player never moved whose line is of another club: the first such line is named.
-        if (stray) return StrayLineFault();
+        if (stray_) return StrayLineFault();
         std::int64_t off = 0;
         for (std::size_t p = 1; p < players; ++p)
             off |= pass_[p].goals | pass_[p].games | pass_[p].cards;
@@ -352,6 +346,17 @@ class CareerCheck {
         s.club = kAstray;
         // A retired player's lines are judged after the figures, in ClubsFault's turn.
         return IsClubIndex(g_.players[static_cast<std::size_t>(l.player)].team);
+    }
+
+    // The player's lines of this season, his last first.
+    std::vector<std::size_t> SeasonLinesLastFirst(std::uint32_t p) const {
+        std::vector<std::size_t> own;
+        if (p < g_.players.size())
+            for (std::int32_t n = pass_[p].season_line; n > 0;
+                 n = next_season_line_[static_cast<std::size_t>(n - 1)])
+                own.push_back(season_from_ + static_cast<std::size_t>(n - 1));
+        std::reverse(own.begin(), own.end());
+        return own;
     }
 
     // The first line, in the table's order, of a player at a club never moved that is neither of
@@ -570,6 +575,10 @@ class CareerCheck {
     std::unique_ptr<std::int32_t[]> next_transfer_;
     // By season line of a listed player: 1 + his next line, 0: none.
     std::unique_ptr<std::int32_t[]> next_line_;
+    // Where this season's lines begin, and by line of the season: 1 + the player's next one.
+    std::size_t season_from_ = 0;
+    std::unique_ptr<std::int32_t[]> next_season_line_;
+    bool stray_ = false;  // a player never moved has a line of another club (StrayLineFault)
     std::vector<std::int32_t> own_lines_;  // PlayerLines's
     bool moves_ = false;                   // the log holds moves (LogHoldsMoves)
     std::vector<std::int32_t> transfer_season_;
@@ -673,6 +682,7 @@ std::string CareerCheck::Coaches() {
 std::string CareerRecordsFault(const GameData& game) {
     CareerCheck check(game);
     if (std::string fault = check.CallUps(); !fault.empty()) return fault;
+    check.ReadLines();
     if (std::string fault = check.Appearances(); !fault.empty()) return fault;
     if (std::string fault = check.Players(); !fault.empty()) return fault;
     return check.Coaches();
