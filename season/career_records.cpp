@@ -289,9 +289,17 @@ class CareerCheck {
         const auto& lines = g_.player_seasons;
         // A player never moved whose line is of another club: the first such line is named.
         if (stray_) return StrayLineFault();
+        // The figures' differences are gathered together, and the players whose clubs are
+        // looked at further noted, in the order of their numbers.
         std::int64_t off = 0;
-        for (std::size_t p = 1; p < players; ++p)
-            off |= pass_[p].goals | pass_[p].games | pass_[p].cards;
+        std::vector<std::int32_t> looked_at;
+        looked_at.reserve(g_.transfer_log.size() + g_.callups.size());
+        for (std::size_t p = 1; p < players; ++p) {
+            const PlayerPass& s = pass_[p];
+            off |= s.goals | s.games | s.cards;
+            if (s.club == kListed || s.club == kAstray)
+                looked_at.push_back(static_cast<std::int32_t>(p));
+        }
         if (off != 0)
             for (std::size_t p = 1; p < players; ++p) {
                 const t_player& pl = g_.players[p];
@@ -304,18 +312,15 @@ class CareerCheck {
         // A log of rows that are no moves, or out of the order of the days, is the histories'
         // check's to refuse: the clubs are not read from it.
         if (!moves_) return {};
-        for (std::size_t p = 1; p < players; ++p) {
-            if (pass_[p].club == kListed) {
-                if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty())
-                    return fault;
-            } else if (pass_[p].club == kAstray) {
-                // Rare (a damaged file): his lines looked up again, for the words.
+        for (const std::int32_t p : looked_at) {
+            if (pass_[static_cast<std::size_t>(p)].club == kListed) {
+                if (std::string fault = ClubsFault(p); !fault.empty()) return fault;
+            } else {
+                // Astray, rare (a damaged file): his lines looked up again, for the words.
                 std::vector<std::int32_t> own;
                 for (std::size_t i = 0; i < lines.size(); ++i)
-                    if (lines[i].player == static_cast<std::int32_t>(p))
-                        own.push_back(static_cast<std::int32_t>(i));
-                if (std::string fault =
-                        UntransferredFault(static_cast<int>(p), kNobody, kNobody, own);
+                    if (lines[i].player == p) own.push_back(static_cast<std::int32_t>(i));
+                if (std::string fault = UntransferredFault(p, kNobody, kNobody, own);
                     !fault.empty())
                     return fault;
             }
@@ -597,7 +602,7 @@ std::string CareerCheck::Coaches() {
     // Each club's last appointment.
     std::vector<std::int32_t> last_of_club(static_cast<std::size_t>(std::max(clubs_, 0)), kNobody);
     for (std::size_t a = 0; a < log.size(); ++a)
-        if (IsClub(g_, log[a].team))
+        if (IsClubIndex(log[a].team))
             last_of_club[static_cast<std::size_t>(log[a].team)] = static_cast<std::int32_t>(a);
     struct Stretch {
         std::int32_t club, from, appointment;  // appointment -1: the new game's
@@ -624,7 +629,7 @@ std::string CareerCheck::Coaches() {
         };
         for (std::int32_t i = lines.First(c); i >= 0; i = lines.Next(i)) {
             const t_coach_season& l = g_.coach_seasons[static_cast<std::size_t>(i)];
-            if (IsNationalTeam(g_, l.team) ? coach.human : covered(l.team, l.season)) continue;
+            if (IsNationalIndex(l.team) ? coach.human : covered(l.team, l.season)) continue;
             // The appointment of the stretch that holds the season, if none of his lines is of
             // its club in it, is the one that names another club.
             for (std::size_t k = 0; k < stretches.size(); ++k) {
@@ -647,7 +652,7 @@ std::string CareerCheck::Coaches() {
         }
         // The club he coaches now (a slot a new game left for a human coach who did not come
         // holds no coach, at no club).
-        if (!coach.employed || !IsClub(g_, coach.club)) continue;
+        if (!coach.employed || !IsClubIndex(coach.club)) continue;
         const Stretch* last = stretches.empty() ? nullptr : &stretches.back();
         if (last && last->club == coach.club) continue;
         if (last && last->appointment >= 0)
