@@ -104,12 +104,15 @@ constexpr std::int32_t kAstray = INT32_MIN + 2;
 // it needs a table cleared the size of the players. (Aligned to 64 bytes, an entry is found from
 // the player's number with a shift.)
 struct alignas(64) PlayerPass {
-    // His career figures less the sums of his season lines: all 0 when they agree.
-    std::int64_t goals, games, cards;
+    // His career figures less the sums of his season lines: all 0 when they agree. (Kept apart,
+    // each is taken from with one instruction of its own, not gathered into a vector first.)
+    std::int64_t goals;
+    std::int32_t club;        // the club his lines are held to (or one of the above)
+    std::int32_t first_line;  // listed: 1 + his first season line, 0: none
+    std::int64_t games;
     // This season's games of his lines less those of his entries by competition.
     std::int64_t season_games;
-    std::int32_t club;            // the club his lines are held to (or one of the above)
-    std::int32_t first_line;      // listed: 1 + his first season line, 0: none
+    std::int64_t cards;
     std::int32_t first_transfer;  // 1 + his first row of the transfer log, 0: none
     std::int32_t callup;          // 1 + his entry of callups, 0: none
     std::int32_t season_line;     // 1 + his first line of this season (from season_from_), 0: none
@@ -129,9 +132,16 @@ class CareerCheck {
         // that club, and every club line of one at none (he retired) is of one club.
         for (std::size_t p = 0; p < g.players.size(); ++p) {
             const t_player& pl = g.players[p];
-            pass_[p] = {
-                pl.goals, pl.games, pl.cards, 0, IsClubIndex(pl.team) ? pl.team : kNoLineYet,
-                0,        0,        0,        0, false};
+            pass_[p] = {.goals = pl.goals,
+                        .club = IsClubIndex(pl.team) ? pl.team : kNoLineYet,
+                        .first_line = 0,
+                        .games = pl.games,
+                        .season_games = 0,
+                        .cards = pl.cards,
+                        .first_transfer = 0,
+                        .callup = 0,
+                        .season_line = 0,
+                        .bound = false};
         }
         // The dummy's lines are nobody's career: listed, and never looked at.
         if (g.players.size() > 0) pass_[0].club = kListed;
