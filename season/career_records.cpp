@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,20 +20,19 @@ namespace {
 
 constexpr std::int32_t kNobody = -1;
 
-// Each subject's records of a table, in the table's order: a player's transfers, a coach's season
-// lines or appointments. Records of no subject of the range are left out.
+// Each subject's records of a table, in the table's order: a coach's season lines or
+// appointments. Records of no subject of the range are left out.
 class Chains {
   public:
     template <class Record>
     Chains(const std::vector<Record>& table, std::int32_t Record::*subject, std::size_t subjects)
         : first_(subjects, 0), next_(table.size(), 0) {
-        std::vector<std::int32_t> last(subjects, 0);
-        for (std::size_t i = 0; i < table.size(); ++i) {
+        // Read from the end, each record goes in front of the subject's chain so far.
+        for (std::size_t i = table.size(); i-- > 0;) {
             const auto s = static_cast<std::uint32_t>(table[i].*subject);
             if (s >= subjects) continue;
-            const auto n = static_cast<std::int32_t>(i + 1);
-            (last[s] == 0 ? first_[s] : next_[static_cast<std::size_t>(last[s] - 1)]) = n;
-            last[s] = n;
+            next_[i] = first_[s];
+            first_[s] = static_cast<std::int32_t>(i + 1);
         }
     }
     // The subject's first record, -1 for none.
@@ -91,22 +91,32 @@ class SeasonClubs {
     bool full_ = false;
 };
 
-// How the pass over the season lines takes a player's lines.
-enum LineCheck : std::uint8_t {
-    kListed,    // transferred or called up: listed for ClubsFault
-    kAtClub,    // never either, at a club: each club line of his is of that club
-    kAtNoClub,  // never either, at no club: his club lines are of one club
-    kAstray,    // a kAtNoClub player whose lines are not: UntransferredFault names the line
-};
-// The club of a kAtNoClub player none of whose club lines is read yet.
+// The club a player's lines are held to, besides a club: a player at no club none of whose
+// club lines is read yet; a player transferred or called up, whose lines are listed for
+// ClubsFault; a player never either whose lines are not of one club (at a club, a fault the
+// lines are read again for; at none, UntransferredFault names the line). No line of the file
+// names these: the read holds every club to the teams.
 constexpr std::int32_t kNoLineYet = INT32_MIN;
+constexpr std::int32_t kListed = INT32_MIN + 1;
+constexpr std::int32_t kAstray = INT32_MIN + 2;
 
-// A player as the pass over the season lines leaves him: his career figures summed from his
-// lines, and the club his lines are held to.
-struct PlayerPass {
-    std::int64_t goals = 0, games = 0, cards = 0;
-    std::int32_t club = kNobody;
-    LineCheck how = kListed;
+// A player as the checks take him, one entry for each, filled from his own record: nothing of
+// it needs a table cleared the size of the players. (Aligned to 64 bytes, an entry is found from
+// the player's number with a shift.)
+struct alignas(64) PlayerPass {
+    // His career figures less the sums of his season lines: all 0 when they agree. (Kept apart,
+    // each is taken from with one instruction of its own, not gathered into a vector first.)
+    std::int64_t goals;
+    std::int32_t club;        // the club his lines are held to (or one of the above)
+    std::int32_t first_line;  // listed: 1 + his first season line, 0: none
+    std::int64_t games;
+    // This season's games of his lines less those of his entries by competition.
+    std::int64_t season_games;
+    std::int64_t cards;
+    std::int32_t first_transfer;  // 1 + his first row of the transfer log, 0: none
+    std::int32_t callup;          // 1 + his entry of callups, 0: none
+    std::int32_t season_line;     // 1 + his first line of this season (from season_from_), 0: none
+    bool bound;                   // a figure of this season's at the count's bound
 };
 
 class CareerCheck {
@@ -116,8 +126,33 @@ class CareerCheck {
           season_(g.game_state.season),
           clubs_(ClubLimit(g)),
           teams_(static_cast<int>(g.teams.size())),
-          transfers_(g.transfer_log, &t_transfer::player, g.players.size()),
-          callup_of_(g.players.size(), kNobody) {
+          pass_(new PlayerPass[g.players.size()]),
+          next_transfer_(new std::int32_t[g.transfer_log.size()]) {
+        // Most players were never transferred nor called up: every line of one at a club is of
+        // that club, and every club line of one at none (he retired) is of one club.
+        for (std::size_t p = 0; p < g.players.size(); ++p) {
+            const t_player& pl = g.players[p];
+            pass_[p] = {.goals = pl.goals,
+                        .club = IsClubIndex(pl.team) ? pl.team : kNoLineYet,
+                        .first_line = 0,
+                        .games = pl.games,
+                        .season_games = 0,
+                        .cards = pl.cards,
+                        .first_transfer = 0,
+                        .callup = 0,
+                        .season_line = 0,
+                        .bound = false};
+        }
+        // The dummy's lines are nobody's career: listed, and never looked at.
+        if (g.players.size() > 0) pass_[0].club = kListed;
+        // Each player's transfers chained in the log's order, read from its end.
+        for (std::size_t i = g.transfer_log.size(); i-- > 0;) {
+            const auto p = static_cast<std::uint32_t>(g.transfer_log[i].player);
+            if (p >= g.players.size()) continue;
+            next_transfer_[i] = pass_[p].first_transfer;
+            pass_[p].first_transfer = static_cast<std::int32_t>(i + 1);
+            pass_[p].club = kListed;
+        }
         moves_ = LogHoldsMoves();
         // Each transfer's season, the log running in the order of the days: the years' first
         // days passed one by one.
@@ -139,11 +174,12 @@ class CareerCheck {
             const t_callup& c = g_.callups[i];
             if (c.player <= 0 || !InTable(g_.players, c.player))
                 return Says("callups[", i, "].player: o jogador ", c.player, " não existe");
-            std::int32_t& seen = callup_of_[static_cast<std::size_t>(c.player)];
-            if (seen != kNobody)
+            PlayerPass& seen = pass_[static_cast<std::size_t>(c.player)];
+            if (seen.callup != 0)
                 return Says("callups[", i, "].player: ", PlayerText(g_, c.player),
-                            " já foi convocado (callups[", seen, "])");
-            seen = static_cast<std::int32_t>(i);
+                            " já foi convocado (callups[", seen.callup - 1, "])");
+            seen.callup = static_cast<std::int32_t>(i + 1);
+            seen.club = kListed;
             const std::int32_t team = g_.players[static_cast<std::size_t>(c.player)].team;
             const auto where = [&] {
                 return Says("callups[", i, "].return_team vale ", c.return_team, ": ",
@@ -165,177 +201,136 @@ class CareerCheck {
         return {};
     }
 
+    // One pass over the season lines, from the table's end: each line is taken from its player's
+    // figures and held to his club (only a line of a club other than the one held to is looked
+    // at further), each listed line goes in front of its player's chain, and each of this
+    // season's (the table's last, as it runs in the order of the seasons) in front of his chain
+    // of the season, its games counted.
+    void ReadLines() {
+        const auto& lines = g_.player_seasons;
+        const std::size_t players = g_.players.size();
+        season_from_ = lines.size();
+        while (season_from_ > 0 && lines[season_from_ - 1].season == season_) --season_from_;
+        next_line_.reset(new std::int32_t[lines.size()]);
+        next_season_line_.reset(new std::int32_t[lines.size() - season_from_]);
+        PlayerPass* const pass = pass_.get();
+        const auto take = [&](std::size_t i) -> PlayerPass* {
+            const t_player_season& l = lines[i];
+            const auto p = static_cast<std::uint32_t>(l.player);
+            if (p >= players) return nullptr;
+            PlayerPass& s = pass[p];
+            s.goals -= l.goals;
+            s.games -= l.games;
+            s.cards -= std::int64_t{l.yellow_cards} + l.red_cards;
+            if (l.club != s.club) stray_ |= OtherClub(s, i);
+            return &s;
+        };
+        for (std::size_t i = lines.size(); i-- > season_from_;) {
+            PlayerPass* s = take(i);
+            if (!s) continue;
+            s->season_games += lines[i].games;
+            s->bound |= lines[i].games == kLastCount;
+            next_season_line_[i - season_from_] = s->season_line;
+            s->season_line = static_cast<std::int32_t>(i - season_from_ + 1);
+        }
+        for (std::size_t i = season_from_; i-- > 0;) take(i);
+    }
+
     // This season's games by competition (the squad list's): each entry is kept under the club
     // of the player's first match in the competition (his later ones, for another club after a
     // transfer, count there too), a club he has this season's line of; together they are the
     // games of his lines of the season.
     std::string Appearances() {
-        // This season's lines are the last of the table, which runs in the order of the seasons.
         const auto& lines = g_.player_seasons;
-        std::size_t from = lines.size();
-        while (from > 0 && lines[from - 1].season == season_) --from;
-        // Only this season's players are counted, each in a slot of his own: a table the size
-        // of the players for each sum would cost more than the sums.
-        struct Slot {
-            std::int32_t player;
-            std::int32_t last = 0;  // 1 + his last line of the season
-            std::int64_t games = 0, counted = 0;
-            bool bound = false;
-        };
-        std::vector<Slot> slots;
-        std::vector<std::int32_t> slot_of(g_.players.size(), 0);  // 1 + his slot, 0: none
-        std::vector<std::int32_t> before(lines.size() - from, 0);
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const auto p = static_cast<std::uint32_t>(lines[i].player);
-            if (p >= slot_of.size()) continue;
-            std::int32_t& k = slot_of[p];
-            if (k == 0) {
-                slots.push_back({static_cast<std::int32_t>(p)});
-                k = static_cast<std::int32_t>(slots.size());
-            }
-            Slot& s = slots[static_cast<std::size_t>(k - 1)];
-            before[i - from] = s.last;
-            s.last = static_cast<std::int32_t>(i - from + 1);
-            s.games += lines[i].games;
-            s.bound |= lines[i].games == kLastCount;
-        }
-        const auto last_of = [&](std::uint32_t p) {
-            if (p >= slot_of.size() || slot_of[p] == 0) return std::int32_t{0};
-            return slots[static_cast<std::size_t>(slot_of[p] - 1)].last;
-        };
+        const std::size_t players = g_.players.size();
         const auto& entries = g_.season_appearances;
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const t_competition_tally& a = entries[e];
             const auto p = static_cast<std::uint32_t>(a.player);
             bool played = false;
-            for (std::int32_t n = last_of(p); n > 0 && !played;
-                 n = before[static_cast<std::size_t>(n - 1)])
-                played = lines[from + static_cast<std::size_t>(n - 1)].club == a.club;
+            if (p < players)
+                for (std::int32_t n = pass_[p].season_line; n > 0 && !played;
+                     n = next_season_line_[static_cast<std::size_t>(n - 1)])
+                    played = lines[season_from_ + static_cast<std::size_t>(n - 1)].club == a.club;
             if (!played) {
-                // His lines of the season, where one of them is the field that moved.
+                // His lines of the season, the last first, where one of them is the field that
+                // moved.
                 std::string season_lines;
-                for (std::int32_t n = last_of(p); n > 0;
-                     n = before[static_cast<std::size_t>(n - 1)])
-                    season_lines += Says(
-                        ", player_seasons[", from + static_cast<std::size_t>(n - 1), "].club: ",
-                        TeamName(g_, lines[from + static_cast<std::size_t>(n - 1)].club));
-                return Says("season_appearances[", e, "].club: ",
-                            p > 0 && p < slot_of.size() ? PlayerText(g_, a.player)
-                                                        : Says("o jogador ", a.player),
-                            " não jogou pelo ", TeamName(g_, a.club),
-                            " nesta temporada (player_seasons", season_lines, ")");
+                for (const std::size_t i : SeasonLinesLastFirst(p))
+                    season_lines +=
+                        Says(", player_seasons[", i, "].club: ", TeamName(g_, lines[i].club));
+                return Says(
+                    "season_appearances[", e, "].club: ",
+                    p > 0 && p < players ? PlayerText(g_, a.player) : Says("o jogador ", a.player),
+                    " não jogou pelo ", TeamName(g_, a.club), " nesta temporada (player_seasons",
+                    season_lines, ")");
             }
-            Slot& s = slots[static_cast<std::size_t>(slot_of[p] - 1)];
-            s.counted += a.count;
+            PlayerPass& s = pass_[p];
+            s.season_games -= a.count;
             s.bound |= a.count == kLastCount;
         }
         // The first player, by number, whose games do not add up; a player without a line of the
         // season has no entry either (it would have been refused above).
-        const Slot* off = nullptr;
-        for (const Slot& s : slots)
-            if (s.player > 0 && s.counted != s.games && !s.bound &&
-                (!off || s.player < off->player))
-                off = &s;
-        if (!off) return {};
-        const int p = off->player;
+        std::size_t p = 1;
+        while (p < players && (pass_[p].season_games == 0 || pass_[p].bound)) ++p;
+        if (p >= players) return {};
         // Every entry of his is a term of the sum.
         std::string where;
+        std::int64_t counted = 0, games = 0;
         for (std::size_t e = 0; e < entries.size(); ++e)
-            if (entries[e].player == p)
+            if (entries[e].player == static_cast<std::int32_t>(p)) {
                 where += Says(where.empty() ? "" : " + ", "season_appearances[", e, "].count");
+                counted += entries[e].count;
+            }
         std::string season_lines;
-        for (std::int32_t n = off->last; n > 0; n = before[static_cast<std::size_t>(n - 1)])
-            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[",
-                                 from + static_cast<std::size_t>(n - 1), "].games");
+        for (const std::size_t i : SeasonLinesLastFirst(static_cast<std::uint32_t>(p))) {
+            season_lines += Says(season_lines.empty() ? "" : ", ", "player_seasons[", i, "].games");
+            games += lines[i].games;
+        }
         return Says(where.empty() ? std::string("season_appearances") : where, ": os jogos de ",
-                    PlayerText(g_, p), " nas competições desta temporada somam ", off->counted,
-                    " e os da temporada dele pelos clubes (",
+                    PlayerText(g_, static_cast<int>(p)), " nas competições desta temporada somam ",
+                    counted, " e os da temporada dele pelos clubes (",
                     season_lines.empty() ? std::string("player_seasons") : season_lines, ") ",
-                    off->games);
+                    games);
     }
 
     std::string Players() {
         const std::size_t players = g_.players.size();
-        // Most players were never transferred nor called up: every line of one at a club is of
-        // that club, and every club line of one at none (he retired) is of one club, which the
-        // pass over the table that sums the lines tells as it goes. Only the others' lines are
-        // listed for ClubsFault.
-        std::vector<PlayerPass> pass(players);
-        for (std::size_t p = 1; p < players; ++p) {
-            if (transfers_.First(p) >= 0 || callup_of_[p] != kNobody) continue;
-            const std::int32_t team = g_.players[p].team;
-            pass[p].how = IsClubIndex(team) ? kAtClub : kAtNoClub;
-            pass[p].club = IsClubIndex(team) ? team : kNoLineYet;
-        }
-        line_from_.assign(players + 1, 0);
-        std::vector<std::int32_t> listed;
         const auto& lines = g_.player_seasons;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const t_player_season& l = lines[i];
-            const auto p = static_cast<std::uint32_t>(l.player);
-            if (p >= players) continue;
-            PlayerPass& s = pass[p];
-            s.goals += l.goals;
-            s.games += l.games;
-            s.cards += std::int64_t{l.yellow_cards} + l.red_cards;
-            if (s.how == kListed) {
-                ++line_from_[p + 1];
-                listed.push_back(static_cast<std::int32_t>(i));
-                continue;
-            }
-            if (s.how == kAstray) continue;
-            if (IsNationalIndex(l.club)) {
-                if (NationalLineFits(static_cast<int>(p), l.club)) continue;
-                // A retired player's lines are judged after the figures, in ClubsFault's turn.
-                if (s.how == kAtNoClub) {
-                    s.how = kAstray;
-                    continue;
-                }
-                return NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
-            }
-            if (l.club == s.club) continue;
-            if (s.how == kAtNoClub) {
-                if (s.club == kNoLineYet)
-                    s.club = l.club;
-                else
-                    s.how = kAstray;
-                continue;
-            }
-            return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
-                        " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
-                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, s.club),
-                        " (players[", p, "].team)");
-        }
+        // A player never moved whose line is of another club: the first such line is named.
+        if (stray_) return StrayLineFault();
+        // The figures' differences are gathered together, and the players whose clubs are
+        // looked at further noted, in the order of their numbers.
+        std::int64_t off = 0;
+        std::vector<std::int32_t> looked_at;
+        looked_at.reserve(g_.transfer_log.size() + g_.callups.size());
         for (std::size_t p = 1; p < players; ++p) {
-            const PlayerPass& s = pass[p];
-            if (std::string fault = FiguresFault(static_cast<int>(p), s.goals, s.games, s.cards);
-                !fault.empty())
-                return fault;
+            const PlayerPass& s = pass_[p];
+            off |= s.goals | s.games | s.cards;
+            if (s.club == kListed || s.club == kAstray)
+                looked_at.push_back(static_cast<std::int32_t>(p));
         }
+        if (off != 0)
+            for (std::size_t p = 1; p < players; ++p) {
+                const t_player& pl = g_.players[p];
+                const PlayerPass& s = pass_[p];
+                if (std::string fault = FiguresFault(static_cast<int>(p), pl.goals - s.goals,
+                                                     pl.games - s.games, pl.cards - s.cards);
+                    !fault.empty())
+                    return fault;
+            }
         // A log of rows that are no moves, or out of the order of the days, is the histories'
         // check's to refuse: the clubs are not read from it.
         if (!moves_) return {};
-        for (std::size_t p = 0; p < players; ++p) line_from_[p + 1] += line_from_[p];
-        line_index_.resize(listed.size());
-        {
-            std::vector<std::int32_t> filled(line_from_.begin(), line_from_.end() - 1);
-            for (const std::int32_t i : listed) {
-                const auto p = static_cast<std::size_t>(lines[static_cast<std::size_t>(i)].player);
-                line_index_[static_cast<std::size_t>(filled[p]++)] = i;
-            }
-        }
-        for (std::size_t p = 1; p < players; ++p) {
-            if (pass[p].how == kListed) {
-                if (std::string fault = ClubsFault(static_cast<int>(p)); !fault.empty())
-                    return fault;
-            } else if (pass[p].how == kAstray) {
-                // Rare (a damaged file): his lines looked up again, for the words.
+        for (const std::int32_t p : looked_at) {
+            if (pass_[static_cast<std::size_t>(p)].club == kListed) {
+                if (std::string fault = ClubsFault(p); !fault.empty()) return fault;
+            } else {
+                // Astray, rare (a damaged file): his lines looked up again, for the words.
                 std::vector<std::int32_t> own;
                 for (std::size_t i = 0; i < lines.size(); ++i)
-                    if (lines[i].player == static_cast<std::int32_t>(p))
-                        own.push_back(static_cast<std::int32_t>(i));
-                if (std::string fault =
-                        UntransferredFault(static_cast<int>(p), kNobody, kNobody, own);
+                    if (lines[i].player == p) own.push_back(static_cast<std::int32_t>(i));
+                if (std::string fault = UntransferredFault(p, kNobody, kNobody, own);
                     !fault.empty())
                     return fault;
             }
@@ -346,6 +341,61 @@ class CareerCheck {
     std::string Coaches();
 
   private:
+    // A line of another club than the one its player's lines are held to, met by the pass over
+    // them: listed, or held to his club. True when it is a fault of a player at a club never
+    // moved, which StrayLineFault names.
+    bool OtherClub(PlayerPass& s, std::size_t i) {
+        const t_player_season& l = g_.player_seasons[i];
+        if (s.club == kListed) {
+            next_line_[i] = s.first_line;
+            s.first_line = static_cast<std::int32_t>(i + 1);
+            return false;
+        }
+        if (s.club == kAstray) return false;
+        if (IsNationalIndex(l.club)) {
+            if (NationalLineFits(l.player, l.club)) return false;
+        } else if (s.club == kNoLineYet) {
+            s.club = l.club;
+            return false;
+        }
+        s.club = kAstray;
+        // A retired player's lines are judged after the figures, in ClubsFault's turn.
+        return IsClubIndex(g_.players[static_cast<std::size_t>(l.player)].team);
+    }
+
+    // The player's lines of this season, his last first.
+    std::vector<std::size_t> SeasonLinesLastFirst(std::uint32_t p) const {
+        std::vector<std::size_t> own;
+        if (p < g_.players.size())
+            for (std::int32_t n = pass_[p].season_line; n > 0;
+                 n = next_season_line_[static_cast<std::size_t>(n - 1)])
+                own.push_back(season_from_ + static_cast<std::size_t>(n - 1));
+        std::reverse(own.begin(), own.end());
+        return own;
+    }
+
+    // The first line, in the table's order, of a player at a club never moved that is neither of
+    // his club nor of his country's national team.
+    std::string StrayLineFault() const {
+        const auto& lines = g_.player_seasons;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const t_player_season& l = lines[i];
+            const auto p = static_cast<std::uint32_t>(l.player);
+            if (p >= g_.players.size() || pass_[p].club == kListed) continue;
+            const std::int32_t team = g_.players[p].team;
+            if (!IsClubIndex(team) || l.club == team) continue;
+            if (IsNationalIndex(l.club)) {
+                if (NationalLineFits(static_cast<int>(p), l.club)) continue;
+                return NationalLineFault(static_cast<int>(p), static_cast<std::int32_t>(i));
+            }
+            return Says("player_seasons[", i, "].club: ", PlayerText(g_, static_cast<int>(p)),
+                        " jogou pelo ", TeamName(g_, l.club), " na temporada ", l.season,
+                        ", e ele, sem transferências (transfer_log), é do ", TeamName(g_, team),
+                        " (players[", p, "].team)");
+        }
+        return {};
+    }
+
     // Whether every row of the transfer log moves a player from one club to another, in the
     // order of the days and none after today.
     bool LogHoldsMoves() const {
@@ -391,13 +441,13 @@ class CareerCheck {
     // last to where he is now (or is sent back to from his national team).
     std::string ClubsFault(int p) {
         const t_player& pl = g_.players[static_cast<std::size_t>(p)];
-        const std::int32_t call = callup_of_[static_cast<std::size_t>(p)];
+        const std::int32_t call = pass_[static_cast<std::size_t>(p)].callup - 1;
         // The club he belongs to now: his own, or the one his call-up sends him back to.
         std::int32_t home = kNobody;
         if (IsClubIndex(pl.team)) home = pl.team;
         if (call != kNobody && IsClubIndex(g_.callups[static_cast<std::size_t>(call)].return_team))
             home = g_.callups[static_cast<std::size_t>(call)].return_team;
-        const std::int32_t first_transfer = transfers_.First(static_cast<std::size_t>(p));
+        const std::int32_t first_transfer = pass_[static_cast<std::size_t>(p)].first_transfer - 1;
         if (first_transfer < 0) return UntransferredFault(p, home, call, PlayerLines(p));
 
         ClubsNow now{g_.transfer_log[static_cast<std::size_t>(first_transfer)].from_team};
@@ -407,7 +457,7 @@ class CareerCheck {
         // Takes his transfers of the seasons before `season`, noting where each may have left him
         // in `seen`; false at a move that does not follow the one before (at `next`).
         const auto move_to = [&](int season) {
-            for (; next >= 0; next = transfers_.Next(next)) {
+            for (; next >= 0; next = next_transfer_[static_cast<std::size_t>(next)] - 1) {
                 if (transfer_season_[static_cast<std::size_t>(next)] >= season) break;
                 const t_transfer& t = g_.transfer_log[static_cast<std::size_t>(next)];
                 if (!now.Has(t.from_team)) return false;
@@ -421,7 +471,9 @@ class CareerCheck {
         int at_season = -1;
         // Whether he moved in the season at hand: else he was where he stood at its start.
         bool moved = false;
-        for (const std::int32_t i : PlayerLines(p)) {
+        for (std::int32_t n = pass_[static_cast<std::size_t>(p)].first_line; n > 0;
+             n = next_line_[static_cast<std::size_t>(n - 1)]) {
+            const std::int32_t i = n - 1;
             const t_player_season& l = g_.player_seasons[static_cast<std::size_t>(i)];
             if (l.season != at_season) {
                 at_season = l.season;
@@ -511,7 +563,7 @@ class CareerCheck {
         return g_.teams[static_cast<std::size_t>(team)].country ==
                g_.players[static_cast<std::size_t>(p)].nationality;
     }
-    std::string NationalLineFault(int p, std::int32_t line) {
+    std::string NationalLineFault(int p, std::int32_t line) const {
         const std::int32_t team = g_.player_seasons[static_cast<std::size_t>(line)].club;
         if (NationalLineFits(p, team)) return {};
         return Says("player_seasons[", line, "].club: ", PlayerText(g_, p), " jogou pela ",
@@ -519,10 +571,12 @@ class CareerCheck {
     }
 
     // The season lines of a player Players() listed, in the table's order.
-    std::span<const std::int32_t> PlayerLines(int p) const {
-        const auto from = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p)]);
-        const auto to = static_cast<std::size_t>(line_from_[static_cast<std::size_t>(p) + 1]);
-        return std::span<const std::int32_t>(line_index_).subspan(from, to - from);
+    std::span<const std::int32_t> PlayerLines(int p) {
+        own_lines_.clear();
+        for (std::int32_t n = pass_[static_cast<std::size_t>(p)].first_line; n > 0;
+             n = next_line_[static_cast<std::size_t>(n - 1)])
+            own_lines_.push_back(n - 1);
+        return own_lines_;
     }
 
     bool IsClubIndex(std::int32_t team) const { return team >= 0 && team < clubs_; }
@@ -531,10 +585,16 @@ class CareerCheck {
     const GameData& g_;
     int season_;
     int clubs_, teams_;
-    Chains transfers_;
-    // The season lines of the players listed for ClubsFault (PlayerLines), by player.
-    std::vector<std::int32_t> line_from_, line_index_;
-    std::vector<std::int32_t> callup_of_;  // by player: his entry of callups, -1: none
+    std::unique_ptr<PlayerPass[]> pass_;  // by player
+    // By row of the transfer log: 1 + the player's next row, 0: none.
+    std::unique_ptr<std::int32_t[]> next_transfer_;
+    // By season line of a listed player: 1 + his next line, 0: none.
+    std::unique_ptr<std::int32_t[]> next_line_;
+    // Where this season's lines begin, and by line of the season: 1 + the player's next one.
+    std::size_t season_from_ = 0;
+    std::unique_ptr<std::int32_t[]> next_season_line_;
+    bool stray_ = false;  // a player never moved has a line of another club (StrayLineFault)
+    std::vector<std::int32_t> own_lines_;  // PlayerLines's
     bool moves_ = false;                   // the log holds moves (LogHoldsMoves)
     std::vector<std::int32_t> transfer_season_;
 };
@@ -552,7 +612,7 @@ std::string CareerCheck::Coaches() {
     // Each club's last appointment.
     std::vector<std::int32_t> last_of_club(static_cast<std::size_t>(std::max(clubs_, 0)), kNobody);
     for (std::size_t a = 0; a < log.size(); ++a)
-        if (IsClub(g_, log[a].team))
+        if (IsClubIndex(log[a].team))
             last_of_club[static_cast<std::size_t>(log[a].team)] = static_cast<std::int32_t>(a);
     struct Stretch {
         std::int32_t club, from, appointment;  // appointment -1: the new game's
@@ -579,7 +639,7 @@ std::string CareerCheck::Coaches() {
         };
         for (std::int32_t i = lines.First(c); i >= 0; i = lines.Next(i)) {
             const t_coach_season& l = g_.coach_seasons[static_cast<std::size_t>(i)];
-            if (IsNationalTeam(g_, l.team) ? coach.human : covered(l.team, l.season)) continue;
+            if (IsNationalIndex(l.team) ? coach.human : covered(l.team, l.season)) continue;
             // The appointment of the stretch that holds the season, if none of his lines is of
             // its club in it, is the one that names another club.
             for (std::size_t k = 0; k < stretches.size(); ++k) {
@@ -602,7 +662,7 @@ std::string CareerCheck::Coaches() {
         }
         // The club he coaches now (a slot a new game left for a human coach who did not come
         // holds no coach, at no club).
-        if (!coach.employed || !IsClub(g_, coach.club)) continue;
+        if (!coach.employed || !IsClubIndex(coach.club)) continue;
         const Stretch* last = stretches.empty() ? nullptr : &stretches.back();
         if (last && last->club == coach.club) continue;
         if (last && last->appointment >= 0)
@@ -637,6 +697,7 @@ std::string CareerCheck::Coaches() {
 std::string CareerRecordsFault(const GameData& game) {
     CareerCheck check(game);
     if (std::string fault = check.CallUps(); !fault.empty()) return fault;
+    check.ReadLines();
     if (std::string fault = check.Appearances(); !fault.empty()) return fault;
     if (std::string fault = check.Players(); !fault.empty()) return fault;
     return check.Coaches();

@@ -641,10 +641,11 @@ std::string CheckOtherHistories(const GameData& g) {
     std::vector<std::uint32_t> kinds_of(g.teams.size(), 0);
     // A row's club played a match of the competition's kind in the row's season: the result
     // history keeps every season's (in the order of the seasons), the kinds of the season at hand
-    // gathered by team, each with the season it was gathered in.
-    std::vector<std::uint32_t> kinds_played(g.teams.size(), 0);
-    std::vector<std::int32_t> gathered_in(g.teams.size(), 0);
-    std::size_t next_result = 0;
+    // gathered by team, each with the season it was gathered in (the season the high half of
+    // the team's entry, the kinds' bits the low one).
+    std::vector<std::uint64_t> played(g.teams.size(), 0);
+    const t_result_entry* next_result = g.result_history.data();
+    const t_result_entry* const results_end = next_result + g.result_history.size();
     int results_season = 0;
     for (std::size_t i = 0; i < g.club_competition_history.size(); ++i) {
         const t_club_result& r = g.club_competition_history[i];
@@ -653,30 +654,33 @@ std::string CheckOtherHistories(const GameData& g) {
             (r.kind == ckNationalLeague && !IsLeagueClub(g, r.team)))
             return Says("club_competition_history: a linha ", i, " põe o ", TeamName(g, r.team),
                         " (team) numa competição do tipo (kind) ", r.kind, " que ele não joga");
+        const std::uint64_t season_mark = std::uint64_t{static_cast<std::uint32_t>(r.season)}
+                                          << 32;
         if (r.season != results_season) {
             results_season = r.season;
-            const auto& results = g.result_history;
-            while (next_result < results.size() && results[next_result].season < r.season)
-                ++next_result;
+            while (next_result != results_end && next_result->season < r.season) ++next_result;
             const auto teams = static_cast<std::uint32_t>(g.teams.size());
-            for (; next_result < results.size() && results[next_result].season == r.season;
-                 ++next_result) {
-                const t_result_entry& e = results[next_result];
+            const auto gather = [&](std::int32_t team, std::uint32_t bit) {
+                const auto t = static_cast<std::uint32_t>(team);
+                if (t >= teams) return;
+                std::uint64_t& v = played[t];
+                if ((v >> 32) != season_mark >> 32) v = season_mark;
+                v |= bit;
+            };
+            for (; next_result != results_end && next_result->season == r.season; ++next_result) {
+                const t_result_entry& e = *next_result;
                 // Every league club plays the league: its matches, most of the history, are not
                 // gathered. Every kind is 0..10, as the read holds it.
                 if (e.kind == ckNationalLeague) continue;
                 const std::uint32_t bit = 1u << (static_cast<std::uint32_t>(e.kind) & 31u);
-                for (const std::int32_t team : {e.home, e.away}) {
-                    const auto t = static_cast<std::uint32_t>(team);
-                    if (t >= teams) continue;
-                    if (gathered_in[t] != r.season) gathered_in[t] = r.season, kinds_played[t] = 0;
-                    kinds_played[t] |= bit;
-                }
+                gather(e.home, bit);
+                gather(e.away, bit);
             }
         }
         const auto t = static_cast<std::size_t>(r.team);
         if (r.kind != ckNationalLeague &&
-            (gathered_in[t] != r.season || ((kinds_played[t] >> r.kind) & 1u) == 0))
+            ((played[t] >> 32) != season_mark >> 32 ||
+             ((static_cast<std::uint32_t>(played[t]) >> r.kind) & 1u) == 0))
             return Says("club_competition_history[", i, "].team: o ", TeamName(g, r.team),
                         " não jogou partida do tipo ", r.kind, " na temporada ", r.season,
                         " (result_history)");

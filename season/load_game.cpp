@@ -23,8 +23,8 @@ std::string LoadErrorMessage(FileReadStatus status, int error_number) {
 
 // What follows the read of the saved tables before the game may be swapped in: the values
 // never saved, the calendar and the checks that span tables. Why the load refuses the game,
-// empty when it takes it.
-std::string CompleteAndCheck(GameData& g, std::string_view file_name) {
+// empty when it takes it. `payrolls` is left with the clubs' payrolls the checks counted.
+std::string CompleteAndCheck(GameData& g, std::string_view file_name, ClubPayrolls& payrolls) {
     // Later saves write back to the file loaded, but only under its own name: one the name
     // field cannot hold whole (too long, a character without a 1252 form) would be saved as
     // another file, perhaps one the load window never lists. The first save then asks for a
@@ -39,7 +39,7 @@ std::string CompleteAndCheck(GameData& g, std::string_view file_name) {
     // whatever a game saved in the middle of a match day held.
     for (t_team& team : g.teams) team.match_strength_index = -1;
     BuildSeasonCalendar(g);
-    if (const std::string broken = SavedGameInconsistency(g); !broken.empty())
+    if (const std::string broken = SavedGameInconsistency(g, payrolls); !broken.empty())
         return std::string(kInvalidSaveMessage) + ": " + broken;
     return {};
 }
@@ -48,9 +48,10 @@ std::string CompleteAndCheck(GameData& g, std::string_view file_name) {
 LoadOutcome FinishLoad(std::unique_ptr<GameData> scratch, std::string_view file_name) {
     LoadOutcome out;
     GameData& g = *scratch;
-    out.message = CompleteAndCheck(g, file_name);
+    ClubPayrolls payrolls;
+    out.message = CompleteAndCheck(g, file_name, payrolls);
     if (!out.message.empty()) return out;
-    RecomputeDerivedValues(g);
+    RecomputeDerivedValues(g, payrolls);
     ReserveHistoryGrowth(g);
     SwapInGame(g);
     out.loaded = true;
@@ -201,7 +202,8 @@ void LoadReadBack::Read(std::size_t size, std::string file_name) {
         done_ = true;
     }
     changed_.notify_all();
-    if (read) refusal = CompleteAndCheck(*scratch, file_name);
+    ClubPayrolls payrolls;
+    if (read) refusal = CompleteAndCheck(*scratch, file_name, payrolls);
     // Read by End after the join.
     refusal_ = std::move(refusal);
 }

@@ -408,10 +408,9 @@ std::string CheckCalendarDay(const GameData& g) {
 // Wages are never negative; a club's wage bill, computed again from them, must fit the record
 // that holds it (the game would otherwise pay from a bill that is not the wages' sum); and the
 // squads hold what the game keeps them to after every round.
-std::string CheckSquads(const GameData& g) {
+std::string CheckSquads(const GameData& g, const ClubPayrolls& payrolls) {
     for (std::size_t p = 1; p < g.players.size(); ++p)
         if (g.players[p].wage < 0) return Says("o jogador ", p, " tem salário (wage) negativo");
-    const ClubPayrolls payrolls = CountClubPayrolls(g);
     for (std::size_t club = 0; club < payrolls.wages.size(); ++club) {
         const t_team& team = g.teams[club];
         if (payrolls.wages[club] > INT32_MAX)
@@ -563,22 +562,34 @@ NarrowerLoadForTest::~NarrowerLoadForTest() {
     narrower_load_for_test = before_;
 }
 
-std::string SavedGameInconsistency(const GameData& game) {
-    for (auto check : {CheckHumans,          CheckLeagueCounts,    CheckMainCountry,
-                       CompetitionKeysFault, CheckTeamSplit,       CheckRegionalDivision,
-                       CheckStandings,       CheckCalendarDay,     CompetitionProgressFault,
-                       CheckRecords,         CheckGameTexts,       CheckSquads,
-                       CoachFault,           CheckTournamentTeams, CheckTournamentRanking,
-                       CheckStadiumWorks,    ArchivedMatchesFault, MatchEventValuesFault,
-                       RatingTotalsFault,    HistoriesFault,       CareerRecordsFault,
-                       PlayerRecordsFault,   TablePositionsFault,  BankLoanFault})
+std::string SavedGameInconsistency(const GameData& game, ClubPayrolls& payrolls) {
+    for (auto check : {CheckHumans, CheckLeagueCounts, CheckMainCountry, CompetitionKeysFault,
+                       CheckTeamSplit, CheckRegionalDivision, CheckStandings, CheckCalendarDay,
+                       CompetitionProgressFault, CheckRecords, CheckGameTexts})
+        if (std::string broken = check(game); !broken.empty()) return broken;
+    // Counted once the checks before the squads' have passed, and kept for the recount of the
+    // derived values: the game does not change until then.
+    payrolls = CountClubPayrolls(game);
+    if (std::string broken = CheckSquads(game, payrolls); !broken.empty()) return broken;
+    for (auto check :
+         {CoachFault, CheckTournamentTeams, CheckTournamentRanking, CheckStadiumWorks,
+          ArchivedMatchesFault, MatchEventValuesFault, RatingTotalsFault, HistoriesFault,
+          CareerRecordsFault, PlayerRecordsFault, TablePositionsFault, BankLoanFault})
         if (std::string broken = check(game); !broken.empty()) return broken;
     if (narrower_load_for_test) return narrower_load_for_test(game);
     return {};
 }
 
+std::string SavedGameInconsistency(const GameData& game) {
+    ClubPayrolls payrolls;
+    return SavedGameInconsistency(game, payrolls);
+}
+
 void RecomputeDerivedValues(GameData& game) {
-    const ClubPayrolls payrolls = CountClubPayrolls(game);
+    RecomputeDerivedValues(game, CountClubPayrolls(game));
+}
+
+void RecomputeDerivedValues(GameData& game, const ClubPayrolls& payrolls) {
     const std::vector<long long>& wages = payrolls.wages;
     for (int club = 0; club < static_cast<int>(wages.size()) && InTable(game.finances, club);
          ++club)

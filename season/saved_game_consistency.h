@@ -28,6 +28,10 @@ std::string TallyFault(const t_team& team, int kind);
 // Empty when the game agrees with itself; else what disagrees, in words for the player, with
 // the name of the field. Needs the season's calendar built.
 std::string SavedGameInconsistency(const GameData& game);
+struct ClubPayrolls;
+// The same, leaving in `payrolls` the clubs' payrolls its squad check counted (when it got that
+// far), so that the load need not count them again for RecomputeDerivedValues.
+std::string SavedGameInconsistency(const GameData& game, ClubPayrolls& payrolls);
 
 // The check of a whole game a Held entry of the table of domains names: the function the load
 // runs for it (SavedGameInconsistency, or the reader's own for the version), empty when the
@@ -70,5 +74,7 @@ std::string CoachFault(const GameData& game);
 // The wage bills and the clubs' squad sizes computed again from the players and their call-ups
 // (a called-up player counts at his club).
 void RecomputeDerivedValues(GameData& game);
+// The same from payrolls already counted on the game as it stands.
+void RecomputeDerivedValues(GameData& game, const ClubPayrolls& payrolls);
 
 }  // namespace kv
