@@ -282,8 +282,8 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     }
     // Whether `other` tests the same wide fields and set as these lanes, whatever its words.
     bool SameButWordsAs(const FieldLanes& other) const {
-        if (flat_ != other.flat_ || set_word_ != other.set_word_ ||
-            set_mask_ != other.set_mask_ || wides_ != other.wides_)
+        if (flat_ != other.flat_ || set_word_ != other.set_word_ || set_mask_ != other.set_mask_ ||
+            wides_ != other.wides_)
             return false;
         for (std::size_t k = 0; k < wides_; ++k)
             if (wide_[k].offset != other.wide_[k].offset ||
@@ -497,8 +497,10 @@ class CaseLanes {
             bool alike = true;
             for (const auto& lanes : cases) alike = alike && lanes.SameWordAs(cases[0], w);
             if (alike) continue;
-            if (differing_ == kMostDiffering) ok_ = false;
-            else words_[differing_++] = w;
+            if (differing_ == kMostDiffering)
+                ok_ = false;
+            else
+                words_[differing_++] = w;
             common_.Free(w);
         }
     }

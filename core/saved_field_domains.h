@@ -1352,7 +1352,7 @@ inline void PutInCase(t_player& p, std::size_t k) {
 inline constexpr std::size_t kKindCases = kCompetitionKindCount + 1;
 inline std::size_t KindCase(std::int32_t kind) {
     return kind >= 0 && kind < kCompetitionKindCount ? static_cast<std::size_t>(kind)
-                                                      : kCompetitionKindCount;
+                                                     : kCompetitionKindCount;
 }
 inline std::int32_t KindOfCase(std::size_t k) {
     return k < kCompetitionKindCount ? static_cast<std::int32_t>(k) : -1;
@@ -1420,11 +1420,10 @@ template <class C, class Record, class... Args>
 bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table, const Args&... args) {
     static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
     if (table.empty()) return true;
-    if constexpr (kLaneCases<Record> > 1) {
+    if constexpr (1 < kLaneCases<Record>) {
         const auto lanes = LaidOutByCase(g, table, args...);
         if (!lanes) return false;
-        if (!lanes->AllIn(table.data(), table.size(),
-                          [](const Record& r) { return LaneCase(r); }))
+        if (!lanes->AllIn(table.data(), table.size(), [](const Record& r) { return LaneCase(r); }))
             c.Refuse();
     } else {
         const auto lanes = LaidOut(g, table.front(), args...);
@@ -1450,7 +1449,7 @@ void EverySavedField(const GameData& g, C& c) {
     const auto each = [&c, &g](const char* name, const auto& table) {
         using Record = std::remove_cvref_t<decltype(table[0])>;
         if constexpr (std::is_base_of_v<FieldRangeTest, C> &&
-                      (kDomainsAlike<Record> || kLaneCases<Record> > 1)) {
+                      (kDomainsAlike<Record> || 1 < kLaneCases<Record>)) {
             if (TestAsLanes(c, g, table)) return;
         }
         EachRecord(c, name, table, [&c](const auto& r) { FieldDomains(r, c); });

@@ -284,9 +284,9 @@ TEST(FieldRangeCheckTest, TheLanesOfEachCaseAgreeWithTheCompareOfEachField) {
     for (const double d : {-700.0, std::nextafter(-700.0, -kInf), 50.0, std::nextafter(50.0, kInf),
                            -0.0, kNaN, -kNaN, kInf, -kInf})
         puts.push_back([d](CaseRecord& r) { r.date = d; });
-    for (const std::int64_t a : {-kBigAmount, kBigAmount, -kBigAmount - 1, kBigAmount + 1,
-                                 std::numeric_limits<std::int64_t>::min(),
-                                 std::numeric_limits<std::int64_t>::max()})
+    for (const std::int64_t a :
+         {-kBigAmount, kBigAmount, -kBigAmount - 1, kBigAmount + 1,
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
         puts.push_back([a](CaseRecord& r) { r.amount = a; });
     for (const std::uint8_t b : {1, 2, 128, 255}) {
         puts.push_back([b](CaseRecord& r) { r.on = b; });
