@@ -188,7 +188,8 @@ class FieldRangeTest : public DomainNotesIgnored {
 // The domains of one kind of record laid out over its 32-bit words, for a table whose every
 // record takes the same ranges (none hangs on another field's value): each word is then tested
 // as a lane, four at a time (eight where the machine has the wider vectors), with no compare of
-// its own, and each field of eight bytes (an amount of money, a date) by one compare a record.
+// its own. A field of eight bytes (an amount of money, a date) is first tested by its high word,
+// held to a range inside the field's, and compared whole only where that fails.
 // A word whose check no lane can hold (a set of codes with gaps, a range of a float from below
 // 0, two ranges in one word, a field of another width) leaves the kind to the compare of each
 // field (flat() false).
@@ -196,9 +197,7 @@ template <std::size_t kWords>
 class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
   public:
     FieldLanes() {
-        mask_.fill(0);
-        add_.fill(kSignBit);
-        limit_.fill(INT32_MAX);
+        for (std::size_t w = 0; w < kWords; ++w) Free(w);
         taken_.fill(0);
         word_.fill(kFree);
     }
@@ -277,8 +276,8 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     bool flat() const { return flat_; }
     // Whether `other`, laid out over another record, holds each word to the same range.
     bool SameLanesAs(const FieldLanes& other) const {
-        return SameButWordsAs(other) && mask_ == other.mask_ && add_ == other.add_ &&
-               limit_ == other.limit_;
+        return SameButWordsAs(other) && exact_.mask == other.exact_.mask &&
+               exact_.add == other.exact_.add && exact_.limit == other.exact_.limit;
     }
     // Whether `other` tests the same wide fields and set as these lanes, whatever its words.
     bool SameButWordsAs(const FieldLanes& other) const {
@@ -294,33 +293,64 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     }
     // Whether word `w`'s lane is the same in `other`.
     bool SameWordAs(const FieldLanes& other, std::size_t w) const {
-        return mask_[w] == other.mask_[w] && add_[w] == other.add_[w] &&
-               limit_[w] == other.limit_[w];
+        return exact_.mask[w] == other.exact_.mask[w] && exact_.add[w] == other.exact_.add[w] &&
+               exact_.limit[w] == other.exact_.limit[w];
     }
     // Whether `x` lies in word `w`'s lane.
     bool WordIn(std::size_t w, std::uint32_t x) const {
-        return static_cast<std::int32_t>((x & mask_[w]) + add_[w]) <= limit_[w];
+        return static_cast<std::int32_t>((x & exact_.mask[w]) + exact_.add[w]) <= exact_.limit[w];
     }
     // Lets word `w` take any value: another test holds it.
     void Free(std::size_t w) {
-        mask_[w] = 0;
-        add_[w] = kSignBit;
-        limit_[w] = INT32_MAX;
+        for (Layout* layout : {&exact_, &quick_}) layout->Set(w, 0, kSignBit, INT32_MAX);
     }
 
     // Whether every word of the `count` records at `data` lies in its lane's range.
     bool AllIn(const void* data, std::size_t count) const {
         const auto* bytes = static_cast<const unsigned char*>(data);
+        // Where the lanes that stand for the wide fields pass every record, those pass too, and
+        // the compare of each wide field is spared.
+        if (wides_ != 0 && quick_whole_ && LanesIn(quick_, bytes, count) && SetIn(bytes, count))
+            return true;
+        return LanesIn(exact_, bytes, count) && WidesIn(bytes, count) && SetIn(bytes, count);
+    }
+
+  private:
+    // Each word's lane: the bits kept (mask), the low end moved to bit 31 (add), the span so
+    // moved (limit). A word passes where int32((x & mask) + add) <= limit.
+    struct Layout {
+        std::array<std::uint32_t, kWords> mask, add;
+        std::array<std::int32_t, kWords> limit;
+        void Set(std::size_t w, std::uint32_t m, std::uint32_t a, std::int32_t l) {
+            mask[w] = m;
+            add[w] = a;
+            limit[w] = l;
+        }
+    };
+
+    // Whether the machine has the vectors of eight words (asked once).
+    static bool WideVectors() {
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+    }
+    // Whether every word of the `count` records at `bytes` lies in its lane of `layout`.
+    bool LanesIn(const Layout& layout, const unsigned char* bytes, std::size_t count) const {
         std::size_t tested = 0;
-        if (!(WideVectors() ? BlocksIn8(bytes, count, tested) : BlocksIn4(bytes, count, tested)))
+        if (!(WideVectors() ? BlocksIn8(layout, bytes, count, tested)
+                            : BlocksIn4(layout, bytes, count, tested)))
             return false;
         bool in = true;
         for (std::size_t i = tested; i < count * kWords; ++i) {
             std::uint32_t x;
             std::memcpy(&x, bytes + i * sizeof x, sizeof x);
-            in = in && WordIn(i % kWords, x);
+            const std::size_t w = i % kWords;
+            in = in &&
+                 static_cast<std::int32_t>((x & layout.mask[w]) + layout.add[w]) <= layout.limit[w];
         }
-        if (!in || !WidesIn(bytes, count)) return false;
+        return in;
+    }
+    // Whether the set's word of every record holds one of its codes.
+    bool SetIn(const unsigned char* bytes, std::size_t count) const {
         if (set_word_ == kWords) return true;
         // The codes the set's word takes, each a bit (the lanes held it to 0..31).
         std::uint32_t seen = 0;
@@ -332,7 +362,6 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         return (seen & ~set_mask_) == 0;
     }
 
-  private:
     // Bit 31 set: a word counted from its lane's low end, so moved, orders as the unsigned
     // distance from that end, and a signed compare against the span so moved tests it.
     static constexpr std::uint32_t kSignBit = 0x80000000u;
@@ -357,9 +386,8 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
             (word_[w] == kFree || (word_[w] == kBits && (taken_[w] & mask) == 0))) {
             word_[w] = kBits;
             taken_[w] |= mask;
-            mask_[w] |= mask & ~hi;
-            add_[w] = kSignBit;
-            limit_[w] = INT32_MIN;
+            for (Layout* layout : {&exact_, &quick_})
+                layout->Set(w, layout->mask[w] | (mask & ~hi), kSignBit, INT32_MIN);
             return;
         }
         if (word_[w] != kFree) {
@@ -368,9 +396,8 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         }
         word_[w] = kRange;
         taken_[w] = mask;
-        mask_[w] = mask;
-        add_[w] = kSignBit - lo;
-        limit_[w] = static_cast<std::int32_t>((hi - lo) ^ kSignBit);
+        for (Layout* layout : {&exact_, &quick_})
+            layout->Set(w, mask, kSignBit - lo, static_cast<std::int32_t>((hi - lo) ^ kSignBit));
     }
     // A field of eight bytes held to lo..hi (its OrderedBits for a double).
     void Wide(const void* at, bool ordered, std::int64_t lo, std::int64_t hi) {
@@ -384,6 +411,25 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         }
         word_[w] = word_[w + 1] = kWide;
         wide_[wides_++] = {offset, ordered, lo, hi};
+        // The quick lanes hold the field's high word to a range whose every value lies in lo..hi
+        // whatever the low word: from the first whole 2^32 at lo or above to the last whose
+        // whole stretch ends at hi or below. A double's from 0 up only, where its bits are
+        // its OrderedBits. Where none is, the quick lanes are never used.
+        constexpr std::int64_t kLow = 0xFFFFFFFF;
+        if (lo > INT64_MAX - kLow || hi < INT64_MIN + kLow) {
+            quick_whole_ = false;
+            return;
+        }
+        std::int64_t first = (lo + kLow) >> 32;
+        const std::int64_t last = (hi - kLow) >> 32;
+        if (ordered) first = std::max<std::int64_t>(first, 0);
+        if (first > last) {
+            quick_whole_ = false;
+            return;
+        }
+        const auto from = static_cast<std::uint32_t>(first), to = static_cast<std::uint32_t>(last);
+        quick_.Set(w + 1, 0xFFFFFFFFu, kSignBit - from,
+                   static_cast<std::int32_t>((to - from) ^ kSignBit));
     }
 
     // Whether the wide fields of the `count` records at `bytes` lie in their ranges.
@@ -413,16 +459,11 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         return true;
     }
 
-    // Whether the machine has the vectors of eight words (asked once).
-    static bool WideVectors() {
-        static const bool has = __builtin_cpu_supports("avx2");
-        return has;
-    }
     // The whole blocks of records that fill whole vectors of kLanes words, `tested` the words
     // they hold.
     template <std::size_t kLanes>
-    [[gnu::always_inline]] inline bool BlocksIn(const unsigned char* bytes, std::size_t count,
-                                                std::size_t& tested) const {
+    [[gnu::always_inline]] inline bool BlocksIn(const Layout& layout, const unsigned char* bytes,
+                                                std::size_t count, std::size_t& tested) const {
         using Words = typename field_range::Vector<std::int32_t, kLanes>::Type;
         using UWords = typename field_range::Vector<std::uint32_t, kLanes>::Type;
         constexpr std::size_t kBlock = std::lcm(kWords, kLanes);
@@ -433,34 +474,53 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         for (std::size_t v = 0; v < kVectors; ++v)
             for (std::size_t k = 0; k < kLanes; ++k) {
                 const std::size_t w = (kLanes * v + k) % kWords;
-                mask[v][k] = mask_[w];
-                add[v][k] = add_[w];
-                limit[v][k] = limit_[w];
+                mask[v][k] = layout.mask[w];
+                add[v][k] = layout.add[w];
+                limit[v][k] = layout.limit[w];
             }
         const std::size_t blocks = count / kRecords;
-        Words out[kVectors] = {};
-#pragma GCC unroll 2
-        for (std::size_t b = 0; b < blocks; ++b) {
-#pragma GCC unroll 32
-            for (std::size_t v = 0; v < kVectors; ++v) {
-                UWords x;
-                std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
-                out[v] |= reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v];
-            }
-        }
-        Words any{};
-        for (std::size_t v = 0; v < kVectors; ++v) any |= out[v];
         tested = blocks * kBlock;
+        Words any{};
+        if constexpr (kLanes == 8) {
+            // With the unsigned maximum of the vectors of eight: the greatest distance of each
+            // lane's words from its low end, held to the span once at the end.
+            UWords far[kVectors] = {};
+#pragma GCC unroll 2
+            for (std::size_t b = 0; b < blocks; ++b) {
+#pragma GCC unroll 32
+                for (std::size_t v = 0; v < kVectors; ++v) {
+                    UWords x;
+                    std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+                    const UWords from = (x & mask[v]) + add[v] - kSignBit;
+                    far[v] = far[v] > from ? far[v] : from;
+                }
+            }
+            for (std::size_t v = 0; v < kVectors; ++v)
+                any |= reinterpret_cast<Words>(far[v] ^ kSignBit) > limit[v];
+        } else {
+            Words out[kVectors] = {};
+#pragma GCC unroll 2
+            for (std::size_t b = 0; b < blocks; ++b) {
+#pragma GCC unroll 32
+                for (std::size_t v = 0; v < kVectors; ++v) {
+                    UWords x;
+                    std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+                    out[v] |= reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v];
+                }
+            }
+            for (std::size_t v = 0; v < kVectors; ++v) any |= out[v];
+        }
         bool in = true;
         for (std::size_t k = 0; k < kLanes; ++k) in = in && any[k] == 0;
         return in;
     }
-    bool BlocksIn4(const unsigned char* bytes, std::size_t count, std::size_t& tested) const {
-        return BlocksIn<4>(bytes, count, tested);
+    bool BlocksIn4(const Layout& layout, const unsigned char* bytes, std::size_t count,
+                   std::size_t& tested) const {
+        return BlocksIn<4>(layout, bytes, count, tested);
     }
-    [[gnu::target("avx2")]] bool BlocksIn8(const unsigned char* bytes, std::size_t count,
-                                           std::size_t& tested) const {
-        return BlocksIn<8>(bytes, count, tested);
+    [[gnu::target("avx2")]] bool BlocksIn8(const Layout& layout, const unsigned char* bytes,
+                                           std::size_t count, std::size_t& tested) const {
+        return BlocksIn<8>(layout, bytes, count, tested);
     }
 
     struct WideField {
@@ -470,8 +530,10 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     };
 
     const unsigned char* record_ = nullptr;
-    std::array<std::uint32_t, kWords> mask_, add_;
-    std::array<std::int32_t, kWords> limit_;
+    // The lanes as the checks lay them out, the wide fields' words free; and the quick lanes,
+    // the same with each wide field's high word held to a range inside the field's.
+    Layout exact_, quick_;
+    bool quick_whole_ = true;
     // The bytes of each word a lane has taken, and what the word holds.
     std::array<std::uint32_t, kWords> taken_;
     std::array<Word, kWords> word_;

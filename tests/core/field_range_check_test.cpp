@@ -325,5 +325,42 @@ TEST(FieldRangeCheckTest, TheLanesOfEachCaseAgreeWithTheCompareOfEachField) {
             }
 }
 
+// An amount or a date of a narrow range, or of one reaching past a whole 2^32 of its bits,
+// is held to it as the compare of the field holds it, on tables long enough for whole blocks.
+TEST(FieldRangeCheckTest, AWideFieldIsHeldToItsRangeAsTheCompareHoldsIt) {
+    constexpr std::int64_t kWhole = std::int64_t{1} << 32;
+    const struct {
+        std::int64_t lo, hi;
+    } ranges[] = {{0, 100}, {5, 5}, {-3, -1}, {-1, 0}, {kWhole - 1, 2 * kWhole}, {0, kWhole}};
+    for (const auto& range : ranges) {
+        std::vector<std::int64_t> values = {0, -1, 1, INT64_MIN, INT64_MAX, kWhole, -kWhole};
+        for (const std::int64_t end : {range.lo, range.hi})
+            for (const std::int64_t d : {-1, 0, 1}) values.push_back(end + d);
+        for (const std::int64_t v : values)
+            for (const bool as_date : {false, true}) {
+                std::vector<std::int64_t> amounts(9, range.lo);
+                std::vector<double> dates(9, static_cast<double>(range.lo));
+                amounts[4] = v;
+                dates[4] = static_cast<double>(v);
+                FieldRangeTest each;
+                FieldLanes<2> lanes;
+                if (as_date) {
+                    for (const double& d : dates) each.Between("d", d, range.lo, range.hi);
+                    lanes.Over(&dates[0]);
+                    lanes.Between("d", dates[0], range.lo, range.hi);
+                } else {
+                    for (const std::int64_t& a : amounts) each.Between("a", a, range.lo, range.hi);
+                    lanes.Over(&amounts[0]);
+                    lanes.Between("a", amounts[0], range.lo, range.hi);
+                }
+                ASSERT_TRUE(lanes.flat());
+                EXPECT_EQ(as_date ? lanes.AllIn(dates.data(), dates.size())
+                                  : lanes.AllIn(amounts.data(), amounts.size()),
+                          each.ok())
+                    << v << " in " << range.lo << ".." << range.hi << (as_date ? " (date)" : "");
+            }
+    }
+}
+
 }  // namespace
 }  // namespace kv
