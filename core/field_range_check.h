@@ -480,35 +480,31 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
             }
         const std::size_t blocks = count / kRecords;
         tested = blocks * kBlock;
-        Words any{};
-        if constexpr (kLanes == 8) {
-            // With the unsigned maximum of the vectors of eight: the greatest distance of each
-            // lane's words from its low end, held to the span once at the end.
-            UWords far[kVectors] = {};
+        // With the unsigned maximum of the vectors of eight, each lane keeps the greatest
+        // distance of its words from its low end, held to the span once at the end; with those
+        // of four, the lanes outside their spans.
+        UWords kept[kVectors] = {};
 #pragma GCC unroll 2
-            for (std::size_t b = 0; b < blocks; ++b) {
+        for (std::size_t b = 0; b < blocks; ++b) {
 #pragma GCC unroll 32
-                for (std::size_t v = 0; v < kVectors; ++v) {
-                    UWords x;
-                    std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+            for (std::size_t v = 0; v < kVectors; ++v) {
+                UWords x;
+                std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+                if constexpr (kLanes == 8) {
                     const UWords from = (x & mask[v]) + add[v] - kSignBit;
-                    far[v] = far[v] > from ? far[v] : from;
+                    kept[v] = kept[v] > from ? kept[v] : from;
+                } else {
+                    kept[v] |= reinterpret_cast<UWords>(
+                        reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v]);
                 }
             }
-            for (std::size_t v = 0; v < kVectors; ++v)
-                any |= reinterpret_cast<Words>(far[v] ^ kSignBit) > limit[v];
-        } else {
-            Words out[kVectors] = {};
-#pragma GCC unroll 2
-            for (std::size_t b = 0; b < blocks; ++b) {
-#pragma GCC unroll 32
-                for (std::size_t v = 0; v < kVectors; ++v) {
-                    UWords x;
-                    std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
-                    out[v] |= reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v];
-                }
-            }
-            for (std::size_t v = 0; v < kVectors; ++v) any |= out[v];
+        }
+        Words any{};
+        for (std::size_t v = 0; v < kVectors; ++v) {
+            if constexpr (kLanes == 8)
+                any |= reinterpret_cast<Words>(kept[v] ^ kSignBit) > limit[v];
+            else
+                any |= reinterpret_cast<Words>(kept[v]);
         }
         bool in = true;
         for (std::size_t k = 0; k < kLanes; ++k) in = in && any[k] == 0;
