@@ -81,6 +81,19 @@ bool InSet(const T& value, std::uint32_t mask) {
     }
 }
 
+// A double's bits as an int64 that orders as the doubles do (-0 just below +0, a NaN beyond
+// the infinities): the magnitude's bits turned over where the sign is set.
+inline std::int64_t OrderedBits(double v) {
+    const auto bits = std::bit_cast<std::int64_t>(v);
+    return bits ^ ((bits >> 63) & INT64_MAX);
+}
+
+// A vector of kLanes Es.
+template <class E, std::size_t kLanes>
+struct Vector {
+    typedef E Type __attribute__((vector_size(sizeof(E) * kLanes)));
+};
+
 }  // namespace field_range
 
 // The entries of a table of domains that take no compare (core/saved_field_domains.h): a text,
@@ -174,17 +187,19 @@ class FieldRangeTest : public DomainNotesIgnored {
 
 // The domains of one kind of record laid out over its 32-bit words, for a table whose every
 // record takes the same ranges (none hangs on another field's value): each word is then tested
-// as a lane, four at a time, with no compare of its own. A word whose check no lane can hold
-// (a set of codes with gaps, a range of a float from below 0, two checks in one word, a field
-// of another width) leaves the kind to the compare of each field (flat() false).
+// as a lane, four at a time (eight where the machine has the wider vectors), with no compare of
+// its own. A field of eight bytes (an amount of money, a date) is first tested by its high word,
+// held to a range inside the field's, and compared whole only where that fails.
+// A word whose check no lane can hold (a set of codes with gaps, a range of a float from below
+// 0, two ranges in one word, a field of another width) leaves the kind to the compare of each
+// field (flat() false).
 template <std::size_t kWords>
 class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
   public:
     FieldLanes() {
-        mask_.fill(0);
-        add_.fill(kSignBit);
-        limit_.fill(INT32_MAX);
-        used_.fill(false);
+        for (std::size_t w = 0; w < kWords; ++w) Free(w);
+        taken_.fill(0);
+        word_.fill(kFree);
     }
     void At(const char*, std::size_t) {}
     void AtState() {}
@@ -197,13 +212,18 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         if constexpr (field_range::IsArray<T>::value) {
             for (const auto& e : value) Between(field, e, lo, hi);
         } else if constexpr (std::is_floating_point_v<T>) {
-            // The test of the bits InRange makes of a range from 0 up, as unsigned words.
             if constexpr (sizeof(T) == 4) {
+                // The test of the bits InRange makes of a range from 0 up, as unsigned words.
                 if (lo == 0 && hi >= 0)
                     return Lane(&value, 0xFFFFFFFFu, 0,
-                                std::bit_cast<std::uint32_t>(static_cast<T>(hi)));
+                                std::bit_cast<std::uint32_t>(static_cast<T>(hi)), 0);
+            } else if constexpr (sizeof(T) == 8) {
+                return Wide(&value, true, field_range::OrderedBits(static_cast<double>(lo)),
+                            field_range::OrderedBits(static_cast<double>(hi)));
             }
             flat_ = false;
+        } else if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {
+            Wide(&value, false, lo, hi);
         } else if constexpr (std::is_integral_v<T> &&
                              (sizeof(T) == 4 || (sizeof(T) == 1 && std::is_unsigned_v<T>))) {
             constexpr std::int64_t kMin = std::numeric_limits<T>::min();
@@ -220,10 +240,15 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
             const unsigned shift = sizeof(T) == 1 ? 8 * static_cast<unsigned>(offset % 4) : 0;
             const std::uint32_t mask = sizeof(T) == 1 ? 0xFFu << shift : 0xFFFFFFFFu;
             Lane(&value, mask, static_cast<std::uint32_t>(from) << shift,
-                 static_cast<std::uint32_t>(to) << shift);
+                 static_cast<std::uint32_t>(to) << shift, shift);
         } else {
             flat_ = false;
         }
+    }
+    // The bits `mask` keeps of the word at `at` lie in lo..hi (a float is finite: its exponent's
+    // bits not all set).
+    void Masked(const void* at, std::uint32_t mask, std::uint32_t lo, std::uint32_t hi) {
+        Lane(at, mask, lo, hi, static_cast<unsigned>(std::countr_zero(mask)));
     }
     // A set is the range from its first code to its last, and for one word of the record with
     // gaps in its set, the codes found held to the set after the lanes.
@@ -251,51 +276,82 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
     bool flat() const { return flat_; }
     // Whether `other`, laid out over another record, holds each word to the same range.
     bool SameLanesAs(const FieldLanes& other) const {
-        return flat_ == other.flat_ && mask_ == other.mask_ && add_ == other.add_ &&
-               limit_ == other.limit_ && set_word_ == other.set_word_ &&
-               set_mask_ == other.set_mask_;
+        return SameButWordsAs(other) && exact_.mask == other.exact_.mask &&
+               exact_.add == other.exact_.add && exact_.limit == other.exact_.limit;
+    }
+    // Whether `other` tests the same wide fields and set as these lanes, whatever its words.
+    bool SameButWordsAs(const FieldLanes& other) const {
+        if (flat_ != other.flat_ || set_word_ != other.set_word_ || set_mask_ != other.set_mask_ ||
+            wides_ != other.wides_)
+            return false;
+        for (std::size_t k = 0; k < wides_; ++k)
+            if (wide_[k].offset != other.wide_[k].offset ||
+                wide_[k].ordered != other.wide_[k].ordered || wide_[k].lo != other.wide_[k].lo ||
+                wide_[k].hi != other.wide_[k].hi)
+                return false;
+        return true;
+    }
+    // Whether word `w`'s lane is the same in `other`.
+    bool SameWordAs(const FieldLanes& other, std::size_t w) const {
+        return exact_.mask[w] == other.exact_.mask[w] && exact_.add[w] == other.exact_.add[w] &&
+               exact_.limit[w] == other.exact_.limit[w];
+    }
+    // Whether `x` lies in word `w`'s lane.
+    bool WordIn(std::size_t w, std::uint32_t x) const {
+        return static_cast<std::int32_t>((x & exact_.mask[w]) + exact_.add[w]) <= exact_.limit[w];
+    }
+    // Lets word `w` take any value: another test holds it.
+    void Free(std::size_t w) {
+        for (Layout* layout : {&exact_, &quick_}) layout->Set(w, 0, kSignBit, INT32_MAX);
     }
 
     // Whether every word of the `count` records at `data` lies in its lane's range.
     bool AllIn(const void* data, std::size_t count) const {
-        using Words = std::int32_t __attribute__((vector_size(16)));
-        using UWords = std::uint32_t __attribute__((vector_size(16)));
-        // A block of whole records that fills whole vectors.
-        constexpr std::size_t kBlock = std::lcm(kWords, std::size_t{4});
-        constexpr std::size_t kVectors = kBlock / 4;
-        constexpr std::size_t kRecords = kBlock / kWords;
-        UWords mask[kVectors], add[kVectors];
-        Words limit[kVectors];
-        for (std::size_t v = 0; v < kVectors; ++v)
-            for (std::size_t k = 0; k < 4; ++k) {
-                const std::size_t w = (4 * v + k) % kWords;
-                mask[v][k] = mask_[w];
-                add[v][k] = add_[w];
-                limit[v][k] = limit_[w];
-            }
         const auto* bytes = static_cast<const unsigned char*>(data);
-        const std::size_t blocks = count / kRecords;
-        Words out[kVectors] = {};
-#pragma GCC unroll 2
-        for (std::size_t b = 0; b < blocks; ++b) {
-#pragma GCC unroll 16
-            for (std::size_t v = 0; v < kVectors; ++v) {
-                UWords x;
-                std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
-                out[v] |= reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v];
-            }
+        // Where the lanes that stand for the wide fields pass every record, those pass too, and
+        // the compare of each wide field is spared.
+        if (wides_ != 0 && quick_whole_ && LanesIn(quick_, bytes, count) && SetIn(bytes, count))
+            return true;
+        return LanesIn(exact_, bytes, count) && WidesIn(bytes, count) && SetIn(bytes, count);
+    }
+
+  private:
+    // Each word's lane: the bits kept (mask), the low end moved to bit 31 (add), the span so
+    // moved (limit). A word passes where int32((x & mask) + add) <= limit.
+    struct Layout {
+        std::array<std::uint32_t, kWords> mask, add;
+        std::array<std::int32_t, kWords> limit;
+        void Set(std::size_t w, std::uint32_t m, std::uint32_t a, std::int32_t l) {
+            mask[w] = m;
+            add[w] = a;
+            limit[w] = l;
         }
-        Words any{};
-        for (std::size_t v = 0; v < kVectors; ++v) any |= out[v];
+    };
+
+    // Whether the machine has the vectors of eight words (asked once).
+    static bool WideVectors() {
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+    }
+    // Whether every word of the `count` records at `bytes` lies in its lane of `layout`.
+    bool LanesIn(const Layout& layout, const unsigned char* bytes, std::size_t count) const {
+        std::size_t tested = 0;
+        if (!(WideVectors() ? BlocksIn8(layout, bytes, count, tested)
+                            : BlocksIn4(layout, bytes, count, tested)))
+            return false;
         bool in = true;
-        for (std::size_t k = 0; k < 4; ++k) in = in && any[k] == 0;
-        for (std::size_t i = blocks * kBlock; i < count * kWords; ++i) {
+        for (std::size_t i = tested; i < count * kWords; ++i) {
             std::uint32_t x;
             std::memcpy(&x, bytes + i * sizeof x, sizeof x);
             const std::size_t w = i % kWords;
-            in = in && static_cast<std::int32_t>((x & mask_[w]) + add_[w]) <= limit_[w];
+            in = in &&
+                 static_cast<std::int32_t>((x & layout.mask[w]) + layout.add[w]) <= layout.limit[w];
         }
-        if (!in || set_word_ == kWords) return in;
+        return in;
+    }
+    // Whether the set's word of every record holds one of its codes.
+    bool SetIn(const unsigned char* bytes, std::size_t count) const {
+        if (set_word_ == kWords) return true;
         // The codes the set's word takes, each a bit (the lanes held it to 0..31).
         std::uint32_t seen = 0;
         for (std::size_t r = 0; r < count; ++r) {
@@ -306,34 +362,235 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         return (seen & ~set_mask_) == 0;
     }
 
-  private:
     // Bit 31 set: a word counted from its lane's low end, so moved, orders as the unsigned
     // distance from that end, and a signed compare against the span so moved tests it.
     static constexpr std::uint32_t kSignBit = 0x80000000u;
+    // What a word holds: nothing yet, a range, bits that must be clear (flags and codes of
+    // 0..2^k-1, several to a word), or half a wide field.
+    enum Word : std::uint8_t { kFree, kRange, kBits, kWide };
+    static constexpr std::size_t kMostWides = 4;
 
-    void Lane(const void* at, std::uint32_t mask, std::uint32_t lo, std::uint32_t hi) {
+    void Lane(const void* at, std::uint32_t mask, std::uint32_t lo, std::uint32_t hi,
+              unsigned shift) {
         const auto offset =
             static_cast<std::size_t>(static_cast<const unsigned char*>(at) - record_);
         const std::size_t w = offset / 4;
         if (offset % 4 != 0 && mask == 0xFFFFFFFFu) flat_ = false;
-        if (w >= kWords || used_[w] || !flat_) {
+        if (w >= kWords || !flat_) {
             flat_ = false;
             return;
         }
-        used_[w] = true;
-        mask_[w] = mask;
-        add_[w] = kSignBit - lo;
-        limit_[w] = static_cast<std::int32_t>((hi - lo) ^ kSignBit);
+        // 0..2^k-1: the value's other bits clear, a test that shares its word with others.
+        const std::uint32_t top = hi >> shift;
+        if (lo == 0 && top != 0xFFFFFFFFu && std::has_single_bit(top + 1) &&
+            (word_[w] == kFree || (word_[w] == kBits && (taken_[w] & mask) == 0))) {
+            word_[w] = kBits;
+            taken_[w] |= mask;
+            for (Layout* layout : {&exact_, &quick_})
+                layout->Set(w, layout->mask[w] | (mask & ~hi), kSignBit, INT32_MIN);
+            return;
+        }
+        if (word_[w] != kFree) {
+            flat_ = false;
+            return;
+        }
+        word_[w] = kRange;
+        taken_[w] = mask;
+        for (Layout* layout : {&exact_, &quick_})
+            layout->Set(w, mask, kSignBit - lo, static_cast<std::int32_t>((hi - lo) ^ kSignBit));
+    }
+    // A field of eight bytes held to lo..hi (its OrderedBits for a double).
+    void Wide(const void* at, bool ordered, std::int64_t lo, std::int64_t hi) {
+        const auto offset =
+            static_cast<std::size_t>(static_cast<const unsigned char*>(at) - record_);
+        const std::size_t w = offset / 4;
+        if (offset % 4 != 0 || w + 1 >= kWords || word_[w] != kFree || word_[w + 1] != kFree ||
+            wides_ == kMostWides || lo > hi) {
+            flat_ = false;
+            return;
+        }
+        word_[w] = word_[w + 1] = kWide;
+        wide_[wides_++] = {offset, ordered, lo, hi};
+        // The quick lanes hold the field's high word to a range whose every value lies in lo..hi
+        // whatever the low word: from the first whole 2^32 at lo or above to the last whose
+        // whole stretch ends at hi or below. A double's from 0 up only, where its bits are
+        // its OrderedBits. Where none is, the quick lanes are never used.
+        constexpr std::int64_t kLow = 0xFFFFFFFF;
+        if (lo > INT64_MAX - kLow || hi < INT64_MIN + kLow) {
+            quick_whole_ = false;
+            return;
+        }
+        std::int64_t first = (lo + kLow) >> 32;
+        const std::int64_t last = (hi - kLow) >> 32;
+        if (ordered) first = std::max<std::int64_t>(first, 0);
+        if (first > last) {
+            quick_whole_ = false;
+            return;
+        }
+        const auto from = static_cast<std::uint32_t>(first), to = static_cast<std::uint32_t>(last);
+        quick_.Set(w + 1, 0xFFFFFFFFu, kSignBit - from,
+                   static_cast<std::int32_t>((to - from) ^ kSignBit));
     }
 
+    // Whether the wide fields of the `count` records at `bytes` lie in their ranges.
+    bool WidesIn(const unsigned char* bytes, std::size_t count) const {
+        for (std::size_t k = 0; k < wides_; ++k) {
+            const WideField& f = wide_[k];
+            const auto span = static_cast<std::uint64_t>(f.hi) - static_cast<std::uint64_t>(f.lo);
+            std::uint64_t out = 0;
+            const unsigned char* at = bytes + f.offset;
+            if (f.ordered) {
+                for (std::size_t r = 0; r < count; ++r, at += kWords * 4) {
+                    double v;
+                    std::memcpy(&v, at, sizeof v);
+                    out |= static_cast<std::uint64_t>(field_range::OrderedBits(v)) -
+                               static_cast<std::uint64_t>(f.lo) >
+                           span;
+                }
+            } else {
+                for (std::size_t r = 0; r < count; ++r, at += kWords * 4) {
+                    std::uint64_t v;
+                    std::memcpy(&v, at, sizeof v);
+                    out |= v - static_cast<std::uint64_t>(f.lo) > span;
+                }
+            }
+            if (out != 0) return false;
+        }
+        return true;
+    }
+
+    // The whole blocks of records that fill whole vectors of kLanes words, `tested` the words
+    // they hold.
+    template <std::size_t kLanes>
+    [[gnu::always_inline]] inline bool BlocksIn(const Layout& layout, const unsigned char* bytes,
+                                                std::size_t count, std::size_t& tested) const {
+        using Words = typename field_range::Vector<std::int32_t, kLanes>::Type;
+        using UWords = typename field_range::Vector<std::uint32_t, kLanes>::Type;
+        constexpr std::size_t kBlock = std::lcm(kWords, kLanes);
+        constexpr std::size_t kVectors = kBlock / kLanes;
+        constexpr std::size_t kRecords = kBlock / kWords;
+        UWords mask[kVectors], add[kVectors];
+        Words limit[kVectors];
+        for (std::size_t v = 0; v < kVectors; ++v)
+            for (std::size_t k = 0; k < kLanes; ++k) {
+                const std::size_t w = (kLanes * v + k) % kWords;
+                mask[v][k] = layout.mask[w];
+                add[v][k] = layout.add[w];
+                limit[v][k] = layout.limit[w];
+            }
+        const std::size_t blocks = count / kRecords;
+        tested = blocks * kBlock;
+        // With the unsigned maximum of the vectors of eight, each lane keeps the greatest
+        // distance of its words from its low end, held to the span once at the end; with those
+        // of four, the lanes outside their spans.
+        UWords kept[kVectors] = {};
+#pragma GCC unroll 2
+        for (std::size_t b = 0; b < blocks; ++b) {
+#pragma GCC unroll 32
+            for (std::size_t v = 0; v < kVectors; ++v) {
+                UWords x;
+                std::memcpy(&x, bytes + (b * kVectors + v) * sizeof x, sizeof x);
+                if constexpr (kLanes == 8) {
+                    const UWords from = (x & mask[v]) + add[v] - kSignBit;
+                    kept[v] = kept[v] > from ? kept[v] : from;
+                } else {
+                    kept[v] |= reinterpret_cast<UWords>(
+                        reinterpret_cast<Words>((x & mask[v]) + add[v]) > limit[v]);
+                }
+            }
+        }
+        Words any{};
+        for (std::size_t v = 0; v < kVectors; ++v) {
+            if constexpr (kLanes == 8)
+                any |= reinterpret_cast<Words>(kept[v] ^ kSignBit) > limit[v];
+            else
+                any |= reinterpret_cast<Words>(kept[v]);
+        }
+        bool in = true;
+        for (std::size_t k = 0; k < kLanes; ++k) in = in && any[k] == 0;
+        return in;
+    }
+    bool BlocksIn4(const Layout& layout, const unsigned char* bytes, std::size_t count,
+                   std::size_t& tested) const {
+        return BlocksIn<4>(layout, bytes, count, tested);
+    }
+    [[gnu::target("avx2")]] bool BlocksIn8(const Layout& layout, const unsigned char* bytes,
+                                           std::size_t count, std::size_t& tested) const {
+        return BlocksIn<8>(layout, bytes, count, tested);
+    }
+
+    struct WideField {
+        std::size_t offset;
+        bool ordered;
+        std::int64_t lo, hi;
+    };
+
     const unsigned char* record_ = nullptr;
-    std::array<std::uint32_t, kWords> mask_, add_;
-    std::array<std::int32_t, kWords> limit_;
-    std::array<bool, kWords> used_;
+    // The lanes as the checks lay them out, the wide fields' words free; and the quick lanes,
+    // the same with each wide field's high word held to a range inside the field's.
+    Layout exact_, quick_;
+    bool quick_whole_ = true;
+    // The bytes of each word a lane has taken, and what the word holds.
+    std::array<std::uint32_t, kWords> taken_;
+    std::array<Word, kWords> word_;
+    std::array<WideField, kMostWides> wide_{};
+    std::size_t wides_ = 0;
     // The word held to a set with gaps (kWords: none), and the set.
     std::size_t set_word_ = kWords;
     std::uint32_t set_mask_ = 0;
     bool flat_ = true;
+};
+
+// The lanes of a kind of record whose ranges hang on one value of the record: one layout for
+// each case that value puts a record in. The words every case holds alike are tested as lanes
+// over the whole table, the few that differ record by record against its own case's.
+template <std::size_t kWords, std::size_t kCases>
+class CaseLanes {
+  public:
+    explicit CaseLanes(const std::array<FieldLanes<kWords>, kCases>& cases)
+        : cases_(cases), common_(cases[0]) {
+        for (const auto& lanes : cases)
+            if (!lanes.flat() || !lanes.SameButWordsAs(cases[0])) ok_ = false;
+        for (std::size_t w = 0; w < kWords && ok_; ++w) {
+            bool alike = true;
+            for (const auto& lanes : cases) alike = alike && lanes.SameWordAs(cases[0], w);
+            if (alike) continue;
+            if (differing_ == kMostDiffering)
+                ok_ = false;
+            else
+                words_[differing_++] = w;
+            common_.Free(w);
+        }
+    }
+    // Whether the cases differ in a few words only, each of them a lane.
+    bool ok() const { return ok_; }
+
+    // Whether every record of `records` lies in its case's lanes, `case_of` giving the case.
+    template <class Record, class CaseOf>
+    bool AllIn(const Record* records, std::size_t count, CaseOf case_of) const {
+        static_assert(sizeof(Record) == 4 * kWords);
+        if (!common_.AllIn(records, count)) return false;
+        bool in = true;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(records);
+        for (std::size_t r = 0; r < count; ++r) {
+            const auto& lanes = cases_[std::min<std::size_t>(case_of(records[r]), kCases - 1)];
+            for (std::size_t d = 0; d < differing_; ++d) {
+                std::uint32_t x;
+                std::memcpy(&x, bytes + r * sizeof(Record) + 4 * words_[d], sizeof x);
+                in &= lanes.WordIn(words_[d], x);
+            }
+        }
+        return in;
+    }
+
+  private:
+    static constexpr std::size_t kMostDiffering = 4;
+
+    std::array<FieldLanes<kWords>, kCases> cases_;
+    FieldLanes<kWords> common_;
+    std::array<std::size_t, kMostDiffering> words_{};
+    std::size_t differing_ = 0;
+    bool ok_ = true;
 };
 
 class FieldRangeCheck : public RangesAsBetween<FieldRangeCheck> {

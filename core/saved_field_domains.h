@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -1328,14 +1329,58 @@ inline constexpr bool kDomainsAlike =
     (std::is_same_v<R, t_player_rating> || std::is_same_v<R, t_substitute_rating> ||
      std::is_same_v<R, t_player_season> || std::is_same_v<R, t_rating_total> ||
      std::is_same_v<R, t_result_entry> || std::is_same_v<R, t_match_event> ||
-     std::is_same_v<R, t_competition_tally> || std::is_same_v<R, t_coach_season>);
+     std::is_same_v<R, t_competition_tally> || std::is_same_v<R, t_coach_season> ||
+     std::is_same_v<R, t_round_best_eleven> || std::is_same_v<R, t_transfer>);
+
+// The kinds of record whose domains hang on one value of the record and on nothing else: the
+// number of cases that value puts a record in (1: a kind above, or one left to the compare of
+// each field), the case of a record (LaneCase) and a record put in a case (PutInCase). The load
+// lays the lanes out once a case and tests each record against its own case's (CaseLanes).
+template <class R>
+inline constexpr std::size_t kLaneCases = 1;
+// A player's morale: 0 only for a player without a team.
+template <>
+inline constexpr std::size_t kLaneCases<t_player> = 2;
+inline std::size_t LaneCase(const t_player& p) {
+    return p.team < 0 ? 0 : 1;
+}
+inline void PutInCase(t_player& p, std::size_t k) {
+    p.team = k == 0 ? -1 : 0;
+}
+// An archived match's group and a fixture's owner: by the kind, each kind a case, and one case
+// for every kind out of its range.
+inline constexpr std::size_t kKindCases = kCompetitionKindCount + 1;
+inline std::size_t KindCase(std::int32_t kind) {
+    return kind >= 0 && kind < kCompetitionKindCount ? static_cast<std::size_t>(kind)
+                                                     : kCompetitionKindCount;
+}
+inline std::int32_t KindOfCase(std::size_t k) {
+    return k < kCompetitionKindCount ? static_cast<std::int32_t>(k) : -1;
+}
+template <>
+inline constexpr std::size_t kLaneCases<t_archived_match> = kKindCases;
+inline std::size_t LaneCase(const t_archived_match& m) {
+    return KindCase(m.kind);
+}
+inline void PutInCase(t_archived_match& m, std::size_t k) {
+    m.kind = KindOfCase(k);
+}
+template <>
+inline constexpr std::size_t kLaneCases<t_fixture> = kKindCases;
+inline std::size_t LaneCase(const t_fixture& f) {
+    return KindCase(f.kind);
+}
+inline void PutInCase(t_fixture& f, std::size_t k) {
+    f.kind = KindOfCase(k);
+}
 
 // The lanes of `Record` laid out over `record`.
-template <class Record>
-RangeCheck<FieldLanes<sizeof(Record) / 4>> LaidOut(const GameData& g, const Record& record) {
+template <class Record, class... Args>
+RangeCheck<FieldLanes<sizeof(Record) / 4>> LaidOut(const GameData& g, const Record& record,
+                                                   const Args&... args) {
     RangeCheck<FieldLanes<sizeof(Record) / 4>> lanes(g);
     lanes.Over(&record);
-    FieldDomains(record, lanes);
+    FieldDomains(record, lanes, args...);
     return lanes;
 }
 
@@ -1347,18 +1392,44 @@ template <class Record, class Lanes>
     return lanes.SameLanesAs(LaidOut(g, table.back())) && lanes.SameLanesAs(LaidOut(g, empty));
 }
 
-// Tests the records of `table` as lanes of words, the domains laid out from its first record;
-// false where they cannot be (the table is then left to the compare of each field). A value
-// outside its range marks `c`'s test failed, for the walk that names it. The list above is kept
-// by hand, so the layout is made again over the last record and over an empty one: a kind whose
-// ranges came to hang on a value would lay out other lanes there, and is left to the compare.
-template <class C, class Record>
-bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table) {
+// The lanes of each case of `Record`, laid out over an empty record put in it, where they differ
+// in a few words only and the first and the last record of `table` lay out their case's.
+template <class Record, class... Args>
+[[gnu::noinline]] std::optional<CaseLanes<sizeof(Record) / 4, kLaneCases<Record>>> LaidOutByCase(
+    const GameData& g, const std::vector<Record>& table, const Args&... args) {
+    std::array<FieldLanes<sizeof(Record) / 4>, kLaneCases<Record>> cases;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        Record r{};
+        PutInCase(r, k);
+        cases[k] = LaidOut(g, r, args...);
+    }
+    for (const Record* r : {&table.front(), &table.back()})
+        if (!cases[LaneCase(*r)].SameLanesAs(LaidOut(g, *r, args...))) return std::nullopt;
+    CaseLanes<sizeof(Record) / 4, kLaneCases<Record>> lanes(cases);
+    if (!lanes.ok()) return std::nullopt;
+    return lanes;
+}
+
+// Tests the records of `table` as lanes of words, the domains laid out from its first record (or
+// from each case, for a kind whose domains hang on a value); false where they cannot be (the
+// table is then left to the compare of each field). A value outside its range marks `c`'s test
+// failed, for the walk that names it. The lists above are kept by hand, so the layout is made
+// again over the last record and over an empty one: a kind whose ranges came to hang on a value
+// would lay out other lanes there, and is left to the compare.
+template <class C, class Record, class... Args>
+bool TestAsLanes(C& c, const GameData& g, const std::vector<Record>& table, const Args&... args) {
     static_assert(sizeof(Record) % 4 == 0 && std::is_trivially_copyable_v<Record>);
     if (table.empty()) return true;
-    const auto lanes = LaidOut(g, table.front());
-    if (!lanes.flat() || !LanesAlike(g, table, lanes)) return false;
-    if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
+    if constexpr (1 < kLaneCases<Record>) {
+        const auto lanes = LaidOutByCase(g, table, args...);
+        if (!lanes) return false;
+        if (!lanes->AllIn(table.data(), table.size(), [](const Record& r) { return LaneCase(r); }))
+            c.Refuse();
+    } else {
+        const auto lanes = LaidOut(g, table.front(), args...);
+        if (!lanes.flat() || !LanesAlike(g, table, lanes)) return false;
+        if (!lanes.AllIn(table.data(), table.size())) c.Refuse();
+    }
     return true;
 }
 
@@ -1377,7 +1448,8 @@ void EverySavedField(const GameData& g, C& c) {
               "os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio");
     const auto each = [&c, &g](const char* name, const auto& table) {
         using Record = std::remove_cvref_t<decltype(table[0])>;
-        if constexpr (std::is_base_of_v<FieldRangeTest, C> && kDomainsAlike<Record>) {
+        if constexpr (std::is_base_of_v<FieldRangeTest, C> &&
+                      (kDomainsAlike<Record> || 1 < kLaneCases<Record>)) {
             if (TestAsLanes(c, g, table)) return;
         }
         EachRecord(c, name, table, [&c](const auto& r) { FieldDomains(r, c); });
@@ -1397,7 +1469,12 @@ void EverySavedField(const GameData& g, C& c) {
     each("friendlies", g.friendlies);
     each("league_configs", g.league_configs);
     const auto leagues = static_cast<std::int64_t>(g.league_configs.size());
-    EachRecord(c, "fixtures", g.fixtures, [&](const t_fixture& f) { FieldDomains(f, c, leagues); });
+    bool fixtures_as_lanes = false;
+    if constexpr (std::is_base_of_v<FieldRangeTest, C>)
+        fixtures_as_lanes = TestAsLanes(c, g, g.fixtures, leagues);
+    if (!fixtures_as_lanes)
+        EachRecord(c, "fixtures", g.fixtures,
+                   [&](const t_fixture& f) { FieldDomains(f, c, leagues); });
     each("match_event_archive", g.match_event_archive);
     each("honours", g.honours);
     each("placing_records", g.placing_records);

@@ -8,7 +8,9 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "core/field_range_check.h"
 #include "core/game_data.h"
 #include "core/record_io.h"
 #include "platform/base/fresh_memory.h"
@@ -203,6 +205,59 @@ void AppendRecords(std::vector<T>& t, const char* bytes, std::size_t count) {
 constexpr double kFirstDate = -693593;
 constexpr double kLastDate = 2958466;
 
+// The reader's checks of a record of T (a float finite, a date a day of the calendars, a name
+// within its capacity) laid out as lanes of its words (FieldLanes), so that a piece of a table
+// is tested with no word built and only a piece with a fault is checked field by field.
+// A record with no such field (most tables) has nothing to test.
+template <class T>
+struct ReaderLanes {
+    FieldLanes<sizeof(T) / 4> lanes;
+    bool any = false;
+    template <class V>
+    requires std::is_arithmetic_v<V>
+    void operator()(const V& v) {
+        if constexpr (std::is_same_v<V, double>) {
+            any = true;
+            lanes.Between("", v, static_cast<std::int64_t>(kFirstDate),
+                          static_cast<std::int64_t>(kLastDate));
+        } else if constexpr (std::is_floating_point_v<V>) {
+            any = true;
+            lanes.Masked(&v, 0x7F800000u, 0, 0x7F7FFFFFu);
+        }
+    }
+    template <std::size_t N>
+    void operator()(const PString<N>& s) {
+        any = true;
+        lanes.Between("", s.length, 0, static_cast<std::int64_t>(N));
+    }
+};
+template <class T>
+const ReaderLanes<T>& ReaderLanesOf() {
+    static const ReaderLanes<T> laid_out = [] {
+        const T probe{};
+        ReaderLanes<T> reader;
+        reader.lanes.Over(&probe);
+        FieldVisitor<ReaderLanes<T>> v{reader};
+        RecordFields(probe, v);
+        return reader;
+    }();
+    return laid_out;
+}
+
+// Whether every field of the `count` records at `records` passes the reader's checks; false
+// also where the checks cannot be laid out as lanes, for the check of each field to decide.
+template <class T>
+bool NumbersInOrder(const T* records, std::size_t count) {
+    static_assert(std::is_same_v<decltype(PString<1>::length), std::uint8_t>);
+    if constexpr (sizeof(T) % 4 != 0) {
+        return false;
+    } else {
+        const ReaderLanes<T>& reader = ReaderLanesOf<T>();
+        if (!reader.any) return true;
+        return reader.lanes.flat() && reader.lanes.AllIn(records, count);
+    }
+}
+
 // Why a file that stops inside a block is refused, wherever the reading finds it.
 constexpr const char* kEndsInsideBlock = "o arquivo acaba antes do fim do bloco";
 
@@ -304,6 +359,10 @@ class BlockReader {
                        const std::size_t from = t.size();
                        AppendRecords(t, bytes, count);
                        T* const piece = t.data() + from;
+                       if (rd.ok() && NumbersInOrder(piece, count)) {
+                           record_ = t.size();
+                           return;
+                       }
                        std::size_t i = 0;
                        for (; i < count && rd.ok(); ++i) RecordFields(piece[i], v);
                        record_ = rd.ok() ? t.size() : from + i - 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -241,6 +242,124 @@ TEST(FieldRangeCheckTest, WhatNoLaneHoldsIsLeftToTheCompare) {
         c.OneOf("code", r.code, kCodes);
         c.OneOf("pair", r.pair[0], kCodes);
     }));
+}
+
+// A record of eight words: a date, an amount, two flags beside bytes kept as read, and a level
+// whose low end hangs on the side (0 on side 0, else 1).
+struct CaseRecord {
+    double date = 0;
+    std::int64_t amount = 0;
+    std::uint8_t on = 0;
+    std::uint8_t off = 0;
+    std::uint8_t reserved[2] = {};
+    std::int32_t side = 0;
+    std::int32_t level = 1;
+    std::int32_t none = 0;
+};
+static_assert(sizeof(CaseRecord) == 32);
+
+constexpr std::int64_t kBigAmount = 1'000'000'000'000;
+
+template <class C>
+void CaseDomains(const CaseRecord& r, C& c) {
+    c.Between("date", r.date, -700, 50);
+    c.Between("amount", r.amount, -kBigAmount, kBigAmount);
+    c.Bit("on", r.on);
+    c.Bit("off", r.off);
+    c.Harmless("reserved", r.reserved, "");
+    c.Between("side", r.side, 0, 1);
+    c.Between("level", r.level, r.side == 0 ? 0 : 1, 3);
+    c.Between("none", r.none, 0, 0);
+}
+
+// The lanes laid out once a case (the side's) agree with the compare of each field on tables
+// long enough for whole blocks of the widest vectors and their leftover records, one value put
+// into the first, a middle or the last record: a date and an amount (eight bytes, tested whole)
+// around their ends, -0, a NaN and the infinities, two flags sharing a word, and the level at
+// the low end of each case.
+TEST(FieldRangeCheckTest, TheLanesOfEachCaseAgreeWithTheCompareOfEachField) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::function<void(CaseRecord&)>> puts;
+    for (const double d : {-700.0, std::nextafter(-700.0, -kInf), 50.0, std::nextafter(50.0, kInf),
+                           -0.0, kNaN, -kNaN, kInf, -kInf})
+        puts.push_back([d](CaseRecord& r) { r.date = d; });
+    for (const std::int64_t a :
+         {-kBigAmount, kBigAmount, -kBigAmount - 1, kBigAmount + 1,
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+        puts.push_back([a](CaseRecord& r) { r.amount = a; });
+    for (const std::uint8_t b : {1, 2, 128, 255}) {
+        puts.push_back([b](CaseRecord& r) { r.on = b; });
+        puts.push_back([b](CaseRecord& r) { r.off = b; });
+        puts.push_back([b](CaseRecord& r) { r.reserved[1] = b; });
+    }
+    for (const std::int32_t side : {0, 1, 2, -1})
+        for (const std::int32_t level : {-1, 0, 1, 3, 4})
+            puts.push_back([side, level](CaseRecord& r) {
+                r.side = side;
+                r.level = level;
+            });
+    puts.push_back([](CaseRecord& r) { r.none = 1; });
+    std::array<FieldLanes<8>, 2> cases;
+    for (std::int32_t side = 0; side < 2; ++side) {
+        CaseRecord r;
+        r.side = side;
+        cases[side].Over(&r);
+        CaseDomains(r, cases[side]);
+        ASSERT_TRUE(cases[side].flat());
+    }
+    const CaseLanes<8, 2> lanes(cases);
+    ASSERT_TRUE(lanes.ok());
+    for (std::size_t p = 0; p < puts.size(); ++p)
+        for (const std::size_t count : {1, 2, 3, 8, 9, 17})
+            for (const std::size_t at : {std::size_t{0}, count / 2, count - 1}) {
+                std::vector<CaseRecord> table(count);
+                for (std::size_t i = 0; i < count; ++i) table[i].side = static_cast<int>(i % 2);
+                puts[p](table[at]);
+                FieldRangeTest each;
+                for (const CaseRecord& r : table) CaseDomains(r, each);
+                EXPECT_EQ(lanes.AllIn(table.data(), table.size(),
+                                      [](const CaseRecord& r) { return r.side == 0 ? 0 : 1; }),
+                          each.ok())
+                    << "put " << p << " in record " << at << " of " << count;
+            }
+}
+
+// An amount or a date of a narrow range, or of one reaching past a whole 2^32 of its bits,
+// is held to it as the compare of the field holds it, on tables long enough for whole blocks.
+TEST(FieldRangeCheckTest, AWideFieldIsHeldToItsRangeAsTheCompareHoldsIt) {
+    constexpr std::int64_t kWhole = std::int64_t{1} << 32;
+    const struct {
+        std::int64_t lo, hi;
+    } ranges[] = {{0, 100}, {5, 5}, {-3, -1}, {-1, 0}, {kWhole - 1, 2 * kWhole}, {0, kWhole}};
+    for (const auto& range : ranges) {
+        std::vector<std::int64_t> values = {0, -1, 1, INT64_MIN, INT64_MAX, kWhole, -kWhole};
+        for (const std::int64_t end : {range.lo, range.hi})
+            for (const std::int64_t d : {-1, 0, 1}) values.push_back(end + d);
+        for (const std::int64_t v : values)
+            for (const bool as_date : {false, true}) {
+                std::vector<std::int64_t> amounts(9, range.lo);
+                std::vector<double> dates(9, static_cast<double>(range.lo));
+                amounts[4] = v;
+                dates[4] = static_cast<double>(v);
+                FieldRangeTest each;
+                FieldLanes<2> lanes;
+                if (as_date) {
+                    for (const double& d : dates) each.Between("d", d, range.lo, range.hi);
+                    lanes.Over(&dates[0]);
+                    lanes.Between("d", dates[0], range.lo, range.hi);
+                } else {
+                    for (const std::int64_t& a : amounts) each.Between("a", a, range.lo, range.hi);
+                    lanes.Over(&amounts[0]);
+                    lanes.Between("a", amounts[0], range.lo, range.hi);
+                }
+                ASSERT_TRUE(lanes.flat());
+                EXPECT_EQ(as_date ? lanes.AllIn(dates.data(), dates.size())
+                                  : lanes.AllIn(amounts.data(), amounts.size()),
+                          each.ok())
+                    << v << " in " << range.lo << ".." << range.hi << (as_date ? " (date)" : "");
+            }
+    }
 }
 
 }  // namespace
