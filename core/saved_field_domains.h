@@ -1357,21 +1357,17 @@ inline std::size_t KindCase(std::int32_t kind) {
 inline std::int32_t KindOfCase(std::size_t k) {
     return k < kCompetitionKindCount ? static_cast<std::int32_t>(k) : -1;
 }
-template <>
-inline constexpr std::size_t kLaneCases<t_archived_match> = kKindCases;
-inline std::size_t LaneCase(const t_archived_match& m) {
-    return KindCase(m.kind);
+template <class R>
+concept RangesByKind = std::is_same_v<R, t_archived_match> || std::is_same_v<R, t_fixture>;
+template <RangesByKind R>
+inline constexpr std::size_t kLaneCases<R> = kKindCases;
+template <RangesByKind R>
+std::size_t LaneCase(const R& r) {
+    return KindCase(r.kind);
 }
-inline void PutInCase(t_archived_match& m, std::size_t k) {
-    m.kind = KindOfCase(k);
-}
-template <>
-inline constexpr std::size_t kLaneCases<t_fixture> = kKindCases;
-inline std::size_t LaneCase(const t_fixture& f) {
-    return KindCase(f.kind);
-}
-inline void PutInCase(t_fixture& f, std::size_t k) {
-    f.kind = KindOfCase(k);
+template <RangesByKind R>
+void PutInCase(R& r, std::size_t k) {
+    r.kind = KindOfCase(k);
 }
 
 // The lanes of `Record` laid out over `record`.
