@@ -1442,13 +1442,14 @@ void EverySavedField(const GameData& g, C& c) {
               static_cast<std::int64_t>(g.finances.size()), "uma contagem da tabela de finanças");
     c.Between("ticket_prices", g.ticket_prices, 0, field_domain::kLastTicketPrice,
               "os preços de cada divisão (ResetTicketPrices), nos passos da janela do estádio");
-    const auto each = [&c, &g](const char* name, const auto& table) {
+    // `args`: what the record's domains take beside the record (the fixtures, the leagues).
+    const auto each = [&c, &g](const char* name, const auto& table, const auto&... args) {
         using Record = std::remove_cvref_t<decltype(table[0])>;
         if constexpr (std::is_base_of_v<FieldRangeTest, C> &&
                       (kDomainsAlike<Record> || 1 < kLaneCases<Record>)) {
-            if (TestAsLanes(c, g, table)) return;
+            if (TestAsLanes(c, g, table, args...)) return;
         }
-        EachRecord(c, name, table, [&c](const auto& r) { FieldDomains(r, c); });
+        EachRecord(c, name, table, [&](const auto& r) { FieldDomains(r, c, args...); });
     };
     each("players", g.players);
     each("teams", g.teams);
@@ -1464,13 +1465,7 @@ void EverySavedField(const GameData& g, C& c) {
     each("inbox", g.inbox);
     each("friendlies", g.friendlies);
     each("league_configs", g.league_configs);
-    const auto leagues = static_cast<std::int64_t>(g.league_configs.size());
-    bool fixtures_as_lanes = false;
-    if constexpr (std::is_base_of_v<FieldRangeTest, C>)
-        fixtures_as_lanes = TestAsLanes(c, g, g.fixtures, leagues);
-    if (!fixtures_as_lanes)
-        EachRecord(c, "fixtures", g.fixtures,
-                   [&](const t_fixture& f) { FieldDomains(f, c, leagues); });
+    each("fixtures", g.fixtures, static_cast<std::int64_t>(g.league_configs.size()));
     each("match_event_archive", g.match_event_archive);
     each("honours", g.honours);
     each("placing_records", g.placing_records);
