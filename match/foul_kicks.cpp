@@ -5,15 +5,13 @@
 #include "match/match_tables.h"
 
 namespace kv {
-namespace {
 
-bool IsTakerOf(const t_team* team, int team_index) {
-    if (!team) return false;
+int SetPieceTakerOnPitch(int team_index) {
+    const t_team* team = TeamAt(team_index);
+    if (!team || team->set_piece_taker <= 0) return -1;
     const t_player* p = PlayerAt(team->set_piece_taker);
-    return p && p->on_pitch && p->team == team_index;
+    return p && p->on_pitch && p->team == team_index ? team->set_piece_taker : -1;
 }
-
-}  // namespace
 
 int LineupTeam(int strength) {
     const t_match_strength* s = StrengthAt(strength);
@@ -27,15 +25,12 @@ int TakeFreeKick(int strength, int keeper) {
     const t_match_strength* s = StrengthAt(strength);
     if (!s) return -1;
     const int team_index = LineupTeam(strength);
-    t_team* team = TeamAt(team_index);
-    int taker = -1;
-    if (IsTakerOf(team, team_index)) {
-        taker = team->set_piece_taker;
-    } else {
+    int taker = SetPieceTakerOnPitch(team_index);
+    if (taker == -1) {
         for (int slot = 0; slot < 10 && taker == -1; ++slot)
             if (IsOnPitch(s->players[slot])) taker = s->players[slot];
         if (taker == -1) return -1;
-        if (team) team->set_piece_taker = taker;
+        if (t_team* team = TeamAt(team_index)) team->set_piece_taker = taker;
     }
     const int chance = PlayerAt(taker)->strength > keeper ? 12 : 2;
     return Random(100) <= chance ? taker : -1;
@@ -44,12 +39,8 @@ int TakeFreeKick(int strength, int keeper) {
 PenaltyKick TakePenalty(int strength, int keeper, int forced_taker) {
     const t_match_strength* s = StrengthAt(strength);
     if (!s) return {-1, -1};
-    const int team_index = LineupTeam(strength);
-    const t_team* team = TeamAt(team_index);
-    int taker = -1;
-    if (IsTakerOf(team, team_index)) {
-        taker = team->set_piece_taker;
-    } else {
+    int taker = SetPieceTakerOnPitch(LineupTeam(strength));
+    if (taker == -1) {
         for (int slot = 9; slot >= 0 && taker == -1; --slot)
             if (IsOnPitch(s->players[slot])) taker = s->players[slot];
     }

@@ -8,6 +8,10 @@ struct PenaltyKick;
 // The team of a line-up: that of the player in the highest slot whose player has a team; -1 none.
 int LineupTeam(int strength);
 
+// The team's set-piece taker while he is on the pitch and still plays for it, else -1: a taker
+// who has left the club may be on the pitch for his new one the same day.
+int SetPieceTakerOnPitch(int team);
+
 // The free kick of line-up `strength` against a goalkeeper value: the scorer, or -1 (no goal, or
 // nobody on the pitch to take it).
 int TakeFreeKick(int strength, int keeper);

@@ -9,16 +9,10 @@
 #include "match/position_codes.h"
 #include "match/round_even.h"
 #include "match/usual_range.h"
+#include "season/set_piece_taker.h"
 
 namespace kv {
 namespace {
-
-// The starter a computer club prefers for its free kicks and penalties above all others.
-constexpr const char* kPreferredSetPieceTaker = "Ziquinho";
-
-constexpr int kFinishing = 9;
-constexpr int kPlaymaking = 4;
-constexpr int kPassing = 11;
 
 // Working values, 1-based by zone.
 struct ZoneValues {
@@ -144,7 +138,6 @@ constexpr auto kQuickCodes = [] {
 }();
 static_assert(kQuickCodes[1].group == 0 && kQuickCodes[1].zones[0] == 0 &&
               kQuickCodes[1].zones[1] == 0 && kQuickCodes[1].bit == 0);
-
 
 // The quick pass leaves out the third zone of a code: no code has one.
 constexpr bool NoThirdZone() {
@@ -384,25 +377,7 @@ int ChooseRole(const t_player& p) {
 }
 
 void ChooseSetPieceTaker(int team) {
-    t_team* t = TeamAt(team);
-    if (!t) return;
-    const auto& players = Game().players;
-    int by_name = -1, finisher = -1, playmaker = -1, passer = -1, first = -1;
-    for (const int i : Game().PlayersOf(team)) {
-        const t_player& p = players[i];
-        if (p.squad_role != 1) continue;
-        if (first == -1) first = i;
-        if (by_name == -1 && p.name.str() == kPreferredSetPieceTaker) by_name = i;
-        if (finisher == -1 && p.characteristic1 == kFinishing) finisher = i;
-        if (playmaker == -1 && p.characteristic1 == kPlaymaking) playmaker = i;
-        if (passer == -1 && p.characteristic1 == kPassing) passer = i;
-    }
-    for (int choice : {by_name, finisher, playmaker, passer, first}) {
-        if (choice != -1) {
-            t->set_piece_taker = choice;
-            return;
-        }
-    }
+    ChooseSetPieceTaker(Game(), team);
 }
 
 void ChooseCaptain(int team) {

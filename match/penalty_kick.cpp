@@ -1,9 +1,9 @@
 #include "match/penalty_kick.h"
 
 #include "core/random.h"
+#include "match/foul_kicks.h"
 #include "match/match_decisions.h"
 #include "match/match_tables.h"
-#include "match/foul_kicks.h"
 
 namespace kv {
 namespace {
@@ -45,15 +45,14 @@ int PenaltyGoalkeeper(int strength, bool any_in_goal_slot) {
 int ComputerPenaltyTaker(int strength) {
     const t_match_strength* s = StrengthAt(strength);
     if (!s) return -1;
-    if (const t_team* team = TeamAt(LineupTeam(strength));
-        team && team->set_piece_taker > 0 && IsOnPitch(team->set_piece_taker))
-        return team->set_piece_taker;
+    if (const int taker = SetPieceTakerOnPitch(LineupTeam(strength)); taker > 0) return taker;
     for (int slot = 9; slot >= 0; --slot)
         if (IsOnPitch(s->players[slot])) return s->players[slot];
     return -1;
 }
 
-PenaltyKick ComputerPenaltyKick(int taking_strength, int defending_strength, bool any_in_goal_slot) {
+PenaltyKick ComputerPenaltyKick(int taking_strength, int defending_strength,
+                                bool any_in_goal_slot) {
     const int taker = ComputerPenaltyTaker(taking_strength);
     if (taker == -1) return {-1, -1};
     const int keeper = PenaltyGoalkeeper(defending_strength, any_in_goal_slot);

@@ -15,8 +15,8 @@ bool PenaltyScored(int taker, int goalkeeper);
 // unless `any_in_goal_slot`), else the first goalkeeper on the pitch, else the first player on it.
 int PenaltyGoalkeeper(int strength, bool any_in_goal_slot);
 
-// The computer's taker: the team's set-piece taker when on the pitch, else the first player on the
-// pitch from slot 10 down to 1.
+// The computer's taker: the team's set-piece taker when on the pitch for it, else the first player
+// on the pitch from slot 10 down to 1.
 int ComputerPenaltyTaker(int strength);
 
 // A penalty of `taking_strength` against `defending_strength` with the computer's taker.

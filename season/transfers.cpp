@@ -18,11 +18,10 @@
 #include "season/loans.h"
 #include "season/news.h"
 #include "season/player_economy.h"
+#include "season/set_piece_taker.h"
 
 namespace kv {
 namespace {
-
-SetPieceTakerRule g_set_piece_taker_rule = nullptr;
 
 // Fractions of a money unit credited with some deals: too small to show, but they stay in the
 // clubs' cash.
@@ -62,9 +61,10 @@ void SettleMood(t_player& p) {
 
 // What every move leaves behind at both clubs.
 void AfterMove(GameData& data, int player, int from, int to) {
-    if (InTable(data.teams, from) && data.teams[from].set_piece_taker == player &&
-        g_set_piece_taker_rule)
-        g_set_piece_taker_rule(from);
+    // A club never keeps a taker who has left it: on a day both his clubs play he would take
+    // the old club's kicks too, and score for it.
+    if (InTable(data.teams, from) && data.teams[from].set_piece_taker == player)
+        ChooseSetPieceTaker(data, from);
     CalcWageBill(data, from);
     CalcWageBill(data, to);
     CountSquad(data, from);
@@ -110,10 +110,6 @@ double ReleasePenaltyRate(int days_left) {
     if (days_left <= 360) return 0.25;
     if (days_left <= 1'000'000) return 0.30;
     return 0;
-}
-
-void InstallSetPieceTakerRule(SetPieceTakerRule rule) {
-    g_set_piece_taker_rule = rule;
 }
 
 namespace {

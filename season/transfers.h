@@ -14,12 +14,6 @@ namespace kv {
 
 class GameData;
 
-// The match day's choice of a free-kick and penalty taker belongs to the match library,
-// which sits above this one; the game installs it at start-up. Without it a club that
-// sells its taker keeps the stale index, and the match day picks a taker on the pitch.
-using SetPieceTakerRule = void (*)(int team);
-void InstallSetPieceTakerRule(SetPieceTakerRule rule);
-
 // Moves the player to the buyer for the fee. A human-managed seller keeps back a release
 // penalty on a contract still running, unless apply_release_penalty is false. A player
 // index outside the table (or the empty entry 0) does nothing.

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <new>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/random.h"
 #include "match/automatic_decisions.h"
@@ -425,6 +427,44 @@ TEST(MatchEngine, CardInjuryAndSetPieceRatesOverABatch) {
     EXPECT_LT(injuries / double(cards), 1 / 15.0);
     // Every card leads to a set piece; 9 in 100 are penalties.
     EXPECT_NEAR(penalties / double(cards), 0.09, 0.02);
+}
+
+// Every goal, card and injury the match books for a club is of a player of that club.
+struct BookedEvent {
+    int player, club;
+};
+std::vector<BookedEvent> booked_events;
+void KeepBookedEvent(int player, int club, int /*competition*/, std::string_view /*key*/) {
+    booked_events.push_back({player, club});
+}
+
+// A club whose set-piece taker has left it plays a human club while he is on the pitch for his
+// new one the same day: the kicks the computer takes against the human club are never his, and
+// nothing he does is booked for the club he left.
+TEST(MatchEngine, NothingIsBookedForAClubOfAPlayerWhoLeftIt) {
+    SetUpMatchDay(2);
+    AutomaticDecisions decisions;
+    const jogos& m = Game().day_matches[1];
+    Game().teams[m.team[0]].human = 1;
+    const int left_club = m.team[1];
+    const int gone = Game().match_strengths[Game().day_matches[2].strength_slot[0]].players[2];
+    ASSERT_NE(Game().players[gone].team, left_club);
+    ASSERT_TRUE(Game().players[gone].on_pitch);
+    Game().teams[left_club].set_piece_taker = gone;
+    const testing::SavedMatchDay saved;
+    SetPlayerEventRecorder(KeepBookedEvent);
+    SeedRandom(105);
+    int penalties = 0;
+    for (int i = 0; i < 400; ++i) {
+        saved.Restore();
+        booked_events.clear();
+        PlayWholeMatch(1, &decisions);
+        penalties += Game().day_matches[1].penalties_taken[1];
+        for (const BookedEvent& e : booked_events)
+            ASSERT_EQ(Game().players[e.player].team, e.club) << "jogador " << e.player;
+    }
+    SetPlayerEventRecorder(nullptr);
+    EXPECT_GT(penalties, 10);
 }
 
 TEST(MatchEngine, PenaltyAndFreeKickOdds) {

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "match/automatic_decisions.h"
 #include "match/discipline.h"
+#include "match/foul_kicks.h"
 #include "match/match_events.h"
 #include "match/penalty_kick.h"
 #include "match/position_codes.h"
@@ -314,6 +315,31 @@ TEST(Substitutions, PenaltyChanceAndTheGoalkeeperFaced) {
     EXPECT_EQ(ComputerPenaltyTaker(w.strength), w.s().players[2]);
     w.player(w.s().players[2]).on_pitch = 0;
     EXPECT_EQ(ComputerPenaltyTaker(w.strength), w.s().players[9]);
+}
+
+// A taker who has left the club may be on the pitch the same day for his new one (here the other
+// side): none of the ways a kick finds its taker gives him the old club's kick.
+TEST(Substitutions, ATakerWhoLeftTheClubTakesNoneOfItsKicks) {
+    SubstitutionWorld w;
+    const int home = w.match().team[0];
+    const t_match_strength& away = Game().match_strengths[w.match().strength_slot[1]];
+    const int gone = away.players[3];
+    ASSERT_NE(w.player(gone).team, home);
+    ASSERT_TRUE(w.player(gone).on_pitch);
+    Game().teams[home].set_piece_taker = gone;
+
+    EXPECT_EQ(SetPieceTakerOnPitch(home), -1);
+    EXPECT_EQ(ComputerPenaltyTaker(w.strength), w.s().players[9]);
+    EXPECT_EQ(ComputerPenaltyKick(w.strength, w.match().strength_slot[1], true).taker,
+              w.s().players[9]);
+    EXPECT_EQ(TakePenalty(w.strength, 0, -1).taker, w.s().players[9]);
+    // The free kick finds the first of his old club on the pitch and makes him its taker.
+    SeedRandom(1);
+    for (int kick = 0; kick < 200; ++kick) {
+        const int scorer = TakeFreeKick(w.strength, 0);
+        EXPECT_TRUE(scorer == -1 || scorer == w.s().players[0]) << scorer;
+    }
+    EXPECT_EQ(Game().teams[home].set_piece_taker, w.s().players[0]);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "core/money_text.h"
 #include "core/random.h"
+#include "economy_world.h"
 #include "season/loans.h"
 #include "season/saved_game_consistency.h"
-#include "economy_world.h"
 
 namespace kv {
 namespace {
@@ -51,6 +51,25 @@ TEST(Transfer, HumanSellerKeepsBackAReleasePenaltyByDaysLeft) {
     }
 }
 
+// A club never keeps a taker who has left it, sold or lent: on a day both his clubs play he
+// would take the old club's kicks too.
+TEST(Transfer, TheClubLeftChoosesAnotherSetPieceTaker) {
+    for (const bool loan : {false, true}) {
+        Deal d(false);
+        const int starter = d.data().PlayersOf(d.seller).front();
+        d.data().players[starter].squad_role = 1;
+        d.p().squad_role = 1;
+        d.data().teams[d.seller].set_piece_taker = d.player;
+        d.data().teams[d.buyer].set_piece_taker = -1;
+        if (loan)
+            MovePlayerOnLoan(d.data(), d.player, d.buyer, d.today() + 100);
+        else
+            TransferPlayer(d.data(), d.player, d.buyer, 80'000);
+        EXPECT_EQ(d.data().teams[d.seller].set_piece_taker, starter) << loan;
+        EXPECT_EQ(d.data().teams[d.buyer].set_piece_taker, -1) << loan;
+    }
+}
+
 TEST(Transfer, ComputerSellerAndZeroFeeKeepNothingBack) {
     for (auto [human, fee] : {std::pair{false, 50'000}, std::pair{true, 0}}) {
         Deal d(human);
@@ -68,14 +87,8 @@ TEST(Transfer, MovesThePlayerAndBooksEveryConsequence) {
     d.p().morale = 1;
     d.p().mood_counter = 5;
     d.p().loan_status = 1;
-    d.data().teams[d.seller].set_piece_taker = d.player;
-    int chosen_for = -1;
-    static int* chosen = nullptr;
-    chosen = &chosen_for;
-    InstallSetPieceTakerRule([](int team) { *chosen = team; });
     const Money buyer_before = d.cash(d.buyer);
     TransferPlayer(d.data(), d.player, d.buyer, 80'000);
-    InstallSetPieceTakerRule(nullptr);
 
     EXPECT_EQ(d.p().team, d.buyer);
     EXPECT_EQ(d.p().shirt_number, 0);
@@ -87,7 +100,6 @@ TEST(Transfer, MovesThePlayerAndBooksEveryConsequence) {
     EXPECT_EQ(d.p().contract_end, d.today() + 24 * 7);
     EXPECT_EQ(d.cash(d.buyer), buyer_before - MoneyFromUnits(80'000));
     EXPECT_EQ(d.books(d.buyer).player_purchases, 80'000);
-    EXPECT_EQ(chosen_for, d.seller);
     ASSERT_EQ(d.data().transfer_log.size(), 1u);
     const t_transfer& t = d.data().transfer_log[0];
     EXPECT_EQ(std::tuple(t.player, t.from_team, t.to_team, t.fee, t.date),
@@ -149,7 +161,8 @@ TEST(Transfer, StarJoiningABigClubElsewhereMakesThePressWrite) {
         const int buyer = c.to_user ? user : w.AddClub({.level = c.level});
         const int star = w.AddPlayer(seller, {.star = true});
         TransferPlayer(w.data(), star, buyer, 10);
-        const bool rumour = !w.data().inbox.empty() && w.data().inbox[0].subject == sjTransferRumour;
+        const bool rumour =
+            !w.data().inbox.empty() && w.data().inbox[0].subject == sjTransferRumour;
         EXPECT_EQ(rumour, c.news) << c.level << c.to_user;
         if (rumour) {
             EXPECT_EQ(w.data().inbox[0].club, user);
@@ -232,7 +245,8 @@ TEST(Replacement, BuysInTheBandThenWidensThenGivesUp) {
         const int bought = BuyReplacementPlayer(w.data(), w.buyer, posForward, 60, 100'000'000);
         ASSERT_GT(bought, 0);
         EXPECT_EQ(w.data().players[bought].team, w.buyer);
-        EXPECT_EQ(w.data().finances[near].player_sales, MoneyToWholeUnits(w.data().players[bought].value));
+        EXPECT_EQ(w.data().finances[near].player_sales,
+                  MoneyToWholeUnits(w.data().players[bought].value));
     }
     {
         ReplacementWorld w;
@@ -267,7 +281,8 @@ TEST(Replacement, NeverBuysALoaneeOrBeyondThreeTimesTheLimit) {
     EXPECT_EQ(BuyReplacementPlayer(w.data(), w.buyer, posForward, 60, limit), -1);
     const int bought = BuyReplacementPlayer(w.data(), w.buyer, posForward, 60, 2'000'000'000);
     ASSERT_GT(bought, 0);
-    EXPECT_EQ(w.data().finances[dear].player_sales, MoneyToWholeUnits(w.data().players[bought].value));
+    EXPECT_EQ(w.data().finances[dear].player_sales,
+              MoneyToWholeUnits(w.data().players[bought].value));
     EXPECT_EQ(w.data().teams[cheap].squad_size, 3);
 }
 

@@ -2,6 +2,7 @@
 // and prints one line per season. Used to test, benchmark and soak the whole game.
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -44,6 +45,10 @@ Uso: korvanel-sim [opções]
   --save-every-round DIR   salva o jogo depois de cada rodada, onde o técnico o salvaria (a
                            janela principal, a central da seleção ou a virada da temporada),
                            em DIR/rodada0001.s14, DIR/rodada0002.s14, ...
+  --save-from-round N      com --save-every-round, salva só a partir da rodada N
+  --save-each-season DIR   salva o jogo na virada de cada temporada e numa rodada dela sorteada
+                           pela semente, onde o técnico o salvaria, em
+                           DIR/temporada001-rodada017.s14, DIR/temporada001-virada.s14, ...
   --auction-bids           os técnicos humanos dão lances nos leilões entre as rodadas
   --human-decisions        os técnicos humanos tomam, sorteadas pela semente, as decisões que
                            as janelas lhes dão (compras, vendas, empréstimos, contratos,
@@ -70,6 +75,8 @@ struct Options {
     std::string load;
     std::string save;
     std::string save_every_round;  // a folder
+    std::string save_each_season;  // a folder
+    int save_from_round = 1;       // the first round --save-every-round saves
     bool check = false;
     bool auction_bids = false;
     bool coach_choices = false;
@@ -161,12 +168,46 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
             if (!value(text)) return "falta a pasta de --save-every-round";
             if (text.empty()) return "o nome da pasta de --save-every-round está vazio";
             options.save_every_round = std::string(text);
+        } else if (arg == "--save-from-round") {
+            if (!(error = number(1, 1'000'000, n)).empty()) return error;
+            options.save_from_round = static_cast<int>(n);
+        } else if (arg == "--save-each-season") {
+            if (!value(text)) return "falta a pasta de --save-each-season";
+            if (text.empty()) return "o nome da pasta de --save-each-season está vazio";
+            options.save_each_season = std::string(text);
         } else {
             return "opção desconhecida: " + std::string(arg);
         }
     }
     if (options.seasons == 0 && options.rounds == 0) options.seasons = 1;
     return {};
+}
+
+// The round of a season saved besides its change, 1..rounds: drawn from the run's seed and the
+// season apart from the game's random source, so that saving changes nothing of the game played.
+int SeededRound(std::uint64_t seed, int season, int rounds) {
+    std::uint64_t x = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(season + 1);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return 1 + static_cast<int>(x % static_cast<std::uint64_t>(rounds > 0 ? rounds : 1));
+}
+
+// Creates the folder the saves go to; empty on success, else the message.
+std::string MakeSaveFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return {};
+    return "não foi possível criar a pasta " + folder + ": " + error.message();
+}
+
+// Saves the game where a player saves it (the round's auctions held and the main window open)
+// into `folder` under `name`; empty on success, else the message.
+std::string SaveWhereAPlayerWould(kv::HeadlessGame& game, const std::string& folder,
+                                  const char* name) {
+    game.OpenTurn();
+    return game.SaveGame((std::filesystem::path(folder) / name).string());
 }
 
 int Run(int argc, char** argv) {
@@ -202,35 +243,47 @@ int Run(int argc, char** argv) {
         kv::SetGameFolder(teams.parent_path().string());
     }
     game.set_national_team_coach(options.setup.national_team_coach);
-    if (!options.save_every_round.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.save_every_round, error);
-        if (error) {
-            std::cerr << "korvanel-sim: não foi possível criar a pasta " << options.save_every_round
-                      << ": " << error.message() << "\n";
+    for (const std::string& folder : {options.save_every_round, options.save_each_season})
+        if (const std::string error = MakeSaveFolder(folder); !error.empty()) {
+            std::cerr << "korvanel-sim: " << error << "\n";
             return 1;
         }
-    }
     int seasons = 0;
+    // The rounds of the season under way, and of the last one (how far the seeded save may lie).
+    int season_rounds = 0, last_season_rounds = 0;
     while (true) {
         game.PlayRound();
+        ++season_rounds;
         if (!game.broken_invariant().empty()) {
             std::cerr << "korvanel-sim: invariante quebrada na " << game.broken_invariant() << "\n";
             return 3;
         }
-        if (!options.save_every_round.empty()) {
-            // Where a player saves: the round's auctions held and the main window open.
-            game.OpenTurn();
-            char name[32];
+        char name[48];
+        std::string error;
+        if (!options.save_every_round.empty() && game.rounds_played() >= options.save_from_round) {
             std::snprintf(name, sizeof name, "rodada%04d.s14", game.rounds_played());
-            const std::string path =
-                (std::filesystem::path(options.save_every_round) / name).string();
-            if (const std::string error = game.SaveGame(path); !error.empty()) {
-                std::cerr << "korvanel-sim: " << error << "\n";
-                return 1;
+            error = SaveWhereAPlayerWould(game, options.save_every_round, name);
+        }
+        if (error.empty() && !options.save_each_season.empty()) {
+            const int season = seasons + 1;
+            if (game.season_finished()) {
+                std::snprintf(name, sizeof name, "temporada%03d-virada.s14", season);
+                error = SaveWhereAPlayerWould(game, options.save_each_season, name);
+            } else if (season_rounds ==
+                       SeededRound(options.setup.seed, season,
+                                   last_season_rounds > 0 ? last_season_rounds : 30)) {
+                std::snprintf(name, sizeof name, "temporada%03d-rodada%03d.s14", season,
+                              season_rounds);
+                error = SaveWhereAPlayerWould(game, options.save_each_season, name);
             }
         }
+        if (!error.empty()) {
+            std::cerr << "korvanel-sim: " << error << "\n";
+            return 1;
+        }
         if (game.season_finished()) {
+            last_season_rounds = season_rounds;
+            season_rounds = 0;
             std::cout << game.last_season().Line() << std::endl;
             ++seasons;
             if (options.seasons > 0 && seasons >= options.seasons) break;
