@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/club_file.h"
@@ -57,6 +58,41 @@ inline std::uint64_t Word(const char* at) {
     control |= ControlBytes(last);
     visible |= VisibleBytes(last);
     return control == 0 && visible != 0;
+}
+
+// What keeps a name a player typed (a coach's, a successor's, a saved tactic's, the teams
+// database's in the editor) out of a save: the rule a load holds the saved names to, asked when
+// the name is typed, so that a name the load would refuse is refused by its window and never
+// written. A record keeps the name in 1252, cut to its capacity.
+enum class TypedNameFault {
+    kNone,
+    kBlank,    // nothing kept but blanks, or nothing at all
+    kControl,  // a control byte anywhere in what was typed
+};
+
+inline constexpr std::string_view kNameControlCharactersMessage =
+    "Os nomes não podem ter caracteres de controle (tabulação, quebra de linha...)";
+
+inline TypedNameFault TypedNameFaultOf(std::string_view typed, std::size_t capacity) {
+    const std::string bytes = Utf8ToCp1252(typed);
+    if (HasControlCharacters(bytes)) return TypedNameFault::kControl;
+    return IsDrawableName(std::string_view(bytes).substr(0, capacity)) ? TypedNameFault::kNone
+                                                                       : TypedNameFault::kBlank;
+}
+
+// The window's message for a typed name: empty when a record of `capacity` may keep it,
+// `missing` (the window's own words for an empty name) when it shows nothing.
+inline std::string TypedNameProblem(std::string_view typed, std::size_t capacity,
+                                    std::string_view missing) {
+    switch (TypedNameFaultOf(typed, capacity)) {
+        case TypedNameFault::kNone:
+            return {};
+        case TypedNameFault::kBlank:
+            return std::string(missing);
+        case TypedNameFault::kControl:
+            break;
+    }
+    return std::string(kNameControlCharactersMessage);
 }
 
 // The base name of a team's pictures: none, or a plain file name of the pictures' folder, with

@@ -4,6 +4,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
 #include "platform/base/cp1252.h"
@@ -19,6 +20,10 @@ std::string AskForSaveName(SaveGameDialogs& dialogs) {
         // The name field holds 30 characters; a 1252 name has one byte per character.
         std::string name = dialogs.AskSaveName();
         if (name.empty()) return {};
+        if (TypedNameFaultOf(name, name.size()) == TypedNameFault::kBlank) {
+            dialogs.ShowError(kBlankSaveNameMessage);
+            continue;
+        }
         if (!IsAcceptableSaveName(name)) {
             dialogs.ShowError(kBadSaveNameMessage);
             continue;

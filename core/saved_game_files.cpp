@@ -6,6 +6,7 @@
 
 #include "core/byte_io.h"
 #include "core/picture_paths.h"
+#include "core/record_domains.h"
 #include "core/record_io.h"
 #include "core/saved_game.h"
 #include "core/types.h"
@@ -19,13 +20,10 @@ std::string SavedGamePath(std::string_view file_name) {
 }
 
 bool IsAcceptableSaveName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
-    for (const char ch : name) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b == 0x7F ||
-            std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos)
-            return false;
-    }
+    if (TypedNameFaultOf(name, name.size()) != TypedNameFault::kNone ||
+        name.find("..") != std::string_view::npos ||
+        name.find_first_of("\\/:*?\"<>|") != std::string_view::npos)
+        return false;
     // The name is kept in the game state in 1252: a character without a 1252 form would come
     // back as another name.
     return Cp1252ToUtf8(Utf8ToCp1252(name)) == name;

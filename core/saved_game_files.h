@@ -14,14 +14,17 @@ inline constexpr std::string_view kSavedGameExtension = ".s14";
 inline constexpr std::size_t kMaxSaveNameLength = 30;  // characters of the name field
 inline constexpr std::string_view kBadSaveNameMessage =
     "Nome inválido: o nome do arquivo não pode ter \"..\" nem os caracteres \\ / : * ? \" < > |";
+inline constexpr std::string_view kBlankSaveNameMessage =
+    "Nome inválido: o nome do arquivo não pode ter só espaços";
 inline constexpr std::string_view kLongSaveNameMessage =
     "Nome muito longo: o nome do arquivo pode ter no máximo 30 caracteres";
 
 // sav/<file_name> inside the game folder.
 std::string SavedGamePath(std::string_view file_name);
 
-// A name the save window may turn into a file: not empty, no folder separator, no "..", and
-// only characters every file system and the game's 1252 names can hold.
+// A name the save window may turn into a file: something besides blanks (a name the load
+// window would list as nothing), no folder separator, no "..", and only characters every file
+// system and the game's 1252 names can hold.
 bool IsAcceptableSaveName(std::string_view name);
 
 // The saved games of the folder (names with their extension), sorted.

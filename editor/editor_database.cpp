@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
+#include "core/record_domains.h"
 #include "core/text_tables.h"
 #include "platform/base/files.h"
 
@@ -64,13 +66,37 @@ int ParseCapacity(std::string_view text) {
 const std::string kCapacityRange = "Capacidade mínima: " + std::to_string(kMinCapacity) +
                                    ", máxima: " + std::to_string(kMaxCapacity) + ";";
 
-// Names typed into the editor's fields go into files every screen of the game draws.
-constexpr std::string_view kControlCharacterMessage =
-    "Os nomes não podem ter caracteres de controle (tabulação, quebra de linha...)";
+// Names typed into the editor's fields go into files every screen of the game draws, and a new
+// game keeps them in its saves: each is held to the rule the game's load holds it to, as much
+// of it as the game keeps, with the dialog's words for a name left out.
+struct TypedName {
+    std::string_view typed;
+    std::size_t kept;  // the bytes the game keeps of it
+    std::string_view missing;
+};
 
-template <class... Names>
-bool AnyControlCharacters(const Names&... names) {
-    return (HasControlCharacters(names) || ...);
+std::string FirstNameProblem(std::initializer_list<TypedName> names) {
+    for (const TypedName& n : names)
+        if (std::string problem = TypedNameProblem(n.typed, n.kept, n.missing); !problem.empty())
+            return problem;
+    return {};
+}
+
+constexpr std::size_t kClubNameKept = decltype(t_club_file_record::short_name)::kCapacity;
+constexpr std::size_t kClubCoachKept = decltype(t_club_file_record::coach_name)::kCapacity;
+constexpr std::size_t kStadiumKept = decltype(t_club_file_record::stadium)::kCapacity;
+constexpr std::size_t kNationalCoachKept =
+    decltype(t_national_team_file_record::coach_name)::kCapacity;
+constexpr std::string_view kFullNameMissing = "Nome completo não informado";
+constexpr std::string_view kShortNameMissing = "Nome abreviado não informado";
+constexpr std::string_view kCoachMissing = "Técnico não informado";
+constexpr std::string_view kStadiumMissing = "Estádio não informado";
+constexpr std::string_view kNationalCoachMissing = "Nome do técnico não inserido";
+constexpr std::string_view kPlayerNameMissing = "Nome do jogador em Branco";
+
+// A player's name as the game keeps it: the first characters of the file's name.
+std::string PlayerNameProblem(std::string_view typed) {
+    return TypedNameProblem(typed, kPlayerNameKept, kPlayerNameMissing);
 }
 
 // The player's fields put within their tables: a characteristic outside its position's range
@@ -287,12 +313,14 @@ std::string EditorDatabase::WriteNationalTeam(int country) {
 }
 
 std::string EditorDatabase::AddClub(const NewClubFields& f, int* added) {
-    if (TrimmedCopy(f.full_name).empty()) return "Nome completo não informado";
-    if (TrimmedCopy(f.short_name).empty()) return "Nome abreviado não informado";
-    if (TrimmedCopy(f.coach_name).empty()) return "Técnico não informado";
-    if (TrimmedCopy(f.stadium).empty()) return "Estádio não informado";
-    if (AnyControlCharacters(f.full_name, f.short_name, f.coach_name, f.stadium, f.picture_name))
-        return std::string(kControlCharacterMessage);
+    // The game's load takes a stadium of blanks; the editor asks for one all the same.
+    if (std::string problem = FirstNameProblem({{f.full_name, kClubNameKept, kFullNameMissing},
+                                                {f.short_name, kClubNameKept, kShortNameMissing},
+                                                {f.coach_name, kClubCoachKept, kCoachMissing},
+                                                {f.stadium, kStadiumKept, kStadiumMissing}});
+        !problem.empty())
+        return problem;
+    if (HasControlCharacters(f.picture_name)) return std::string(kNameControlCharactersMessage);
     if (f.file_name.empty()) return "Nome arquivo não informado";
     if (!IsSafeClubFileName(f.file_name))
         return "Nome do arquivo: use apenas letras, números, espaços, \"-\" e \"_\" (até " +
@@ -343,8 +371,15 @@ const t_club_file_record* EditorDatabase::ClubRecord(int club) const {
 
 std::string EditorDatabase::EditClub(int club, const ClubChanges& ch) {
     if (!ValidClub(club)) return {};
-    if (AnyControlCharacters(ch.full_name, ch.short_name, ch.coach_name, ch.stadium))
-        return std::string(kControlCharacterMessage);
+    // An empty field leaves its name as it is; any other is held to the new club's rule.
+    for (const TypedName& n : {TypedName{ch.full_name, kClubNameKept, kFullNameMissing},
+                               TypedName{ch.short_name, kClubNameKept, kShortNameMissing},
+                               TypedName{ch.coach_name, kClubCoachKept, kCoachMissing},
+                               TypedName{ch.stadium, kStadiumKept, kStadiumMissing}})
+        if (!n.typed.empty())
+            if (std::string problem = TypedNameProblem(n.typed, n.kept, n.missing);
+                !problem.empty())
+                return problem;
     return ChangeClub(club, [&](EditorClub& e) -> std::string {
         t_club_file_record& c = e.club;
         if (!ch.full_name.empty()) c.full_name.set(ch.full_name);
@@ -413,9 +448,11 @@ std::string EditorDatabase::AddNationalTeam(const NationalTeamFields& f) {
     if (f.country < 0 || f.country > kLastRealCountry) return "Escolha o país da seleção";
     if (IsListedNationalTeam(f.country))
         return "Esta seleção já existe, você pode edita-la clicando em editar";
-    if (TrimmedCopy(f.coach_name).empty()) return "Nome do técnico não inserido";
-    if (AnyControlCharacters(f.coach_name, f.picture_name))
-        return std::string(kControlCharacterMessage);
+    if (std::string problem =
+            TypedNameProblem(f.coach_name, kNationalCoachKept, kNationalCoachMissing);
+        !problem.empty())
+        return problem;
+    if (HasControlCharacters(f.picture_name)) return std::string(kNameControlCharactersMessage);
     return ChangeNationalTeam(f.country, [&](t_national_team_file_record& n) -> std::string {
         n.coach_name.set(f.coach_name);
         n.country = f.country;
@@ -429,8 +466,10 @@ std::string EditorDatabase::AddNationalTeam(const NationalTeamFields& f) {
 
 std::string EditorDatabase::EditNationalTeam(int country, const NationalTeamFields& f) {
     if (!IsListedNationalTeam(country)) return {};
-    if (TrimmedCopy(f.coach_name).empty()) return "Nome do técnico não inserido";
-    if (AnyControlCharacters(f.coach_name)) return std::string(kControlCharacterMessage);
+    if (std::string problem =
+            TypedNameProblem(f.coach_name, kNationalCoachKept, kNationalCoachMissing);
+        !problem.empty())
+        return problem;
     return ChangeNationalTeam(country, [&](t_national_team_file_record& n) -> std::string {
         n.coach_name.set(f.coach_name);
         n.back_colour = f.back_colour;
@@ -461,8 +500,7 @@ bool EditorDatabase::CanAddNationalPlayer(int country) const {
 
 std::string EditorDatabase::AddClubPlayer(int club, const PlayerFields& fields, int* slot) {
     if (!ValidClub(club)) return {};
-    if (TrimmedCopy(fields.name).empty()) return "Nome do jogador em Branco";
-    if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
+    if (std::string problem = PlayerNameProblem(fields.name); !problem.empty()) return problem;
     if (!CanAddClubPlayer(club)) return std::string(kSquadListFull);
     const int t = FirstFreeSlot(clubs_[club].squad.player_names);
     const PlayerFields f = Sanitised(fields);
@@ -479,8 +517,7 @@ std::string EditorDatabase::AddClubPlayer(int club, const PlayerFields& fields, 
 
 std::string EditorDatabase::AddNationalPlayer(int country, const PlayerFields& fields, int* slot) {
     if (!IsListedNationalTeam(country)) return {};
-    if (TrimmedCopy(fields.name).empty()) return "Nome do jogador em Branco";
-    if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
+    if (std::string problem = PlayerNameProblem(fields.name); !problem.empty()) return problem;
     if (!CanAddNationalPlayer(country)) return std::string(kSquadListFull);
     const int t = FirstFreeSlot(national_teams_[country].player_names);
     std::string error = ChangeNationalTeam(country, [&](t_national_team_file_record& n) {
@@ -494,7 +531,9 @@ std::string EditorDatabase::AddNationalPlayer(int country, const PlayerFields& f
 
 std::string EditorDatabase::EditClubPlayer(int club, int slot, const PlayerFields& fields) {
     if (!ValidClubSlot(club, slot)) return {};
-    if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
+    // A field left empty or blank keeps the player's name; any other is held to the rule.
+    if (!TrimmedCopy(fields.name).empty())
+        if (std::string problem = PlayerNameProblem(fields.name); !problem.empty()) return problem;
     return ChangeClub(club, [&](EditorClub& e) -> std::string {
         PlayerFields f = Sanitised(fields);
         if (TrimmedCopy(f.name).empty()) f.name = e.squad.player_names[slot - 1].str();
@@ -505,7 +544,9 @@ std::string EditorDatabase::EditClubPlayer(int club, int slot, const PlayerField
 
 std::string EditorDatabase::EditNationalPlayer(int country, int slot, const PlayerFields& fields) {
     if (!ValidNationalSlot(country, slot)) return {};
-    if (AnyControlCharacters(fields.name)) return std::string(kControlCharacterMessage);
+    // A field left empty or blank keeps the player's name; any other is held to the rule.
+    if (!TrimmedCopy(fields.name).empty())
+        if (std::string problem = PlayerNameProblem(fields.name); !problem.empty()) return problem;
     return ChangeNationalTeam(country, [&](t_national_team_file_record& n) -> std::string {
         PlayerFields f = Sanitised(fields);
         if (TrimmedCopy(f.name).empty()) f.name = n.player_names[slot - 1].str();

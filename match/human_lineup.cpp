@@ -5,6 +5,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "core/text_tables.h"
 #include "match/computer_lineups.h"
 #include "match/lineup_strength.h"
@@ -357,7 +358,11 @@ std::string HumanLineup::FormationText() const {
 }
 
 int HumanLineup::SaveTactic(std::string_view name) const {
-    if (StarterCount() < kStarterShirts || name.empty()) return -1;
+    // A name of blanks could not be told from another in the list: it counts as none, as one
+    // with a control byte, which the load refuses, does.
+    if (StarterCount() < kStarterShirts ||
+        TypedNameFaultOf(name, decltype(t_saved_tactic::name)::kCapacity) != TypedNameFault::kNone)
+        return -1;
     t_saved_tactic t{};
     t.team = team_;
     t.coach = LineupCoach(data_, team_);

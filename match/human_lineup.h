@@ -118,7 +118,8 @@ class HumanLineup {
     // A saved tactic of this team and its coach back on the shirts; false for any other index.
     bool LoadSavedTactic(int index);
     // Files the shirts under `name` for the team and its coach; the record's index, or -1
-    // when a starter shirt is empty or the name is.
+    // when a starter shirt is empty or the name shows nothing (empty, blanks alone) or has a
+    // control character.
     int SaveTactic(std::string_view name) const;
     // "4-4-2": defenders, midfielders and forwards among the starter shirts.
     std::string FormationText() const;

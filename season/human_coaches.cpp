@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "core/types.h"
+#include "season/new_game_setup.h"
 
 namespace kv {
+
+std::string CoachNameProblem(std::string_view typed) {
+    return TypedNameProblem(typed, decltype(t_coach::name)::kCapacity, kCoachNameMissing);
+}
 
 int AddHumanCoach(GameData& data, const std::string& name) {
     t_game_state& gs = data.game_state;
     auto* slot = std::find(std::begin(gs.human_coaches), std::end(gs.human_coaches), -1);
-    if (slot == std::end(gs.human_coaches) || name.empty()) return -1;
+    if (slot == std::end(gs.human_coaches) || !CoachNameProblem(name).empty()) return -1;
     const int coach = static_cast<int>(data.coaches.size());
     t_coach& c = data.coaches.emplace_back();
     c.name.set(name);

@@ -3,15 +3,21 @@
 // one through the job offers for coaches without a club.
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
 class GameData;
 
+// Why a human coach cannot take the name typed for him, empty when he can: none typed, or one
+// the load would refuse in every later save (blanks alone, a control character). The new game's
+// club choice and the coaches' window both ask it.
+std::string CoachNameProblem(std::string_view typed);
+
 // The new coach takes the first free human slot and a fresh record appended to `coaches`:
 // a record of a coach who left stays his, so the histories that name coaches by their record
 // keep naming the right man. Returns the record, -1 when every slot is taken or the name is
-// empty.
+// refused (CoachNameProblem).
 int AddHumanCoach(GameData& data, const std::string& name);
 
 enum class HumanCoachRemoval {

@@ -11,6 +11,7 @@
 #include "core/record_sort.h"
 #include "core/text_tables.h"
 #include "platform/base/files.h"
+#include "season/human_coaches.h"
 #include "season/league_entrants.h"
 #include "season/state_championships.h"
 
@@ -362,7 +363,7 @@ std::string ChooseHumanClub(NewGameSetup& setup, int club, std::string_view name
     const int coach = CoachChoosing(setup);
     if (coach > std::clamp(gs.human_count, 1, kHumanSlots))
         return std::string(kNoCoachLeftToChoose);
-    if (name.empty()) return std::string(kCoachNameMissing);
+    if (std::string problem = CoachNameProblem(name); !problem.empty()) return problem;
     if (club < 0 || club >= std::min<int>(gs.league_club_count, world.teams.size()))
         return "Escolha um time";
     t_team& team = world.teams[club];

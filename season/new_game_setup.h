@@ -153,7 +153,8 @@ std::vector<ClubChoiceList> ShowLeagueClubs(NewGameSetup& setup, int config);
 int CoachChoosing(const NewGameSetup& setup);
 
 // Confirms the next coach's club, name and nationality. Empty on success, else the message
-// and nothing stored (also when every coach has chosen already).
+// and nothing stored (also when every coach has chosen already, or the name is one a load
+// refuses: blanks alone, a control character).
 std::string ChooseHumanClub(NewGameSetup& setup, int club, std::string_view name, int nationality);
 
 // The setup a game with no windows makes (the headless runner, tests, benchmarks): every

@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "core/pstring.h"
 #include "core/random.h"
+#include "core/record_domains.h"
 #include "platform/base/cp1252.h"
 #include "season/contract_dates.h"
 #include "season/loans.h"
@@ -164,10 +165,12 @@ std::string SuccessorName(std::string_view typed) {
     const auto first = std::find_if_not(bytes.begin(), bytes.end(), blank);
     const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), blank).base();
     if (first >= last) return {};
-    const std::string_view name(&*first, static_cast<std::size_t>(last - first));
+    std::string name =
+        Cp1252ToUtf8(std::string_view(&*first, static_cast<std::size_t>(last - first)));
     // A line break or a tab would break the squad lists' rows, and the load refuses it.
-    if (HasControlCharacters(name)) return {};
-    return Cp1252ToUtf8(name);
+    if (TypedNameFaultOf(name, decltype(t_player::name)::kCapacity) != TypedNameFault::kNone)
+        return {};
+    return name;
 }
 
 int PromoteYouth(GameData& data, int player, const std::string& name, int position) {

@@ -188,9 +188,11 @@ void TForm50::bt1Click() {
 void TForm50::bt2Click() {
     if (HumanCoachCount(Game()) >= kHumanSlotCount) return;
     TForm51& ask = Screen::Get().Create<TForm51>();
-    ask.ShowModal();
-    const std::string name = ask.EnteredName();
+    // Closed by any way but its OK button, the window adds nobody, whatever was typed.
+    const bool named = ask.ShowModal() == mrOk;
+    const std::string name = named ? ask.EnteredName() : std::string();
     ask.Release();
+    if (!named) return;
     const int coach = AddHumanCoach(Game(), name);
     if (coach < 0) return;
     AddRow(coach);
@@ -204,7 +206,15 @@ TForm51::TForm51() : Form("Form51") {
     edit.on_change = [this, &edit] {
         ControlNamed<Control>(*this, "bt2").SetEnabled(!edit.Text().empty());
     };
-    ControlNamed<Control>(*this, "bt2").on_click = [this] { SetModalResult(mrOk); };
+    ControlNamed<Control>(*this, "bt2").on_click = [this] {
+        // A name the load would refuse in every later save is refused here, as it is typed,
+        // and the window stays open to mend it.
+        if (const std::string problem = CoachNameProblem(EnteredName()); !problem.empty()) {
+            MessageDlg(problem, mtInformation, mbOK);
+            return;
+        }
+        SetModalResult(mrOk);
+    };
     DoCreate();
 }
 

@@ -52,5 +52,46 @@ TEST(RecordDomains, NamesReadEightBytesAtATimeAsByteByByte) {
     EXPECT_TRUE(IsPictureName("flamengo"));
 }
 
+// A typed name as its record keeps it: in 1252, cut to the record's capacity, held to the rule
+// the load holds the saved names to; a control character is refused wherever it was typed.
+TEST(RecordDomains, TypedNamesAreHeldToTheLoadsRuleAsTheirRecordKeepsThem) {
+    using F = TypedNameFault;
+    const struct {
+        std::string typed;
+        std::size_t capacity;
+        TypedNameFault fault;
+    } cases[] = {
+        {"Ana Silva", 25, F::kNone},
+        {"Zé Müller", 25, F::kNone},
+        {"  Ana  ", 25, F::kNone},           // blanks around a name are the window's to keep
+        {"Ana\xE2\x82\xAC", 25, F::kNone},   // a euro sign has its 1252 byte
+        {"\xF0\x9F\x98\x80", 25, F::kNone},  // no 1252 form: kept as "?"
+        {"", 25, F::kBlank},
+        {"   ", 25, F::kBlank},
+        {"\u00A0\u00A0", 25, F::kBlank},                  // no-break spaces draw as nothing as well
+        {std::string(25, ' ') + "Silva", 25, F::kBlank},  // the name is cut before it shows
+        {std::string(24, ' ') + "Silva", 25, F::kNone},
+        {"Ana\tSilva", 25, F::kControl},
+        {"\x01", 25, F::kControl},
+        {"Ana\x7F", 25, F::kControl},
+        {"\n", 25, F::kControl},
+        {std::string(30, 'x') + "\r", 25, F::kControl},  // past the capacity as well
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedNameFaultOf(c.typed, c.capacity), c.fault) << '"' << c.typed << '"';
+        const std::string problem = TypedNameProblem(c.typed, c.capacity, "Digite o nome");
+        EXPECT_EQ(problem, c.fault == F::kNone    ? ""
+                           : c.fault == F::kBlank ? "Digite o nome"
+                                                  : std::string(kNameControlCharactersMessage))
+            << '"' << c.typed << '"';
+        // Whatever the rule lets through, a record keeps and the load takes.
+        if (c.fault == F::kNone) {
+            PString<25> kept;
+            kept.set(c.typed);
+            EXPECT_TRUE(IsDrawableName(kept.raw())) << '"' << c.typed << '"';
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "core/record_domains.h"
 #include "core/text_tables.h"
 #include "game/headless_game.h"
 #include "platform/base/files.h"
@@ -417,89 +421,172 @@ TEST(EditorClubs, ANewClubIsCheckedFieldByField) {
     EXPECT_EQ(db.clubs()[club].squad.player_names[24].raw(), kEmptySlotName);
 }
 
+// Every command of the editor that takes a typed name, with its words for a name left out.
+struct NameCommand {
+    const char* what;
+    std::function<std::string(EditorDatabase&, const std::string&)> command;
+    std::string missing;
+    bool blanks_keep_the_name = false;  // an edit that takes a blank field as left alone
+};
+
+std::vector<NameCommand> NameCommands() {
+    return {
+        {"new club's name",
+         [](EditorDatabase& db, const std::string& name) {
+             NewClubFields f = ValidNewClub();
+             f.full_name = name;
+             return db.AddClub(f);
+         },
+         "Nome completo não informado"},
+        {"new club's short name",
+         [](EditorDatabase& db, const std::string& name) {
+             NewClubFields f = ValidNewClub();
+             f.short_name = name;
+             return db.AddClub(f);
+         },
+         "Nome abreviado não informado"},
+        {"new club's coach",
+         [](EditorDatabase& db, const std::string& name) {
+             NewClubFields f = ValidNewClub();
+             f.coach_name = name;
+             return db.AddClub(f);
+         },
+         "Técnico não informado"},
+        {"new club's stadium",
+         [](EditorDatabase& db, const std::string& name) {
+             NewClubFields f = ValidNewClub();
+             f.stadium = name;
+             return db.AddClub(f);
+         },
+         "Estádio não informado"},
+        {"club's name",
+         [](EditorDatabase& db, const std::string& name) {
+             ClubChanges c;
+             c.full_name = name;
+             return db.EditClub(0, c);
+         },
+         "Nome completo não informado"},
+        {"club's short name",
+         [](EditorDatabase& db, const std::string& name) {
+             ClubChanges c;
+             c.short_name = name;
+             return db.EditClub(0, c);
+         },
+         "Nome abreviado não informado"},
+        {"club's coach",
+         [](EditorDatabase& db, const std::string& name) {
+             ClubChanges c;
+             c.coach_name = name;
+             return db.EditClub(0, c);
+         },
+         "Técnico não informado"},
+        {"club's stadium",
+         [](EditorDatabase& db, const std::string& name) {
+             ClubChanges c;
+             c.stadium = name;
+             return db.EditClub(0, c);
+         },
+         "Estádio não informado"},
+        {"new national team's coach",
+         [](EditorDatabase& db, const std::string& name) {
+             NationalTeamFields f;
+             f.country = 8;
+             f.coach_name = name;
+             return db.AddNationalTeam(f);
+         },
+         "Nome do técnico não inserido"},
+        {"national team's coach",
+         [](EditorDatabase& db, const std::string& name) {
+             NationalTeamFields f;
+             f.coach_name = name;
+             return db.EditNationalTeam(3, f);
+         },
+         "Nome do técnico não inserido"},
+        {"new club player",
+         [](EditorDatabase& db, const std::string& name) {
+             return db.AddClubPlayer(0, Player(name));
+         },
+         "Nome do jogador em Branco"},
+        {"club player",
+         [](EditorDatabase& db, const std::string& name) {
+             return db.EditClubPlayer(0, 2, Player(name));
+         },
+         "Nome do jogador em Branco", true},
+        {"new national player",
+         [](EditorDatabase& db, const std::string& name) {
+             return db.AddNationalPlayer(3, Player(name));
+         },
+         "Nome do jogador em Branco"},
+        {"national player",
+         [](EditorDatabase& db, const std::string& name) {
+             return db.EditNationalPlayer(3, 2, Player(name));
+         },
+         "Nome do jogador em Branco", true},
+    };
+}
+
+// A name the editor refuses leaves the files as they were and writes no other.
+class RefusedNamesFolder {
+  public:
+    RefusedNamesFolder() {
+        folder_.WriteClub("a.b14", "Alfa");
+        folder_.WriteNationalTeam("3.s11", EditorFolder::MakeNationalTeam(3, 16));
+        club_file_ = ReadFile(folder_.Path("a.b14")).value_or("");
+        national_file_ = ReadFile(folder_.Path("selecoes/3.s11")).value_or("");
+    }
+    const EditorFolder& folder() const { return folder_; }
+    void ExpectNothingWritten() const {
+        EXPECT_EQ(ReadFile(folder_.Path("a.b14")).value_or(""), club_file_);
+        EXPECT_EQ(ReadFile(folder_.Path("selecoes/3.s11")).value_or(""), national_file_);
+        EXPECT_EQ(ListClubFiles(folder_.teams()).size(), 1u);
+        EXPECT_FALSE(FileExists(folder_.Path("selecoes/8.s11")));
+    }
+
+  private:
+    EditorFolder folder_;
+    std::string club_file_;
+    std::string national_file_;
+};
+
 // A tab, a line break or any other control byte in a name would reach the game's lists and the
 // files: every command that takes a name refuses it, and nothing is written.
 TEST(EditorFields, NamesWithControlCharactersAreRefused) {
-    EditorFolder folder;
-    folder.WriteClub("a.b14", "Alfa");
-    folder.WriteNationalTeam("3.s11", EditorFolder::MakeNationalTeam(3, 16));
-    const std::string refused =
-        "Os nomes não podem ter caracteres de controle (tabulação, quebra de linha...)";
-    using Command = std::function<std::string(EditorDatabase&, const std::string&)>;
-    const std::vector<std::pair<const char*, Command>> commands = {
-        {"new club's name",
-         [](EditorDatabase& db, const std::string& bad) {
-             NewClubFields f = ValidNewClub();
-             f.full_name = bad;
-             return db.AddClub(f);
-         }},
-        {"new club's stadium",
-         [](EditorDatabase& db, const std::string& bad) {
-             NewClubFields f = ValidNewClub();
-             f.stadium = bad;
-             return db.AddClub(f);
-         }},
-        {"club's short name",
-         [](EditorDatabase& db, const std::string& bad) {
-             ClubChanges c;
-             c.short_name = bad;
-             return db.EditClub(0, c);
-         }},
-        {"club's coach",
-         [](EditorDatabase& db, const std::string& bad) {
-             ClubChanges c;
-             c.coach_name = bad;
-             return db.EditClub(0, c);
-         }},
-        {"new national team's coach",
-         [](EditorDatabase& db, const std::string& bad) {
-             NationalTeamFields f;
-             f.country = 8;
-             f.coach_name = bad;
-             return db.AddNationalTeam(f);
-         }},
-        {"national team's coach",
-         [](EditorDatabase& db, const std::string& bad) {
-             NationalTeamFields f;
-             f.coach_name = bad;
-             return db.EditNationalTeam(3, f);
-         }},
-        {"new club player",
-         [](EditorDatabase& db, const std::string& bad) {
-             return db.AddClubPlayer(0, Player(bad));
-         }},
-        {"club player",
-         [](EditorDatabase& db, const std::string& bad) {
-             return db.EditClubPlayer(0, 2, Player(bad));
-         }},
-        {"new national player",
-         [](EditorDatabase& db, const std::string& bad) {
-             return db.AddNationalPlayer(3, Player(bad));
-         }},
-        {"national player",
-         [](EditorDatabase& db, const std::string& bad) {
-             return db.EditNationalPlayer(3, 2, Player(bad));
-         }},
-    };
-    const std::string club_file = ReadFile(folder.Path("a.b14")).value_or("");
-    const std::string national_file = ReadFile(folder.Path("selecoes/3.s11")).value_or("");
-    const std::vector<std::string> bad_names = {
-        "Nome\tcom tab", "Nome\ncom linha", std::string("Nu\0l", 4), "Apagar\x7F", "\x1B[31mCor"};
+    RefusedNamesFolder folder;
+    const std::vector<std::string> bad_names = {"Nome\tcom tab",         "Nome\ncom linha",
+                                                std::string("Nu\0l", 4), "Apagar\x7F",
+                                                "\x1B[31mCor",           "\x01"};
     for (const std::string& bad : bad_names) {
-        for (const auto& [what, command] : commands) {
+        for (const NameCommand& c : NameCommands()) {
             EditorDatabase db;
-            db.Load(folder.teams());
-            EXPECT_EQ(command(db, bad), refused) << what;
+            db.Load(folder.folder().teams());
+            EXPECT_EQ(c.command(db, bad), kNameControlCharactersMessage) << c.what;
         }
     }
-    EXPECT_EQ(ReadFile(folder.Path("a.b14")).value_or(""), club_file);
-    EXPECT_EQ(ReadFile(folder.Path("selecoes/3.s11")).value_or(""), national_file);
-    EXPECT_EQ(ListClubFiles(folder.teams()).size(), 1u);
-    EXPECT_FALSE(FileExists(folder.Path("selecoes/8.s11")));
+    folder.ExpectNothingWritten();
     // Accented letters are no control characters.
     EditorDatabase db;
-    db.Load(folder.teams());
+    db.Load(folder.folder().teams());
     EXPECT_EQ(db.AddClubPlayer(0, Player("João Müller")), "");
+}
+
+// A name that shows nothing once the game keeps it (blanks, no-break spaces, or blanks as far
+// as the game keeps of it) reads as no name in the new game and is refused as an empty one:
+// the game would otherwise lose the club, the player or the national team, or a load refuse
+// the saves of every game made from the file.
+TEST(EditorFields, NamesOfBlanksAreRefusedAsEmptyOnes) {
+    RefusedNamesFolder folder;
+    const std::string beyond_what_is_kept = std::string(30, ' ') + "Longe";
+    for (const std::string& blank : {std::string("   "), std::string("\u00A0\u00A0"),
+                                     std::string(" \u00A0 "), beyond_what_is_kept}) {
+        for (const NameCommand& c : NameCommands()) {
+            // A player's edit takes a field of plain blanks as one left alone.
+            if (c.blanks_keep_the_name && blank == "   ") continue;
+            EditorDatabase db;
+            db.Load(folder.folder().teams());
+            EXPECT_EQ(c.command(db, blank), c.missing) << c.what << " '" << blank << "'";
+        }
+        folder.ExpectNothingWritten();
+    }
 }
 
 TEST(EditorClubs, EditingKeepsEmptiedFieldsAndChecksCapacityAndState) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/picture_paths.h"
+#include "core/record_domains.h"
 #include "core/screen_size.h"
 #include "editor/add_player_window.h"
 #include "editor/edit_club_window.h"
@@ -1051,6 +1054,98 @@ TEST_F(EditorWindowsTest, EditingAClubAndAPlayerRewritesTheirFile) {
     EXPECT_EQ(reloaded.ClubPlayer(0, slot).name, "Paredão");
     EXPECT_EQ(reloaded.ClubPlayer(0, slot).age, 26);
     EXPECT_EQ(reloaded.ClubPlayer(0, slot).side, 1);
+}
+
+// Every file of the teams folder, by path, with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& teams) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(teams))
+        if (entry.is_regular_file())
+            files[entry.path().string()] = ReadFile(entry.path().string()).value_or("");
+    return files;
+}
+
+// Each name field of the editor's dialogs refuses a name the game's load would refuse once a
+// new game takes it (blanks typed, or a control character that reached the field, which drops
+// one typed or pasted) with the dialog's message for a name left out, and writes nothing.
+TEST_F(EditorWindowsTest, EveryNameFieldRefusesANameTheGamesLoadRefusesAndWritesNothing) {
+    TForm3& main = OpenEditor();
+    const std::function<void()> new_club = [this] {
+        Fill("Edit1", "Clube Novo");
+        Fill("Edit2", "Novo");
+        Fill("Edit3", "Técnico");
+        Fill("Edit5", "Estádio");
+        Fill("Edit6", "12000");
+        Fill("Edit4", "novo");
+    };
+    const std::function<void()> new_national_team = [this] {
+        d_.Get<ComboBox>("combo1").SetItemIndex(8);
+    };
+    const std::function<void()> nothing = [] {};
+    const struct {
+        const char* window;
+        const char* opener;  // the main window's button
+        bool national;       // on the national teams' page
+        std::function<void()> fill;
+        const char* edit;
+        std::string missing;
+        bool blanks_keep_the_name = false;  // a player's edit takes plain blanks as left alone
+    } fields[] = {
+        {"new club", "bt1", false, new_club, "Edit1", "Nome completo não informado"},
+        {"new club", "bt1", false, new_club, "Edit2", "Nome abreviado não informado"},
+        {"new club", "bt1", false, new_club, "Edit3", "Técnico não informado"},
+        {"new club", "bt1", false, new_club, "Edit5", "Estádio não informado"},
+        {"club", "UiGlowButton1", false, nothing, "Edit1", "Nome completo não informado"},
+        {"club", "UiGlowButton1", false, nothing, "Edit2", "Nome abreviado não informado"},
+        {"club", "UiGlowButton1", false, nothing, "Edit3", "Técnico não informado"},
+        {"club", "UiGlowButton1", false, nothing, "Edit4", "Estádio não informado"},
+        {"new player", "UiGlowButton3", false, nothing, "Edit1", "Nome do jogador em Branco"},
+        {"player", "UiGlowButton4", false, nothing, "Edit1", "Nome do jogador em Branco", true},
+        {"new national team", "bt1", true, new_national_team, "Edit3",
+         "Nome do técnico não inserido"},
+        {"national team", "UiGlowButton1", true, nothing, "Edit3", "Nome do técnico não inserido"},
+        {"new national player", "UiGlowButton3", true, nothing, "Edit1",
+         "Nome do jogador em Branco"},
+        {"national player", "UiGlowButton4", true, nothing, "Edit1", "Nome do jogador em Branco",
+         true},
+    };
+    const struct {
+        bool typed;
+        std::string text;
+        bool blank;
+    } names[] = {
+        {true, "   ", true},
+        {true, "\u00A0\u00A0", true},
+        {false, "Ana\tSilva", false},
+        {false, "\x01", false},
+    };
+    const std::map<std::string, std::string> before = FolderBytes(folder_.teams());
+    for (const auto& f : fields) {
+        for (const auto& n : names) {
+            if (f.blanks_keep_the_name && n.text == "   ") continue;
+            SCOPED_TRACE(std::string(f.window) + " " + f.edit + " '" + n.text + "'");
+            d_.Click(d_.Get(main, f.national ? "xbt2" : "xbt1"));
+            if (std::string_view(f.opener) == "UiGlowButton4") main.SquadList().SetSelectedRow(0);
+            d_.Then([&] {
+                f.fill();
+                Edit& edit = d_.Get<Edit>(f.edit);
+                edit.SetText("");
+                if (n.typed)
+                    Fill(f.edit, n.text);
+                else
+                    edit.SetText(n.text);
+                ASSERT_EQ(edit.Text(), n.text);
+                d_.AnswerModal(mrOk);
+                d_.Click("BitBtn1");
+                ASSERT_FALSE(d_.Messages().empty());
+                EXPECT_EQ(d_.Messages().back(),
+                          n.blank ? f.missing : std::string(kNameControlCharactersMessage));
+                edit.ParentForm()->SetModalResult(mrCancel);
+            });
+            d_.Click(d_.Get(main, f.opener));
+        }
+    }
+    EXPECT_TRUE(FolderBytes(folder_.teams()) == before) << "a refused name wrote a file";
 }
 
 TEST_F(EditorWindowsTest, APlayerMovesToAnotherClubAndADragCallsHimUp) {

@@ -12,23 +12,12 @@
 #include "season/calendar.h"
 #include "season/human_coaches.h"
 #include "season/load_game.h"
+#include "tests/game/same_game_after_load.h"
 
 namespace kv {
 namespace {
 
-// Saves the running game, loads the file in its place and saves again: the two files must be
-// the same bytes, and the game must go on from the loaded copy. The load runs every cross-check
-// of a whole game, so a save the game itself writes at any point must pass them all.
-void ExpectSameGameAfterLoad(const std::string& when) {
-    SCOPED_TRACE(when);
-    std::string saved_name = Game().game_state.save_name.str();
-    if (saved_name.empty()) saved_name = "amostra.s14";
-    Game().game_state.save_name.set(saved_name);
-    const std::string saved = WriteSavedGame(Game());
-    const LoadOutcome out = LoadGameFromBytes(saved, saved_name);
-    ASSERT_TRUE(out.loaded) << out.message;
-    ASSERT_TRUE(WriteSavedGame(Game()) == saved);
-}
+using test::ExpectSameGameAfterLoad;
 
 TEST(SavedSampleGame, ANewGameAndEveryRoundOfItsFirstSeasonLoadBackUnchanged) {
     HeadlessSetup setup;

@@ -254,7 +254,13 @@ TEST_F(HumanLineupTest, SavedTacticsAreKeptForTheirTeamAndCoach) {
     HumanLineup l(Game(), team_, false);
     EXPECT_EQ(l.SaveTactic("Cedo"), -1) << "fewer than 11 starters";
     l.AutoSelect(9);
-    EXPECT_EQ(l.SaveTactic(""), -1) << "no name";
+    // A name that shows nothing in the list, or that the load refuses, is no name either:
+    // nothing is filed.
+    for (const std::string& bad :
+         {std::string(), std::string("   "), std::string("\u00A0"), std::string("Ana\tSilva"),
+          std::string("\x01"), std::string(20, ' ') + "Longe"})
+        EXPECT_EQ(l.SaveTactic(bad), -1) << '"' << bad << '"';
+    EXPECT_TRUE(Game().saved_tactics.empty());
     const int a = l.SaveTactic("Ataque");
     ASSERT_EQ(a, 0);
     EXPECT_EQ(Game().saved_tactics[a].formation.str(), "3-5-2");

@@ -11,6 +11,7 @@
 
 #include "core/options.h"
 #include "core/picture_paths.h"
+#include "core/record_domains.h"
 #include "tests/season/teams_folder.h"
 
 namespace kv {
@@ -404,6 +405,40 @@ TEST_F(ClubChoiceTest, EachCoachTakesAFreeClubWithHisNameAndNationality) {
     EXPECT_EQ(world.human_coach_nationalities[2], -1);
     EXPECT_EQ(world.league_configs[0].has_human_club, 1);
     EXPECT_EQ(world.league_configs[1].has_human_club, 1);
+}
+
+// A coach's name the load would refuse (blanks alone, a control character) is refused as an
+// empty one is, and the choice stores nothing: every save of the game would be refused.
+TEST_F(ClubChoiceTest, ANameTheLoadRefusesIsRefusedAndNothingStored) {
+    folder.AddClubs(29, 22);
+    Scan();
+    NewGameChoices choices = DefaultChoices(ListedCountries(setup.scan));
+    choices.leagues = {29};
+    ASSERT_EQ(StartRealCountriesGame(setup, choices), "");
+    const int shown = OpenClubChoice(setup);
+    const GameData& world = *setup.world;
+    const int club = ShowLeagueClubs(setup, shown)[0].clubs[0];
+    const struct {
+        std::string name;
+        std::string_view message;
+    } cases[] = {
+        {"   ", kCoachNameMissing},
+        {"\u00A0\u00A0", kCoachNameMissing},
+        {std::string(25, ' ') + "Ana", kCoachNameMissing},  // blanks as far as the name is kept
+        {"Ana\tSilva", kNameControlCharactersMessage},
+        {"\x01", kNameControlCharactersMessage},
+        {"Ana\n", kNameControlCharactersMessage},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseHumanClub(setup, club, c.name, 29), c.message) << '"' << c.name << '"';
+        EXPECT_EQ(CoachChoosing(setup), 1);
+        EXPECT_EQ(world.game_state.human_clubs[0], -1);
+        EXPECT_EQ(world.teams[club].human, 0);
+        EXPECT_TRUE(world.human_coach_names[0].empty());
+        EXPECT_EQ(world.human_coach_nationalities[0], -1);
+    }
+    ASSERT_EQ(ChooseHumanClub(setup, club, " Ana ", 29), "");
+    EXPECT_EQ(world.human_coach_names[0].str(), " Ana ");
 }
 
 TEST_F(ClubChoiceTest, DivisionsOfTwentyAreListedByNameAndTheFourthCanBeRegional) {

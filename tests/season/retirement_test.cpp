@@ -4,8 +4,8 @@
 
 #include "core/random.h"
 #include "core/record_domains.h"
-#include "season/loans.h"
 #include "economy_world.h"
+#include "season/loans.h"
 
 namespace kv {
 namespace {
@@ -112,8 +112,9 @@ TEST(Retirement, ASuccessorIsNeverNamedWithBlanksOrControlCharacters) {
         const char* typed;
         const char* kept;  // nullptr: refused
     };
-    const Case cases[] = {{"   ", nullptr}, {"\xC2\xA0 ", nullptr}, {"Zé\tCarlos", nullptr},
-                          {"\n", nullptr},  {"  Zé ", "Zé"},        {"Zé Carlos", "Zé Carlos"}};
+    const Case cases[] = {{"   ", nullptr}, {"\xC2\xA0 ", nullptr},    {"Zé\tCarlos", nullptr},
+                          {"\n", nullptr},  {"\x01", nullptr},         {"Ana\x7F", nullptr},
+                          {"  Zé ", "Zé"},  {"Zé Carlos", "Zé Carlos"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         EconomyWorld w;

@@ -125,6 +125,24 @@ TEST_F(SaveGameTest, NamesTheFileSystemCannotHoldAreRefused) {
     EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"ok.s14"});
 }
 
+// A name of blanks alone would be listed as nothing by the load window: refused with its own
+// message, and the window asks again; nothing is written under it.
+TEST_F(SaveGameTest, NamesOfBlanksAloneAreRefused) {
+    for (const std::string& name :
+         {std::string(" "), std::string("   "), std::string("\u00A0"), std::string(" \u00A0 ")}) {
+        Game().game_state.save_name.clear();
+        dialogs_.log.clear();
+        fs::remove(folder_.sav("ok.s14"));
+        dialogs_.names = {name, "ok"};
+        EXPECT_TRUE(SaveGame(dialogs_)) << '"' << name << '"';
+        EXPECT_EQ(dialogs_.log,
+                  (std::vector<std::string>{"name?", std::string(kBlankSaveNameMessage), "name?"}))
+            << '"' << name << '"';
+        EXPECT_FALSE(IsAcceptableSaveName(name)) << '"' << name << '"';
+    }
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"ok.s14"});
+}
+
 // A name longer than the field is refused, never saved cut under another name; one of 30
 // characters (30 bytes in the files' code page) is kept whole.
 TEST_F(SaveGameTest, ANameLongerThanItsFieldIsRefusedNotCut) {

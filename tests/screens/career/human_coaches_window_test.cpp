@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "core/screen_size.h"
+#include "platform/window/edit.h"
 #include "platform/window/list_view.h"
 #include "platform/window/screen.h"
 #include "screens/career/human_coaches_window.h"
 #include "screens/start/window_layout.h"
+#include "season/human_coaches.h"
+#include "season/new_game_setup.h"
 #include "tests/screens/sample_game_world.h"
 
 namespace kv {
@@ -92,6 +96,67 @@ TEST_F(HumanCoachesWindowTest, NameWindowClosedEmptyAddsNobody) {
     const std::size_t records = data.coaches.size();
     driver_->Then([&] {
         driver_->Then([&] { driver_->Get("Edit1").ParentForm()->SetModalResult(mrCancel); });
+        driver_->Click("bt2");
+        EXPECT_EQ(driver_->Get<ListView>("list1").Count(), 1);
+        driver_->Click("SchemeButton2");
+    });
+    ShowHumanCoachesWindow();
+    EXPECT_EQ(data.coaches.size(), records);
+}
+
+// A name the load would refuse in every later save (blanks typed, or a control character that
+// reached the field, which drops one typed or pasted) is refused with a message, the name
+// window staying open; closing it then adds nobody.
+TEST_F(HumanCoachesWindowTest, ANameTheLoadRefusesIsRefusedAndNobodyAdded) {
+    GameData& data = Game();
+    const std::size_t records = data.coaches.size();
+    const struct {
+        bool typed;
+        std::string text;
+        std::string_view message;
+    } cases[] = {
+        {true, "   ", kCoachNameMissing},
+        {true, "\u00A0\u00A0", kCoachNameMissing},
+        {false, "Ana\tSilva", kNameControlCharactersMessage},
+        {false, "\x01", kNameControlCharactersMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        driver_->Then([&] {
+            driver_->Then([&] {
+                Edit& name = driver_->Get<Edit>("Edit1");
+                if (c.typed)
+                    driver_->Type(c.text);
+                else
+                    name.SetText(c.text);
+                ASSERT_EQ(name.Text(), c.text);
+                ASSERT_TRUE(driver_->Get("bt2").Enabled());
+                driver_->AnswerModal(mrOk);
+                driver_->Click("bt2");
+                ASSERT_FALSE(driver_->Messages().empty());
+                EXPECT_EQ(driver_->Messages().back(), c.message);
+                EXPECT_EQ(name.ParentForm()->ModalResult(), mrNone) << "the window stays open";
+                name.ParentForm()->SetModalResult(mrCancel);
+            });
+            driver_->Click("bt2");
+            EXPECT_EQ(driver_->Get<ListView>("list1").Count(), 1);
+            driver_->Click("SchemeButton2");
+        });
+        ShowHumanCoachesWindow();
+        EXPECT_EQ(data.coaches.size(), records);
+        EXPECT_EQ(HumanCoachCount(data), 1);
+    }
+}
+
+// The name window closed by any way but its OK button adds nobody, whatever was typed.
+TEST_F(HumanCoachesWindowTest, NameWindowClosedWithANameTypedAddsNobody) {
+    GameData& data = Game();
+    const std::size_t records = data.coaches.size();
+    driver_->Then([&] {
+        driver_->Then([&] {
+            driver_->Type("Zé Novato");
+            driver_->Get("Edit1").ParentForm()->SetModalResult(mrCancel);
+        });
         driver_->Click("bt2");
         EXPECT_EQ(driver_->Get<ListView>("list1").Count(), 1);
         driver_->Click("SchemeButton2");

@@ -110,7 +110,7 @@ TEST_F(ContractWindowTest, RetirementPromotesTheYouthUnderTheChosenName) {
     driver_->SavePng("retirement_window.png");
     const std::size_t players = Game().players.size();
     // No name, or none a saved game could keep: nothing happens and the window stays open.
-    for (const char* refused : {"", "   ", " \xC2\xA0 ", "Zé\tCarlos", "\n"}) {
+    for (const char* refused : {"", "   ", " \xC2\xA0 ", "Zé\tCarlos", "\n", "\x01"}) {
         driver_->Get<Edit>("Edit1").SetText(refused);
         form.RetireClick();
         EXPECT_EQ(form.successor(), -1) << refused;

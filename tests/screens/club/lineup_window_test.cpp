@@ -255,6 +255,39 @@ TEST_F(LineupWindowTest, SavesAndLoadsATacticAndAsksForElevenStarters) {
     EXPECT_EQ(lineup.StarterCount(), 11);
 }
 
+// A tactic's name that shows nothing in the list (blanks typed) or that the load refuses (a
+// control character that reached the field, which drops one typed or pasted) files nothing, as
+// an empty name does.
+TEST_F(LineupWindowTest, ATacticsNameTheLoadRefusesFilesNothing) {
+    NewGame(1);
+    OpenWindow(1280, 800);
+    ChooseFormation(9);
+    const struct {
+        bool typed;
+        std::string text;
+    } cases[] = {
+        {true, ""}, {true, "   "}, {true, "\u00A0\u00A0"}, {false, "Ana\tSilva"}, {false, "\x01"}};
+    driver_->Then([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            Edit& name = driver_->Get<Edit>("Edit1");
+            name.SetText("");
+            driver_->Click(name);
+            if (c.typed)
+                driver_->Type(c.text);
+            else
+                name.SetText(c.text);
+            ASSERT_EQ(name.Text(), c.text);
+            driver_->Click("UiGlowButton3");
+            EXPECT_EQ(driver_->Get<TReportGrid>("grid1").GetRowCount(), 0);
+            EXPECT_TRUE(Game().saved_tactics.empty());
+        }
+        driver_->Click("UiGlowButton4");
+    });
+    driver_->Click("UiGlowButton1");
+    EXPECT_TRUE(Game().saved_tactics.empty());
+}
+
 TEST_F(LineupWindowTest, StandardLineupWithoutTheInjuredStarterAndTheTacticsBoxes) {
     NewGame(1);
     GameData& data = Game();

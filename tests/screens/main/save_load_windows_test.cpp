@@ -140,6 +140,43 @@ TEST_F(SaveLoadWindowsTest, BadNamesAreRefusedWithAMessageAndNothingWritten) {
     EXPECT_TRUE(ListSavedGames().empty());
 }
 
+// A name of blanks would list as nothing in the load window, and a control character (which
+// the field drops when typed or pasted, set here as one that reached it otherwise) cannot name
+// a file: each is refused with a message before anything is written.
+TEST_F(SaveLoadWindowsTest, NamesOfBlanksOrControlCharactersAreRefusedBeforeAnythingIsWritten) {
+    const struct {
+        bool typed;
+        std::string name;
+        std::string_view message;
+    } cases[] = {
+        {true, "   ", kBlankSaveNameMessage},
+        {true, "\u00A0 \u00A0", kBlankSaveNameMessage},
+        {false, "Ana\tSilva", kBadSaveNameMessage},
+        {false, "\x01", kBadSaveNameMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game().game_state.save_name.clear();
+        d_.Then([&] {
+            if (c.typed)
+                d_.Type(c.name);
+            else
+                d_.Get<Edit>("Edit1").SetText(c.name);
+            ASSERT_EQ(d_.Get<Edit>("Edit1").Text(), c.name);
+            ASSERT_TRUE(d_.Get("bt1").Enabled());
+            d_.Click("bt1");
+        });
+        d_.AnswerModal(mrOk);
+        // The name window comes back; leaving it with no name saves nothing.
+        d_.Then([this] { d_.Get<Form>("Form40").SetModalResult(mrCancel); });
+        EXPECT_FALSE(ShowSaveGameWindow());
+        ASSERT_FALSE(d_.Messages().empty());
+        EXPECT_EQ(d_.Messages().back(), c.message);
+        EXPECT_TRUE(Game().game_state.save_name.empty());
+    }
+    EXPECT_TRUE(ListSavedGames().empty());
+}
+
 TEST_F(SaveLoadWindowsTest, FailedSaveOntoAFullDiskKeepsTheOldFile) {
     AnswerSaveName("Carreira");
     ASSERT_TRUE(ShowSaveGameWindow());

@@ -16,6 +16,7 @@
 #include "core/options.h"
 #include "core/picture_paths.h"
 #include "core/random.h"
+#include "core/record_domains.h"
 #include "core/screen_size.h"
 #include "game/headless_game.h"
 #include "platform/gfx/colour_contrast.h"
@@ -249,6 +250,59 @@ TEST_F(NewGameWindowsTest, OneCoachBrasilTenClubDivisionsWithStateChampionships)
     EXPECT_EQ(game.league_configs[0].country, kHomeCountry);
     EXPECT_TRUE(game.league_configs[0].has_human_club);
     EXPECT_FALSE(game.fixtures.empty());
+}
+
+// A coach's name the load would refuse (blanks typed, or a control character that reached the
+// field) is refused with a message and the window stays on the same coach, nothing stored; a
+// name the load takes then goes on.
+TEST_F(NewGameWindowsTest, ACoachsNameTheLoadRefusesIsRefusedBeforeAnythingIsStored) {
+    OpenSetup();
+    driver_->Click("SchemeButton2");
+    driver_->Pump();
+    TForm11& choice = *Shown<TForm11>();
+    RadioButton& button = *choice.ClubButton(1, 0);
+    driver_->Click(button);
+    const struct {
+        const char* how;
+        std::string text;
+        std::string_view message;
+    } cases[] = {
+        {"typed", "   ", kCoachNameMissing},
+        {"typed", "\u00A0\u00A0", kCoachNameMissing},
+        {"set", "Ana\tSilva", kNameControlCharactersMessage},
+        {"set", "\x01", kNameControlCharactersMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Edit& name = driver_->Get<Edit>("Edit1");
+        name.SetText("");
+        // The field drops a control character typed or pasted: one that reached it otherwise
+        // is set.
+        if (std::string_view(c.how) == "typed")
+            Name(c.text);
+        else
+            name.SetText(c.text);
+        ASSERT_EQ(name.Text(), c.text);
+        ASSERT_TRUE(driver_->Get("Button1").Enabled());
+        driver_->AnswerModal(mrOk);
+        driver_->Click("Button1");
+        driver_->Pump();
+        ASSERT_FALSE(driver_->Messages().empty());
+        EXPECT_EQ(driver_->Messages().back(), c.message);
+        EXPECT_EQ(Shown<TForm11>(), &choice);
+        EXPECT_TRUE(handed_over_.empty());
+        ASSERT_NE(NewGameInProgress(), nullptr);
+        const GameData& world = *NewGameInProgress()->world;
+        EXPECT_EQ(world.game_state.human_clubs[0], -1);
+        EXPECT_FALSE(world.teams[button.tag].human);
+        EXPECT_TRUE(world.human_coach_names[0].empty());
+    }
+    driver_->Get<Edit>("Edit1").SetText("");
+    Name("Ana Souza");
+    driver_->Click("Button1");
+    driver_->Pump();
+    ASSERT_EQ(handed_over_.size(), 1u);
+    EXPECT_EQ(Game().human_coach_names[0].str(), "Ana Souza");
 }
 
 TEST_F(NewGameWindowsTest, ThreeCoachesChooseThreeClubsOneAbroad) {
