@@ -7,7 +7,6 @@ namespace kv {
 TDateTime TodayDate(const GameData& g) {
     const int day = g.game_state.calendar_day;
     if (day < 1 || day > kCalendarDays) return 0;
-    if (IsSeasonTurnedOver(g.game_state)) return g.calendar[0].date;
     return g.calendar[day - 1].date;
 }
 

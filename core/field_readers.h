@@ -6,17 +6,8 @@
 
 namespace kv {
 
-// Whether the season is over and turned: the game stays on the calendar's last day as a friendly
-// day until the new season starts (that is how a save made then is known), while the calendar is
-// already the new season's.
-inline bool IsSeasonTurnedOver(const t_game_state& s) {
-    return s.calendar_day == kCalendarDays && s.match_kind == ckFriendly;
-}
-
 // The date of the current calendar day; 0 while the day is outside the calendar
-// (before any game is built). On the season's change it is the new season's first day: the
-// calendar's last entry lies a year ahead then, and whatever is dated at the change (news,
-// moves) would stand in the future of the whole new season.
+// (before any game is built).
 TDateTime TodayDate(const GameData& g);
 
 // Whether a player may be picked for a match of this kind: fewer than three yellow

@@ -25,7 +25,6 @@
 
 #include "core/dates.h"
 #include "core/field_range_check.h"
-#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
 #include "core/records_club.h"
@@ -193,9 +192,7 @@ class RangeCheck : public Base {
         day_ = day;
         const auto first =
             static_cast<std::int64_t>(EncodeDate(std::min(SeasonYear(season_), 9998), 1, 1));
-        // On the season's change the game stays on the last day, and today is the new season's
-        // first (TodayDate).
-        today_ = IsSeasonTurnedOver(g.game_state) ? first : first + (day - 1);
+        today_ = first + (day - 1);
         season_end_ = first + (kCalendarDays - 1);
     }
 

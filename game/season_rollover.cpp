@@ -565,6 +565,10 @@ void RunSeasonRollover(GameData& data, int review_season) {
         StartEuropeanNationsCup(data);
     }
     BuildSeasonCalendar(data);
+    // The calendar is the new season's from here on: the game stands on its first day. Left on
+    // the last day, whatever the change dates (news, moves, a coach's new job) would lie a year
+    // ahead, in the future of the whole new season.
+    gs.calendar_day = 1;
     BuildDomesticFixtures(data);
     if (gs.continental_cup_on) PrepareContinentalCups(data, review_season, 1);
     if (gs.national_cup_on) DrawNationalCups(data);

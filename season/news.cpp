@@ -99,9 +99,8 @@ NewsKind KindOf(TNewsEvent event, int variant) {
 // The calendar's day of today, kept inside the calendar even when the counter has run
 // past its end.
 TDateTime NewsDate(const GameData& data) {
-    const int day = data.game_state.calendar_day;
-    if (day >= 1 && day <= kCalendarDays) return TodayDate(data);
-    return data.calendar[std::clamp(day, 1, kCalendarDays) - 1].date;
+    const int day = std::clamp(data.game_state.calendar_day, 1, kCalendarDays);
+    return data.calendar[day - 1].date;
 }
 
 std::string PlayerName(const GameData& data, int player) {

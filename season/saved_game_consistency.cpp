@@ -398,7 +398,7 @@ std::string CheckCalendarDay(const GameData& g) {
     const t_game_state& s = g.game_state;
     const int type = g.calendar[s.calendar_day - 1].day_type;
     // A game whose season is over is kept on the last day as a friendly day.
-    const bool season_over = IsSeasonTurnedOver(s);
+    const bool season_over = s.calendar_day == kCalendarDays && s.match_kind == ckFriendly;
     if (type != s.match_kind && type != dtRestDay && !season_over)
         return Says("calendar_day ", s.calendar_day, " não é um dia do tipo de jogo ", s.match_kind,
                     " (match_kind)");

@@ -39,24 +39,13 @@ TEST(FieldReaders, PlayerAvailabilityByCardsSuspensionAndInjury) {
     EXPECT_TRUE(IsPlayerAvailable(cup_ban, ckNationalLeague, today));  // cards count per kind
 }
 
-// On the season's change the game stays on the last day as a friendly day while the calendar is
-// the new season's already: today is its first day, not the calendar's last entry a year ahead.
 TEST(FieldReaders, TodayIsTheCalendarDateOfTheCurrentDay) {
     GameData g;
     g.calendar[0].date = 41640;
-    g.calendar[200].date = 41840;
     g.calendar[365].date = 42005;
-    struct Case {
-        int day, kind;
-        double date;
-    };
-    const Case cases[] = {{1, ckNationalLeague, 41640}, {366, -1, 42005},
-                          {366, ckFriendly, 41640},     {201, ckFriendly, 41840},
-                          {0, ckFriendly, 0},           {367, -1, 0}};
-    for (const Case& c : cases) {
-        g.game_state.calendar_day = c.day;
-        g.game_state.match_kind = c.kind;
-        EXPECT_EQ(TodayDate(g), c.date) << c.day << " " << c.kind;
+    for (auto [day, date] : {std::pair{1, 41640.0}, {366, 42005.0}, {0, 0.0}, {367, 0.0}}) {
+        g.game_state.calendar_day = day;
+        EXPECT_EQ(TodayDate(g), date) << day;
     }
 }
 

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/dates.h"
+#include "core/field_readers.h"
 #include "core/money.h"
 #include "core/random.h"
 #include "game/national_callups.h"
 #include "game/season_rollover.h"
 #include "match/match_day_helpers.h"
 #include "season/loans.h"
+#include "season/news.h"
 #include "season/player_economy.h"
 #include "season/transfers.h"
 #include "tests/game/game_world.h"
@@ -60,6 +63,12 @@ TEST(RoundClose, TheLastPlayingDayLeadsToTheSeasonReview) {
     EXPECT_EQ(data.game_state.season, 2);
     EXPECT_EQ(data.players[1].age, 1);
     EXPECT_EQ(data.teams[0].match_strength_index, -1);
+    // What the change dates, up to the new season's first turn, is dated on the new season's
+    // first day: the calendar's last entry lies a year ahead.
+    EXPECT_EQ(TodayDate(data), EncodeDate(SeasonYear(2), 1, 1));
+    const int news = AddNewsItem(data, 0, neWelcome, 0, 0, 0, 0);
+    ASSERT_GE(news, 0);
+    EXPECT_EQ(data.inbox[static_cast<std::size_t>(news)].date, EncodeDate(SeasonYear(2), 1, 1));
 }
 
 TEST(RoundClose, TheAuctionsAskedForStayWithTheGameForTheWindows) {

@@ -91,22 +91,10 @@ TEST(News, DatedByTodaysCalendarEntryKeptInsideTheCalendar) {
     for (int day : {1, 200, 366, 367, 0}) {
         EconomyWorld w;
         w.data().game_state.calendar_day = day;
-        w.data().game_state.match_kind = -1;
         const int index = AddNewsItem(w.data(), 0, neWelcome, 0, 0, 0, 0);
         const int entry = day < 1 ? 0 : day > 366 ? 365 : day - 1;
         EXPECT_EQ(w.data().inbox[index].date, w.data().calendar[entry].date) << day;
     }
-}
-
-// News of the season's change (the game on the last day as a friendly day, the calendar the new
-// season's) is dated on the new season's first day, never in its future.
-TEST(News, OnTheSeasonsChangeDatedOnTheNewSeasonsFirstDay) {
-    EconomyWorld w;
-    w.data().game_state.calendar_day = kCalendarDays;
-    w.data().game_state.match_kind = ckFriendly;
-    const int index = AddNewsItem(w.data(), 0, neWelcome, 0, 0, 0, 0);
-    EXPECT_EQ(w.data().inbox[index].date, w.data().calendar[0].date);
-    EXPECT_LT(w.data().inbox[index].date, w.data().calendar[1].date);
 }
 
 TEST(News, TitlesSendersAndTexts) {
