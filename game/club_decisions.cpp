@@ -90,9 +90,9 @@ void DrawBankLoan(GameData& data, int club, DecisionSource& source) {
     if (!InTable(data.finances, club)) return;
     const std::int64_t cash = CashOf(data, club);
     if (data.finances[club].loan > 0 && cash > 3LL * kLoanStep && source.Chance(25)) {
-        if (RepayLoanStep(data, club)) source.Count("loan paid");
+        if (RepayLoanStep(data, club)) source.Count("bank loan repaid");
     } else if (CanBorrow(data, club) && source.Chance(cash < kLoanStep ? 20 : 1)) {
-        if (BorrowLoanStep(data, club)) source.Count("loan taken");
+        if (BorrowLoanStep(data, club)) source.Count("bank loan taken");
     }
 }
 
