@@ -145,10 +145,8 @@ void DecideSaleList(GameData& data, int user, DecisionSource& source) {
 void DecideLoansOut(GameData& data, int user, DecisionSource& source) {
     const std::vector<int> squad = SquadList(data, user);
     for (const int p : squad)
-        if (data.players[p].loan_status == 1 && source.Chance(25)) {
-            WithdrawLoanOffer(data, p);
+        if (data.players[p].loan_status == 1 && source.Chance(25) && WithdrawLoanOffer(data, p))
             source.Count("loan offer withdrawn");
-        }
     if (data.teams[user].squad_size <= kSellAbove || !source.Chance(10)) return;
     const int player =
         Pick(Chosen(squad, [&](int p) { return data.players[p].loan_status == 0; }), source);
@@ -161,11 +159,10 @@ void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
     for (const int p : borrowed) {
         const int kind = source.Below(100);
         if (kind < 6) {
-            CancelLoan(data, p);
-            source.Count("loan cancelled");
+            source.Count(CancelLoan(data, p) ? "loan cancelled" : "loan not cancelled");
         } else if (kind < 14 && CanBuyLoanedPlayer(data, p) &&
-                   LoanedPlayerPrice(data, p) * kCashShareSpent <= CashUnits(data, user)) {
-            BuyLoanedPlayer(data, p);
+                   LoanedPlayerPrice(data, p) * kCashShareSpent <= CashUnits(data, user) &&
+                   BuyLoanedPlayer(data, p)) {
             source.Count("loaned player bought");
         }
     }
@@ -245,17 +242,18 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
 
 std::string RenewContract(GameData& data, int player, int months, std::int32_t offer,
                           bool accept_counter) {
+    if (!ContractCommandAllowed(data, player)) return "contract not offered";
     const std::int32_t demand = ContractDemand(data, player, months);
     switch (AnswerContractOffer(offer, demand)) {
         case ContractAnswer::kAboveCeiling:
             return "contract above the ceiling";
         case ContractAnswer::kAccepted:
-            SignNewContract(data, player, offer, months);
-            return "contract renewed";
+            return SignNewContract(data, player, offer, months) ? "contract renewed"
+                                                                : "contract not signed";
         case ContractAnswer::kCounterDemand:
             if (!accept_counter) return "counter-demand refused";
-            SignNewContract(data, player, demand, months);
-            return "counter-demand accepted";
+            return SignNewContract(data, player, demand, months) ? "counter-demand accepted"
+                                                                 : "contract not signed";
     }
     return {};
 }
@@ -293,6 +291,8 @@ std::string BorrowOfferedPlayer(GameData& data, int player) {
             return "loan taken";
         case BorrowAnswer::kTooManyOnLoan:
             return "loan over the limit";
+        case BorrowAnswer::kNotOffered:
+            return "loan not offered";
         case BorrowAnswer::kRefused:
             break;
     }
@@ -302,14 +302,13 @@ std::string BorrowOfferedPlayer(GameData& data, int player) {
 std::string AnswerBid(GameData& data, int player, int bidder, bool accept) {
     const std::int64_t price = OfferPrice(data, player);
     if (!accept) return "bid refused";
-    AcceptPlayerOffer(data, player, bidder, price);
-    return "bid accepted";
+    return AcceptPlayerOffer(data, player, bidder, price) ? "bid accepted" : "bid not standing";
 }
 
 std::string AnswerLoanRequest(GameData& data, int player, int borrower, bool accept) {
     if (!accept) return "loan request refused";
-    AcceptLoanRequest(data, player, borrower);
-    return "loan request accepted";
+    return AcceptLoanRequest(data, player, borrower) ? "loan request accepted"
+                                                     : "loan request not standing";
 }
 
 std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t thousands,
