@@ -170,7 +170,7 @@ bool DrawSavedTactics(GameData& data, HumanLineup& lineup, DecisionSource& sourc
     std::vector<int> saved = SavedTacticsOf(data, lineup.team());
     if (!saved.empty() && source.Chance(4)) {
         const int index = PickFrom(source, saved);
-        if (DeleteSavedTactic(data, index)) {
+        if (DeleteSavedTactic(data, lineup.team(), index)) {
             source.Count("saved tactic deleted");
             saved.erase(std::find(saved.begin(), saved.end(), index));
         }
