@@ -90,9 +90,9 @@ void DrawBankLoan(GameData& data, int club, DecisionSource& source) {
     if (!InTable(data.finances, club)) return;
     const std::int64_t cash = CashOf(data, club);
     if (data.finances[club].loan > 0 && cash > 3LL * kLoanStep && source.Chance(25)) {
-        if (RepayLoanStep(data, club)) source.Count("loan paid");
+        if (RepayLoanStep(data, club)) source.Count("bank loan repaid");
     } else if (CanBorrow(data, club) && source.Chance(cash < kLoanStep ? 20 : 1)) {
-        if (BorrowLoanStep(data, club)) source.Count("loan taken");
+        if (BorrowLoanStep(data, club)) source.Count("bank loan taken");
     }
 }
 
@@ -147,28 +147,19 @@ void DrawOption(GameData& data, DecisionSource& source) {
 // taker, kit and "Manter escalação".
 void DrawLineupSettings(GameData& data, const HumanLineup& lineup, DecisionSource& source) {
     const int team = lineup.team();
-    if (source.Chance(8)) {
-        TakeTactics(data, team, source.Below(3), source.Below(3), source.Below(2));
+    if (source.Chance(8) &&
+        TakeTactics(data, team, source.Below(3), source.Below(3), source.Below(2)))
         source.Count("tactics");
-    }
     if (!lineup.rows().empty()) {
-        if (source.Chance(5)) {
-            data.teams[team].captain = PickFrom(source, lineup.rows()).player;
+        if (source.Chance(5) &&
+            TakeCaptain(data, team, PickFrom(source, lineup.rows()).player, false))
             source.Count("captain");
-        }
-        if (source.Chance(5)) {
-            data.teams[team].set_piece_taker = PickFrom(source, lineup.rows()).player;
+        if (source.Chance(5) &&
+            TakeCaptain(data, team, PickFrom(source, lineup.rows()).player, true))
             source.Count("set-piece taker");
-        }
     }
-    if (source.Chance(5)) {
-        // A kit is offered only where the club has its picture.
-        const int kit = 1 + source.Below(3);
-        if (ShirtPictureExists(team, kit)) {
-            data.teams[team].kit = kit;
-            source.Count("kit");
-        }
-    }
+    // A kit is offered only where the club has its picture.
+    if (source.Chance(5) && TakeKit(data, team, 1 + source.Below(3))) source.Count("kit");
     if (source.Chance(2) &&
         TakeOption(data, SavedOption::kKeepLineup, data.game_state.keep_lineup ? 0 : 1))
         source.Count("option");
@@ -179,7 +170,7 @@ bool DrawSavedTactics(GameData& data, HumanLineup& lineup, DecisionSource& sourc
     std::vector<int> saved = SavedTacticsOf(data, lineup.team());
     if (!saved.empty() && source.Chance(4)) {
         const int index = PickFrom(source, saved);
-        if (DeleteSavedTactic(data, index)) {
+        if (DeleteSavedTactic(data, lineup.team(), index)) {
             source.Count("saved tactic deleted");
             saved.erase(std::find(saved.begin(), saved.end(), index));
         }
@@ -232,8 +223,7 @@ bool TakeFriendlyBooking(GameData& data, int club, int opponent, bool at_home, i
                          bool confirm) {
     if (RequestFriendly(data, club, opponent, at_home, day) != FriendlyAnswer::kAsk || !confirm)
         return false;
-    BookFriendly(data, club, opponent, at_home, day);
-    return true;
+    return BookFriendly(data, club, opponent, at_home, day);
 }
 
 bool TakeStadiumWork(GameData& data, int club, const std::array<std::int32_t, 4>& seats) {
@@ -244,17 +234,41 @@ bool TakeStadiumWork(GameData& data, int club, const std::array<std::int32_t, 4>
 bool TakeClubColours(GameData& data, int club, std::int32_t back, std::int32_t text) {
     if (!InTable(data.teams, club)) return false;
     t_team& team = data.teams[club];
+    // A colour the club keeps may be the teams file's "none" (-1); a new one is a real colour.
+    const auto colour = [](std::int32_t c, std::int32_t now) {
+        return c == now || (c >= 0 && c <= 0xFFFFFF);
+    };
+    if (!colour(back, team.back_colour) || !colour(text, team.text_colour)) return false;
     if (back == team.back_colour && text == team.text_colour) return false;
     team.back_colour = back;
     team.text_colour = text;
     return true;
 }
 
-void TakeTactics(GameData& data, int team, int style, int marking, int route) {
+bool TakeTactics(GameData& data, int team, int style, int marking, int route) {
+    const auto item = [](int chosen, int items) { return chosen >= 0 && chosen < items; };
+    if (!InTable(data.teams, team) || !item(style, 3) || !item(marking, 3) || !item(route, 2))
+        return false;
     t_team& t = data.teams[team];
     t.playing_style = style;
     t.marking = marking;
     t.attack_route = route;
+    return true;
+}
+
+bool TakeCaptain(GameData& data, int team, int player, bool set_piece) {
+    if (!InTable(data.teams, team) || !InTable(data.players, player) || player == 0 ||
+        data.players[player].team != team)
+        return false;
+    (set_piece ? data.teams[team].set_piece_taker : data.teams[team].captain) = player;
+    return true;
+}
+
+bool TakeKit(GameData& data, int team, int kit) {
+    if (!InTable(data.teams, team) || kit < 1 || kit > 3 || !ShirtPictureExists(team, kit))
+        return false;
+    data.teams[team].kit = kit;
+    return true;
 }
 
 bool TakeOption(GameData& data, SavedOption option, int item) {
@@ -330,8 +344,8 @@ bool TakeCallUp(GameData& data, int national_team, const std::vector<int>& playe
 }
 
 bool TakeJobOffer(GameData& data, int coach, int place) {
-    const bool taken = JobOfferShown(data, place);
-    if (taken) AcceptJobOffer(data, coach, data.job_offers[place]);
+    const bool taken =
+        JobOfferShown(data, place) && AcceptJobOffer(data, coach, data.job_offers[place]);
     ClearJobOffers(data);
     return taken;
 }

@@ -50,11 +50,19 @@ bool TakeFriendlyBooking(GameData& data, int club, int opponent, bool at_home, i
 bool TakeStadiumWork(GameData& data, int club, const std::array<std::int32_t, 4>& seats);
 
 // The colours window's "OK" with the back and the text colour (0x00BBGGRR) picked: both are
-// written when either changed. True when they were.
+// written when either changed. True when they were; false, and nothing written, for a new
+// colour the colour dialog cannot give (outside 0..0xFFFFFF).
 bool TakeClubColours(GameData& data, int club, std::int32_t back, std::int32_t text);
 
 // The line-up window's tactics lists: playing style 0..2, marking 0..2, attack route 0..1.
-void TakeTactics(GameData& data, int team, int style, int marking, int route);
+// False, and nothing written, for an item outside its list.
+bool TakeTactics(GameData& data, int team, int style, int marking, int route);
+// The line-up window's captain list (or, `set_piece`, its set-piece taker's): one of the team's
+// own players. False, and nothing written, for anyone else.
+bool TakeCaptain(GameData& data, int team, int player, bool set_piece);
+// The line-up window's kit 1..3, offered only where the club has its picture. False, and
+// nothing written, otherwise.
+bool TakeKit(GameData& data, int team, int kit);
 
 // The options window's lists and boxes whose choice a game saves, and the line-up window's
 // "Manter escalação".

@@ -43,14 +43,32 @@ bool DealPlayerAtClub(const GameData& data, int player, int club) {
            data.players[player].team == club;
 }
 
-void AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price) {
-    SellPlayer(data, player, bidder, price, false, false);
+namespace {
+
+// The deal is still one the user club's window puts: its own player, wanted by another club,
+// in the loan state the request was made for.
+bool DealStands(const GameData& data, int player, int club, bool loan_request) {
+    const int user = data.game_state.user_club;
+    if (!DealPlayerAtClub(data, player, user) || !InTable(data.teams, club) || club == user)
+        return false;
+    const int loan_status = data.players[player].loan_status;
+    return loan_request ? loan_status == 1 : loan_status != 2;
 }
 
-void AcceptLoanRequest(GameData& data, int player, int borrower) {
+}  // namespace
+
+bool AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price) {
+    if (!DealStands(data, player, bidder, false)) return false;
+    SellPlayer(data, player, bidder, price, false, false);
+    return true;
+}
+
+bool AcceptLoanRequest(GameData& data, int player, int borrower) {
+    if (!DealStands(data, player, borrower, true)) return false;
     const TDateTime end = TodayDate(data) + kLoanDays;
     AddLoan(data, player, data.game_state.user_club, end);
     MovePlayerOnLoan(data, player, borrower, end);
+    return true;
 }
 
 }  // namespace kv

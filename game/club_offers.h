@@ -21,10 +21,12 @@ std::int64_t OfferPriceFor(std::int64_t value, bool on_sale, std::int64_t asking
 bool DealPlayerAtClub(const GameData& data, int player, int club);
 
 // The bid is taken: the player goes to the bidder for the price, with no release penalty and
-// no sale message.
-void AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price);
+// no sale message. False, and nothing changes, unless the deal can still be put to the user
+// club (DealPlayerAtClub) for a player of its own (not one on loan to it) and another club.
+bool AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price);
 // The request is taken: the player goes on loan to the borrower for 180 days, owned by the
-// user club.
-void AcceptLoanRequest(GameData& data, int player, int borrower);
+// user club. False, and nothing changes, unless the deal can still be put to the user club for
+// a player it offers for loan and another club.
+bool AcceptLoanRequest(GameData& data, int player, int borrower);
 
 }  // namespace kv

@@ -19,9 +19,11 @@ class DecisionSource {
     // True on `percent` draws in a hundred.
     bool Chance(int percent) { return Below(100) < percent; }
 
-    // The decisions taken, by kind ("friendly booked", "job refused", ...): what a run shows it
-    // played, and what a test asks of it.
-    void Count(std::string_view kind) { ++tally_[std::string(kind)]; }
+    // The decisions taken, by kind ("friendly booked", "bid accepted", ...): what a run shows it
+    // played, and what a test asks of it. An empty kind is no decision and is not counted.
+    void Count(std::string_view kind) {
+        if (!kind.empty()) ++tally_[std::string(kind)];
+    }
     int taken(std::string_view kind) const {
         const auto found = tally_.find(kind);
         return found == tally_.end() ? 0 : found->second;

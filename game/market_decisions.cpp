@@ -38,16 +38,6 @@ constexpr int kCashShareSpent = 3;
 constexpr std::int32_t kMaxThousands = 999'999;
 constexpr std::int32_t kMaxWageTyped = 9'999'999;
 
-std::map<std::string, int>& Tally() {
-    static std::map<std::string, int> tally;
-    return tally;
-}
-
-std::string Took(std::string what) {
-    ++Tally()[what];
-    return what;
-}
-
 std::vector<int> SquadList(const GameData& data, int club) {
     const auto squad = data.PlayersOf(club);
     return {squad.begin(), squad.end()};
@@ -82,18 +72,18 @@ std::string CompleteDeal(GameData& data, int player, std::int32_t fee, const Off
                          bool accept_demand) {
     const int user = data.game_state.user_club;
     if (deal.salary_demand) {
-        if (!accept_demand) return Took("salary demand refused");
+        if (!accept_demand) return "salary demand refused";
         const std::int32_t wage =
             RaisedWage(MoneyToWholeUnits(data.players[player].wage), deal.salary_demand_factor);
-        return Took(CompletePurchase(data, player, user, fee, wage, deal.replacement_needed,
-                                     deal.replacement_position)
-                        ? "purchase with a raise"
-                        : "purchase not paid");
+        return CompletePurchase(data, player, user, fee, wage, deal.replacement_needed,
+                                deal.replacement_position)
+                   ? "purchase with a raise"
+                   : "purchase not paid";
     }
-    return Took(CompletePurchase(data, player, user, fee, -1, deal.replacement_needed,
-                                 deal.replacement_position)
-                    ? "purchase"
-                    : "purchase not paid");
+    return CompletePurchase(data, player, user, fee, -1, deal.replacement_needed,
+                            deal.replacement_position)
+               ? "purchase"
+               : "purchase not paid";
 }
 
 // The players of the clubs of the coach's own country (or of every country) the player search
@@ -128,7 +118,8 @@ void DecideContract(GameData& data, int user, DecisionSource& source) {
     else if (kind < 45)
         offer = std::max<std::int64_t>(ContractCeiling(demand), 100'000) + 1;
     offer = std::clamp<std::int64_t>(offer, 1, kMaxWageTyped);
-    RenewContract(data, player, months, static_cast<std::int32_t>(offer), source.Chance(60));
+    source.Count(
+        RenewContract(data, player, months, static_cast<std::int32_t>(offer), source.Chance(60)));
 }
 
 void DecideSaleList(GameData& data, int user, DecisionSource& source) {
@@ -137,7 +128,7 @@ void DecideSaleList(GameData& data, int user, DecisionSource& source) {
     for (const int p : squad)
         if (data.players[p].on_sale && source.Chance(40)) {
             TakeOffSaleList(data, p);
-            Took("taken off the sale list");
+            source.Count("taken off the sale list");
         }
     if (data.teams[user].squad_size <= kSellAbove || !source.Chance(12)) return;
     const int player =
@@ -147,20 +138,19 @@ void DecideSaleList(GameData& data, int user, DecisionSource& source) {
     const std::int64_t value = MoneyToWholeUnits(data.players[player].value);
     const std::int64_t asking = value * (90 + source.Below(61)) / 100;
     const bool auction = source.Chance(35);
-    SellFromSquad(data, player, auction, ThousandsOf(auction ? value / 2 : asking), &source);
+    source.Count(
+        SellFromSquad(data, player, auction, ThousandsOf(auction ? value / 2 : asking), &source));
 }
 
 void DecideLoansOut(GameData& data, int user, DecisionSource& source) {
     const std::vector<int> squad = SquadList(data, user);
     for (const int p : squad)
-        if (data.players[p].loan_status == 1 && source.Chance(25)) {
-            WithdrawLoanOffer(data, p);
-            Took("loan offer withdrawn");
-        }
+        if (data.players[p].loan_status == 1 && source.Chance(25) && WithdrawLoanOffer(data, p))
+            source.Count("loan offer withdrawn");
     if (data.teams[user].squad_size <= kSellAbove || !source.Chance(10)) return;
     const int player =
         Pick(Chosen(squad, [&](int p) { return data.players[p].loan_status == 0; }), source);
-    if (player >= 0 && OfferForLoan(data, player)) Took("offered for loan");
+    if (player >= 0 && OfferForLoan(data, player)) source.Count("offered for loan");
 }
 
 void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
@@ -169,12 +159,11 @@ void DecideLoansIn(GameData& data, int user, DecisionSource& source) {
     for (const int p : borrowed) {
         const int kind = source.Below(100);
         if (kind < 6) {
-            CancelLoan(data, p);
-            Took("loan cancelled");
+            source.Count(CancelLoan(data, p) ? "loan cancelled" : "loan not cancelled");
         } else if (kind < 14 && CanBuyLoanedPlayer(data, p) &&
-                   LoanedPlayerPrice(data, p) * kCashShareSpent <= CashUnits(data, user)) {
-            BuyLoanedPlayer(data, p);
-            Took("loaned player bought");
+                   LoanedPlayerPrice(data, p) * kCashShareSpent <= CashUnits(data, user) &&
+                   BuyLoanedPlayer(data, p)) {
+            source.Count("loaned player bought");
         }
     }
 }
@@ -199,7 +188,7 @@ void DecideRetirement(GameData& data, int user, DecisionSource& source) {
     if (!source.Chance(30)) name = kNames[static_cast<std::size_t>(source.Below(kNames.size()))];
     const int own = std::clamp(data.players[player].position, 0, 4);
     const int position = source.Chance(70) ? own : source.Below(5);
-    if (PromoteYouth(data, player, name, position) >= 0) Took("retired");
+    if (PromoteYouth(data, player, name, position) >= 0) source.Count("retired");
 }
 
 void DecidePurchases(GameData& data, int user, DecisionSource& source) {
@@ -217,7 +206,7 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
                                    MoneyToUnits(data.players[p].asking_price) <= budget;
                         }),
                  source);
-        if (player >= 0) BuyListedPlayer(data, player, source.Chance(50));
+        if (player >= 0) source.Count(BuyListedPlayer(data, player, source.Chance(50)));
     } else if (kind < 40) {
         // The offer as a share of the player's value, from below it to past what a club asks
         // for its last player of a position.
@@ -236,7 +225,8 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
                  source);
         if (player < 0) return;
         const std::int64_t offer = MoneyToUnits(data.players[player].value) * percent / 100;
-        ProposePurchase(data, player, ThousandsOf(offer), source.Chance(50), source.Chance(40));
+        source.Count(ProposePurchase(data, player, ThousandsOf(offer), source.Chance(50),
+                                     source.Chance(40)));
     } else if (kind < 50) {
         PlayerSearchCriteria offered;
         offered.offered_for_loan = true;
@@ -244,7 +234,7 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
             Pick(Chosen(Found(data, offered, false),
                         [&](int p) { return TeamViewActionsFor(data, p, user).loan; }),
                  source);
-        if (player >= 0) BorrowOfferedPlayer(data, player);
+        if (player >= 0) source.Count(BorrowOfferedPlayer(data, player));
     }
 }
 
@@ -252,17 +242,18 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
 
 std::string RenewContract(GameData& data, int player, int months, std::int32_t offer,
                           bool accept_counter) {
+    if (!ContractCommandAllowed(data, player)) return "contract not offered";
     const std::int32_t demand = ContractDemand(data, player, months);
     switch (AnswerContractOffer(offer, demand)) {
         case ContractAnswer::kAboveCeiling:
-            return Took("contract above the ceiling");
+            return "contract above the ceiling";
         case ContractAnswer::kAccepted:
-            SignNewContract(data, player, offer, months);
-            return Took("contract renewed");
+            return SignNewContract(data, player, offer, months) ? "contract renewed"
+                                                                : "contract not signed";
         case ContractAnswer::kCounterDemand:
-            if (!accept_counter) return Took("counter-demand refused");
-            SignNewContract(data, player, demand, months);
-            return Took("counter-demand accepted");
+            if (!accept_counter) return "counter-demand refused";
+            return SignNewContract(data, player, demand, months) ? "counter-demand accepted"
+                                                                 : "contract not signed";
     }
     return {};
 }
@@ -275,17 +266,17 @@ std::string ProposePurchase(GameData& data, int player, std::int32_t thousands, 
     CountSquad(data, seller);
     const std::int32_t offer = thousands * 1000;
     if (IsHumanManaged(data, seller) && !seller_accepts)
-        return Took("offer refused by the seller's coach");
+        return "offer refused by the seller's coach";
     const ProposalAnswer answer = AnswerProposal(data, player, user, offer, seller_accepts);
-    if (answer.player_refuses) return Took("player refused to join");
-    if (!answer.deal.accepted && !answer.deal.salary_demand) return Took("offer refused");
+    if (answer.player_refuses) return "player refused to join";
+    if (!answer.deal.accepted && !answer.deal.salary_demand) return "offer refused";
     return CompleteDeal(data, player, offer, answer.deal, accept_demand);
 }
 
 std::string BuyListedPlayer(GameData& data, int player, bool accept_demand) {
     CountSquad(data, data.players[player].team);
     const Willingness w = CheckPlayerWillingness(data, player);
-    if (w.refuses) return Took("player refused to join");
+    if (w.refuses) return "player refused to join";
     OfferDecision deal;
     deal.salary_demand = w.salary_demand;
     deal.salary_demand_factor = w.salary_demand_factor;
@@ -297,26 +288,27 @@ std::string BorrowOfferedPlayer(GameData& data, int player) {
     CountSquad(data, data.players[player].team);
     switch (BorrowPlayer(data, player, data.game_state.user_club)) {
         case BorrowAnswer::kBorrowed:
-            return Took("loan taken");
+            return "loan taken";
         case BorrowAnswer::kTooManyOnLoan:
-            return Took("loan over the limit");
+            return "loan over the limit";
+        case BorrowAnswer::kNotOffered:
+            return "loan not offered";
         case BorrowAnswer::kRefused:
             break;
     }
-    return Took("loan refused by the player");
+    return "loan refused by the player";
 }
 
 std::string AnswerBid(GameData& data, int player, int bidder, bool accept) {
     const std::int64_t price = OfferPrice(data, player);
-    if (!accept) return Took("bid refused");
-    AcceptPlayerOffer(data, player, bidder, price);
-    return Took("bid accepted");
+    if (!accept) return "bid refused";
+    return AcceptPlayerOffer(data, player, bidder, price) ? "bid accepted" : "bid not standing";
 }
 
 std::string AnswerLoanRequest(GameData& data, int player, int borrower, bool accept) {
-    if (!accept) return Took("loan request refused");
-    AcceptLoanRequest(data, player, borrower);
-    return Took("loan request accepted");
+    if (!accept) return "loan request refused";
+    return AcceptLoanRequest(data, player, borrower) ? "loan request accepted"
+                                                     : "loan request not standing";
 }
 
 std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t thousands,
@@ -324,8 +316,7 @@ std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t
     const int user = data.game_state.user_club;
     std::string what;
     if (!auction) {
-        what = Took(ListForSale(data, player, thousands * 1000) ? "listed for sale"
-                                                                : "listing refused");
+        what = ListForSale(data, player, thousands * 1000) ? "listed for sale" : "listing refused";
     } else {
         Auction sale(data,
                      {.player = player, .start_price = thousands * 1000, .from_sell_window = true});
@@ -339,8 +330,7 @@ std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t
                 sale.Tick(now);
             }
         }
-        what =
-            Took(data.players[player].team == user ? "auction without a buyer" : "sold at auction");
+        what = data.players[player].team == user ? "auction without a buyer" : "sold at auction";
     }
     // The sell command counts the squad's available players once its window closes.
     CountAvailablePlayers(0, user);
@@ -368,19 +358,16 @@ bool AnswerMarketWindow(GameData& data, const WindowRequest& request, DecisionSo
     // The windows show a deal only while the player is still the club's.
     if (!DealPlayerAtClub(data, request.player, user)) return false;
     const bool room = data.teams[user].squad_size > kSellAbove - 2;
-    if (request.window == GameWindow::kPlayerOffer)
-        return AnswerBid(data, request.player, request.club, room && source.Chance(60)) ==
-               "bid accepted";
-    return AnswerLoanRequest(data, request.player, request.club, room && source.Chance(50)) ==
-           "loan request accepted";
-}
-
-const std::map<std::string, int>& MarketDecisionTally() {
-    return Tally();
-}
-
-void ClearMarketDecisionTally() {
-    Tally().clear();
+    if (request.window == GameWindow::kPlayerOffer) {
+        const std::string answer =
+            AnswerBid(data, request.player, request.club, room && source.Chance(60));
+        source.Count(answer);
+        return answer == "bid accepted";
+    }
+    const std::string answer =
+        AnswerLoanRequest(data, request.player, request.club, room && source.Chance(50));
+    source.Count(answer);
+    return answer == "loan request accepted";
 }
 
 }  // namespace kv

@@ -4,7 +4,6 @@
 // from the decisions' source and taken through the rule its window calls.
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "game/game_windows.h"
@@ -24,7 +23,8 @@ bool AnswerMarketWindow(GameData& data, const WindowRequest& request, DecisionSo
                         bool& answered);
 
 // The decisions whose windows ask more than one thing, each taken as its windows take it and
-// naming what came of it (a key of the tally below).
+// naming what came of it: the kind the decisions' source counts ("contract renewed",
+// "purchase", "bid accepted", ...), its tally shared with the club's decisions.
 
 // The contract window: `offer` for `months` (6, 12 or 24); a counter-demand is accepted or
 // refused as `accept_counter` says.
@@ -51,10 +51,5 @@ std::string AnswerLoanRequest(GameData& data, int player, int borrower, bool acc
 // auction starting at that price, the other human coaches bidding by `bids` (a pass without).
 std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t thousands,
                           DecisionSource* bids);
-
-// How often each kind of market decision was taken since the tally was last cleared, by all the
-// deciding coaches of the process: "contract renewed", "purchase", "bid accepted", ...
-const std::map<std::string, int>& MarketDecisionTally();
-void ClearMarketDecisionTally();
 
 }  // namespace kv

@@ -383,8 +383,9 @@ std::vector<int> SavedTacticsOf(const GameData& data, int team) {
     return saved;
 }
 
-bool DeleteSavedTactic(GameData& data, int index) {
-    if (!InTable(data.saved_tactics, index)) return false;
+bool DeleteSavedTactic(GameData& data, int team, int index) {
+    const std::vector<int> listed = SavedTacticsOf(data, team);
+    if (std::find(listed.begin(), listed.end(), index) == listed.end()) return false;
     t_saved_tactic& t = data.saved_tactics[index];
     t.team = -1;
     t.coach = -1;

@@ -163,9 +163,10 @@ ShirtCaption BuildShirtCaption(const GameData& data, int shirt, int position, in
 // `saved_tactics`: what the saved tactics window lists and what LoadSavedTactic takes.
 std::vector<int> SavedTacticsOf(const GameData& data, int team);
 
-// A saved tactic deleted: its record stays in the table, filed under no team and no coach, so
-// the indexes of the others hold. False for an index out of the table.
-bool DeleteSavedTactic(GameData& data, int index);
+// A saved tactic of the team's (one SavedTacticsOf lists) deleted: its record stays in the
+// table, filed under no team and no coach, so the indexes of the others hold. False, and nothing
+// changes, for any other index: another coach's tactic is not his to delete.
+bool DeleteSavedTactic(GameData& data, int team, int index);
 
 // What a coach without a window fields: the computer's choice for his team, taken onto the
 // shirts and committed as the line-up window commits it. Returns the record's index.

@@ -74,8 +74,10 @@ void Auction::SetUp(std::int64_t now_ms) {
     }
     player_ = start_.player;
     if (player_ < 0) player_ = ChooseListedPlayer(ChooseComputerSeller());
+    // A coach sells his own players: one on loan to his club is the lender's.
     if (!InTable(data_.players, player_) || player_ == 0 ||
-        !IsClub(data_, data_.players[player_].team)) {
+        !IsClub(data_, data_.players[player_].team) ||
+        (start_.player >= 0 && data_.players[player_].loan_status == 2)) {
         phase_ = AuctionPhase::kFinished;
         return;
     }

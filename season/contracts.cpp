@@ -1,6 +1,8 @@
 #include "season/contracts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
@@ -9,6 +11,7 @@
 #include "season/contract_dates.h"
 #include "season/news.h"
 #include "season/player_economy.h"
+#include "season/purchase_negotiation.h"
 
 namespace kv {
 namespace {
@@ -50,8 +53,11 @@ ContractAnswer AnswerContractOffer(std::int32_t offer, std::int32_t demand) {
     return offer >= demand ? ContractAnswer::kAccepted : ContractAnswer::kCounterDemand;
 }
 
-void SignNewContract(GameData& data, int player, std::int32_t wage, int months) {
-    if (!InTable(data.players, player) || player == 0) return;
+bool SignNewContract(GameData& data, int player, std::int32_t wage, int months) {
+    if (!ContractCommandAllowed(data, player) || wage <= 0 ||
+        std::find(std::begin(kContractLengths), std::end(kContractLengths), months) ==
+            std::end(kContractLengths))
+        return false;
     t_player& p = data.players[player];
     if (p.on_sale) {
         p.on_sale = 0;
@@ -65,7 +71,8 @@ void SignNewContract(GameData& data, int player, std::int32_t wage, int months) 
     }
     if (p.morale > 3) p.morale = 3;
     p.wage = MoneyFromUnits(wage);
-    if (InTable(data.teams, p.team)) CalcWageBill(data, p.team);
+    CalcWageBill(data, p.team);
+    return true;
 }
 
 }  // namespace kv

@@ -17,6 +17,12 @@ bool ValidTeam(const GameData& data, int team) {
     return team >= 0 && team < static_cast<int>(data.teams.size());
 }
 
+// The clubs of the leagues and of the background.
+int OpponentLimit(const GameData& data) {
+    return std::min<int>(data.game_state.league_club_count + data.game_state.background_club_count,
+                         static_cast<int>(data.teams.size()));
+}
+
 }  // namespace
 
 int FriendlyFee(const GameData& data, int club, int opponent, bool at_home) {
@@ -59,13 +65,14 @@ bool HasFriendlyOn(const GameData& data, int team, double date) {
     return false;
 }
 
+bool FriendlyOpponentOffered(const GameData& data, int club, int opponent) {
+    return opponent >= 0 && opponent < OpponentLimit(data) && opponent != club;
+}
+
 std::vector<int> FriendlyOpponents(const GameData& data, int club) {
-    const int clubs =
-        std::min<int>(data.game_state.league_club_count + data.game_state.background_club_count,
-                      static_cast<int>(data.teams.size()));
     std::vector<int> opponents;
-    for (int t = 0; t < clubs; ++t)
-        if (t != club) opponents.push_back(t);
+    for (int t = 0; t < OpponentLimit(data); ++t)
+        if (FriendlyOpponentOffered(data, club, t)) opponents.push_back(t);
     // Plain byte order of the names, as the file bytes sort.
     std::stable_sort(opponents.begin(), opponents.end(), [&data](int a, int b) {
         return data.teams[a].name.str() < data.teams[b].name.str();
@@ -86,32 +93,35 @@ FriendlyDays FreeFriendlyDays(const GameData& data, int club, bool preseason) {
                     FormatDate(day.date);
                 break;
             }
-    const double today = TodayDate(data);
-    for (int d = 1; d <= kCalendarDays; ++d) {
-        const t_calendar_day& day = data.calendar[d - 1];
-        if (day.day_type != ckFriendly || day.date <= today || day.date > limit) continue;
-        bool booked = false;
-        for (const t_friendly& f : data.friendlies)
-            booked |= !f.taken && f.date == day.date && (f.home == club || f.away == club);
-        if (!booked) result.days.push_back(d);
-    }
+    for (int d = 1; d <= kCalendarDays; ++d)
+        if (data.calendar[d - 1].date <= limit && FriendlyDayFree(data, club, d))
+            result.days.push_back(d);
     return result;
+}
+
+bool FriendlyDayFree(const GameData& data, int club, int day) {
+    if (day < 1 || day > kCalendarDays) return false;
+    const t_calendar_day& d = data.calendar[day - 1];
+    if (d.day_type != ckFriendly || d.date <= TodayDate(data)) return false;
+    for (const t_friendly& f : data.friendlies)
+        if (!f.taken && f.date == d.date && (f.home == club || f.away == club)) return false;
+    return true;
 }
 
 FriendlyAnswer RequestFriendly(const GameData& data, int club, int opponent, bool at_home,
                                int day) {
-    if (day >= 1 && day <= kCalendarDays &&
-        HasFriendlyOn(data, opponent, data.calendar[day - 1].date))
-        return FriendlyAnswer::kEngaged;
+    if (!ValidTeam(data, club) || !FriendlyOpponentOffered(data, club, opponent) ||
+        !FriendlyDayFree(data, club, day))
+        return FriendlyAnswer::kNotOffered;
+    if (HasFriendlyOn(data, opponent, data.calendar[day - 1].date)) return FriendlyAnswer::kEngaged;
     if (FriendlyRefusedByReputation(data, club, opponent)) return FriendlyAnswer::kRefused;
     if (MoneyToUnits(data.teams[club].cash) < FriendlyFee(data, club, opponent, at_home))
         return FriendlyAnswer::kCashShort;
     return FriendlyAnswer::kAsk;
 }
 
-void BookFriendly(GameData& data, int club, int opponent, bool at_home, int day) {
-    if (!ValidTeam(data, club) || !ValidTeam(data, opponent) || day < 1 || day > kCalendarDays)
-        return;
+bool BookFriendly(GameData& data, int club, int opponent, bool at_home, int day) {
+    if (RequestFriendly(data, club, opponent, at_home, day) != FriendlyAnswer::kAsk) return false;
     if (!IsHumanManaged(data, opponent))
         data.teams[club].cash = AddToCash(
             data.teams[club].cash, -MoneyFromUnits(FriendlyFee(data, club, opponent, at_home)));
@@ -121,6 +131,7 @@ void BookFriendly(GameData& data, int club, int opponent, bool at_home, int day)
     f.away = at_home ? opponent : club;
     f.date = date;
     AppendFixture(data, f.home, f.away, -1, ckFriendly, -1, -1, -1, date);
+    return true;
 }
 
 }  // namespace kv

@@ -283,8 +283,12 @@ void FindMidSeasonJobOffers(GameData& data, int club) {
     }
 }
 
-void AcceptJobOffer(GameData& data, int coach, int club) {
-    if (!InTable(data.coaches, coach) || !InTable(data.teams, club)) return;
+bool AcceptJobOffer(GameData& data, int coach, int club) {
+    if (!InTable(data.coaches, coach) || !InTable(data.teams, club)) return false;
+    bool offered = false;
+    for (int place = 0; place < 4; ++place)
+        offered = offered || (data.job_offers[place] == club && JobOfferShown(data, place));
+    if (!offered) return false;
     const int former = data.teams[club].coach;
     const int left = data.coaches[coach].club;
     if (former >= 0) ReleaseCoach(data, club, former);
@@ -300,6 +304,7 @@ void AcceptJobOffer(GameData& data, int coach, int club) {
     }
     AddNewsItem(data, club, neWelcome, 1, 0, 0, 0);
     ClearJobOffers(data);
+    return true;
 }
 
 }  // namespace kv

@@ -26,8 +26,9 @@ bool IsJobOffered(const GameData& data, int club);
 bool JobOfferShown(const GameData& data, int place);
 
 // The coach takes the offered club; the club's former coach takes over the club the coach
-// leaves, so no club is left without one. The offers are cleared.
-void AcceptJobOffer(GameData& data, int coach, int club);
+// leaves, so no club is left without one. The offers are cleared. False, and nothing changes,
+// for a club no place the window shows (JobOfferShown) offers.
+bool AcceptJobOffer(GameData& data, int coach, int club);
 
 void ClearJobOffers(GameData& data);
 

@@ -84,9 +84,16 @@ void ReturnLoanedPlayer(GameData& data, int player, TDateTime date) {
         EndDueLoan(data, static_cast<std::size_t>(entry));
 }
 
-void CancelLoan(GameData& data, int player) {
+bool CancelLoan(GameData& data, int player) {
     const int entry = FindOpenLoan(data, player);
-    if (entry >= 0) BringHome(data, data.loans[entry], 180);
+    if (entry < 0) return false;
+    const int owner = data.loans[entry].owner;
+    const bool out = StillOnLoan(data, player);
+    if (out && InTable(data.teams, owner) && data.teams[owner].squad_size >= kFullSquad)
+        return false;
+    // A loan whose player is no longer out on it is closed all the same.
+    BringHome(data, data.loans[entry], 180);
+    return out;
 }
 
 std::int64_t LoanedPlayerPrice(const GameData& data, int player) {
@@ -100,35 +107,43 @@ bool CanBuyLoanedPlayer(const GameData& data, int player) {
            data.teams[borrower].cash >= MoneyFromUnits(LoanedPlayerPrice(data, player));
 }
 
-void BuyLoanedPlayer(GameData& data, int player) {
+bool BuyLoanedPlayer(GameData& data, int player) {
     const int entry = FindOpenLoan(data, player);
-    if (entry < 0) return;
+    if (entry < 0) return false;
     const int owner = data.loans[entry].owner;
     if (!StillOnLoan(data, player) || !InTable(data.teams, owner)) {
         data.loans[entry].player = -1;
-        return;
+        return false;
     }
+    if (!CanBuyLoanedPlayer(data, player)) return false;
     t_player& p = data.players[player];
     const int borrower = p.team;
     data.SetPlayerTeam(player, owner);
     TransferPlayer(data, player, borrower, LoanedPlayerPrice(data, player));
     data.players[player].loan_status = 0;
     data.loans[entry].player = -1;
+    return true;
 }
 
 bool OfferForLoan(GameData& data, int player) {
     if (!InTable(data.players, player) || player == 0) return false;
     const int club = data.players[player].team;
+    if (!InTable(data.teams, club) || data.players[player].loan_status != 0) return false;
     if (CountLoanedOut(data, club) + CountOfferedForLoan(data, club) >= 2) return false;
     data.players[player].loan_status = 1;
     return true;
 }
 
-void WithdrawLoanOffer(GameData& data, int player) {
-    if (InTable(data.players, player) && player != 0) data.players[player].loan_status = 0;
+bool WithdrawLoanOffer(GameData& data, int player) {
+    if (!InTable(data.players, player) || player == 0 || data.players[player].loan_status != 1)
+        return false;
+    data.players[player].loan_status = 0;
+    return true;
 }
 
 BorrowAnswer BorrowPlayer(GameData& data, int player, int borrower) {
+    if (!CanTakePlayer(data, player, borrower) || data.players[player].loan_status != 1)
+        return BorrowAnswer::kNotOffered;
     if (CountLoanedIn(data, borrower) > 1) return BorrowAnswer::kTooManyOnLoan;
     if (!AcceptsLoan(data, player, borrower)) return BorrowAnswer::kRefused;
     const TDateTime end = TodayDate(data) + 180;

@@ -28,27 +28,32 @@ void ReturnLoanedPlayers(GameData& data, TDateTime date);
 // The same for one player: the end of a call-up brings him home when his loan ran out.
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date);
 
-// Ends the player's loan at once: he goes home with a contract of 180 days.
-void CancelLoan(GameData& data, int player);
+// Ends the player's loan at once: he goes home with a contract of 180 days. False, and he
+// stays, when the owner already has 28 players, as at the loan's end; false when he is out on
+// no loan (a loan whose player has since left it is closed).
+bool CancelLoan(GameData& data, int player);
 
 // What the borrowing club pays to keep a loaned player for good, in whole units; the
 // main window's check and the purchase use this one amount.
 std::int64_t LoanedPlayerPrice(const GameData& data, int player);
 bool CanBuyLoanedPlayer(const GameData& data, int player);
 
-// The borrowing club buys the player from the lender.
-void BuyLoanedPlayer(GameData& data, int player);
+// The borrowing club buys the player from the lender. False, and nothing paid, when
+// CanBuyLoanedPlayer refuses; a loan whose player is no longer out on it is closed.
+bool BuyLoanedPlayer(GameData& data, int player);
 
 // A coach offers one of his players for loan, at most two of them out or offered at a time;
-// false (nothing changes) at that limit.
+// false (nothing changes) at that limit, and for a player already offered or on loan to the
+// club.
 bool OfferForLoan(GameData& data, int player);
-// The offer is withdrawn.
-void WithdrawLoanOffer(GameData& data, int player);
+// The offer is withdrawn. False, and nothing changes, for a player not offered for loan.
+bool WithdrawLoanOffer(GameData& data, int player);
 
 // The borrower asks to take a player another club offers for loan (the team view's "Pegar por
-// empréstimo"): he holds at most two players on loan, the player may find the club too modest,
-// and otherwise he comes for 180 days, his club keeping him.
-enum class BorrowAnswer { kBorrowed, kTooManyOnLoan, kRefused };
+// empréstimo"): a player offered for loan whom CanTakePlayer lets the club take at all; he holds
+// at most two players on loan, the player may find the club too modest, and otherwise he comes
+// for 180 days, his club keeping him.
+enum class BorrowAnswer { kBorrowed, kTooManyOnLoan, kRefused, kNotOffered };
 BorrowAnswer BorrowPlayer(GameData& data, int player, int borrower);
 
 int CountLoanedOut(const GameData& data, int team);

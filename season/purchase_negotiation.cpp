@@ -131,13 +131,19 @@ std::string SalaryDemandText(const std::string& name, float factor, std::int32_t
            FormatDigitGroups(new_wage) + ". Deseja aceitar?";
 }
 
+bool CanTakePlayer(const GameData& data, int player, int buyer) {
+    if (!InTable(data.players, player) || player == 0 || !InTable(data.teams, buyer)) return false;
+    const t_player& p = data.players[player];
+    return InTable(data.teams, p.team) && p.team != buyer && p.loan_status != 2 &&
+           data.teams[buyer].squad_size < kMaxHumanSquad;
+}
+
 bool CompletePurchase(GameData& data, int player, int buyer, std::int32_t fee, std::int32_t wage,
                       bool replacement_needed, int replacement_position) {
-    if (!InTable(data.players, player) || player == 0 || !InTable(data.teams, buyer)) return false;
+    if (!CanTakePlayer(data, player, buyer)) return false;
+    if (data.teams[buyer].cash < MoneyFromUnits(fee)) return false;
     t_player& p = data.players[player];
     const int seller = p.team;
-    if (!InTable(data.teams, seller) || seller == buyer) return false;
-    if (data.teams[buyer].cash < MoneyFromUnits(fee)) return false;
     // The wage is set before the move so that both clubs' wage bills, recomputed by the move,
     // count it once and at the new amount.
     if (wage >= 0) p.wage = MoneyFromUnits(wage);
@@ -167,10 +173,8 @@ bool AcceptsLoan(const GameData& data, int player, int borrower) {
 
 TeamViewActions TeamViewActionsFor(const GameData& data, int player, int user_club) {
     TeamViewActions a;
-    if (!InTable(data.players, player) || player == 0 || !InTable(data.teams, user_club)) return a;
+    if (!CanTakePlayer(data, player, user_club)) return a;
     const t_player& p = data.players[player];
-    if (p.team == user_club || p.loan_status == 2) return a;
-    if (data.teams[user_club].squad_size >= kMaxHumanSquad) return a;
     a.offer = true;
     a.buy = p.on_sale != 0 && p.asking_price <= data.teams[user_club].cash;
     a.loan = p.loan_status == 1;
@@ -192,7 +196,7 @@ bool TeamViewCardAllowsPurchase(const GameData& data, int player, int user_club)
 bool CanListForSale(const GameData& data, int player) {
     if (!InTable(data.players, player) || player == 0) return false;
     const int club = data.players[player].team;
-    if (!InTable(data.teams, club)) return false;
+    if (!InTable(data.teams, club) || data.players[player].loan_status == 2) return false;
     int unlisted = 0;
     for (const int i : data.PlayersOf(club))
         if (!data.players[i].on_sale && i != player) ++unlisted;
@@ -201,7 +205,7 @@ bool CanListForSale(const GameData& data, int player) {
 }
 
 bool ListForSale(GameData& data, int player, std::int32_t asking) {
-    if (!CanListForSale(data, player)) return false;
+    if (asking <= 0 || !CanListForSale(data, player)) return false;
     t_player& p = data.players[player];
     p.on_sale = 1;
     p.asking_price = MoneyFromUnits(asking);
@@ -234,6 +238,11 @@ bool SaleButtonAllowed(const GameData& data, int player) {
 bool RetireCommandAllowed(const GameData& data, int player) {
     return InTable(data.players, player) && player != 0 && data.players[player].age >= 32 &&
            data.players[player].loan_status != 2;
+}
+
+bool ContractCommandAllowed(const GameData& data, int player) {
+    return InTable(data.players, player) && player != 0 &&
+           InTable(data.teams, data.players[player].team) && data.players[player].loan_status != 2;
 }
 
 }  // namespace kv

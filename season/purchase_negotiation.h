@@ -46,9 +46,14 @@ std::int32_t RaisedWage(std::int32_t wage, float factor);
 // "Para jogar no seu clube ... Deseja aceitar?"
 std::string SalaryDemandText(const std::string& name, float factor, std::int32_t new_wage);
 
+// Whether the club may take the player from his club at all, by purchase or on loan: a player
+// of another club, not one on loan there, and a squad with room for him.
+bool CanTakePlayer(const GameData& data, int player, int buyer);
+
 // The buyer takes the player for the fee at the given wage (a negative wage keeps his own);
 // a computer seller that gave up its last player of the position buys a replacement. Both
-// clubs' wage bills follow. Returns false when the buyer cannot pay the fee.
+// clubs' wage bills follow. Returns false, and nothing changes, when CanTakePlayer refuses or
+// the buyer cannot pay the fee.
 bool CompletePurchase(GameData& data, int player, int buyer, std::int32_t fee, std::int32_t wage,
                       bool replacement_needed, int replacement_position);
 
@@ -68,10 +73,11 @@ TeamViewActions TeamViewActionsFor(const GameData& data, int player, int user_cl
 bool TeamViewCardAllowsPurchase(const GameData& data, int player, int user_club);
 
 // A fixed-price listing keeps at least as many unlisted players as a sale would leave (the
-// squad floor of the sell command).
+// squad floor of the sell command), and lists no player on loan to his club: he is the
+// lender's to sell.
 bool CanListForSale(const GameData& data, int player);
 // The sale window's fixed price: the player goes on the sale list asking that much. False, and
-// nothing changes, when CanListForSale refuses.
+// nothing changes, when CanListForSale refuses or the price is not above 0.
 bool ListForSale(GameData& data, int player, std::int32_t asking);
 // "Retirar da lista de venda": off the list, with no asking price.
 void TakeOffSaleList(GameData& data, int player);
@@ -83,5 +89,8 @@ bool SaleCommandAllowed(const GameData& data, int player);
 bool SaleButtonAllowed(const GameData& data, int player);
 // A player of 32 or more may retire, unless he is on loan to the club.
 bool RetireCommandAllowed(const GameData& data, int player);
+// A new contract is offered to a player of the club's own, not to one on loan to it: his
+// contract runs to the loan's end.
+bool ContractCommandAllowed(const GameData& data, int player);
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "season/contract_dates.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "season/purchase_negotiation.h"
 
 namespace kv {
 namespace {
@@ -175,7 +176,7 @@ std::string SuccessorName(std::string_view typed) {
 
 int PromoteYouth(GameData& data, int player, const std::string& name, int position) {
     const std::string kept = SuccessorName(name);
-    if (kept.empty() || player < 1 || !InTable(data.players, player)) return -1;
+    if (kept.empty() || !RetireCommandAllowed(data, player)) return -1;
     const int own = data.players[player].position;
     RetirePlayer(data, player, kept, position == own ? -1 : position);
     return static_cast<int>(data.players.size()) - 1;

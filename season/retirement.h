@@ -26,7 +26,8 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
 
 // The coach retires his player and promotes a youth in his place: the chosen position
 // (0..4) is kept as the player's own unless it differs. Returns the successor, -1 when
-// SuccessorName empties the name (nothing happens then).
+// SuccessorName empties the name or RetireCommandAllowed refuses the player (nothing happens
+// then).
 int PromoteYouth(GameData& data, int player, const std::string& name, int position);
 
 // Appends a free computer coach who last worked at the club.

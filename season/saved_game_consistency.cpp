@@ -326,8 +326,8 @@ std::string CheckMainCountry(const GameData& g) {
     return {};
 }
 
-// A club has one stadium work in progress at most (the stadium window offers no other while one
-// is under way), and a work takes no sector past the ceiling of the season it was ordered in:
+// A club has one stadium work in progress at most (ordering refuses another while one is under
+// way), and a work takes no sector past the ceiling of the season it was ordered in:
 // the highest any season so far gave, since a work may last into a season whose ceiling is lower.
 std::string CheckStadiumWorks(const GameData& g) {
     std::vector<bool> building(g.teams.size(), false);

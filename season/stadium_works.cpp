@@ -139,6 +139,9 @@ ExpansionQuote QuoteExpansion(const GameData& data, int club, SectorSeats seats)
 
 bool OrderExpansion(GameData& data, int club, const ExpansionQuote& quote) {
     if (quote.status != ExpansionQuote::kQuoted || !InTable(data.teams, club)) return false;
+    // A club builds one work at a time: the delivery adds each work's seats to the sizes of
+    // the day it ends, and a second one quoted on the same sizes would pass the ceilings.
+    if (WorkInProgress(data, club)) return false;
     t_team& t = data.teams[static_cast<std::size_t>(club)];
     if (MoneyToWholeUnits(t.cash) < quote.cost) return false;
     t_stadium_work work{};

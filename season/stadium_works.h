@@ -47,8 +47,9 @@ struct ExpansionQuote {
 };
 // The budget of a request; seats below 0 count as 0.
 ExpansionQuote QuoteExpansion(const GameData& data, int club, SectorSeats seats);
-// Pays a quoted work and records it in progress. False, and nothing paid, when the club's cash
-// falls short of the cost (or the quote is no budget).
+// Pays a quoted work and records it in progress. False, and nothing paid or recorded, when the
+// club has a work in progress already, when its cash falls short of the cost, or when the quote
+// is no budget.
 bool OrderExpansion(GameData& data, int club, const ExpansionQuote& quote);
 
 // The club's work in progress, or null; a club has at most one.

@@ -229,8 +229,7 @@ void TForm30::bt3Click() {
     for (int place = 0; place < 4; ++place) {
         if (!ControlNamed<RadioButton>(*this, kChoices[place]).Checked()) continue;
         const int club = data.job_offers[place];
-        if (club < 0) return;
-        AcceptJobOffer(data, data.game_state.current_coach, club);
+        if (club < 0 || !AcceptJobOffer(data, data.game_state.current_coach, club)) return;
         SetModalResult(mrYes);
         return;
     }

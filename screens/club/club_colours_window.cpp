@@ -1,6 +1,7 @@
 #include "screens/club/club_colours_window.h"
 
 #include "core/game_data.h"
+#include "game/club_decisions.h"
 #include "platform/window/color_dialog.h"
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
@@ -90,10 +91,9 @@ void TForm86::SchemeButton1Click() {
     const int club = data.game_state.user_club;
     const TColor back = ControlNamed<Shape>(*this, "Shape1").brush.color;
     const TColor text = ControlNamed<Shape>(*this, "Shape2").brush.color;
-    if (club >= 0 && club < static_cast<int>(data.teams.size()) &&
-        (back != ClubColour(true) || text != ClubColour(false))) {
-        data.teams[club].back_colour = static_cast<std::int32_t>(back);
-        data.teams[club].text_colour = static_cast<std::int32_t>(text);
+    if ((back != ClubColour(true) || text != ClubColour(false)) &&
+        TakeClubColours(data, club, static_cast<std::int32_t>(back),
+                        static_cast<std::int32_t>(text))) {
         if (TForm13* main = MainWindow()) {
             main->RefreshClubPanel();
             main->RefreshSquadGrid();

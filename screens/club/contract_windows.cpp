@@ -196,8 +196,7 @@ void TForm24::OfferClick() {
                         FormatDigitGroups(ContractCeiling(demand)));
             return;
         case ContractAnswer::kAccepted:
-            SignNewContract(data, player_, offer, months());
-            signed_ = true;
+            signed_ = SignNewContract(data, player_, offer, months());
             Close();
             return;
         case ContractAnswer::kCounterDemand: {
@@ -219,8 +218,7 @@ TForm25::TForm25(int player, std::int32_t demand, int months) : Form("Form25") {
     TileGameBackground(*this);
     ControlNamed<TMarkupLabel>(*this, "Label2").SetHTMLText(Shad("$" + FormatDigitGroups(demand)));
     ControlNamed<TUiGlowButton>(*this, "button1").on_click = [this, player, demand, months] {
-        SignNewContract(Game(), player, demand, months);
-        accepted_ = true;
+        accepted_ = SignNewContract(Game(), player, demand, months);
         Close();
     };
     ControlNamed<TUiGlowButton>(*this, "button2").on_click = [this] { Close(); };

@@ -283,6 +283,8 @@ void TForm81::bt1Click() {
         case FriendlyAnswer::kCashShort:
             result.SetCaption("dinheiro insuficiente para a cota de " + FormatMoneyInWords(fee));
             return;
+        case FriendlyAnswer::kNotOffered:  // the lists offer only free days and clubs
+            return;
         case FriendlyAnswer::kAsk:
             break;
     }
@@ -290,7 +292,7 @@ void TForm81::bt1Click() {
         result.SetCaption("amistoso rejeitado");
         return;
     }
-    BookFriendly(data, club, opponent, at_home, day);
+    if (!BookFriendly(data, club, opponent, at_home, day)) return;
     result.SetCaption("amistoso marcado");
     RefreshMainWindowSquad();
     ControlNamed<Control>(*this, "bt1").SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "core/options.h"
 #include "core/picture_paths.h"
 #include "core/text_tables.h"
+#include "game/club_decisions.h"
 #include "platform/base/files.h"
 #include "platform/gfx/canvas.h"
 #include "platform/window/button.h"
@@ -711,7 +712,10 @@ void TForm87::FillCombos() {
         box.SetItems(t.items);
         if (t.value >= 0 && t.value < box.Count()) box.SetItemIndex(t.value);
         box.on_change = [this, &box, field = t.field] {
-            if (box.ItemIndex() >= 0) Game().teams[lineup_->team()].*field = box.ItemIndex();
+            t_team chosen = Game().teams[lineup_->team()];
+            chosen.*field = box.ItemIndex();
+            TakeTactics(Game(), lineup_->team(), chosen.playing_style, chosen.marking,
+                        chosen.attack_route);
         };
     }
     std::vector<std::string> names;
@@ -731,8 +735,7 @@ void TForm87::FillCombos() {
         box.on_change = [this, &box, captain = std::string_view(name) == "combo1"] {
             const int i = box.ItemIndex();
             if (i < 0 || i >= static_cast<int>(combo_players_.size())) return;
-            t_team& t = Game().teams[lineup_->team()];
-            (captain ? t.captain : t.set_piece_taker) = combo_players_[i];
+            TakeCaptain(Game(), lineup_->team(), combo_players_[i], !captain);
         };
     }
     choose(combo("combo1"), team.captain);
@@ -775,9 +778,8 @@ void TForm87::ChooseKit(int kit) {
                              : kit == 2 ? BuildShirt2Path(club)
                                         : BuildShirt3Path(club);
     Picture picture = KitPicture(path);
-    if (picture.empty()) return;
+    if (picture.empty() || !TakeKit(Game(), club, kit)) return;
     kit_ = std::move(picture);
-    Game().teams[club].kit = kit;
     for (int shirt = 2; shirt <= kStarterShirts; ++shirt) RefreshShirt(shirt);
     PlaceCaptions();
 }

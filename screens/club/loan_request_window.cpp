@@ -97,11 +97,11 @@ TForm59::TForm59(int player, int club)
 }
 
 void TForm59::bt3Click() {
-    AcceptLoanRequest(Game(), loan_request_player_, loan_request_club_);
+    const bool lent = AcceptLoanRequest(Game(), loan_request_player_, loan_request_club_);
     loan_request_player_ = -1;
     loan_request_club_ = -1;
     RefreshMainWindowSquad();
-    SetModalResult(mrYes);
+    SetModalResult(lent ? mrYes : mrNo);
 }
 
 bool ShowLoanRequestWindow(int player, int club) {

@@ -174,11 +174,11 @@ TForm68::TForm68(int player, int club) : Form("Form68"), deal_player_(player), o
 }
 
 void TForm68::bt3Click() {
-    AcceptPlayerOffer(Game(), deal_player_, offer_club_, offer_price_);
+    const bool sold = AcceptPlayerOffer(Game(), deal_player_, offer_club_, offer_price_);
     deal_player_ = -1;
     offer_club_ = -1;
     RefreshMainWindowSquad();
-    SetModalResult(mrYes);
+    SetModalResult(sold ? mrYes : mrNo);
 }
 
 bool ShowPlayerOfferWindow(int player, int club) {

@@ -156,7 +156,7 @@ void TForm90::UiGlowButton1Click() {
 void TForm90::UiGlowButton2Click() {
     const int index = SelectedTactic();
     if (index < 0) return;
-    DeleteSavedTactic(Game(), index);
+    if (!DeleteSavedTactic(Game(), lineup_.team(), index)) return;
     auto& grid = ControlNamed<TReportGrid>(*this, "grid1");
     grid.DeleteRow(grid.SelectedRow());
 }

@@ -814,6 +814,8 @@ void TForm14::Bt4Click() {
     const int player = SelectedPlayer();
     if (player < 0 || !InTable(data.teams, user)) return;
     switch (BorrowPlayer(data, player, user)) {
+        case BorrowAnswer::kNotOffered:  // the button is off for him
+            return;
         case BorrowAnswer::kTooManyOnLoan:
             ShowMessageLine("Você pode ter no máximo 2 jogadores emprestados no seu time.");
             return;

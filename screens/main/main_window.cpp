@@ -25,6 +25,7 @@
 #include "platform/window/image_list.h"
 #include "platform/window/keys.h"
 #include "platform/window/label.h"
+#include "platform/window/message_box.h"
 #include "platform/window/popup_menu.h"
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
@@ -865,14 +866,18 @@ void TForm13::BuildMenus() {
     player.Add("CancelarEmprstimo1", "Cancelar Empréstimo", [this] {
         const int p = SelectedPlayer();
         if (p < 0) return;
-        CancelLoan(Game(), p);
+        if (!CancelLoan(Game(), p)) {
+            ShowMessage(
+                "O clube dono do jogador já tem o limite de 28 jogadores: ele só poderá voltar "
+                "quando o clube tiver um lugar no elenco.");
+            return;
+        }
         RefreshSquadGrid();
         RefreshMoney();
     });
     player.Add("Comprarjogador1", "Comprar jogador", [this] {
         const int p = SelectedPlayer();
-        if (p < 0 || !CanBuyLoanedPlayer(Game(), p)) return;
-        BuyLoanedPlayer(Game(), p);
+        if (p < 0 || !BuyLoanedPlayer(Game(), p)) return;
         RefreshSquadGrid();
         SelectPlayerRow(p);
         RefreshMoney();
@@ -885,8 +890,7 @@ void TForm13::BuildMenus() {
     });
     player.Add("Nopor1", "Não pôr para empréstimo", [this] {
         const int p = SelectedPlayer();
-        if (p < 0) return;
-        WithdrawLoanOffer(Game(), p);
+        if (p < 0 || !WithdrawLoanOffer(Game(), p)) return;
         RefreshSquadGrid();
         SelectPlayerRow(p);
     });
@@ -1004,15 +1008,14 @@ void TForm13::PopupMenu1Popup() {
     const int club = data.game_state.user_club;
     MenuItem& sell = find("Venderjogador1");
     sell.enabled = SaleCommandAllowed(data, p);
-    find("Aposentarjogador1").enabled = player.age >= 32;
+    find("Aposentarjogador1").enabled = RetireCommandAllowed(data, p);
+    find("Proporcontrato1").enabled = ContractCommandAllowed(data, p);
     MenuItem& cancel = find("CancelarEmprstimo1");
     MenuItem& buy = find("Comprarjogador1");
     MenuItem& lend = find("Porparaemprstimo1");
     MenuItem& keep = find("Nopor1");
     if (player.loan_status == 2) {
-        find("Proporcontrato1").enabled = false;
         sell.enabled = false;
-        find("Aposentarjogador1").enabled = false;
         // The check and the purchase use one amount.
         buy.enabled = CanBuyLoanedPlayer(data, p);
         lend.enabled = false;
@@ -1055,7 +1058,7 @@ void TForm13::UpdatePlayerButtons() {
     const t_player& player = data.players[p];
     unlist.SetVisible(player.on_sale != 0);
     sell.SetEnabled(SaleButtonAllowed(data, p));
-    contract.SetEnabled(player.loan_status != 2);
+    contract.SetEnabled(ContractCommandAllowed(data, p));
     retire.SetEnabled(RetireCommandAllowed(data, p));
 }
 

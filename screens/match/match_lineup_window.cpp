@@ -7,6 +7,7 @@
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
+#include "game/club_decisions.h"
 #include "match/kit_choice.h"
 #include "match/lineup_strength.h"
 #include "match/match_day_helpers.h"
@@ -267,8 +268,12 @@ TForm88::TForm88(int match, int side) : Form("Form88"), match_(match), side_(sid
         box.SetItems(std::move(items));
         box.on_change = [this, &box, field] {
             const jogos* m = DayMatchAt(match_);
-            if (t_team* team = m ? TeamAt(m->team[side_ - 1]) : nullptr)
-                team->*field = box.ItemIndex();
+            if (const t_team* team = m ? TeamAt(m->team[side_ - 1]) : nullptr) {
+                t_team chosen = *team;
+                chosen.*field = box.ItemIndex();
+                TakeTactics(Game(), m->team[side_ - 1], chosen.playing_style, chosen.marking,
+                            chosen.attack_route);
+            }
             ShowStatistics();
         };
     };

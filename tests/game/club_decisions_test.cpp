@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/game_data.h"
@@ -67,8 +68,8 @@ TEST_F(ClubDecisionsGame, TwoSeasonsOfTwoCoachesTakeEveryClubDecision) {
                                             "pre-season friendly booked",
                                             "stadium work",
                                             "ticket price",
-                                            "loan taken",
-                                            "loan paid",
+                                            "bank loan taken",
+                                            "bank loan repaid",
                                             "shirt number",
                                             "club colours",
                                             "option",
@@ -173,6 +174,65 @@ TEST_F(ClubDecisionsGame, AnOptionOutOfItsListChangesNothing) {
     EXPECT_TRUE(WriteSavedGame(data) == before);
     EXPECT_TRUE(TakeListColour(data, 4, 0xFFFFFF));
     EXPECT_EQ(data.game_state.list_colours[4], 0xFFFFFF);
+}
+
+// The colours window's dialog gives colours of 0..0xFFFFFF: a club's colour beyond them is
+// refused with nothing written, and a colour the club keeps may stay the teams file's "none".
+TEST_F(ClubDecisionsGame, AClubColourTheDialogCannotGiveChangesNothing) {
+    ASSERT_EQ(game_.StartNewGame(SampleSetup(3, 1)), "");
+    GameData& data = Game();
+    const int club = data.game_state.user_club;
+    t_team& team = data.teams[club];
+    team.back_colour = 0x102030;
+    team.text_colour = 0x405060;
+    for (const auto& [back, text] : {std::pair{0x1000000, 0x405060}, std::pair{0x102030, -1},
+                                     std::pair{-2, 0}, std::pair{0x102030, 0x7FFFFFFF}}) {
+        EXPECT_FALSE(TakeClubColours(data, club, back, text)) << back << " " << text;
+        EXPECT_EQ(team.back_colour, 0x102030);
+        EXPECT_EQ(team.text_colour, 0x405060);
+    }
+    team.back_colour = -1;
+    EXPECT_TRUE(TakeClubColours(data, club, -1, 0xFFFFFF));
+    EXPECT_EQ(team.back_colour, -1);
+    EXPECT_EQ(team.text_colour, 0xFFFFFF);
+}
+
+// The line-up window's lists offer the tactics' items, the team's own players as captain and
+// set-piece taker, and the kits whose pictures exist: anything else is refused unwritten.
+TEST_F(ClubDecisionsGame, ALineupChoiceTheListsNeverOfferChangesNothing) {
+    ASSERT_EQ(game_.StartNewGame(SampleSetup(3, 1)), "");
+    GameData& data = Game();
+    const int club = data.game_state.user_club;
+    ASSERT_TRUE(TakeTactics(data, club, 1, 2, 1));
+    for (const auto& [style, marking, route] :
+         {std::tuple{3, 0, 0}, std::tuple{-1, 0, 0}, std::tuple{0, 3, 0}, std::tuple{0, 0, 2},
+          std::tuple{0, 0, -1}}) {
+        EXPECT_FALSE(TakeTactics(data, club, style, marking, route))
+            << style << " " << marking << " " << route;
+        EXPECT_EQ(data.teams[club].playing_style, 1);
+        EXPECT_EQ(data.teams[club].marking, 2);
+        EXPECT_EQ(data.teams[club].attack_route, 1);
+    }
+
+    const int own = data.PlayersOf(club).front();
+    int other = -1;
+    for (int t = 0; t < static_cast<int>(data.teams.size()) && other < 0; ++t)
+        if (t != club && !data.PlayersOf(t).empty()) other = data.PlayersOf(t).front();
+    ASSERT_GT(other, 0);
+    for (const bool set_piece : {false, true}) {
+        ASSERT_TRUE(TakeCaptain(data, club, own, set_piece));
+        for (const int player : {other, 0, -1, static_cast<int>(data.players.size())})
+            EXPECT_FALSE(TakeCaptain(data, club, player, set_piece)) << player;
+        EXPECT_EQ(set_piece ? data.teams[club].set_piece_taker : data.teams[club].captain, own);
+    }
+
+    for (const int k : {0, 4, -1}) EXPECT_FALSE(TakeKit(data, club, k)) << k;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(TakeKit(data, club, k), ShirtPictureExists(club, k)) << k;
+    SetGameFolder("/nonexistent");  // no kit's picture at all
+    const int now = data.teams[club].kit;
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(TakeKit(data, club, k)) << k;
+    EXPECT_EQ(data.teams[club].kit, now);
 }
 
 }  // namespace

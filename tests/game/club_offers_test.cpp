@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
@@ -68,6 +69,49 @@ TEST(OfferPrice, ABidTakenIsPaidWholeAtTheBoundsOfAStoredAmount) {
     EXPECT_EQ(data.teams[club].cash, -kCashLimit + MoneyFromUnits(price) + 4100);
     EXPECT_EQ(data.teams[bidder].cash, bidder_cash + 3200);
     EXPECT_EQ(data.players[player].value, kCashLimit);
+}
+
+// The offer and loan-request windows are put only while the deal stands: the user club's own
+// player, wanted by another club, for a loan one it offers. Taken otherwise, nothing changes.
+TEST(ClubOffers, ADealNoLongerStandingIsNotTaken) {
+    struct Case {
+        const char* what;
+        bool loan;  // a loan request, else a bid
+        std::function<void(GameData&, int player, int& club)> change;
+    };
+    const Case cases[] = {
+        {"bid: he left the club", false, [](GameData& d, int p, int&) { d.SetPlayerTeam(p, -1); }},
+        {"bid: on loan to the club", false,
+         [](GameData& d, int p, int&) { d.players[p].loan_status = 2; }},
+        {"bid: from the club itself", false,
+         [](GameData& d, int, int& club) { club = d.game_state.user_club; }},
+        {"loan: not offered for loan", true,
+         [](GameData& d, int p, int&) { d.players[p].loan_status = 0; }},
+        {"loan: on loan to the club", true,
+         [](GameData& d, int p, int&) { d.players[p].loan_status = 2; }},
+        {"loan: by no club", true, [](GameData&, int, int& club) { club = -1; }},
+    };
+    for (const Case& c : cases) {
+        test::EconomyWorld w;
+        GameData& data = w.data();
+        const int league = w.AddLeague(3, 1, 20);
+        const int user = data.league_configs[league].standings[0][0];
+        int club = data.league_configs[league].standings[0][1];
+        w.MakeHumanClub(user);
+        data.game_state.user_club = user;
+        w.AddSquad(user, {2, 4, 4, 2, 3});
+        const int player = data.PlayersOf(user).front();
+        data.players[player].loan_status = c.loan ? 1 : 0;
+        c.change(data, player, club);
+        const t_player before = data.players[player];
+        const std::size_t loans = data.loans.size();
+        EXPECT_FALSE(c.loan ? AcceptLoanRequest(data, player, club)
+                            : AcceptPlayerOffer(data, player, club, 1'000))
+            << c.what;
+        EXPECT_EQ(data.players[player].team, before.team) << c.what;
+        EXPECT_EQ(data.players[player].loan_status, before.loan_status) << c.what;
+        EXPECT_EQ(data.loans.size(), loans) << c.what;
+    }
 }
 
 }  // namespace

@@ -83,6 +83,54 @@ TEST(Friendlies, FreeDaysSkipTodayBookedDatesAndInPreseasonTheChampionship) {
     EXPECT_EQ(RequestFriendly(data, club, other, true, 5), FriendlyAnswer::kCashShort);
 }
 
+// The booking window lists only the club's free friendly days and the clubs of the leagues and
+// the background; a request outside them is refused, and the booking itself books only what the
+// request asks a fee for, with the game as it was otherwise.
+TEST(Friendlies, ABookingTheListsNeverOfferIsRefusedAndBooksNothing) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    const int club = test::AddClub(data, 29);
+    const int other = test::AddClub(data, 29);
+    const int third = test::AddClub(data, 29);
+    const int beyond = static_cast<int>(data.teams.size());
+    data.teams.emplace_back();  // a national team: no club of the leagues or the background
+    data.teams[club].cash = MoneyFromUnits(1'000'000);
+    for (int d = 1; d <= kCalendarDays; ++d) {
+        data.calendar[d - 1].date = 41640 + d;
+        data.calendar[d - 1].day_type = d == 10 ? ckNationalLeague : ckFriendly;
+    }
+    data.game_state.calendar_day = 2;
+    ASSERT_TRUE(BookFriendly(data, club, other, true, 4));
+    struct Case {
+        const char* what;
+        int opponent, day;
+    };
+    const Case cases[] = {{"the club's own booked day", third, 4},
+                          {"a league day", third, 10},
+                          {"today", third, 2},
+                          {"a day gone", third, 1},
+                          {"no day", third, 0},
+                          {"past the calendar", third, kCalendarDays + 1},
+                          {"the club itself", club, 5},
+                          {"no club of the leagues", beyond, 5},
+                          {"no team", -1, 5}};
+    for (const Case& c : cases) {
+        const Money cash = data.teams[club].cash;
+        const std::size_t friendlies = data.friendlies.size(), fixtures = data.fixtures.size();
+        EXPECT_EQ(RequestFriendly(data, club, c.opponent, true, c.day), FriendlyAnswer::kNotOffered)
+            << c.what;
+        EXPECT_FALSE(BookFriendly(data, club, c.opponent, true, c.day)) << c.what;
+        EXPECT_EQ(data.friendlies.size(), friendlies) << c.what;
+        EXPECT_EQ(data.fixtures.size(), fixtures) << c.what;
+        EXPECT_EQ(data.teams[club].cash, cash) << c.what;
+    }
+    // The opponent engaged and the fee beyond the cash are refused by the booking too.
+    EXPECT_FALSE(BookFriendly(data, third, other, true, 4));
+    data.teams[third].cash = 0;
+    EXPECT_FALSE(BookFriendly(data, third, club, true, 5));
+    EXPECT_EQ(data.friendlies.size(), 1u);
+    EXPECT_TRUE(BookFriendly(data, club, third, true, 5));
+}
+
 // Books a friendly as the booking window does: the first day it offers on which the opponent
 // asks for his fee, then the fee confirmed. The day booked, -1 when none was.
 int BookAsTheWindowDoes(GameData& data, int club, int opponent, bool at_home, bool preseason) {

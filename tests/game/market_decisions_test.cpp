@@ -1,5 +1,6 @@
 // The headless coaches' market decisions over two seeded seasons: every kind of decision the
-// market windows give a coach is taken, the game's invariants hold after every round, and the
+// market windows give a coach is taken and counted in the game's tally of decisions (the one
+// `korvanel-sim --human-decisions` prints), the game's invariants hold after every round, and the
 // game saved after every round is one the load takes.
 
 #include "game/market_decisions.h"
@@ -9,10 +10,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "core/game_data.h"
+#include "game/decision_source.h"
 #include "game/headless_game.h"
 #include "season/load_game.h"
 #include "tests/game/refused_saves.h"
@@ -21,7 +22,6 @@ namespace kv {
 namespace {
 
 TEST(MarketDecisions, TwoSeasonsOfTwoCoachesTakeEveryKindAndEverySaveLoads) {
-    ClearMarketDecisionTally();
     HeadlessGame game;
     // korvanel-sim --seed 77 --state-championships --humans 2 --national-team --auction-bids
     // --human-decisions
@@ -51,22 +51,20 @@ TEST(MarketDecisions, TwoSeasonsOfTwoCoachesTakeEveryKindAndEverySaveLoads) {
     EXPECT_GT(Game().game_state.season, 2) << "two seasons were not played";
 
     // Both coaches' clubs hold the highest reputation: no player they want refuses them for a
-    // weaker club, so that refusal is not among the kinds asked for.
-    const std::map<std::string, int>& tally = MarketDecisionTally();
+    // weaker club, so that refusal is not among the kinds asked for. The club's own decisions
+    // share the tally: the bank loan's kinds are apart from the loans of players.
+    const DecisionSource& tally = game.decisions();
     std::string taken;
-    for (const auto& [kind, count] : tally) taken += kind + " " + std::to_string(count) + "; ";
+    for (const auto& [kind, count] : tally.tally())
+        taken += kind + " " + std::to_string(count) + "; ";
     for (const char* kind :
          {"contract renewed", "counter-demand accepted", "counter-demand refused",
           "contract above the ceiling", "listed for sale", "taken off the sale list",
           "offered for loan", "loan offer withdrawn", "loan cancelled", "loaned player bought",
           "loan taken", "retired", "purchase", "offer refused", "bid accepted", "bid refused",
-          "loan request accepted", "loan request refused"})
-        EXPECT_GT(tally.count(kind) ? tally.at(kind) : 0, 0) << kind << " never taken: " << taken;
-    EXPECT_GT(
-        (tally.count("sold at auction") ? tally.at("sold at auction") : 0) +
-            (tally.count("auction without a buyer") ? tally.at("auction without a buyer") : 0),
-        0)
-        << taken;
+          "loan request accepted", "loan request refused", "ticket price"})
+        EXPECT_GT(tally.taken(kind), 0) << kind << " never taken: " << taken;
+    EXPECT_GT(tally.taken("sold at auction") + tally.taken("auction without a buyer"), 0) << taken;
 }
 
 }  // namespace

@@ -294,6 +294,18 @@ TEST_F(HumanLineupTest, SavedTacticsAreKeptForTheirTeamAndCoach) {
     EXPECT_FALSE(again.LoadSavedTactic(-1));
     EXPECT_FALSE(again.LoadSavedTactic(99));
 
+    // Deleting follows the window's list as loading does: not another team's or another coach's
+    // tactic, not one deleted already; the team's own goes, and loads no more.
+    EXPECT_FALSE(DeleteSavedTactic(Game(), elsewhere.team(), a)) << "another team's";
+    Game().teams[team_].coach = 1;
+    EXPECT_FALSE(DeleteSavedTactic(Game(), team_, a)) << "another coach's";
+    Game().teams[team_].coach = 0;
+    EXPECT_FALSE(DeleteSavedTactic(Game(), team_, b)) << "deleted already";
+    EXPECT_FALSE(DeleteSavedTactic(Game(), team_, 99));
+    EXPECT_EQ(Game().saved_tactics[a].team, team_);
+    ASSERT_TRUE(DeleteSavedTactic(Game(), team_, a));
+    EXPECT_FALSE(again.LoadSavedTactic(a));
+
     // A national team in a tournament files under the coach leading it.
     const int national = AddTeam(true);
     Game().teams[national].coach = 1;

@@ -67,6 +67,17 @@ TEST(Auction, NoBidIsNeverASaleToTeamZero) {
     }
 }
 
+// The sell window's auction of a player on loan to the coach's club ends before anyone bids:
+// he is the lender's, and no sale of him may be put up from the borrower's window.
+TEST(Auction, APlayerOnLoanToTheSellerIsNeverPutUp) {
+    AuctionWorld w(2, true, true);
+    w.data().players[w.player].loan_status = 2;
+    Auction a(w.data(), {.player = w.player, .start_price = 1'000, .from_sell_window = true});
+    a.Begin(0);
+    EXPECT_EQ(a.phase(), AuctionPhase::kFinished);
+    EXPECT_EQ(w.data().players[w.player].team, w.seller);
+}
+
 TEST(Auction, SingleHumanIsAskedOnceAndABidBelowThePriceNeverWins) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);

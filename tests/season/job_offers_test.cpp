@@ -214,9 +214,29 @@ TEST(JobOffers, UnemployedCoachTakesTheClubAndItsCoachBecomesFree) {
     const int coach = w.Unemployed(1);
     const int offered = w.Club(w.home, 1, 12);
     const int former = w.data().teams[offered].coach;
-    AcceptJobOffer(w.data(), coach, offered);
+    w.data().job_offers = {offered, -1, -1, -1};
+    ASSERT_TRUE(AcceptJobOffer(w.data(), coach, offered));
     EXPECT_EQ(w.data().teams[offered].coach, coach);
     EXPECT_EQ(w.data().coaches[former].employed, 0);
+    test::ExpectOneCoachEach(w.data());
+}
+
+// The window lists only the places JobOfferShown shows: a club of no such place, another
+// human coach's among them, is not taken, and nobody changes club.
+TEST(JobOffers, AClubNoShownPlaceOffersIsNotTaken) {
+    OfferWorld w(kDivisionsOf20, 1, 20);
+    const int left = w.HumanClub(w.home, 1, 2, 90);
+    const int human = w.data().teams[left].coach;
+    const int offered = w.Club(w.home, 1, 3);
+    const int other = w.Club(w.home, 1, 4);
+    w.data().job_offers = {offered, -1, -1, -1};
+    for (const int club : {other, left, -1}) {
+        EXPECT_FALSE(AcceptJobOffer(w.data(), human, club)) << club;
+        EXPECT_EQ(w.data().teams[left].coach, human);
+        EXPECT_EQ(w.data().job_offers[0], offered);
+    }
+    w.data().job_offers = {-1, -1, -1, -1};
+    EXPECT_FALSE(AcceptJobOffer(w.data(), human, offered)) << "the offers cleared";
     test::ExpectOneCoachEach(w.data());
 }
 

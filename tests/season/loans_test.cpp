@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "season/purchase_negotiation.h"
 #include "season/transfers.h"
 #include "economy_world.h"
 
@@ -81,6 +82,59 @@ TEST(Loans, AtMostTwoOutOrOfferedAndTwoHeld) {
     EXPECT_EQ(w.data().loans.size(), loans);
 }
 
+// The main window offers "Pôr para empréstimo" for a player neither offered nor on loan to the
+// club, and "Não pôr para empréstimo" for one offered; the functions refuse the others and leave
+// the player's loan state as it was.
+TEST(Loans, OfferAndWithdrawOnlyWhatTheMenuOffers) {
+    LoanWorld w;
+    const int own = w.AddPlayer(w.owner);
+    EXPECT_FALSE(OfferForLoan(w.data(), w.player)) << "already offered";
+    EXPECT_EQ(w.p().loan_status, 1);
+    EXPECT_FALSE(WithdrawLoanOffer(w.data(), own)) << "not offered";
+    EXPECT_EQ(w.data().players[own].loan_status, 0);
+    w.Lend();  // now on loan to the borrower, whose coach neither offers nor withdraws him
+    EXPECT_FALSE(OfferForLoan(w.data(), w.player));
+    EXPECT_FALSE(WithdrawLoanOffer(w.data(), w.player));
+    EXPECT_EQ(w.p().loan_status, 2);
+    EXPECT_EQ(FindOpenLoan(w.data(), w.player), 0);
+    EXPECT_TRUE(OfferForLoan(w.data(), own));
+    EXPECT_TRUE(WithdrawLoanOffer(w.data(), own));
+    EXPECT_EQ(w.data().players[own].loan_status, 0);
+}
+
+// The team view's "Pegar por empréstimo" is on only for a player offered for loan by another
+// club, to a squad below 28; the borrowing refuses the rest and moves nobody.
+TEST(Loans, BorrowingOnlyWhatTheTeamViewOffers) {
+    struct Case {
+        const char* what;
+        void (*change)(LoanWorld&);
+    };
+    const Case cases[] = {
+        {"not offered", [](LoanWorld& w) { w.p().loan_status = 0; }},
+        {"on loan already, asked by a third club",
+         [](LoanWorld& w) {
+             w.Lend();
+             w.borrower = w.AddClub({.cash_units = 9'000'000});
+         }},
+        {"a squad of 28",
+         [](LoanWorld& w) {
+             for (int k = w.squad(w.borrower); k < kMaxHumanSquad; ++k) w.AddPlayer(w.borrower);
+             w.Refresh(w.borrower);
+         }},
+        {"his own club", [](LoanWorld& w) { w.borrower = w.owner; }},
+    };
+    for (const Case& c : cases) {
+        LoanWorld w;
+        c.change(w);
+        const int team = w.p().team;
+        const std::size_t loans = w.data().loans.size();
+        EXPECT_EQ(BorrowPlayer(w.data(), w.player, w.borrower), BorrowAnswer::kNotOffered)
+            << c.what;
+        EXPECT_EQ(w.p().team, team) << c.what;
+        EXPECT_EQ(w.data().loans.size(), loans) << c.what;
+    }
+}
+
 TEST(Loans, OwnerWithAFullSquadIsToldAtEveryCallUntilThereIsRoom) {
     LoanWorld w;
     w.Lend();
@@ -110,8 +164,25 @@ TEST(Loans, CancelledBringsHimHomeWithSixMonths) {
     EXPECT_EQ(w.p().contract_end, w.today() + 180);
     EXPECT_EQ(FindOpenLoan(w.data(), w.player), -1);
     EXPECT_TRUE(test::WageBillsTrue(w.data()));
-    CancelLoan(w.data(), w.player);  // no loan: nothing happens
+    EXPECT_FALSE(CancelLoan(w.data(), w.player));  // no loan: nothing happens
     EXPECT_EQ(w.data().transfer_log.size(), 2u);
+}
+
+// Cancelled while the owner has 28 players, the loan stays, as at its end: he would be the
+// owner's 29th, which no human club may hold (and no save of one loads).
+TEST(Loans, NotCancelledIntoAFullSquad) {
+    LoanWorld w;
+    w.Lend();
+    for (int k = w.squad(w.owner); k < 28; ++k) w.AddPlayer(w.owner);
+    w.Refresh(w.owner);
+    ASSERT_EQ(w.squad(w.owner), 28);
+    EXPECT_FALSE(CancelLoan(w.data(), w.player));
+    EXPECT_EQ(w.p().team, w.borrower);
+    EXPECT_EQ(w.p().loan_status, 2);
+    EXPECT_EQ(FindOpenLoan(w.data(), w.player), 0);
+    w.data().teams[w.owner].squad_size = 27;
+    EXPECT_TRUE(CancelLoan(w.data(), w.player));
+    EXPECT_EQ(w.p().team, w.owner);
 }
 
 TEST(Loans, BoughtByTheBorrowerForTheAmountChecked) {
@@ -138,8 +209,15 @@ TEST(Loans, BorrowerShortOfTheAmountCannotBuy) {
     w.Lend();
     w.data().teams[w.borrower].cash = MoneyFromUnits(LoanedPlayerPrice(w.data(), w.player) - 1);
     EXPECT_FALSE(CanBuyLoanedPlayer(w.data(), w.player));
+    EXPECT_FALSE(BuyLoanedPlayer(w.data(), w.player));
+    EXPECT_EQ(w.p().team, w.borrower);
+    EXPECT_EQ(w.p().loan_status, 2);
+    EXPECT_EQ(FindOpenLoan(w.data(), w.player), 0);
+    EXPECT_EQ(w.data().teams[w.borrower].cash,
+              MoneyFromUnits(LoanedPlayerPrice(w.data(), w.player) - 1));
     w.data().teams[w.borrower].cash += MoneyFromUnits(1);
     EXPECT_TRUE(CanBuyLoanedPlayer(w.data(), w.player));
+    EXPECT_TRUE(BuyLoanedPlayer(w.data(), w.player));
 }
 
 TEST(Loans, ClosedWithoutMovingAnyoneOnceThePlayerIsNoLongerOnLoan) {

@@ -94,8 +94,37 @@ TEST(Contract, SigningRaisesMoraleOnlyAboveThirtyPercentAndRecomputesTheWageBill
     EXPECT_EQ(s.p().morale, 3);  // capped
 }
 
+// The contract window is offered for the club's own players only, at a length of its list and a
+// wage above 0: anything else signs nothing. A player on loan to the club keeps the loan's end
+// as his contract's, which the load holds him to.
+TEST(Contract, SigningWhatTheWindowNeverOffersChangesNothing) {
+    struct Case {
+        const char* what;
+        std::int32_t wage;
+        int months;
+        int loan_status;
+    };
+    const Case cases[] = {{"on loan to the club", 20'000, 12, 2},
+                          {"a wage of 0", 0, 12, 0},
+                          {"a wage below 0", -5, 12, 0},
+                          {"a length not offered", 20'000, 18, 0},
+                          {"no length", 20'000, 0, 0}};
+    for (const Case& c : cases) {
+        Squad s;
+        s.p().loan_status = c.loan_status;
+        const t_player before = s.p();
+        EXPECT_EQ(ContractCommandAllowed(s.data(), s.player), c.loan_status != 2) << c.what;
+        EXPECT_FALSE(SignNewContract(s.data(), s.player, c.wage, c.months)) << c.what;
+        EXPECT_EQ(s.p().contract_end, before.contract_end) << c.what;
+        EXPECT_EQ(s.p().wage, before.wage) << c.what;
+    }
+    Squad s;
+    EXPECT_TRUE(SignNewContract(s.data(), s.player, 20'000, 12));
+}
+
 TEST(YouthPromotion, SuccessorFillsTheRetiredPlayersPlace) {
     Squad s;
+    s.p().age = 33;
     const int size = s.data().teams[s.club].squad_size;
     const int retired = s.player;
     const std::int32_t c1 = s.p().characteristic1, c2 = s.p().characteristic2;
@@ -112,13 +141,39 @@ TEST(YouthPromotion, SuccessorFillsTheRetiredPlayersPlace) {
     EXPECT_LE(y.age, 20);
     EXPECT_TRUE(test::WageBillsTrue(s.data()));
 
+    s.data().players[youth].age = 32;
     const int keeper = PromoteYouth(s.data(), youth, "Um nome bem comprido demais", posGoalkeeper);
     EXPECT_EQ(s.data().players[keeper].position, posGoalkeeper);
     EXPECT_EQ(s.data().players[keeper].name.str(), "Um nome bem comprido");
     EXPECT_EQ(s.data().teams[s.club].squad_size, size);
 
+    s.data().players[keeper].age = 32;
     EXPECT_EQ(PromoteYouth(s.data(), keeper, "", posGoalkeeper), -1);
     EXPECT_EQ(s.data().players[keeper].team, s.club);
+}
+
+// The retirement command is offered for a player of 32 or more of the club's own; the promotion
+// itself refuses the others, leaving the squad as it was.
+TEST(YouthPromotion, OnlyAPlayerTheCommandOffersRetires) {
+    struct Case {
+        const char* what;
+        int age, loan_status;
+        bool retires;
+    };
+    const Case cases[] = {{"31", 31, 0, false},
+                          {"32", 32, 0, true},
+                          {"32, offered for loan", 32, 1, true},
+                          {"35, on loan to the club", 35, 2, false}};
+    for (const Case& c : cases) {
+        Squad s;
+        s.p().age = c.age;
+        s.p().loan_status = c.loan_status;
+        const std::size_t players = s.data().players.size();
+        EXPECT_EQ(RetireCommandAllowed(s.data(), s.player), c.retires) << c.what;
+        EXPECT_EQ(PromoteYouth(s.data(), s.player, "Caio", posForward) >= 0, c.retires) << c.what;
+        EXPECT_EQ(s.data().players.size(), players + (c.retires ? 1 : 0)) << c.what;
+        EXPECT_EQ(s.p().team, c.retires ? -1 : s.club) << c.what;
+    }
 }
 
 // A human user club in one division buying from computer clubs.
@@ -227,6 +282,54 @@ TEST(Negotiation, SalaryDemandAcceptedMovesThePlayerAtTheNewWage) {
     EXPECT_TRUE(test::WageBillsTrue(m.data()));
 }
 
+// The team view offers no purchase of a player of the buyer's own, of one on loan to his club,
+// or to a squad of 28; the purchase itself refuses them, however the deal was reached.
+TEST(Negotiation, PurchaseTheTeamViewWouldNotOfferChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<int(Market&, int)> set_up;  // the player bought
+    };
+    const Case cases[] = {
+        {"a squad of 28",
+         [](Market& m, int p) {
+             for (int k = m.data().teams[m.user].squad_size; k < kMaxHumanSquad; ++k)
+                 m.AddPlayer(m.user);
+             m.Refresh(m.user);
+             return p;
+         }},
+        {"on loan to the seller",
+         [](Market& m, int p) {
+             m.data().players[p].loan_status = 2;
+             return p;
+         }},
+        {"the buyer's own player", [](Market&, int) { return 1; }},
+        {"a player of no club",
+         [](Market& m, int p) {
+             m.data().SetPlayerTeam(p, -1);
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        Market m;
+        const int p = c.set_up(m, m.Add(posForward, 5));
+        const int team = m.data().players[p].team;
+        const Money cash = m.data().teams[m.user].cash;
+        EXPECT_FALSE(CanTakePlayer(m.data(), p, m.user)) << c.what;
+        EXPECT_FALSE(TeamViewActionsFor(m.data(), p, m.user).offer) << c.what;
+        EXPECT_FALSE(CompletePurchase(m.data(), p, m.user, 1'000, -1, false, 0)) << c.what;
+        EXPECT_EQ(m.data().players[p].team, team) << c.what;
+        EXPECT_EQ(m.data().teams[m.user].cash, cash) << c.what;
+    }
+    // One seat short of 28 still buys.
+    Market m;
+    const int p = m.Add(posForward, 5);
+    for (int k = m.data().teams[m.user].squad_size; k < kMaxHumanSquad - 1; ++k)
+        m.AddPlayer(m.user);
+    m.Refresh(m.user);
+    EXPECT_TRUE(CompletePurchase(m.data(), p, m.user, 1'000, -1, false, 0));
+    EXPECT_EQ(m.data().teams[m.user].squad_size, kMaxHumanSquad);
+}
+
 TEST(Negotiation, PurchaseTheBuyerCannotPayChangesNothing) {
     Market m;
     const int p = m.Add(posForward, 5);
@@ -327,6 +430,23 @@ TEST(Sale, ListingNeverLeavesFewerUnlistedPlayersThanASale) {
     m.data().players[extra].on_sale = 1;
     EXPECT_FALSE(CanListForSale(m.data(), 1));     // a second listing would leave 10
     EXPECT_TRUE(CanListForSale(m.data(), extra));  // re-pricing the listed one is fine
+}
+
+// The sale window asks a price above 0 and is not offered for a player on loan to the club.
+TEST(Sale, ListingRefusesAPlayerOnLoanHereAndAPriceOfNothing) {
+    Market m;
+    const int extra = m.AddPlayer(m.user);
+    m.AddPlayer(m.user);
+    m.Refresh(m.user);
+    EXPECT_FALSE(ListForSale(m.data(), extra, 0));
+    EXPECT_FALSE(ListForSale(m.data(), extra, -1'000));
+    m.data().players[extra].loan_status = 2;
+    EXPECT_FALSE(CanListForSale(m.data(), extra));
+    EXPECT_FALSE(ListForSale(m.data(), extra, 50'000));
+    EXPECT_EQ(m.data().players[extra].on_sale, 0);
+    m.data().players[extra].loan_status = 0;
+    EXPECT_TRUE(ListForSale(m.data(), extra, 50'000));
+    EXPECT_EQ(MoneyToWholeUnits(m.data().players[extra].asking_price), 50'000);
 }
 
 }  // namespace

@@ -94,6 +94,34 @@ TEST(StadiumWorks, ShortCashPaysNothing) {
     EXPECT_EQ(w.data().finances[club].stadium_works, 0);
 }
 
+// Both quotes are made on the sizes of today; the second, ordered while the first is under way,
+// would take the sector past its ceiling on delivery, and the load refuses two works at once.
+TEST(StadiumWorks, SecondWorkWhileOneIsUnderWayIsRefusedAndPaysNothing) {
+    test::EconomyWorld w;
+    const int club = w.AddClub({.division = 1, .cash_units = 5'000'000});
+    w.data().teams[club].sector_capacity[0] = 12'000;
+    const ExpansionQuote first = QuoteExpansion(w.data(), club, {6'000, 0, 0, 0});
+    const ExpansionQuote second = QuoteExpansion(w.data(), club, {0, 0, 0, 50});
+    ASSERT_TRUE(OrderExpansion(w.data(), club, first));
+    const std::int64_t cash = MoneyToWholeUnits(w.data().teams[club].cash);
+    const std::int64_t booked = w.data().finances[club].stadium_works;
+
+    EXPECT_FALSE(OrderExpansion(w.data(), club, second));
+    EXPECT_FALSE(OrderExpansion(w.data(), club, first)) << "the same quote twice";
+    ASSERT_EQ(w.data().stadium_works.size(), 1u);
+    EXPECT_EQ(w.data().stadium_works[0].added_seats[0], 6'000);
+    EXPECT_EQ(MoneyToWholeUnits(w.data().teams[club].cash), cash);
+    EXPECT_EQ(w.data().finances[club].stadium_works, booked);
+
+    // Another club builds meanwhile, and the club itself once its work is delivered.
+    const int other = w.AddClub({.division = 1, .cash_units = 5'000'000});
+    EXPECT_TRUE(OrderExpansion(w.data(), other, QuoteExpansion(w.data(), other, {1'000, 0, 0, 0})));
+    w.data().game_state.calendar_day += static_cast<int>(first.end_date - w.today());
+    CompleteStadiumWorks(w.data());
+    ASSERT_EQ(WorkInProgress(w.data(), club), nullptr);
+    EXPECT_TRUE(OrderExpansion(w.data(), club, QuoteExpansion(w.data(), club, {0, 0, 0, 50})));
+}
+
 TEST(TicketPrices, ArrowsStayInTheirRange) {
     test::EconomyWorld w;
     const int club = w.AddClub();

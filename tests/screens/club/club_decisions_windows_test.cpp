@@ -326,7 +326,7 @@ TEST_F(ClubDecisionsWindows, EachDecisionReachesTheSameGameThroughItsWindowAndWi
              ASSERT_EQ(lineup.SaveTactic("Três zagueiros"), 0);
              lineup.AutoSelect(1);
              ASSERT_EQ(lineup.SaveTactic("Outra"), 1);
-             ASSERT_TRUE(DeleteSavedTactic(data, 0));
+             ASSERT_TRUE(DeleteSavedTactic(data, club_, 0));
              ASSERT_TRUE(lineup.LoadSavedTactic(1));
              lineup.KeepIfAsked();
              lineup.Commit();
