@@ -261,8 +261,9 @@ class RangeCheck : public Base {
         Between(field, v, -1, std::int64_t{leagues_} - 1, kLeagueEntry);
     }
     // The group an archived match of `kind` was played in, as the match day numbers its groups:
-    // a league's (the league and the national cup), a state's, a cup region's 1..4; 0 for the
-    // kinds played as one group.
+    // a league's (the league and the national cup), a state's, a cup region's 1..4 (the second
+    // cup's Europe, whose groups it plays, and South America, which joins its knock-outs); 0 for
+    // the kinds played as one group.
     void ArchiveGroup(const char* field, const std::int32_t& v, std::int32_t kind) {
         switch (kind) {
             case ckNationalLeague:
@@ -271,8 +272,9 @@ class RangeCheck : public Base {
             case ckStateChampionship:
                 return Between(field, v, 0, kStateCount - 1, kStateGroupEntry);
             case ckContinentalCup:
-            case ckSecondContinentalCup:
                 return this->Between(field, v, crSouthAmerica, crAsia);
+            case ckSecondContinentalCup:
+                return this->Between(field, v, crSouthAmerica, crEurope);
             default:
                 return this->Between(field, v, 0, 0);
         }
@@ -1450,11 +1452,18 @@ void EverySavedField(const GameData& g, C& c) {
         EachRecord(c, name, table, [&](const auto& r) { FieldDomains(r, c, args...); });
     };
     each("players", g.players);
-    // The teams past the clubs are the national teams.
+    // A national team's state is its entry in the national-team list: the teams past the clubs
+    // that the list names. A team the clubs' counts and the list disagree on takes a club's
+    // range, and the checks of the whole game name the count or the entry at fault.
     const std::int64_t clubs =
         std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count;
-    EachRecord(c, "teams", g.teams,
-               [&](const t_team& t) { FieldDomains(t, c, &t - g.teams.data() >= clubs); });
+    std::vector<bool> national(g.teams.size());
+    for (const t_national_team_entry& n : g.national_team_list)
+        if (n.team >= clubs && n.team < static_cast<std::int64_t>(national.size()))
+            national[static_cast<std::size_t>(n.team)] = true;
+    EachRecord(c, "teams", g.teams, [&](const t_team& t) {
+        FieldDomains(t, c, national[static_cast<std::size_t>(&t - g.teams.data())]);
+    });
     each("national_team_list", g.national_team_list);
     each("coaches", g.coaches);
     each("finances", g.finances);

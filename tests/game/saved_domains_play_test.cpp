@@ -240,13 +240,15 @@ std::pair<std::int64_t, std::int64_t> ItemsRange(std::span<const OptionItem> ite
     return {lo->value, hi->value};
 }
 
-// A field whose range the table sets by the kind of its record: a fixture's owner by its
-// competition kind, a team's state by its being a club or a national team. Each kind is a slot of
-// its own, whose ends are that kind's writer's: a range shared by the kinds would take the widest
-// kind's ends for every kind, and a league fixture's owner could name a league past the last.
+// A field whose range the table sets by the kind of its record: a fixture's owner and an archived
+// match's group by their competition kind, a team's state by its being a club or a national team.
+// Each kind is a slot of its own, whose ends are that kind's writer's (or play's, for a range
+// with no reason): a range shared by the kinds would take the widest kind's ends for every kind,
+// and a league fixture's owner could name a league past the last.
 constexpr int kEveryKind = std::numeric_limits<int>::min();
-bool KeyedByKind(Derivation d) {
-    return d == Derivation::kFixtureOwner || d == Derivation::kStateOrNational;
+bool KeyedByKind(Derivation d, const std::string& key) {
+    return d == Derivation::kFixtureOwner || d == Derivation::kStateOrNational ||
+           key == "match_archive.group";
 }
 // The kinds of a team, as its state takes them.
 constexpr int kClub = 0, kNationalTeam = 1;
@@ -518,6 +520,7 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
     }
     // The kind of the record whose fields come next, for the ranges set by it.
     void AtRecord(const t_fixture& f) { record_kind_ = f.kind; }
+    void AtRecord(const t_archived_match& m) { record_kind_ = m.kind; }
     void AtRecord(const t_team&) {
         record_kind_ = IsNationalTeam(g_, static_cast<int>(index_)) ? kNationalTeam : kClub;
     }
@@ -578,7 +581,7 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
             s.reason = why_;
             s.spent = spent_;
             s.derivation = DerivationOf(s.key, s.reason);
-            if (KeyedByKind(s.derivation)) s.record_kind = record_kind_;
+            if (KeyedByKind(s.derivation, s.key)) s.record_kind = record_kind_;
             s.derived_lo = WritersEnd(s.derivation, s.key, s.record_kind, false, lo, g_);
             s.derived_hi = WritersEnd(s.derivation, s.key, s.record_kind, true, hi, g_);
             std::size_t slot = slots_.size();
@@ -860,7 +863,10 @@ TEST(SavedDomainsInPlay, EveryRangeIsNoWiderThanPlayUnlessItsWritersGiveItsEnds)
 // A range made one wider at either end, or moved to an end another field's writers give (the
 // colour option's top for the contract notices'), its reason kept, is named, and nothing else is:
 // an end the writers give (a shirt number, an index of a table, a date, an option) or one play
-// reaches.
+// reaches. So is a range set by the kind of its record moved to another kind's top: a league's or
+// a national cup's fixture owning a league up to the states' last, the second continental cup's
+// fixture or match up to Asia (the match's range has no reason: play gives its ends, kind by
+// kind), a national team's state up to a club's kNoState.
 TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
@@ -871,6 +877,7 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
         // Where the end is moved to, and derived from as the table would give it: another
         // field's writer's end; none, one step out.
         std::optional<std::int64_t> to;
+        int kind = kEveryKind;  // the record's, where the range is set by it
     };
     const Widened cases[] = {
         {"players.shirt_number", true, std::nullopt},
@@ -885,12 +892,21 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
         {"game_state.match_delay", false, kNoHumanMatchSpeedItems.back().value},
         // The players' table's last entry.
         {"transfer_log.to_team", true, static_cast<std::int64_t>(Game().players.size()) - 1},
+        // Another kind's top.
+        {"fixtures.owner", true, kStateCount - 1, ckNationalLeague},
+        {"fixtures.owner", true, kStateCount - 1, ckNationalCup},
+        {"fixtures.owner", true, crAsia, ckSecondContinentalCup},
+        {"teams.state", true, kNoState, kNationalTeam},
+        {"match_archive.group", true, crAsia, ckSecondContinentalCup},
     };
     for (const Widened& c : cases) {
-        SCOPED_TRACE(c.key);
+        const std::string named =
+            c.key + (c.kind == kEveryKind ? "" : " do tipo " + std::to_string(c.kind));
+        SCOPED_TRACE(named);
         std::vector<Slot> slots = played.slots;
         const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
-            return s.key == c.key && !s.reason.empty();
+            return s.key == c.key && s.record_kind == c.kind &&
+                   (!s.reason.empty() || c.kind != kEveryKind);
         });
         ASSERT_NE(slot, slots.end());
         std::int64_t& end = c.high ? slot->hi : slot->lo;
@@ -903,45 +919,7 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
         }
         const std::vector<std::string> faults = RangesWiderThanPlay(slots);
         ASSERT_EQ(faults.size(), 1u);
-        EXPECT_TRUE(faults[0].starts_with(std::string(c.key) + " [")) << faults[0];
-    }
-}
-
-// A range the table sets by the kind of its record is held to that kind's own writer: one kind's
-// top moved to another kind's (a league's or a national cup's fixture owning a league up to the
-// states' last, the second continental cup's up to Asia, a national team's state up to a club's
-// kNoState), its reason kept, is named with its kind, and nothing else is.
-TEST(SavedDomainsInPlay, AKindsRangeWidenedToAnotherKindsEndIsNamed) {
-    const PlayedGames& played = Played();
-    ASSERT_EQ(played.broken, "");
-    ASSERT_TRUE(RangesWiderThanPlay(played.slots).empty());
-    struct Widened {
-        const char* key;
-        int kind;
-        std::int64_t to;  // another kind's top
-    };
-    const Widened cases[] = {
-        {"fixtures.owner", ckNationalLeague, kStateCount - 1},
-        {"fixtures.owner", ckNationalCup, kStateCount - 1},
-        {"fixtures.owner", ckSecondContinentalCup, crAsia},
-        {"teams.state", kNationalTeam, kNoState},
-    };
-    for (const Widened& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " do tipo " + std::to_string(c.kind));
-        std::vector<Slot> slots = played.slots;
-        const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
-            return s.key == c.key && s.record_kind == c.kind;
-        });
-        ASSERT_NE(slot, slots.end());
-        ASSERT_LT(slot->hi, c.to);
-        slot->hi = c.to;
-        slot->derived_hi =
-            WritersEnd(slot->derivation, slot->key, slot->record_kind, true, c.to, Game());
-        const std::vector<std::string> faults = RangesWiderThanPlay(slots);
-        ASSERT_EQ(faults.size(), 1u);
-        EXPECT_TRUE(
-            faults[0].starts_with(std::string(c.key) + " do tipo " + std::to_string(c.kind) + " ["))
-            << faults[0];
+        EXPECT_TRUE(faults[0].starts_with(named + " [")) << faults[0];
     }
 }
 
