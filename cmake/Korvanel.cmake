@@ -32,6 +32,18 @@ function(korvanel_tests name)
     PROPERTIES ENVIRONMENT "KORVANEL_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
 
+# korvanel_four_lane_tests(<name> <filter>)
+# The tests of <name> that the GoogleTest filter <filter> picks, registered again as
+# "<test>/four_lanes" with KORVANEL_LANES=4, which has the load's range checks test four words at
+# once (core/field_range_check.h): a machine with the vectors of eight never takes that way by
+# itself, so the same program proves it there too.
+function(korvanel_four_lane_tests name filter)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${filter} TEST_SUFFIX /four_lanes
+    PROPERTIES ENVIRONMENT "KORVANEL_LANES=4"
+               ENVIRONMENT_MODIFICATION "KORVANEL_TEST_OUTPUT_DIR=set:${CMAKE_BINARY_DIR}/test-output"
+               LABELS four_lanes)
+endfunction()
+
 # korvanel_benchmark(<name> <source> [DEPS <targets>...] [QUICK_ARGS <arguments>...])
 # A benchmark program, also registered in CTest as one quick run (bench/bench_main.h) that fails
 # when a benchmark reports an error. QUICK_ARGS narrow that run where the whole set is too slow

@@ -14,10 +14,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/tallies.h"
@@ -93,6 +95,19 @@ template <class E, std::size_t kLanes>
 struct Vector {
     typedef E Type __attribute__((vector_size(sizeof(E) * kLanes)));
 };
+
+// The words the lanes test at once: eight where the machine has the vectors of eight (AVX2),
+// else four. KORVANEL_LANES=4 in the environment takes the four on any machine, so that one
+// program proves both ways on a machine with AVX2; any other value leaves the machine's choice.
+// Asked once.
+inline std::size_t LaneWidth() {
+    static const std::size_t width = [] {
+        const char* asked = std::getenv("KORVANEL_LANES");
+        if (asked != nullptr && std::string_view(asked) == "4") return std::size_t{4};
+        return __builtin_cpu_supports("avx2") ? std::size_t{8} : std::size_t{4};
+    }();
+    return width;
+}
 
 }  // namespace field_range
 
@@ -328,16 +343,11 @@ class FieldLanes : public RangesAsBetween<FieldLanes<kWords>> {
         }
     };
 
-    // Whether the machine has the vectors of eight words (asked once).
-    static bool WideVectors() {
-        static const bool has = __builtin_cpu_supports("avx2");
-        return has;
-    }
     // Whether every word of the `count` records at `bytes` lies in its lane of `layout`.
     bool LanesIn(const Layout& layout, const unsigned char* bytes, std::size_t count) const {
         std::size_t tested = 0;
-        if (!(WideVectors() ? BlocksIn8(layout, bytes, count, tested)
-                            : BlocksIn4(layout, bytes, count, tested)))
+        if (!(field_range::LaneWidth() == 8 ? BlocksIn8(layout, bytes, count, tested)
+                                            : BlocksIn4(layout, bytes, count, tested)))
             return false;
         bool in = true;
         for (std::size_t i = tested; i < count * kWords; ++i) {

@@ -223,10 +223,10 @@ class RangeCheck : public Base {
     void Coach(const char* field, const A& v) {
         Between(field, v, -1, std::int64_t{coaches_} - 1, kCoachEntry);
     }
-    // A team's state, or a national team's entry in the national-team list.
-    void StateOrNationalEntry(const char* field, const std::int32_t& v) {
+    // A club's state (kNoState the last), or a national team's entry in the national-team list.
+    void StateOrNationalEntry(const char* field, const std::int32_t& v, bool national) {
         Between(field, v, 0,
-                std::max<std::int64_t>(field_domain::kNoState, std::int64_t{national_teams_} - 1),
+                national ? std::int64_t{national_teams_} - 1 : std::int64_t{field_domain::kNoState},
                 kStateOrNationalEntry);
     }
     void CoachOrNationalTeam(const char* field, const std::int32_t& v) {
@@ -261,8 +261,9 @@ class RangeCheck : public Base {
         Between(field, v, -1, std::int64_t{leagues_} - 1, kLeagueEntry);
     }
     // The group an archived match of `kind` was played in, as the match day numbers its groups:
-    // a league's (the league and the national cup), a state's, a cup region's 1..4; 0 for the
-    // kinds played as one group.
+    // a league's (the league and the national cup), a state's, a cup region's 1..4 (the second
+    // cup's Europe, whose groups it plays, and South America, which joins its knock-outs); 0 for
+    // the kinds played as one group.
     void ArchiveGroup(const char* field, const std::int32_t& v, std::int32_t kind) {
         switch (kind) {
             case ckNationalLeague:
@@ -271,8 +272,9 @@ class RangeCheck : public Base {
             case ckStateChampionship:
                 return Between(field, v, 0, kStateCount - 1, kStateGroupEntry);
             case ckContinentalCup:
-            case ckSecondContinentalCup:
                 return this->Between(field, v, crSouthAmerica, crAsia);
+            case ckSecondContinentalCup:
+                return this->Between(field, v, crSouthAmerica, crEurope);
             default:
                 return this->Between(field, v, 0, 0);
         }
@@ -382,10 +384,6 @@ class RangeCheck : public Base {
                 kStadiumSectors * field_domain::kLastSectorSeats * field_domain::kLastTicketPrice,
                 kFullStadiumsGate);
     }
-    // A team or a player, by what the record is about.
-    void TeamOrPlayer(const char* field, const std::int32_t& v) {
-        Between(field, v, -1, std::int64_t{std::max(teams_, players_)} - 1, kTeamOrPlayerEntry);
-    }
     // A date of what has happened, or is dated from today: any day before `days` after today.
     void DateUpTo(const char* field, const TDateTime& v, std::int64_t days) {
         Between(field, v, kFirstSavedDate, today_ + days, kDayOfTheGame);
@@ -414,7 +412,6 @@ class RangeCheck : public Base {
     static constexpr const char* kLeagueEntry = "uma liga da tabela de ligas, -1 nenhuma";
     static constexpr const char* kLeagueGroupEntry = "a liga da partida";
     static constexpr const char* kStateGroupEntry = "o estado da partida";
-    static constexpr const char* kTeamOrPlayerEntry = "um time ou um jogador, -1 nenhum";
     static constexpr const char* kYesOrNo = "sim ou não";
     static constexpr const char* kSeasonOfTheGame = "uma temporada do jogo até a atual";
     static constexpr const char* kSeasonOfTheGameOrNone =
@@ -667,15 +664,17 @@ void FieldDomains(const t_alltime_tally& a, C& c) {
     c.Count("goals_against", a.goals_against);
 }
 
+// `national`: a national team's record (those past the clubs), whose state is its entry in the
+// national-team list.
 template <class C>
-void FieldDomains(const t_team& t, C& c) {
+void FieldDomains(const t_team& t, C& c, bool national) {
     namespace d = field_domain;
     c.Text("name", t.name);
     c.Text("picture_name", t.picture_name);
     c.Flag("human", t.human);
     c.Harmless("reserved_58", t.reserved_58, kKeptAsRead);
     c.Country("country", t.country);
-    c.StateOrNationalEntry("state", t.state);
+    c.StateOrNationalEntry("state", t.state, national);
     c.Coach("coach", t.coach);
     c.Money("cash", t.cash);
     // Kept within 0..100 by every match but a knock-out win of a stage that brings no gain,
@@ -1219,13 +1218,14 @@ void FieldDomains(const t_news_item& n, C& c) {
               "o assunto de cada mensagem; o último, o dos empréstimos");
     c.Player("player", n.player);
     // A team or a player by the subject, named in the item's title (a club buying, a player in
-    // a fight); elsewhere read by nothing.
+    // a fight); elsewhere read by nothing, and no message of another subject keeps one (0 as the
+    // item is made, -1 where its sender has none).
     if (n.subject == sjTransferRumour || n.subject == sjPlayerSold)
         c.Team("second_party", n.second_party);
     else if (n.subject == sjPlayersFight)
         c.Player("second_party", n.second_party);
     else
-        c.TeamOrPlayer("second_party", n.second_party);
+        c.Between("second_party", n.second_party, -1, 0, "nenhum: 0 como nasce, -1 sem quem dar");
     // A sale's fee, written out in words by its text; elsewhere read by nothing.
     c.Units("amount", n.amount, "um valor em unidades inteiras, só escrito por extenso");
     c.Flag("read", n.read);
@@ -1452,7 +1452,18 @@ void EverySavedField(const GameData& g, C& c) {
         EachRecord(c, name, table, [&](const auto& r) { FieldDomains(r, c, args...); });
     };
     each("players", g.players);
-    each("teams", g.teams);
+    // A national team's state is its entry in the national-team list: the teams past the clubs
+    // that the list names. A team the clubs' counts and the list disagree on takes a club's
+    // range, and the checks of the whole game name the count or the entry at fault.
+    const std::int64_t clubs =
+        std::int64_t{g.game_state.league_club_count} + g.game_state.background_club_count;
+    std::vector<bool> national(g.teams.size());
+    for (const t_national_team_entry& n : g.national_team_list)
+        if (n.team >= clubs && n.team < static_cast<std::int64_t>(national.size()))
+            national[static_cast<std::size_t>(n.team)] = true;
+    EachRecord(c, "teams", g.teams, [&](const t_team& t) {
+        FieldDomains(t, c, national[static_cast<std::size_t>(&t - g.teams.data())]);
+    });
     each("national_team_list", g.national_team_list);
     each("coaches", g.coaches);
     each("finances", g.finances);

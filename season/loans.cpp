@@ -45,7 +45,8 @@ void EndDueLoan(GameData& data, std::size_t entry) {
         return;
     }
     if (InTable(data.teams, loan.owner) && data.teams[loan.owner].squad_size >= kFullSquad) {
-        AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, -1);
+        // No sum and no other party to name: a fee below nothing is a field the load refuses.
+        AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);
         return;
     }
     BringHome(data, loan, 120);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -154,9 +155,10 @@ void LaneDomains(const LaneRecord& r, C& c, std::int64_t lo, std::int64_t hi) {
     c.Counted("pair", r.pair);
 }
 
-// The lanes and the compare of each field agree on every table of one to three records with
-// one value put into any record (the whole blocks of two records and the record left over):
-// around the ends of the ranged word's range, a flag, a mark, a code in and out of its set.
+// The lanes and the compare of each field agree on every table of one to nine records with
+// one value put into any record (whole blocks of two records for the vectors of four words, of
+// four for those of eight, and the records left over): around the ends of the ranged word's
+// range, a flag, a mark, a code in and out of its set.
 TEST(FieldRangeCheckTest, TheLanesAgreeWithTheCompareOfEachField) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -184,7 +186,7 @@ TEST(FieldRangeCheckTest, TheLanesAgreeWithTheCompareOfEachField) {
         puts.push_back([v](LaneRecord& r) { r.value = v; });
     for (const auto& range : ranges)
         for (std::size_t p = 0; p < puts.size(); ++p)
-            for (std::size_t count = 1; count <= 3; ++count)
+            for (const std::size_t count : {1, 2, 3, 4, 5, 8, 9})
                 for (std::size_t at = 0; at < count; ++at) {
                     // The ranged word's value in range everywhere, but where it is put.
                     std::vector<LaneRecord> table(count);
@@ -202,6 +204,16 @@ TEST(FieldRangeCheckTest, TheLanesAgreeWithTheCompareOfEachField) {
                         << "put " << p << " in record " << at << " of " << count << ", range "
                         << range.lo << ".." << range.hi;
                 }
+}
+
+// The lanes test as many words at once as asked: four with KORVANEL_LANES=4 on any machine
+// (CTest runs these tests and the load's again so, named ".../four_lanes", since a machine with
+// the vectors of eight never takes the four by itself), else eight where the machine has AVX2.
+TEST(FieldRangeCheckTest, TheLanesAreAsWideAsAskedAndTheMachineAllows) {
+    const char* asked = std::getenv("KORVANEL_LANES");
+    const bool wide = __builtin_cpu_supports("avx2");
+    EXPECT_EQ(field_range::LaneWidth(),
+              asked != nullptr && std::string(asked) == "4" ? 4u : (wide ? 8u : 4u));
 }
 
 // A range that hangs on a value of its record lays out other lanes over another record: the load

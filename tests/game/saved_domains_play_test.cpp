@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -27,6 +28,7 @@
 
 #include "core/club_file.h"
 #include "core/dates.h"
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
 #include "core/options.h"
@@ -62,14 +64,15 @@ constexpr std::uint64_t kSeed = 3;
 // writers hold it to (AddToCash, CountUpTo, a window's list, a file reader's clamp), the game's
 // tables and day. Chosen by the reason the table of domains gives, or by the field. Each gives
 // the field its own writer's ends, never any end of a set: a range moved from its writer's end
-// to another field's is a range wider than its writer gives.
+// to another field's is a range wider than its writer gives. Where the table sets a range by the
+// kind of its record (KeyedByKind), each kind's ends are its own writer's.
 enum class Derivation {
     kNone,
     kTeam,             // an index of the teams' table, -1 for none
     kSomeTeam,         // an index of the teams' table
     kPlayer,           // an index of the players' table, -1 for none
     kCoach,            // an index of the coaches' table, -1 for none
-    kStateOrNational,  // a state (kNoState the last) or an entry of the national-team list
+    kStateOrNational,  // a club's state (kNoState the last), a national team's list entry
     kNationalCoach,    // the coach of an entry of the national-team list
     kCompetition,      // an index of the competitions' table, -1 for none
     kCountry,          // a country of the countries' list, -1 for none
@@ -78,7 +81,7 @@ enum class Derivation {
     kLeague,           // an index of the league configurations, -1 for none
     kLeagueOfAMatch,   // a league configuration a match was played in
     kStateOfAMatch,    // a state a match was played in
-    kTeamOrPlayer,     // a team or a player, -1 for none
+    kNoParty,          // no second party: 0 as a message is made, -1 where none is given
     kYesOrNo,          // a flag: 0, 1
     kOfAMatch,         // a count of one match: 0 up to twice the engine's ticks
     kRound,            // a round counter: from the first its writer sets up to CountUpTo's bound
@@ -151,7 +154,7 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"uma liga da tabela de ligas, -1 nenhuma", Derivation::kLeague},
         {"a liga da partida", Derivation::kLeagueOfAMatch},
         {"o estado da partida", Derivation::kStateOfAMatch},
-        {"um time ou um jogador, -1 nenhum", Derivation::kTeamOrPlayer},
+        {"nenhum: 0 como nasce, -1 sem quem dar", Derivation::kNoParty},
         {"sim ou não", Derivation::kYesOrNo},
         {"de uma partida: kMostInAMatch", Derivation::kOfAMatch},
         {"uma rodada do calendário, no máximo uma por dia", Derivation::kRound},
@@ -237,10 +240,23 @@ std::pair<std::int64_t, std::int64_t> ItemsRange(std::span<const OptionItem> ite
     return {lo->value, hi->value};
 }
 
-// The end (the low one, or the high one) that the writers of the field `key` give a range
-// derived by `d` whose low end is `lo` (a field with a domain for each kind of its record is
-// told by it): none where the test derives no end.
-std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::int64_t lo, bool high,
+// A field whose range the table sets by the kind of its record: a fixture's owner and an archived
+// match's group by their competition kind, a team's state by its being a club or a national team.
+// Each kind is a slot of its own, whose ends are that kind's writer's (or play's, for a range
+// with no reason): a range shared by the kinds would take the widest kind's ends for every kind,
+// and a league fixture's owner could name a league past the last.
+constexpr int kEveryKind = std::numeric_limits<int>::min();
+bool KeyedByKind(Derivation d, const std::string& key) {
+    return d == Derivation::kFixtureOwner || d == Derivation::kStateOrNational ||
+           key == "match_archive.group";
+}
+// The kinds of a team, as its state takes them.
+constexpr int kClub = 0, kNationalTeam = 1;
+
+// The end (the low one, or the high one) that the writers of the field `key` of records of
+// `kind` (kEveryKind where the range is not set by kind) give a range derived by `d`: none where
+// the test derives no end.
+std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, int kind, bool high,
                                    const GameData& g) {
     using End = std::optional<std::int64_t>;
     const auto size = [](const auto& table) { return static_cast<std::int64_t>(table.size()); };
@@ -274,7 +290,10 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::in
         case Derivation::kCoach:
             return index(-1, size(g.coaches));
         case Derivation::kStateOrNational:
-            return between(0, std::max<std::int64_t>(kNoState, size(g.national_team_list) - 1));
+            // A club's, as the club files' reader keeps it (kNoState where it has none); a
+            // national team's entry, as the new game sets it.
+            if (kind == kNationalTeam) return index(0, size(g.national_team_list));
+            return kind == kClub ? between(0, kNoState) : std::nullopt;
         case Derivation::kNationalCoach:
             return index(kNationalTeamCoachBase,
                          kNationalTeamCoachBase + size(g.national_team_list));
@@ -292,8 +311,8 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::in
             return index(0, size(g.league_configs));
         case Derivation::kStateOfAMatch:
             return index(0, kStateCount);
-        case Derivation::kTeamOrPlayer:
-            return index(-1, std::max(size(g.teams), size(g.players)));
+        case Derivation::kNoParty:
+            return between(-1, 0);
         case Derivation::kYesOrNo:
             return between(0, 1);
         case Derivation::kOfAMatch:
@@ -383,13 +402,27 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::in
             return between(0, static_cast<std::int64_t>(
                                   std::extent_v<decltype(t_league_config::division_clubs)>));
         case Derivation::kFixtureOwner:
-            // The key of the fixture's kind, by where it starts: a league's or a state's, a
-            // cup region's, the super cup's countries, none for a friendly.
-            if (!high) return lo;
-            if (lo == 0) return std::max(size(g.league_configs), std::int64_t{kStateCount}) - 1;
-            if (lo == crSouthAmerica) return std::max<std::int64_t>(crAsia, crEurope);
-            if (lo == kEuropeCountry) return kSouthAmericaCountry;
-            return -1;
+            // The key of the fixture's kind: a league's entry for the league and its cup, a
+            // state, the regions the cups are drawn in (the second's groups only Europe's, its
+            // knock-outs South America's too), the countries that stand for the super cup's two
+            // regions; none for a friendly or a national teams' tournament.
+            switch (kind) {
+                case ckNationalLeague:
+                case ckNationalCup:
+                    return index(0, size(g.league_configs));
+                case ckStateChampionship:
+                    return index(0, kStateCount);
+                case ckContinentalCup:
+                    return between(crSouthAmerica, crAsia);
+                case ckSecondContinentalCup:
+                    return between(crSouthAmerica, crEurope);
+                case ckSuperCup:
+                    return between(CupRegionCountry(crEurope), CupRegionCountry(crSouthAmerica));
+                case kEveryKind:
+                    return std::nullopt;
+                default:
+                    return between(-1, -1);
+            }
         case Derivation::kNewsBody:
             return between(1, size(news_bodies));
         case Derivation::kNewsSubject:
@@ -446,16 +479,17 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, std::in
 }
 
 // `end` where it is the end the field's writers give it, else none.
-std::optional<std::int64_t> WritersEnd(Derivation d, const std::string& key, std::int64_t lo,
-                                       bool high, std::int64_t end, const GameData& g) {
-    const std::optional<std::int64_t> own = OwnEnd(d, key, lo, high, g);
+std::optional<std::int64_t> WritersEnd(Derivation d, const std::string& key, int kind, bool high,
+                                       std::int64_t end, const GameData& g) {
+    const std::optional<std::int64_t> own = OwnEnd(d, key, kind, high, g);
     return own == end ? own : std::nullopt;
 }
 
 // A field of the table of domains, whatever its record, in one of its domains (a field whose
 // domain depends on its record, as a player's morale, is one per domain).
 struct Slot {
-    std::string key;  // "players.morale", "teams.alltime_record.points"
+    std::string key;               // "players.morale", "teams.alltime_record.points"
+    int record_kind = kEveryKind;  // where the range is set by the record's kind (KeyedByKind)
     Entry::Kind kind = Entry::Kind::kRange;
     std::int64_t lo = 0, hi = 0;  // the domain, its widest as the game grew
     std::string reason;           // what gives ends play need not reach
@@ -470,18 +504,28 @@ struct Slot {
 
 // A checker of the field domains that hands each value to `On` with its field's slot. The
 // records of a table meet the entries in the same order, so a slot is found by its place in the
-// record (checked against the field's name) and only looked for by name when the place has
-// another.
+// record (checked against the field's name and the record's kind) and only looked for by name
+// when the place has another.
 template <class On>
 class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
   public:
     SlotWalk(const GameData& g, std::vector<Slot>& slots, On on) : g_(g), slots_(slots), on_(on) {}
 
-    void At(const char* table, std::size_t) {
+    void At(const char* table, std::size_t index) {
         table_ = table;
         part_ = nullptr;
         place_ = 0;
+        index_ = index;
+        record_kind_ = kEveryKind;
     }
+    // The kind of the record whose fields come next, for the ranges set by it.
+    void AtRecord(const t_fixture& f) { record_kind_ = f.kind; }
+    void AtRecord(const t_archived_match& m) { record_kind_ = m.kind; }
+    void AtRecord(const t_team&) {
+        record_kind_ = IsNationalTeam(g_, static_cast<int>(index_)) ? kNationalTeam : kClub;
+    }
+    template <class R>
+    void AtRecord(const R&) {}
     void AtState() { At("game_state", 0); }
     void AtPart(const char* part, std::size_t) { part_ = part; }
     void Rarely(const char*, const char* why) { why_ = why; }
@@ -515,6 +559,7 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
         const char* field;
         std::int64_t lo;
         const char* why;
+        int record_kind;
         std::size_t slot;
     };
     template <class T>
@@ -525,7 +570,7 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
         std::size_t at = known_.size();
         for (const std::size_t k : places[place_])
             if (known_[k].field == field && known_[k].part == part_ && known_[k].lo == lo &&
-                known_[k].why == why_)
+                known_[k].why == why_ && known_[k].record_kind == record_kind_)
                 at = k;
         if (at == known_.size()) {
             Slot s;
@@ -536,14 +581,16 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
             s.reason = why_;
             s.spent = spent_;
             s.derivation = DerivationOf(s.key, s.reason);
-            s.derived_lo = WritersEnd(s.derivation, s.key, lo, false, lo, g_);
-            s.derived_hi = WritersEnd(s.derivation, s.key, lo, true, hi, g_);
+            if (KeyedByKind(s.derivation, s.key)) s.record_kind = record_kind_;
+            s.derived_lo = WritersEnd(s.derivation, s.key, s.record_kind, false, lo, g_);
+            s.derived_hi = WritersEnd(s.derivation, s.key, s.record_kind, true, hi, g_);
             std::size_t slot = slots_.size();
             for (std::size_t i = 0; i < slots_.size(); ++i)
-                if (slots_[i].key == s.key && slots_[i].lo == lo && slots_[i].reason == s.reason)
+                if (slots_[i].key == s.key && slots_[i].lo == lo && slots_[i].reason == s.reason &&
+                    slots_[i].record_kind == s.record_kind)
                     slot = i;
             if (slot == slots_.size()) slots_.push_back(s);
-            known_.push_back({table_, part_, field, lo, why_, slot});
+            known_.push_back({table_, part_, field, lo, why_, record_kind_, slot});
             places[place_].push_back(at);
         }
         ++place_;
@@ -551,12 +598,13 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
         spent_ = false;
         Slot& s = slots_[known_[at].slot];
         if (s.derivation != Derivation::kNone) {
-            if (s.derived_lo && WritersEnd(s.derivation, s.key, lo, false, lo, g_) != s.derived_lo)
+            if (s.derived_lo &&
+                WritersEnd(s.derivation, s.key, s.record_kind, false, lo, g_) != s.derived_lo)
                 s.derived_lo.reset();
             if (hi > s.hi)
-                s.derived_hi = WritersEnd(s.derivation, s.key, lo, true, hi, g_);
+                s.derived_hi = WritersEnd(s.derivation, s.key, s.record_kind, true, hi, g_);
             else if (hi == s.hi && s.derived_hi &&
-                     WritersEnd(s.derivation, s.key, lo, true, hi, g_) != s.derived_hi)
+                     WritersEnd(s.derivation, s.key, s.record_kind, true, hi, g_) != s.derived_hi)
                 s.derived_hi.reset();
         }
         s.hi = std::max(s.hi, hi);
@@ -571,6 +619,8 @@ class SlotWalk : public RangesAsBetween<SlotWalk<On>> {
     const char* why_ = "";
     bool spent_ = false;
     std::size_t place_ = 0;
+    std::size_t index_ = 0;
+    int record_kind_ = kEveryKind;
     std::vector<Known> known_;
     std::map<const char*, std::vector<std::vector<std::size_t>>> places_;
 };
@@ -708,9 +758,12 @@ const PlayedGames& Played() {
 // Plays `rounds` rounds on from `bytes` under the game's checks, from the seed, and saves the
 // game played into `saved`: empty, else the broken invariant or the load's message.
 std::string PlayOn(const std::string& bytes, int rounds, std::string& saved) {
-    // A folder of the test's own: the tests of this file may run at once, each in its process.
+    // A folder of the test's own: the tests of this file may run at once, each in its process,
+    // and each beside its run through the lanes of four words (KORVANEL_LANES).
+    const char* lanes = std::getenv("KORVANEL_LANES");
     const std::string dir = std::string(KORVANEL_TEST_OUTPUT_DIR) + "/domains_play/" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                            (lanes != nullptr ? std::string("_lanes") + lanes : "");
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/jogo.s14";
     {
@@ -756,9 +809,11 @@ TEST(SavedDomainsInPlay, OrdinaryPlayIsNeverRefusedAndPlaysEveryCompetition) {
 std::vector<std::string> RangesWiderThanPlay(const std::vector<Slot>& slots) {
     std::vector<std::string> faults;
     for (const Slot& o : slots) {
-        const std::string where = o.key + " [" + std::to_string(o.lo) + ".." +
-                                  std::to_string(o.hi) + "], play gave " + std::to_string(o.min) +
-                                  ".." + std::to_string(o.max);
+        const std::string where =
+            o.key +
+            (o.record_kind == kEveryKind ? "" : " do tipo " + std::to_string(o.record_kind)) +
+            " [" + std::to_string(o.lo) + ".." + std::to_string(o.hi) + "], play gave " +
+            std::to_string(o.min) + ".." + std::to_string(o.max);
         // Ordinary play stays inside (or the load would refuse its saves).
         if (o.min < static_cast<double>(o.lo) || o.max > static_cast<double>(o.hi))
             faults.push_back(where + ": play went past it");
@@ -808,7 +863,10 @@ TEST(SavedDomainsInPlay, EveryRangeIsNoWiderThanPlayUnlessItsWritersGiveItsEnds)
 // A range made one wider at either end, or moved to an end another field's writers give (the
 // colour option's top for the contract notices'), its reason kept, is named, and nothing else is:
 // an end the writers give (a shirt number, an index of a table, a date, an option) or one play
-// reaches.
+// reaches. So is a range set by the kind of its record moved to another kind's top: a league's or
+// a national cup's fixture owning a league up to the states' last, the second continental cup's
+// fixture or match up to Asia (the match's range has no reason: play gives its ends, kind by
+// kind), a national team's state up to a club's kNoState.
 TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
     const PlayedGames& played = Played();
     ASSERT_EQ(played.broken, "");
@@ -819,6 +877,7 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
         // Where the end is moved to, and derived from as the table would give it: another
         // field's writer's end; none, one step out.
         std::optional<std::int64_t> to;
+        int kind = kEveryKind;  // the record's, where the range is set by it
     };
     const Widened cases[] = {
         {"players.shirt_number", true, std::nullopt},
@@ -833,25 +892,34 @@ TEST(SavedDomainsInPlay, ARangeWidenedWithItsReasonKeptIsNamed) {
         {"game_state.match_delay", false, kNoHumanMatchSpeedItems.back().value},
         // The players' table's last entry.
         {"transfer_log.to_team", true, static_cast<std::int64_t>(Game().players.size()) - 1},
+        // Another kind's top.
+        {"fixtures.owner", true, kStateCount - 1, ckNationalLeague},
+        {"fixtures.owner", true, kStateCount - 1, ckNationalCup},
+        {"fixtures.owner", true, crAsia, ckSecondContinentalCup},
+        {"teams.state", true, kNoState, kNationalTeam},
+        {"match_archive.group", true, crAsia, ckSecondContinentalCup},
     };
     for (const Widened& c : cases) {
-        SCOPED_TRACE(c.key);
+        const std::string named =
+            c.key + (c.kind == kEveryKind ? "" : " do tipo " + std::to_string(c.kind));
+        SCOPED_TRACE(named);
         std::vector<Slot> slots = played.slots;
         const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
-            return s.key == c.key && !s.reason.empty();
+            return s.key == c.key && s.record_kind == c.kind &&
+                   (!s.reason.empty() || c.kind != kEveryKind);
         });
         ASSERT_NE(slot, slots.end());
         std::int64_t& end = c.high ? slot->hi : slot->lo;
         if (c.to) {
             end = *c.to;
             (c.high ? slot->derived_hi : slot->derived_lo) =
-                WritersEnd(slot->derivation, slot->key, slot->lo, c.high, end, Game());
+                WritersEnd(slot->derivation, slot->key, slot->record_kind, c.high, end, Game());
         } else {
             end += c.high ? 1 : -1;
         }
         const std::vector<std::string> faults = RangesWiderThanPlay(slots);
         ASSERT_EQ(faults.size(), 1u);
-        EXPECT_TRUE(faults[0].starts_with(std::string(c.key) + " [")) << faults[0];
+        EXPECT_TRUE(faults[0].starts_with(named + " [")) << faults[0];
     }
 }
 

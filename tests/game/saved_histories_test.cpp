@@ -426,8 +426,21 @@ TEST_F(SavedRecordsTest, ValuesPlayCannotGiveAreRefused) {
              d.inbox[0].subject = sjPlayerSold;
              d.inbox[0].second_party = 100'000;
          }},
+        // A message of a subject that keeps no second party, naming a team.
+        {"inbox[0].second_party",
+         [](GameData& d) {
+             d.inbox[0].subject = sjInjured;
+             d.inbox[0].second_party = 1;
+         }},
     };
     for (const Case& c : cases) ExpectRefused(c);
+    // A national team's state is its entry in the national-team list, none past the last (a
+    // club's may be kNoState, past every entry).
+    const int national = ClubCount(g);
+    ASSERT_LT(national, static_cast<int>(g.teams.size()));
+    const auto last = static_cast<std::int32_t>(g.national_team_list.size()) - 1;
+    ExpectRefused({"teams[" + std::to_string(national) + "].state",
+                   [national, last](GameData& d) { d.teams[national].state = last + 1; }});
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/saved_field_domains.h"
+#include "economy_world.h"
 #include "season/purchase_negotiation.h"
 #include "season/transfers.h"
-#include "economy_world.h"
 
 namespace kv {
 namespace {
@@ -149,6 +150,15 @@ TEST(Loans, OwnerWithAFullSquadIsToldAtEveryCallUntilThereIsRoom) {
         EXPECT_EQ(item.club, w.owner);
         EXPECT_EQ(item.subject, sjLoanCannotReturn);
         EXPECT_EQ(item.player, w.player);
+        // A message the load takes: a save holding it is not refused.
+        const GameData& g = w.data();
+        EXPECT_EQ(FirstOutOfRange<RangeCheck>(
+                      [&g](auto& c) {
+                          EachRecord(c, "inbox", g.inbox,
+                                     [&c](const t_news_item& n) { FieldDomains(n, c); });
+                      },
+                      g),
+                  "");
     }
     w.data().teams[w.owner].squad_size = 27;
     ReturnLoanedPlayers(w.data(), w.today() + 200);
@@ -226,14 +236,13 @@ TEST(Loans, ClosedWithoutMovingAnyoneOnceThePlayerIsNoLongerOnLoan) {
         void (*happen)(LoanWorld&);
     };
     const Case cases[] = {
-        {"died", [](LoanWorld& w) {
+        {"died",
+         [](LoanWorld& w) {
              w.p().team = -1;
              CloseLoansOf(w.data(), w.player);
          }},
         {"left the game without the register knowing", [](LoanWorld& w) { w.p().team = -1; }},
-        {"was sold on", [](LoanWorld& w) {
-             TransferPlayer(w.data(), w.player, w.AddClub(), 10);
-         }},
+        {"was sold on", [](LoanWorld& w) { TransferPlayer(w.data(), w.player, w.AddClub(), 10); }},
         {"lost his loan status", [](LoanWorld& w) { w.p().loan_status = 0; }},
     };
     for (const Case& c : cases) {
