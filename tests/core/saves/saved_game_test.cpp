@@ -164,6 +164,23 @@ bool ReadInPieces(const std::string& bytes, std::size_t said_size, std::size_t b
     return ReadSavedGame(said_size, source, into, message, buffer);
 }
 
+// Lends `bytes` in pieces of `piece` bytes, as a save lends its buffers, telling the reader the
+// game holds `said_size`. Every piece is lent from one buffer, written over with another byte
+// when the next is asked for: a reader that kept a piece it was done with reads damage.
+bool ReadLentPieces(const std::string& bytes, std::size_t said_size, std::size_t piece,
+                    GameData& into, std::string& message) {
+    std::string buffer(piece, '\0');
+    std::size_t at = 0;
+    const auto source = [&]() -> std::string_view {
+        std::fill(buffer.begin(), buffer.end(), '\xA5');
+        const std::size_t take = std::min(piece, bytes.size() - at);
+        std::memcpy(buffer.data(), bytes.data() + at, take);
+        at += take;
+        return {buffer.data(), take};
+    };
+    return ReadSavedGame(said_size, source, into, message);
+}
+
 // The running game as far as a load could change it.
 std::string RunningGame() {
     const GameData& g = Game();
@@ -224,9 +241,10 @@ TEST_F(SavedGameTest, SaveLoadSaveGivesTheSameBytes) {
     }
 }
 
-// A saved game read in pieces as its file is read (the load from disk) takes and refuses what
-// the whole image does, with the same message, whatever the pieces: every damage cut short,
-// a byte too many, a source that ends before the size it was said to hold or runs on past it.
+// A saved game read in pieces as its file is read (the load from disk), or as a save lends them
+// to its read-back, takes and refuses what the whole image does, with the same message,
+// whatever the pieces: every damage cut short, a byte too many, a source that ends before the
+// size it was said to hold or runs on past it.
 TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
     GameData world;
     FillWorld(world, true);
@@ -267,6 +285,22 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
             }
             if (read) {
                 EXPECT_TRUE(WriteSavedGame(streamed) == saved) << c.what;
+            }
+        }
+        // The pieces a save lends, read where they lie: numbers, names and records split
+        // between pieces of every size, a record larger than a piece.
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{100},
+                                        kSavedGameHeadSize, std::size_t{1} << 20}) {
+            GameData lent;
+            std::string message;
+            const bool read = ReadLentPieces(c.bytes, c.said_size, piece, lent, message);
+            const bool honest = c.said_size == c.bytes.size();
+            EXPECT_EQ(read, honest && whole_read) << c.what << ", pieces of " << piece;
+            if (honest) {
+                EXPECT_EQ(message, whole_message) << c.what << ", pieces of " << piece;
+            }
+            if (read) {
+                EXPECT_TRUE(WriteSavedGame(lent) == saved) << c.what << ", pieces of " << piece;
             }
         }
     }
