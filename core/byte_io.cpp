@@ -79,7 +79,7 @@ void ByteReader::Skip(std::size_t n) {
 }
 
 StreamByteReader::StreamByteReader(std::size_t size, Source source, std::size_t buffer_size)
-    : size_(size),
+    : ExpectedBytes(size),
       source_(std::move(source)),
       buffer_(new char[std::max<std::size_t>(buffer_size, 8)]),
       capacity_(std::max<std::size_t>(buffer_size, 8)) {}
@@ -163,7 +163,7 @@ bool StreamByteReader::AtEnd() {
 }
 
 LentPieceReader::LentPieceReader(std::size_t size, Source source)
-    : size_(size), source_(std::move(source)) {}
+    : ExpectedBytes(size), source_(std::move(source)) {}
 
 bool LentPieceReader::Next() {
     piece_ = {};
@@ -184,6 +184,18 @@ bool LentPieceReader::Next() {
     return true;
 }
 
+std::size_t LentPieceReader::Take(char* out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n && (!piece_.empty() || Next())) {
+        const std::size_t part = std::min(n - done, piece_.size());
+        if (out) std::memcpy(out + done, piece_.data(), part);
+        piece_.remove_prefix(part);
+        done += part;
+    }
+    if (done < n) ok_ = false;
+    return done;
+}
+
 std::uint64_t LentPieceReader::Get(int n) {
     const auto count = static_cast<std::size_t>(n);
     char bytes[8] = {};
@@ -192,14 +204,7 @@ std::uint64_t LentPieceReader::Get(int n) {
         piece_.remove_prefix(count);
     } else {
         // A number split between pieces (or cut by the end) is put together first.
-        std::size_t have = 0;
-        while (have < count && (!piece_.empty() || Next())) {
-            const std::size_t part = std::min(count - have, piece_.size());
-            std::memcpy(bytes + have, piece_.data(), part);
-            piece_.remove_prefix(part);
-            have += part;
-        }
-        if (have < count) ok_ = false;
+        Take(bytes, count);
         from = bytes;
     }
     std::uint64_t v = 0;
@@ -211,28 +216,13 @@ std::uint64_t LentPieceReader::Get(int n) {
 
 void LentPieceReader::Bytes(void* p, std::size_t n) {
     auto* out = static_cast<char*>(p);
-    std::size_t done = 0;
-    while (done < n && (!piece_.empty() || Next())) {
-        const std::size_t part = std::min(n - done, piece_.size());
-        std::memcpy(out + done, piece_.data(), part);
-        piece_.remove_prefix(part);
-        done += part;
-    }
-    if (done < n) {
-        std::memset(out + done, 0, n - done);
-        ok_ = false;
-    }
+    const std::size_t done = Take(out, n);
+    std::memset(out + done, 0, n - done);
     pos_ += n;
 }
 
 void LentPieceReader::Gap(std::size_t n) {
-    std::size_t done = 0;
-    while (done < n && (!piece_.empty() || Next())) {
-        const std::size_t part = std::min(n - done, piece_.size());
-        piece_.remove_prefix(part);
-        done += part;
-    }
-    if (done < n) ok_ = false;
+    Take(nullptr, n);
     pos_ += n;
 }
 

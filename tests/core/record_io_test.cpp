@@ -189,7 +189,7 @@ TEST(ArchivedMatchBytes, FieldsKeepTheirFileOffsetsAndTheGapsGoOutAsZeros) {
     EXPECT_TRUE(lent.AtEnd());
     check(lent_pieces, "lent in pieces");
 
-    // A table of them is written field by field, with its count first.
+    // A table of them is written stretch by stretch between the gaps, with its count first.
     std::vector<t_archived_match> table{whole, whole};
     ByteWriter w;
     WriteTable(w, table);

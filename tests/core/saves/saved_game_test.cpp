@@ -273,34 +273,28 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
         GameData whole;
         std::string whole_message;
         const bool whole_read = ReadSavedGame(c.bytes, whole, whole_message);
-        for (const std::size_t buffer :
-             {std::size_t{8}, std::size_t{100}, kSavedGameHeadSize, std::size_t{1} << 20}) {
-            GameData streamed;
-            std::string message;
-            const bool read = ReadInPieces(c.bytes, c.said_size, buffer, streamed, message);
-            const bool honest = c.said_size == c.bytes.size();
-            EXPECT_EQ(read, honest && whole_read) << c.what << ", buffer of " << buffer;
-            if (honest) {
-                EXPECT_EQ(message, whole_message) << c.what << ", buffer of " << buffer;
-            }
-            if (read) {
-                EXPECT_TRUE(WriteSavedGame(streamed) == saved) << c.what;
-            }
-        }
-        // The pieces a save lends, read where they lie: numbers, names and records split
-        // between pieces of every size, a record larger than a piece.
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{100},
+        // The file read through a buffer, and the pieces a save lends, read where they lie:
+        // numbers, names and records split between pieces of every size, a record larger than
+        // a piece.
+        const struct {
+            const char* how;
+            bool (*read)(const std::string&, std::size_t, std::size_t, GameData&, std::string&);
+        } readings[] = {{"read through a buffer of", ReadInPieces},
+                        {"lent in pieces of", ReadLentPieces}};
+        for (const auto& reading : readings) {
+            for (const std::size_t n : {std::size_t{1}, std::size_t{7}, std::size_t{100},
                                         kSavedGameHeadSize, std::size_t{1} << 20}) {
-            GameData lent;
-            std::string message;
-            const bool read = ReadLentPieces(c.bytes, c.said_size, piece, lent, message);
-            const bool honest = c.said_size == c.bytes.size();
-            EXPECT_EQ(read, honest && whole_read) << c.what << ", pieces of " << piece;
-            if (honest) {
-                EXPECT_EQ(message, whole_message) << c.what << ", pieces of " << piece;
-            }
-            if (read) {
-                EXPECT_TRUE(WriteSavedGame(lent) == saved) << c.what << ", pieces of " << piece;
+                GameData streamed;
+                std::string message;
+                const bool read = reading.read(c.bytes, c.said_size, n, streamed, message);
+                const bool honest = c.said_size == c.bytes.size();
+                EXPECT_EQ(read, honest && whole_read) << c.what << ", " << reading.how << " " << n;
+                if (honest) {
+                    EXPECT_EQ(message, whole_message) << c.what << ", " << reading.how << " " << n;
+                }
+                if (read) {
+                    EXPECT_TRUE(WriteSavedGame(streamed) == saved) << c.what << ", " << reading.how;
+                }
             }
         }
     }
