@@ -77,12 +77,14 @@ bool SaveGameToFile(std::string_view path, std::string* error, SaveReadBack* rea
     const auto produce = [&game, &path, size, read_back](const FilePieceWriter& write) {
         if (!read_back) return StreamSavedGame(game, write);
         read_back->Begin(size, FileNameOf(path));
-        return StreamSavedGame(game, [&write, read_back](std::string_view piece) {
+        const bool streamed = StreamSavedGame(game, [&write, read_back](std::string_view piece) {
             read_back->Piece(piece);
             const bool written = write(piece);
             read_back->Settle();
             return written;
         });
+        read_back->Finish();
+        return streamed;
     };
     std::string refusal;
     ReplaceCheck check{

@@ -41,6 +41,9 @@ class SaveReadBack {
     // Waits until the read-back is done with every piece lent, so that their bytes may be
     // written over.
     virtual void Settle() = 0;
+    // After the last piece, before the file is flushed: no piece comes after it, so that the
+    // reading and its checks end while the file is flushed.
+    virtual void Finish() = 0;
     // After the last piece: why the load would refuse the game (its message, naming the
     // field), empty when it takes it.
     virtual std::string End() = 0;

@@ -145,12 +145,17 @@ void LoadReadBack::Settle() {
     changed_.wait(lock, [this] { return done_with_ == lent_ || done_; });
 }
 
-std::string LoadReadBack::End() {
+void LoadReadBack::Finish() {
     {
         const std::lock_guard lock(mutex_);
         ended_ = true;
     }
     changed_.notify_all();
+}
+
+std::string LoadReadBack::End() {
+    // A save that failed before its last piece never said it was finished.
+    Finish();
     if (reader_.joinable()) reader_.join();
     // The head is read first, and on its own, by the load.
     if (refusal_.empty() && !PreviewSavedGameHead(head_).valid) refusal_ = kCorruptSaveMessage;

@@ -44,7 +44,8 @@ LoadOutcome LoadSelectedGame(std::string_view file_name);
 // swapped in. The pieces are parsed on a thread of its own as the save writes them, where they
 // lie in the save's own buffers (or its tables), with no copy: the save lends a piece, writes
 // it to the file while the reader parses it, and waits for the reader to be done with it before
-// it writes over its buffer. The file is never read again nor held whole. One save at a time.
+// it writes over its buffer. Once the last piece is lent, the reader's checks run while the
+// file is flushed. The file is never read again nor held whole. One save at a time.
 class LoadReadBack : public SaveReadBack {
   public:
     LoadReadBack() = default;
@@ -55,6 +56,7 @@ class LoadReadBack : public SaveReadBack {
     void Begin(std::size_t size, std::string_view file_name) override;
     void Piece(std::string_view piece) override;
     void Settle() override;
+    void Finish() override;
     std::string End() override;
 
   private:
