@@ -78,10 +78,8 @@ void ByteReader::Skip(std::size_t n) {
     pos_ += n;
 }
 
-
-
 StreamByteReader::StreamByteReader(std::size_t size, Source source, std::size_t buffer_size)
-    : size_(size),
+    : ExpectedBytes(size),
       source_(std::move(source)),
       buffer_(new char[std::max<std::size_t>(buffer_size, 8)]),
       capacity_(std::max<std::size_t>(buffer_size, 8)) {}
@@ -162,6 +160,76 @@ bool StreamByteReader::AtEnd() {
     // the whole of what was read.
     char extra = 0;
     return source_(&extra, 1) == 0;
+}
+
+LentPieceReader::LentPieceReader(std::size_t size, Source source)
+    : ExpectedBytes(size), source_(std::move(source)) {}
+
+bool LentPieceReader::Next() {
+    piece_ = {};
+    if (pulled_ >= size_) return false;
+    std::string_view piece = source_();
+    if (piece.empty()) {
+        // The source ended before the bytes it was said to hold.
+        size_ = pulled_;
+        ok_ = false;
+        return false;
+    }
+    if (piece.size() > size_ - pulled_) {
+        piece = piece.substr(0, size_ - pulled_);
+        ran_on_ = true;
+    }
+    pulled_ += piece.size();
+    piece_ = piece;
+    return true;
+}
+
+std::size_t LentPieceReader::Take(char* out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n && (!piece_.empty() || Next())) {
+        const std::size_t part = std::min(n - done, piece_.size());
+        if (out) std::memcpy(out + done, piece_.data(), part);
+        piece_.remove_prefix(part);
+        done += part;
+    }
+    if (done < n) ok_ = false;
+    return done;
+}
+
+std::uint64_t LentPieceReader::Get(int n) {
+    const auto count = static_cast<std::size_t>(n);
+    char bytes[8] = {};
+    const char* from = piece_.data();
+    if (piece_.size() >= count) {
+        piece_.remove_prefix(count);
+    } else {
+        // A number split between pieces (or cut by the end) is put together first.
+        Take(bytes, count);
+        from = bytes;
+    }
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(from[i])) << (8 * i);
+    pos_ += count;
+    return v;
+}
+
+void LentPieceReader::Bytes(void* p, std::size_t n) {
+    auto* out = static_cast<char*>(p);
+    const std::size_t done = Take(out, n);
+    std::memset(out + done, 0, n - done);
+    pos_ += n;
+}
+
+void LentPieceReader::Gap(std::size_t n) {
+    Take(nullptr, n);
+    pos_ += n;
+}
+
+bool LentPieceReader::AtEnd() {
+    if (pos_ != size_ || !piece_.empty() || pulled_ != size_ || ran_on_) return false;
+    // A source with more bytes than expected is not the whole of what was read.
+    return source_().empty();
 }
 
 }  // namespace kv

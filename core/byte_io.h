@@ -8,12 +8,12 @@
 // reader failed; name lengths are clamped to the capacity; counts are checked
 // against the bytes left.
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -204,20 +204,33 @@ class ByteReader : public FieldReads<ByteReader> {
     bool ok_ = true;
 };
 
-// The same reading over bytes that come in pieces (a file too large to hold twice in memory):
-// `size` bytes are expected from `source`, which fills a buffer and says how many bytes it
-// gave, fewer only when it has no more. It reads as a ByteReader over those `size` bytes would:
-// a field past them reads as zero and fails the reader, and so does a source that ends early.
-class StreamByteReader : public FieldReads<StreamByteReader> {
+// What the readers of bytes that come in pieces share: the `size` bytes expected, how far the
+// caller has read (past the end included) and whether the reading failed.
+class ExpectedBytes {
   public:
-    using Source = std::function<std::size_t(char* into, std::size_t n)>;
-    StreamByteReader(std::size_t size, Source source, std::size_t buffer_size = 1 << 20);
-
     bool ok() const { return ok_; }
     void Fail() { ok_ = false; }
 
     std::size_t size() const { return size_; }
     std::size_t remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
+
+  protected:
+    explicit ExpectedBytes(std::size_t size) : size_(size) {}
+
+    std::size_t size_;
+    std::size_t pos_ = 0;  // bytes read by the caller, past the end included
+    bool ok_ = true;
+};
+
+// The same reading over bytes that come in pieces (a file too large to hold twice in memory):
+// `size` bytes are expected from `source`, which fills a buffer and says how many bytes it
+// gave, fewer only when it has no more. It reads as a ByteReader over those `size` bytes would:
+// a field past them reads as zero and fails the reader, and so does a source that ends early.
+class StreamByteReader : public FieldReads<StreamByteReader>, public ExpectedBytes {
+  public:
+    using Source = std::function<std::size_t(char* into, std::size_t n)>;
+    StreamByteReader(std::size_t size, Source source, std::size_t buffer_size = 1 << 20);
+
     // At the end of the `size` bytes, and the source has nothing after them.
     bool AtEnd();
 
@@ -272,14 +285,82 @@ class StreamByteReader : public FieldReads<StreamByteReader> {
     // Brings at least n bytes into the buffer where the expected bytes hold them.
     void Fill(std::size_t n);
 
-    std::size_t size_;
     Source source_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
     std::size_t begin_ = 0, end_ = 0;  // the buffered bytes not yet read
-    std::size_t pos_ = 0;              // bytes read by the caller, past the end included
     std::size_t pulled_ = 0;           // bytes taken from the source
-    bool ok_ = true;
+};
+
+// The same reading over pieces a source lends (the buffers a save is written from), read where
+// they lie: a piece stays as it is only until the source is asked for the next one, and all the
+// reader keeps of it then is the start of a field or record the next piece ends. `size` bytes
+// are expected; it reads as a ByteReader over them would, as StreamByteReader does.
+class LentPieceReader : public FieldReads<LentPieceReader>, public ExpectedBytes {
+  public:
+    // The next piece, empty when the source has no more. The piece before is done with.
+    using Source = std::function<std::string_view()>;
+    LentPieceReader(std::size_t size, Source source);
+
+    // At the end of the `size` bytes, and the source has nothing after them.
+    bool AtEnd();
+
+    void Bytes(void* p, std::size_t n);
+    // Passes over n bytes.
+    void Gap(std::size_t n);
+
+    // Hands the next `count` records of `size` bytes each to take(bytes, records) in runs of
+    // whole records straight from the pieces, wherever they lie in them (no `align` is kept: a
+    // piece starts where the save's buffer does); a record split between pieces is put
+    // together first, in a place aligned for any record. Stops when `take` failed the reader;
+    // fewer records reach it when the source ends first, and the reader then fails.
+    template <class Take>
+    void Records(std::size_t count, std::size_t size, std::size_t /*align*/, Take take) {
+        const std::size_t end_pos = pos_ + count * size;
+        std::size_t left = count;
+        while (left > 0 && ok_) {
+            if (piece_.empty()) {
+                if (!Next()) break;
+                continue;
+            }
+            if (piece_.size() >= size) {
+                const std::size_t whole = std::min(left, piece_.size() / size);
+                const char* at = piece_.data();
+                piece_.remove_prefix(whole * size);
+                pos_ += whole * size;
+                left -= whole;
+                take(at, whole);
+                continue;
+            }
+            if (split_size_ < size) {
+                split_.reset(new char[size]);
+                split_size_ = size;
+            }
+            Bytes(split_.get(), size);
+            if (!ok_) break;
+            --left;
+            take(split_.get(), 1);
+        }
+        if (left > 0) ok_ = false;
+        pos_ = end_pos;
+    }
+
+  private:
+    friend class FieldReads<LentPieceReader>;
+    std::uint64_t Get(int n);
+    // Asks the source for the next piece, never for more than the `size` expected; false
+    // when there is none (the reader fails if the source ended before the size).
+    bool Next();
+    // Takes n bytes from the pieces into `out`, or passes over them where it is null: how many
+    // there were; fewer fail the reader.
+    std::size_t Take(char* out, std::size_t n);
+
+    Source source_;
+    std::string_view piece_;         // what is left of the piece lent
+    std::unique_ptr<char[]> split_;  // a record split between pieces, put together
+    std::size_t split_size_ = 0;
+    std::size_t pulled_ = 0;  // bytes the source lent, within the size expected
+    bool ran_on_ = false;     // the source lent more than the size expected
 };
 
 }  // namespace kv

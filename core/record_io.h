@@ -342,7 +342,29 @@ template <FileRecord T>
 void WriteTable(ByteWriter& w, const std::vector<T>& table) {
     w.I32(static_cast<std::int32_t>(table.size()));
     if (!IsFlatRecord<T>()) {
-        for (const T& r : table) WriteRecord(w, r);
+        const std::vector<FileRun>& runs = FileRuns<T>();
+        if (runs.empty()) {
+            for (const T& r : table) WriteRecord(w, r);
+            return;
+        }
+        // The fields lie in the file as in memory but for gaps in the file: each record goes
+        // out stretch by stretch, the gaps as zeros, as field by field but without a call for
+        // every field.
+        const std::size_t file_size = FileRecordSize<T>();
+        for (const T& r : table) {
+            if (HasOverlongName(r)) {
+                WriteRecord(w, r);
+                continue;
+            }
+            const char* bytes = reinterpret_cast<const char*>(&r);
+            std::size_t at = 0;
+            for (const FileRun& run : runs) {
+                w.Zeros(run.file - at);
+                w.Bytes(bytes + run.memory, run.size);
+                at = run.file + run.size;
+            }
+            w.Zeros(file_size - at);
+        }
         return;
     }
     std::size_t clean_from = 0;

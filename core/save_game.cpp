@@ -77,15 +77,19 @@ bool SaveGameToFile(std::string_view path, std::string* error, SaveReadBack* rea
     const t_game_state before = game.game_state;
     RefreshPreviewNames(game);
     // Straight to the file: a second copy of a large game would double the memory in use. The
-    // read-back takes the same pieces as they go, so the file is never read again.
+    // read-back reads the same pieces where they lie as the file gets them, so the file is never
+    // read again; the buffer a piece lies in is written over only once it is done with it.
     const auto produce = [&game, &path, size, read_back](const FilePieceWriter& write) {
         if (!read_back) return StreamSavedGame(game, write);
         read_back->Begin(size, FileNameOf(path));
-        return StreamSavedGame(game, [&write, read_back](std::string_view piece) {
-            if (!write(piece)) return false;
+        const bool streamed = StreamSavedGame(game, [&write, read_back](std::string_view piece) {
             read_back->Piece(piece);
-            return true;
+            const bool written = write(piece);
+            read_back->Settle();
+            return written;
         });
+        read_back->Finish();
+        return streamed;
     };
     std::string refusal;
     ReplaceCheck check{

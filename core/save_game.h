@@ -35,8 +35,15 @@ class SaveReadBack {
     virtual ~SaveReadBack() = default;
     // Before the first piece: the saved game's size, and the name of the file it is saved to.
     virtual void Begin(std::size_t size, std::string_view file_name) = 0;
-    // Each piece of the saved game, in order, as it is written.
+    // Each piece of the saved game, in order, as it is written. The piece is lent, not copied:
+    // its bytes must stay as they are until Settle returns.
     virtual void Piece(std::string_view piece) = 0;
+    // Waits until the read-back is done with every piece lent, so that their bytes may be
+    // written over.
+    virtual void Settle() = 0;
+    // After the last piece, before the file is flushed: no piece comes after it, so that the
+    // reading and its checks end while the file is flushed.
+    virtual void Finish() = 0;
     // After the last piece: why the load would refuse the game (its message, naming the
     // field), empty when it takes it.
     virtual std::string End() = 0;

@@ -261,8 +261,9 @@ bool NumbersInOrder(const T* records, std::size_t count) {
 // Why a file that stops inside a block is refused, wherever the reading finds it.
 constexpr const char* kEndsInsideBlock = "o arquivo acaba antes do fim do bloco";
 
-// Reads the blocks through a ByteReader over the whole file image or a StreamByteReader over
-// the file read in pieces: the same checks either way.
+// Reads the blocks through a ByteReader over the whole file image, a StreamByteReader over the
+// file read in pieces or a LentPieceReader over the pieces a save is written from: the same
+// checks every way.
 template <class Reader>
 class BlockReader {
   public:
@@ -596,6 +597,12 @@ bool ReadSavedGame(std::string_view bytes, GameData& into, std::string& message)
 bool ReadSavedGame(std::size_t size, const StreamByteReader::Source& source, GameData& into,
                    std::string& message, std::size_t buffer_size) {
     BlockReader<StreamByteReader> b(size, source, buffer_size);
+    return ReadBlocks(b, into, message);
+}
+
+bool ReadSavedGame(std::size_t size, const LentPieceReader::Source& source, GameData& into,
+                   std::string& message) {
+    BlockReader<LentPieceReader> b(size, source);
     return ReadBlocks(b, into, message);
 }
 

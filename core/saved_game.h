@@ -84,6 +84,10 @@ bool ReadSavedGame(std::string_view bytes, GameData& into, std::string& message)
 // than `size` is refused.
 bool ReadSavedGame(std::size_t size, const StreamByteReader::Source& source, GameData& into,
                    std::string& message, std::size_t buffer_size = std::size_t{1} << 20);
+// The same for a saved game of `size` bytes lent in pieces by `source` (the buffers a save is
+// written from), read where they lie, with no copy of them: the same checks and messages.
+bool ReadSavedGame(std::size_t size, const LentPieceReader::Source& source, GameData& into,
+                   std::string& message);
 
 // Where every field of every saved record lies in its domain (core/saved_field_domains.h): each
 // index the rest of the game follows names an entry of its table (or is -1, "none"), each code

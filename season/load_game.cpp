@@ -1,6 +1,5 @@
 #include "season/load_game.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,18 +117,11 @@ LoadReadBack::~LoadReadBack() {
     if (reader_.joinable()) End();
 }
 
-namespace {
-// The queue's pieces, and the most it holds before the save waits for the reader.
-constexpr std::size_t kReadBackChunk = std::size_t{1} << 20;
-constexpr std::size_t kReadBackQueue = 8 * kReadBackChunk;
-}  // namespace
-
 void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
     if (reader_.joinable()) End();
-    chunks_.clear();
-    queued_ = taken_ = 0;
-    ended_ = done_ = false;
-    filling_.clear();
+    pieces_.clear();
+    lent_ = done_with_ = 0;
+    holding_ = ended_ = done_ = false;
     head_.clear();
     refusal_.clear();
     reader_ = std::thread(&LoadReadBack::Read, this, size, std::string(file_name));
@@ -138,66 +130,62 @@ void LoadReadBack::Begin(std::size_t size, std::string_view file_name) {
 void LoadReadBack::Piece(std::string_view piece) {
     if (head_.size() < kSavedGameHeadSize)
         head_.append(piece.substr(0, kSavedGameHeadSize - head_.size()));
-    // The piece is the save's buffer, written over by the next one: it is copied, a chunk at a
-    // time, so that a table handed over whole is never held twice.
-    while (!piece.empty()) {
-        const std::size_t part = std::min(piece.size(), kReadBackChunk - filling_.size());
-        filling_.append(piece.substr(0, part));
-        piece.remove_prefix(part);
-        if (filling_.size() == kReadBackChunk) Hand(std::exchange(filling_, {}));
+    if (piece.empty()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (done_) return;
+        pieces_.push_back(piece);
+        ++lent_;
     }
-}
-
-void LoadReadBack::Hand(std::string chunk) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queued_ < kReadBackQueue || done_; });
-    if (done_) return;
-    queued_ += chunk.size();
-    chunks_.push_back(std::move(chunk));
     changed_.notify_all();
 }
 
-std::string LoadReadBack::End() {
-    if (!filling_.empty()) Hand(std::exchange(filling_, {}));
+void LoadReadBack::Settle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return done_with_ == lent_ || done_; });
+}
+
+void LoadReadBack::Finish() {
     {
         const std::lock_guard lock(mutex_);
         ended_ = true;
     }
     changed_.notify_all();
+}
+
+std::string LoadReadBack::End() {
+    // A save that failed before its last piece never said it was finished.
+    Finish();
     if (reader_.joinable()) reader_.join();
     // The head is read first, and on its own, by the load.
     if (refusal_.empty() && !PreviewSavedGameHead(head_).valid) refusal_ = kCorruptSaveMessage;
     return refusal_;
 }
 
-// Fills `into` from the chunks handed over: fewer than n bytes only once the save has ended.
-std::size_t LoadReadBack::Take(char* into, std::size_t n) {
+// The reader's source: the next piece lent, once the save has lent one; empty once the save has
+// ended. Asking for it is being done with the piece before.
+std::string_view LoadReadBack::Next() {
     std::unique_lock lock(mutex_);
-    std::size_t taken = 0;
-    while (taken < n) {
-        changed_.wait(lock, [this] { return !chunks_.empty() || ended_; });
-        if (chunks_.empty()) break;
-        const std::string& chunk = chunks_.front();
-        const std::size_t part = std::min(n - taken, chunk.size() - taken_);
-        std::copy_n(chunk.data() + taken_, part, into + taken);
-        taken_ += part;
-        taken += part;
-        if (taken_ == chunk.size()) {
-            queued_ -= chunk.size();
-            chunks_.pop_front();
-            taken_ = 0;
-            changed_.notify_all();
-        }
+    if (holding_) {
+        holding_ = false;
+        ++done_with_;
+        changed_.notify_all();
     }
-    return taken;
+    changed_.wait(lock, [this] { return !pieces_.empty() || ended_; });
+    if (pieces_.empty()) return {};
+    const std::string_view piece = pieces_.front();
+    pieces_.pop_front();
+    holding_ = true;
+    return piece;
 }
 
 void LoadReadBack::Read(std::size_t size, std::string file_name) {
     auto scratch = std::make_unique<GameData>();
     std::string refusal;
     const bool read = ReadSavedGame(
-        size, [this](char* into, std::size_t n) { return Take(into, n); }, *scratch, refusal);
+        size, [this] { return Next(); }, *scratch, refusal);
     {
+        // The reader needs no piece any more: the save may write over every one.
         const std::lock_guard lock(mutex_);
         done_ = true;
     }

@@ -41,9 +41,11 @@ LoadOutcome LoadGameFromFile(std::string_view path);
 LoadOutcome LoadSelectedGame(std::string_view file_name);
 
 // A save read back through this load, as the load window loads a file, with the game never
-// swapped in. The pieces are parsed on a thread of its own as the save writes them, through a
-// queue of a few megabytes the save waits on only when it is full: the reading runs beside the
-// writing and the flush, and the file is never read again nor held whole. One save at a time.
+// swapped in. The pieces are parsed on a thread of its own as the save writes them, where they
+// lie in the save's own buffers (or its tables), with no copy: the save lends a piece, writes
+// it to the file while the reader parses it, and waits for the reader to be done with it before
+// it writes over its buffer. Once the last piece is lent, the reader's checks run while the
+// file is flushed. The file is never read again nor held whole. One save at a time.
 class LoadReadBack : public SaveReadBack {
   public:
     LoadReadBack() = default;
@@ -53,22 +55,23 @@ class LoadReadBack : public SaveReadBack {
 
     void Begin(std::size_t size, std::string_view file_name) override;
     void Piece(std::string_view piece) override;
+    void Settle() override;
+    void Finish() override;
     std::string End() override;
 
   private:
     void Read(std::size_t size, std::string file_name);
-    void Hand(std::string chunk);
-    std::size_t Take(char* into, std::size_t n);
+    std::string_view Next();
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> chunks_;  // handed over, not yet taken whole
-    std::size_t queued_ = 0;          // the bytes of chunks_
-    std::size_t taken_ = 0;           // what the reader has taken of the first chunk
-    bool ended_ = false;              // the save has handed over every piece
-    bool done_ = false;               // the reader needs no more
-    std::string filling_;             // the save's next chunk, not handed over yet
-    std::string head_;                // the first bytes, for the check the load makes of the head
+    std::deque<std::string_view> pieces_;  // lent, not yet taken by the reader
+    std::size_t lent_ = 0;                 // pieces lent in all
+    std::size_t done_with_ = 0;            // pieces the reader is done with
+    bool holding_ = false;                 // the reader holds the last piece it took
+    bool ended_ = false;                   // the save has lent every piece
+    bool done_ = false;                    // the reader needs no more
+    std::string head_;  // the first bytes, for the check the load makes of the head
     std::string refusal_;
     std::thread reader_;
 };

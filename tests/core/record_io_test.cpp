@@ -117,7 +117,7 @@ TYPED_TEST(RecordBytes, NewRecordIsAllZeroBytes) {
 // The archived match keeps its fields in memory without the file's two unused gaps (176 bytes
 // after the line-ups, 88 after the positions): every field reads from and writes to its file
 // offset, a gap goes out as zeros whatever the file held, and a record short of its 600 bytes
-// fails, from a whole image and from one read in pieces alike.
+// fails, from a whole image and from one read or lent in pieces alike.
 TEST(ArchivedMatchBytes, FieldsKeepTheirFileOffsetsAndTheGapsGoOutAsZeros) {
     EXPECT_EQ(FileRecordSize<t_archived_match>(), 600u);
     EXPECT_FALSE(IsFlatRecord<t_archived_match>());
@@ -172,7 +172,24 @@ TEST(ArchivedMatchBytes, FieldsKeepTheirFileOffsetsAndTheGapsGoOutAsZeros) {
     ASSERT_TRUE(stream.ok());
     check(pieces, "read in pieces");
 
-    // A table of them is written field by field, with its count first.
+    // Lent in pieces of 16 bytes from one buffer, written over as the next is lent.
+    std::string lent_buffer(16, '\0');
+    std::size_t lent_at = 0;
+    LentPieceReader lent(image.size(), [&]() -> std::string_view {
+        std::fill(lent_buffer.begin(), lent_buffer.end(), '\x5A');
+        const std::size_t n = std::min<std::size_t>(16, image.size() - lent_at);
+        std::memcpy(lent_buffer.data(), image.data() + lent_at, n);
+        lent_at += n;
+        return {lent_buffer.data(), n};
+    });
+    t_archived_match lent_pieces{};
+    FieldVisitor<LentPieceReader> lv{lent};
+    RecordFields(lent_pieces, lv);
+    ASSERT_TRUE(lent.ok());
+    EXPECT_TRUE(lent.AtEnd());
+    check(lent_pieces, "lent in pieces");
+
+    // A table of them is written stretch by stretch between the gaps, with its count first.
     std::vector<t_archived_match> table{whole, whole};
     ByteWriter w;
     WriteTable(w, table);

@@ -306,6 +306,41 @@ TEST_F(SaveGameTest, AReadBackOutlivesASaveThatFailedHalfWay) {
     EXPECT_TRUE(FileBytes(path) == WriteSavedGame(Game()));
 }
 
+// The read-back reads each piece where the save lends it, with no copy: the save writes over its
+// buffer as soon as Settle returns, and the verdict is still the load's own, for a game it takes
+// and one it refuses, whatever the size of the pieces.
+TEST_F(SaveGameTest, AReadBackReadsThePiecesWhereTheyAreLentAndGivesTheLoadsVerdict) {
+    const std::string good = WriteSavedGame(Game());
+    std::string bad_count = good;
+    const std::int32_t huge = 1 << 30;
+    std::memcpy(bad_count.data() + kSavedGameHeadSize, &huge, 4);  // the players' count
+    const LoadOutcome refused = LoadGameFromBytes(bad_count, "lido.s14");
+    ASSERT_FALSE(refused.loaded);
+    struct Case {
+        const char* what;
+        const std::string& bytes;
+        std::string verdict;
+    };
+    const Case cases[] = {{"a game the load takes", good, ""},
+                          {"a count past the end", bad_count, refused.message}};
+    LoadReadBack read_back;
+    for (const Case& c : cases) {
+        for (const std::size_t piece :
+             {std::size_t{100}, std::size_t{4096}, std::size_t{1} << 16}) {
+            std::string buffer(piece, '\0');
+            read_back.Begin(c.bytes.size(), "lido.s14");
+            for (std::size_t at = 0; at < c.bytes.size(); at += piece) {
+                const std::size_t n = std::min(piece, c.bytes.size() - at);
+                std::memcpy(buffer.data(), c.bytes.data() + at, n);
+                read_back.Piece(std::string_view(buffer.data(), n));
+                read_back.Settle();
+                std::fill(buffer.begin(), buffer.end(), '\xA5');
+            }
+            EXPECT_EQ(read_back.End(), c.verdict) << c.what << ", pieces of " << piece;
+        }
+    }
+}
+
 // The cause of a failed write is said in Portuguese, never in the system's English.
 TEST_F(SaveGameTest, AFailedWriteSaysItsCauseInPortuguese) {
     struct Case {

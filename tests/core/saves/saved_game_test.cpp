@@ -164,6 +164,23 @@ bool ReadInPieces(const std::string& bytes, std::size_t said_size, std::size_t b
     return ReadSavedGame(said_size, source, into, message, buffer);
 }
 
+// Lends `bytes` in pieces of `piece` bytes, as a save lends its buffers, telling the reader the
+// game holds `said_size`. Every piece is lent from one buffer, written over with another byte
+// when the next is asked for: a reader that kept a piece it was done with reads damage.
+bool ReadLentPieces(const std::string& bytes, std::size_t said_size, std::size_t piece,
+                    GameData& into, std::string& message) {
+    std::string buffer(piece, '\0');
+    std::size_t at = 0;
+    const auto source = [&]() -> std::string_view {
+        std::fill(buffer.begin(), buffer.end(), '\xA5');
+        const std::size_t take = std::min(piece, bytes.size() - at);
+        std::memcpy(buffer.data(), bytes.data() + at, take);
+        at += take;
+        return {buffer.data(), take};
+    };
+    return ReadSavedGame(said_size, source, into, message);
+}
+
 // The running game as far as a load could change it.
 std::string RunningGame() {
     const GameData& g = Game();
@@ -224,9 +241,10 @@ TEST_F(SavedGameTest, SaveLoadSaveGivesTheSameBytes) {
     }
 }
 
-// A saved game read in pieces as its file is read (the load from disk) takes and refuses what
-// the whole image does, with the same message, whatever the pieces: every damage cut short,
-// a byte too many, a source that ends before the size it was said to hold or runs on past it.
+// A saved game read in pieces as its file is read (the load from disk), or as a save lends them
+// to its read-back, takes and refuses what the whole image does, with the same message,
+// whatever the pieces: every damage cut short, a byte too many, a source that ends before the
+// size it was said to hold or runs on past it.
 TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
     GameData world;
     FillWorld(world, true);
@@ -255,18 +273,28 @@ TEST_F(SavedGameTest, AStreamedReadAcceptsAndRefusesAsTheWholeImage) {
         GameData whole;
         std::string whole_message;
         const bool whole_read = ReadSavedGame(c.bytes, whole, whole_message);
-        for (const std::size_t buffer :
-             {std::size_t{8}, std::size_t{100}, kSavedGameHeadSize, std::size_t{1} << 20}) {
-            GameData streamed;
-            std::string message;
-            const bool read = ReadInPieces(c.bytes, c.said_size, buffer, streamed, message);
-            const bool honest = c.said_size == c.bytes.size();
-            EXPECT_EQ(read, honest && whole_read) << c.what << ", buffer of " << buffer;
-            if (honest) {
-                EXPECT_EQ(message, whole_message) << c.what << ", buffer of " << buffer;
-            }
-            if (read) {
-                EXPECT_TRUE(WriteSavedGame(streamed) == saved) << c.what;
+        // The file read through a buffer, and the pieces a save lends, read where they lie:
+        // numbers, names and records split between pieces of every size, a record larger than
+        // a piece.
+        const struct {
+            const char* how;
+            bool (*read)(const std::string&, std::size_t, std::size_t, GameData&, std::string&);
+        } readings[] = {{"read through a buffer of", ReadInPieces},
+                        {"lent in pieces of", ReadLentPieces}};
+        for (const auto& reading : readings) {
+            for (const std::size_t n : {std::size_t{1}, std::size_t{7}, std::size_t{100},
+                                        kSavedGameHeadSize, std::size_t{1} << 20}) {
+                GameData streamed;
+                std::string message;
+                const bool read = reading.read(c.bytes, c.said_size, n, streamed, message);
+                const bool honest = c.said_size == c.bytes.size();
+                EXPECT_EQ(read, honest && whole_read) << c.what << ", " << reading.how << " " << n;
+                if (honest) {
+                    EXPECT_EQ(message, whole_message) << c.what << ", " << reading.how << " " << n;
+                }
+                if (read) {
+                    EXPECT_TRUE(WriteSavedGame(streamed) == saved) << c.what << ", " << reading.how;
+                }
             }
         }
     }
