@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -484,7 +485,6 @@ bool HumanNationalTeamPlaysToday(const GameData& data) {
 void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted,
                        int kind = ckWorldCup) {
     static HeadlessGame national;
-    StartOtherGame(national, [](HeadlessSetup&) {});
     // The world cup comes in the first season, the Copa América in the second, the Eurocopa in
     // the third: the coach takes the first invitation of that season's tournament only (a
     // national team's coach is invited to no other).
@@ -493,11 +493,22 @@ void StartNationalGame(const std::function<bool(const t_game_state&)>& wanted,
                : kind == ckEuropeanNationsCup ? IsEuropeanNationsCupYear(data)
                                               : IsWorldCupYear(data);
     };
-    for (int r = 0; r < 1000; ++r) {
-        const t_game_state& gs = Game().game_state;
-        if (gs.match_kind == kind && wanted(gs) && HumanNationalTeamPlaysToday(Game())) return;
-        national.set_national_team_coach(tournament_year(Game()));
-        PlayRound(national);
+    // The first invitation may come from a national team the tournament does not have: the next
+    // seed's game is tried then, so that a change of play elsewhere leaves the view drawn.
+    constexpr std::uint64_t kSeedsTried = 8;
+    for (std::uint64_t seed = 2014; seed < 2014 + kSeedsTried; ++seed) {
+        StartOtherGame(national, [seed](HeadlessSetup& setup) { setup.seed = seed; });
+        bool year_seen = false;
+        for (int r = 0; r < 1000; ++r) {
+            const t_game_state& gs = Game().game_state;
+            if (gs.match_kind == kind && wanted(gs) && HumanNationalTeamPlaysToday(Game())) return;
+            const bool in_year = tournament_year(Game());
+            // The tournament's season over without the day: this seed's coach missed it.
+            if (year_seen && !in_year) break;
+            year_seen = year_seen || in_year;
+            national.set_national_team_coach(in_year);
+            PlayRound(national);
+        }
     }
     throw std::runtime_error("nenhum dia de copa com seleção humana");
 }
