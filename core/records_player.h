@@ -15,6 +15,8 @@ namespace kv {
 // A player's strength: 1 up to this, where every writer (the new game, injuries, growth, the
 // line-ups' clean-up) holds it.
 inline constexpr std::int32_t kTopStrength = 100;
+// t_player::morale_recovery: the turns a low morale lasts after a fight or the fans' anger.
+inline constexpr std::int32_t kLowMoraleTurns = 4;
 // t_player::loan_status: his own club's, listed for loan, on loan from another club.
 inline constexpr std::int32_t kOwnClubsPlayer = 0;
 inline constexpr std::int32_t kListedForLoan = 1;

@@ -638,7 +638,8 @@ void FieldDomains(const t_player& p, C& c) {
     c.Harmless("reserved_245", p.reserved_245, kKeptAsRead);
     c.Harmless("reserved_246", p.reserved_246, kKeptAsRead);
     // The turns a low morale lasts: 4 after a fight, one less a turn.
-    c.Between("morale_recovery", p.morale_recovery, 0, 4);
+    c.Between("morale_recovery", p.morale_recovery, 0, kLowMoraleTurns,
+              "os turnos de moral baixo que uma briga ou a ira da torcida deixam");
     c.Between("contract_notice", p.contract_notice, 0, 2);
     c.Between("loan_status", p.loan_status, 0, d::kLastLoanStatus,
               "2: um empréstimo que a janela de empréstimos acerta");
@@ -1213,7 +1214,8 @@ void FieldDomains(const t_news_item& n, C& c) {
     // A news item's text is the body'th of the table of message texts.
     c.Between("body", n.body, 1, static_cast<std::int64_t>(news_bodies.size()),
               "uma entrada da tabela de mensagens");
-    c.Between("sender", n.sender, nsBoard, nsMedical);
+    c.Between("sender", n.sender, nsBoard, nsMedical,
+              "o remetente de cada mensagem: da diretoria ao departamento médico");
     c.Between("subject", n.subject, sjWelcome, sjLoanCannotReturn,
               "o assunto de cada mensagem; o último, o dos empréstimos");
     c.Player("player", n.player);

@@ -222,14 +222,14 @@ std::array<int, 3> UpdatePlayerMorale(GameData& data) {
         while (b == a) b = squad[Random(high)];
         for (const int p : {a, b}) {
             data.players[p].morale = 1;
-            data.players[p].morale_recovery = 4;
+            data.players[p].morale_recovery = kLowMoraleTurns;
         }
         AddNewsItem(data, club, nePlayerMessage, 4, a, b, 0);
     }
     if (data.teams[club].supporter_confidence < 20 && Random(30) == 1 && !squad.empty()) {
         const int a = squad[Random(static_cast<int>(squad.size()) - 1)];
         data.players[a].morale = 1;
-        data.players[a].morale_recovery = 4;
+        data.players[a].morale_recovery = kLowMoraleTurns;
         AddNewsItem(data, club, nePlayerMessage, 5, a, 0, 0);
     }
     for (const int p : squad) ++counts[ClampMorale(data.players[p].morale) - 1];

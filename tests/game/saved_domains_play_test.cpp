@@ -114,6 +114,8 @@ enum class Derivation {
     kFixtureOwner,     // a fixture's competition key
     kNewsBody,         // a message text: the table of texts
     kNewsSubject,      // a message subject: the subjects' list
+    kNewsSender,       // a message's sender: the senders' list
+    kLowMorale,        // the turns a low morale lasts: what a fight or the fans' anger sets
     kUnits,            // whole units in an int32: its top
     kHumans,           // human coaches or their national teams: the slots
     kReferee,          // a referee of the round: the referees' table
@@ -192,6 +194,10 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"a chave da competição do tipo", Derivation::kFixtureOwner},
         {"uma entrada da tabela de mensagens", Derivation::kNewsBody},
         {"o assunto de cada mensagem; o último, o dos empréstimos", Derivation::kNewsSubject},
+        {"o remetente de cada mensagem: da diretoria ao departamento médico",
+         Derivation::kNewsSender},
+        {"os turnos de moral baixo que uma briga ou a ira da torcida deixam",
+         Derivation::kLowMorale},
         {"um valor em unidades inteiras, só escrito por extenso", Derivation::kUnits},
         {"um preço que o mercado ou uma janela acerta", Derivation::kUnits},
         {"os técnicos humanos do novo jogo, 1 a 6; 0 quando todos deixaram seus clubes",
@@ -427,6 +433,10 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, int kin
             return between(1, size(news_bodies));
         case Derivation::kNewsSubject:
             return between(sjWelcome, sjLoanCannotReturn);
+        case Derivation::kNewsSender:
+            return between(nsBoard, nsMedical);
+        case Derivation::kLowMorale:
+            return between(0, kLowMoraleTurns);
         case Derivation::kHumans:
             return between(0, kHumanSlots);
         case Derivation::kReferee:

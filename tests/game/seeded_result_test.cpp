@@ -7,7 +7,9 @@
 // kick and replaced its injured players from what the injury window offers, as the windows do,
 // and once the country names got their accents (a national team's name is saved) and a state
 // day came to begin at the state of the coach whose turn it is, and once a team's index into the
-// day's line-ups, which are not saved, came to be saved as none.
+// day's line-ups, which are not saved, came to be saved as none, and once a club came to choose
+// another set-piece taker when its own left it and the season's change came to stand on the new
+// season's first day.
 
 #include <gtest/gtest.h>
 
@@ -39,13 +41,13 @@ TEST(SeededResult, TwoSeasonsOfTheLargestSetupSaveTheSameBytes) {
     ASSERT_EQ(game.StartNewGame(setup), "");
     EXPECT_EQ(SavedGameDigest(), 931103796808413738ull) << "the new game";
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 16670779305284028402ull) << "the end of the first season";
+    EXPECT_EQ(SavedGameDigest(), 10576708633863808539ull) << "the end of the first season";
     game.PlayRound();  // the season change, then the second season's first day
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 12630468915116638942ull) << "the end of the second season";
+    EXPECT_EQ(SavedGameDigest(), 16778669527945558572ull) << "the end of the second season";
     game.PlayRound();
     ASSERT_EQ(Game().game_state.season, 3);
-    EXPECT_EQ(SavedGameDigest(), 8631418068023797230ull) << "the third season's first day";
+    EXPECT_EQ(SavedGameDigest(), 10721803830079623819ull) << "the third season's first day";
 }
 
 }  // namespace

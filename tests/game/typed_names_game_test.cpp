@@ -54,6 +54,9 @@ TEST(TypedNames, EveryRuleRefusesANameTheLoadRefusesAndTheNextSaveLoads) {
     lineup.AutoSelect(9);
     ASSERT_EQ(lineup.StarterCount(), kStarterShirts);
 
+    // Old enough for the retirement the command offers: only his successor's name decides.
+    data.players[static_cast<std::size_t>(squad.front())].age = 33;
+    data.players[static_cast<std::size_t>(squad.front())].loan_status = 0;
     const std::string before = WriteSavedGame(data);
     for (const std::string& name : RefusedNames()) {
         SCOPED_TRACE('"' + name + '"');

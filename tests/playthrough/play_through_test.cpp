@@ -260,16 +260,15 @@ TEST(PlayThrough, SixCoachesTenRoundsAnsweringEveryWindowEqualTheGameWithoutWind
     EXPECT_GT(answers["half-time substitution"], 0);
 }
 
-// A season of one coach: the world cup led from the hub after the call-up, auctions bid,
-// half-time substitutions and penalties for and against his club.
+// A season of one coach: the world cup led from the hub after the call-up, auctions bid and
+// half-time substitutions.
 TEST(PlayThrough, TheFirstSeasonAnsweringEveryWindowEqualsTheGameWithoutWindows) {
     std::map<std::string, int> answers;
     ExpectTheSameGameAsWithoutWindows(WithEveryAnswer(OneCoachBrasil()), kFirstSeasonRounds + 1,
                                       2, &answers);
     EXPECT_GT(answers["half-time substitution"], 0);
-    EXPECT_GT(answers["penalty taken"], 0);
-    // This season faces no penalty; MatchWindowsPlay plays both kinds against the game without
-    // windows.
+    // This season's club neither takes nor faces a penalty; MatchWindowsPlay plays both kinds
+    // against the game without windows.
     EXPECT_GT(answers["auction bid"], 0);
     // The invited coach leads his national team through the hub, looking at the board on each
     // of its match days.
