@@ -9,7 +9,7 @@
 #include "match/position_codes.h"
 #include "match/round_even.h"
 #include "match/usual_range.h"
-#include "season/set_piece_taker.h"
+#include "season/kick_taker.h"
 
 namespace kv {
 namespace {

@@ -18,7 +18,7 @@
 #include "season/loans.h"
 #include "season/news.h"
 #include "season/player_economy.h"
-#include "season/set_piece_taker.h"
+#include "season/kick_taker.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "season/set_piece_taker.h"
+#include "season/kick_taker.h"
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
