@@ -292,6 +292,9 @@ int main(int argc, char** argv) {
     std::string out = KORVANEL_GALLERY_OUT;
     std::set<std::string> only;
     int rounds = 4;
+    // --shard K/N: only every N-th window from the K-th (counted from 0), so that a long check
+    // runs as N programs side by side; the windows missing from the gallery are named by shard 0.
+    int shard = 0, shards = 1;
     // --views: only whether every view a player can reach is drawn; --without VIEW leaves a
     // view out of the gallery (to see what then goes undrawn).
     bool views_only = false;
@@ -322,7 +325,11 @@ int main(int argc, char** argv) {
             g_list_looks = true;
         else if (a == "--pointer-only")
             g_only_pointer = true;
-        else if (a == "--rounds" && i + 1 < argc)
+        else if (a == "--shard" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d/%d", &shard, &shards) != 2 || shards < 1 ||
+                shard < 0 || shard >= shards)
+                return 2;
+        } else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc) {
             std::stringstream ss(argv[++i]);
@@ -330,6 +337,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "uso: %s [--out PASTA] [--only Form13,Form36] [--size LxA] [--rounds N] "
+                         "[--shard K/N] "
                          "[--contrast | --contrast-only | --wording-only | --looks-only | "
                          "--pointer-only | --views] "
                          "[--without VISTA]\n",
@@ -388,12 +396,14 @@ int main(int argc, char** argv) {
         const std::string id(layout->name);
         bool listed = false;
         for (const Entry& e : windows) listed = listed || e.id == id;
-        if (listed || (!only.empty() && !only.count(id))) continue;
+        if (listed || shard != 0 || (!only.empty() && !only.count(id))) continue;
         ++failed;
         index << "<h2>T" << Escape(id) << "</h2><pre class=f>fora da galeria</pre>\n";
         std::printf("T%s: fora da galeria\n", id.c_str());
     }
-    for (const Entry& e : windows) {
+    for (std::size_t at = 0; at < windows.size(); ++at) {
+        const Entry& e = windows[at];
+        if (static_cast<int>(at % static_cast<std::size_t>(shards)) != shard) continue;
         if (!only.empty() && !only.count(e.id)) continue;
         index << "<h2>T" << e.id << ": " << Escape(e.what) << "</h2>\n";
         for (const auto& [w, h] : sizes) {

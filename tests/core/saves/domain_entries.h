@@ -317,7 +317,9 @@ inline HeldContradicted ContradictHeldFields(GameData& world) {
                 // Every element, as a table of one tally a kind is checked kind by kind.
                 if (!e.set_all(v)) continue;
                 const std::string fault = check(world);
-                const std::string saved = WriteSavedGame(world);
+                // Only a refused value is saved: a whole game written for each value the check
+                // takes was most of this walk's time.
+                const std::string saved = fault.empty() ? std::string() : WriteSavedGame(world);
                 std::memcpy(const_cast<char*>(e.at), before.data(), e.size);
                 if (fault.empty()) continue;
                 EXPECT_NE(fault.find(e.field), std::string::npos) << e.Where() << ": " << fault;
