@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/club_file.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
@@ -43,8 +45,10 @@ const std::string& StartedGame() {
     return bytes;
 }
 
+// A file of this process's own: the tests run side by side.
 fs::path TempSave(const char* name) {
-    return fs::temp_directory_path() / (std::string("kv_squad_bounds_") + name + ".sav");
+    return fs::temp_directory_path() /
+           ("kv_squad_bounds_" + std::to_string(getpid()) + "_" + name + ".sav");
 }
 
 // Empty when the running game saves (the save reading it back through the load), loads again
@@ -112,7 +116,12 @@ struct Clubs {
 
 Clubs FindClubs(GameData& data) {
     Clubs c;
-    int a = data.game_state.human_clubs[0], b = data.game_state.human_clubs[1];
+    // The coaches' clubs (a dismissed coach's place holds none).
+    std::vector<int> humans;
+    for (const int club : data.game_state.human_clubs)
+        if (InTable(data.teams, club)) humans.push_back(club);
+    if (humans.empty()) return c;
+    int a = humans.front(), b = humans.back();
     // A player lends down a division or across, never up (AcceptsLoan): the lender is the one
     // whose division number is larger.
     if (data.teams[a].division < data.teams[b].division) std::swap(a, b);
@@ -237,6 +246,7 @@ TEST(SquadFloor, EveryMoveAtElevenIsRefusedAndAtTwelveTheFirstOfTwoLeavesAGameTh
             ASSERT_TRUE(LoadGameFromBytes(good, "limites.sav").loaded);
             GameData& data = Game();
             const Clubs c = FindClubs(data);
+            ASSERT_NE(c.lender, c.other);
             ASSERT_GE(c.computer, 0);
             ASSERT_GE(c.sink, 0);
             const int club = m.computer_at_bound ? c.computer : c.lender;
@@ -310,6 +320,7 @@ TEST(SquadCeiling, ALentVeteransSuccessorJoinsTheBorrowerAndTheFullLenderStillSa
         ASSERT_EQ(game.LoadGame(SeasonEndSave().string()), "");
         GameData& data = Game();
         const Clubs c = FindClubs(data);
+        ASSERT_GE(c.lender, 0);
         ASSERT_GE(c.computer, 0);
         std::vector<int> veterans = OwnPlayers(data, c.lender, false);
         veterans.resize(static_cast<std::size_t>(k.lent));
