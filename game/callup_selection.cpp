@@ -59,15 +59,20 @@ int CallUpValueBand(long long units) {
     return band;
 }
 
+bool CallUpEligible(const GameData& data, int country, int player) {
+    if (player <= 0 || !InTable(data.players, player)) return false;
+    const t_player& p = data.players[player];
+    return p.team >= 0 && p.team < ClubLimit(data) && p.nationality == country;
+}
+
 std::vector<int> SearchCallUpPlayers(const GameData& data, int country,
                                      const CallUpFilter& filter) {
     std::vector<int> found;
-    const int clubs = ClubLimit(data);
     const std::string prefix = Utf8ToCp1252(filter.name);
     const int count = static_cast<int>(data.players.size());
     for (int p = 1; p < count; ++p) {
         const t_player& player = data.players[p];
-        if (player.team < 0 || player.team >= clubs || player.nationality != country) continue;
+        if (!CallUpEligible(data, country, p)) continue;
         if (!Matches(filter.position, player.position)) continue;
         if (!InBand(kStrengthBands, 4, filter.strength_band, player.strength)) continue;
         if (!InBand(kAgeBands, 3, filter.age_band, player.age)) continue;
@@ -85,12 +90,15 @@ std::vector<int> SearchCallUpPlayers(const GameData& data, int country,
     return found;
 }
 
+CallUpList::CallUpList(const GameData& data, int national_team)
+    : data_(data), country_(InTable(data.teams, national_team) ? data.teams[national_team].country : -1) {}
+
 bool CallUpList::Contains(int player) const {
     return std::find(players_.begin(), players_.end(), player) != players_.end();
 }
 
 bool CallUpList::CanAdd(int player) const {
-    if (!InTable(data_.players, player) || Contains(player)) return false;
+    if (!CallUpEligible(data_, country_, player) || Contains(player)) return false;
     return data_.players[player].position == posGoalkeeper ? goalkeepers_ < kCallUpGoalkeepers
                                                            : outfield_ < kCallUpOutfield;
 }
@@ -118,8 +126,9 @@ void ConfirmCallUp(GameData& data, int national_team, const std::vector<int>& pl
         data.callups.push_back({p, national_team});
         data.SetPlayerTeam(p, -1);
     }
+    const int country = data.teams[national_team].country;
     for (const int p : players) {
-        if (!InTable(data.players, p)) continue;
+        if (!CallUpEligible(data, country, p)) continue;
         data.callups.push_back({p, data.players[p].team});
         data.SetPlayerTeam(p, national_team);
     }

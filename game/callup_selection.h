@@ -33,15 +33,21 @@ inline constexpr int kCallUpMinOutfield = 15;
 // takes its upper limit, so every value has exactly one band.
 int CallUpValueBand(long long units);
 
+// Whether a national team of the country may call the player up: a player of the country who
+// plays for a club (a retired player, with no club, is never called up; nor is one away with a
+// national team already, who would return to no club).
+bool CallUpEligible(const GameData& data, int country, int player);
+
 // The players of the country who play for a club and pass the filter, in record order.
 std::vector<int> SearchCallUpPlayers(const GameData& data, int country, const CallUpFilter& filter);
 
-// The list being built.
+// The list being built for the national team.
 class CallUpList {
   public:
-    explicit CallUpList(const GameData& data) : data_(data) {}
+    CallUpList(const GameData& data, int national_team);
     bool Contains(int player) const;
-    // Whether the player may still join: not listed yet and his group not full.
+    // Whether the player may still join: one the team may call up (CallUpEligible), not listed
+    // yet and his group not full.
     bool CanAdd(int player) const;
     bool Add(int player);
     bool Remove(int player);
@@ -55,13 +61,15 @@ class CallUpList {
 
   private:
     const GameData& data_;
+    int country_ = -1;
     std::vector<int> players_;
     int goalkeepers_ = 0;
     int outfield_ = 0;
 };
 
 // The national team's own players leave it and the listed ones join it; every move is kept
-// in callups so the players go back when the tournament ends.
+// in callups so the players go back when the tournament ends. A listed player the team may not
+// call up (CallUpEligible) is passed over.
 void ConfirmCallUp(GameData& data, int national_team, const std::vector<int>& players);
 
 }  // namespace kv

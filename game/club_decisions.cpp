@@ -336,7 +336,7 @@ bool TakeListColour(GameData& data, int row_kind, std::int32_t colour) {
 }
 
 bool TakeCallUp(GameData& data, int national_team, const std::vector<int>& players) {
-    CallUpList list(data);
+    CallUpList list(data, national_team);
     for (const int player : players) list.Add(player);
     if (!list.CanConfirm()) return false;
     ConfirmCallUp(data, national_team, list.players());

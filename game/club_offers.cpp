@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "core/random.h"
 #include "season/loans.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -52,6 +53,8 @@ bool DealStands(const GameData& data, int player, int club, bool loan_request) {
     if (!DealPlayerAtClub(data, player, user) || !InTable(data.teams, club) || club == user)
         return false;
     const int loan_status = data.players[player].loan_status;
+    // Sold or lent, the player leaves the squad: never below a league club's 11.
+    if (!CanLose(data, user)) return false;
     return loan_request ? loan_status == 1 : loan_status != 2;
 }
 

@@ -22,11 +22,12 @@ bool DealPlayerAtClub(const GameData& data, int player, int club);
 
 // The bid is taken: the player goes to the bidder for the price, with no release penalty and
 // no sale message. False, and nothing changes, unless the deal can still be put to the user
-// club (DealPlayerAtClub) for a player of its own (not one on loan to it) and another club.
+// club (DealPlayerAtClub) for a player of its own (not one on loan to it) and another club, and
+// the club keeps a league club's 11 players without him (CanLose).
 bool AcceptPlayerOffer(GameData& data, int player, int bidder, std::int64_t price);
 // The request is taken: the player goes on loan to the borrower for 180 days, owned by the
 // user club. False, and nothing changes, unless the deal can still be put to the user club for
-// a player it offers for loan and another club.
+// a player it offers for loan and another club, and the club keeps 11 players without him.
 bool AcceptLoanRequest(GameData& data, int player, int borrower);
 
 }  // namespace kv

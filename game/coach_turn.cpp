@@ -19,7 +19,9 @@
 #include "season/loans.h"
 #include "season/news.h"
 #include "season/player_economy.h"
+#include "season/purchase_negotiation.h"
 #include "season/saved_game_consistency.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -189,9 +191,8 @@ void SellListedPlayers(GameData& data) {
         if (league < 0) return;
         // The same floor as the sale command: a squad of 12 with 11 fit, and no loanee.
         CountAvailablePlayers(0, club);
+        if (!SaleCommandAllowed(data, p)) continue;
         const t_team& team = data.teams[club];
-        if (team.squad_size < 12 || team.available_players < 11 || player.loan_status == 2)
-            continue;
         const int division_count = data.league_configs[league].division_count;
         int division = team.division;
         if (division == 0 || division > division_count) division = division_count;
@@ -351,7 +352,8 @@ void LoanRequestEvent(GameData& data, GameWindows& windows) {
             player = p;
             break;
         }
-    if (player < 0) return;
+    // A club that cannot let a player go is asked for none.
+    if (player < 0 || !CanLose(data, club)) return;
     const int division = LoanRequestDivision(team.division, division_count, team.state_division,
                                              data.players[player].strength);
     if (division < 1 || division > division_count) return;
@@ -365,7 +367,9 @@ void LoanRequestEvent(GameData& data, GameWindows& windows) {
 
 void PlayerDeathEvent(GameData& data, GameWindows& windows) {
     const int club = data.game_state.user_club;
-    if (!InTable(data.teams, club)) return;
+    // A club down to the fewest players a league club plays with could not field a side
+    // without him: the old player lives on until it has another.
+    if (!InTable(data.teams, club) || !CanLose(data, club)) return;
     for (const int p : SquadOf(data, club)) {
         t_player& player = data.players[p];
         if (player.age < 53) continue;

@@ -98,7 +98,7 @@ bool AutomaticWindows::Show(const WindowRequest& request) {
         std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
             return data.players[a].strength > data.players[b].strength;
         });
-        CallUpList list(data);
+        CallUpList list(data, request.team);
         for (const int p : found) list.Add(p);
         // A country that cannot field the smallest squad keeps the one it has.
         if (list.CanConfirm()) ConfirmCallUp(data, request.team, list.players());

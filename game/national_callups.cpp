@@ -21,23 +21,16 @@ namespace {
 
 constexpr std::array<int, kPositionCount> kSquadQuota{3, 4, 4, 8, 6};
 
-// A player a national team of `country` may call up: at a club (a retired player, team -1, is
-// never called up) and of the country.
-bool Eligible(const t_player& player, int country, int clubs) {
-    return player.team >= 0 && player.team < clubs && player.nationality == country;
-}
-
 // Calls up the best of `players` (ascending indexes, the eligible ones among them taken) by
 // the table order with strength for points and career goals for wins, within each position's
 // quota.
 template <class Players>
 void CallUpFrom(GameData& data, int country, int national_team, const Players& players) {
-    const int clubs = ClubLimit(data);
     std::vector<TableRow> candidates;
     candidates.reserve(players.size());
     for (const int p : players) {
         const t_player& player = data.players[static_cast<std::size_t>(p)];
-        if (!Eligible(player, country, clubs)) continue;
+        if (!CallUpEligible(data, country, p)) continue;
         TableRow row{};
         row.team = p;
         row.points = player.strength;

@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "season/human_involvement.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -74,10 +75,12 @@ void Auction::SetUp(std::int64_t now_ms) {
     }
     player_ = start_.player;
     if (player_ < 0) player_ = ChooseListedPlayer(ChooseComputerSeller());
-    // A coach sells his own players: one on loan to his club is the lender's.
+    // A coach sells his own players: one on loan to his club is the lender's; and no club sells
+    // below the 11 players a league club plays with.
     if (!InTable(data_.players, player_) || player_ == 0 ||
         !IsClub(data_, data_.players[player_].team) ||
-        (start_.player >= 0 && data_.players[player_].loan_status == 2)) {
+        (start_.player >= 0 && data_.players[player_].loan_status == 2) ||
+        !CanLose(data_, data_.players[player_].team)) {
         phase_ = AuctionPhase::kFinished;
         return;
     }
@@ -97,7 +100,7 @@ void Auction::SetUp(std::int64_t now_ms) {
 bool Auction::EligibleBidder(int club) const {
     if (!InTable(data_.teams, club) || club == seller_) return false;
     const t_team& t = data_.teams[club];
-    return t.cash >= MoneyFromUnits(current_price_) && t.squad_size < kMaxHumanSquad;
+    return t.cash >= MoneyFromUnits(current_price_) && HasRoomFor(data_, club);
 }
 
 void Auction::AskFrom(int index, std::int64_t now_ms) {

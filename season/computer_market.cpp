@@ -8,6 +8,7 @@
 #include "core/money.h"
 #include "core/random.h"
 #include "core/record_sort.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -18,7 +19,6 @@ constexpr int kPositionKeepMinimum[5] = {2, 2, 2, 3, 2};
 constexpr int kPositionBuyCap[5] = {3, 4, 4, 8, 4};
 constexpr int kRandomTransferCap[5] = {3, 4, 4, 8, 5};
 constexpr int kFullSquadForRounds = 25;
-constexpr int kSmallestSquad = 11;
 constexpr int kShortSquad = 18;
 constexpr int kShortSquadPasses = 8;
 
@@ -77,7 +77,7 @@ bool NeedsPlayers(const t_team& t) {
 bool KeepsEnough(const GameData& data, int club, int position) {
     const t_team& t = data.teams[club];
     if (!ValidPosition(position) || t.position_counts[position] < kPositionKeepMinimum[position] ||
-        t.squad_size <= kSmallestSquad)
+        t.squad_size <= kMinLeagueSquad)
         return false;
     if (Buys(data, club)) return true;
     return t.squad_size > kShortSquad &&

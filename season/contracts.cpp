@@ -58,6 +58,11 @@ bool SignNewContract(GameData& data, int player, std::int32_t wage, int months) 
         std::find(std::begin(kContractLengths), std::end(kContractLengths), months) ==
             std::end(kContractLengths))
         return false;
+    // The player signs for no more than the window lets him be offered: a wage past his
+    // ceiling would be one no club's wage bill is meant to carry.
+    if (AnswerContractOffer(wage, ContractDemand(data, player, months)) ==
+        ContractAnswer::kAboveCeiling)
+        return false;
     t_player& p = data.players[player];
     if (p.on_sale) {
         p.on_sale = 0;

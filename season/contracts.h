@@ -28,8 +28,8 @@ std::int32_t ContractCeiling(std::int32_t demand);
 // Gives the player his new contract: off the sale list, the contract running the given
 // months from today, the new wage (a raise of more than 30 % lifts his morale and brings his
 // thanks) and his club's wage bill recomputed. False, and nothing changes, for a player
-// ContractCommandAllowed refuses (one on loan to his club), a length not offered or a wage not
-// above 0.
+// ContractCommandAllowed refuses (one on loan to his club), a length not offered, a wage not
+// above 0 or one AnswerContractOffer puts above his ceiling.
 bool SignNewContract(GameData& data, int player, std::int32_t wage, int months);
 
 }  // namespace kv

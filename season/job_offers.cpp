@@ -9,6 +9,7 @@
 #include "season/coaches.h"
 #include "season/contract_dates.h"
 #include "season/news.h"
+#include "season/squad_bounds.h"
 
 namespace kv {
 namespace {
@@ -27,8 +28,10 @@ int ClubAt(const GameData& data, int league, int division, int place) {
     return InTable(data.teams, club) ? club : -1;
 }
 
+// A club holding more players than a human coach keeps is offered to none.
 bool Qualifies(const GameData& data, int club) {
-    return club >= 0 && !data.teams[club].human && !IsJobOffered(data, club);
+    return club >= 0 && !data.teams[club].human && !IsJobOffered(data, club) &&
+           HasRoomFor(data, club, 0);
 }
 
 int LeaguePlacing(const t_team& team) {

@@ -5,12 +5,11 @@
 #include "core/money.h"
 #include "season/news.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
 namespace {
-
-constexpr int kFullSquad = 28;
 
 // A loan moves its player only while he is still out on it; a player who has since died,
 // retired or been sold away has nothing to come back from.
@@ -44,7 +43,10 @@ void EndDueLoan(GameData& data, std::size_t entry) {
         loan.player = -1;
         return;
     }
-    if (InTable(data.teams, loan.owner) && data.teams[loan.owner].squad_size >= kFullSquad) {
+    // A borrower left with the fewest players a league club plays with keeps him until it has
+    // another: the loan stays open and ends on the first day it can.
+    if (!CanLose(data, data.players[loan.player].team)) return;
+    if (InTable(data.teams, loan.owner) && !HasRoomFor(data, loan.owner)) {
         // No sum and no other party to name: a fee below nothing is a field the load refuses.
         AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);
         return;
@@ -85,13 +87,36 @@ void ReturnLoanedPlayer(GameData& data, int player, TDateTime date) {
         EndDueLoan(data, static_cast<std::size_t>(entry));
 }
 
+CancelLoanCheck CheckCancelLoan(const GameData& data, int player) {
+    const int entry = FindOpenLoan(data, player);
+    if (entry < 0 || !StillOnLoan(data, player)) return CancelLoanCheck::kNotOnLoan;
+    const int owner = data.loans[entry].owner;
+    if (InTable(data.teams, owner) && !HasRoomFor(data, owner)) return CancelLoanCheck::kOwnerFull;
+    if (!CanLose(data, data.players[player].team)) return CancelLoanCheck::kBorrowerShort;
+    return CancelLoanCheck::kAllowed;
+}
+
+std::string CancelLoanRefusal(const GameData& data, int player) {
+    switch (CheckCancelLoan(data, player)) {
+        case CancelLoanCheck::kOwnerFull:
+            return "O clube dono do jogador já tem o limite de " + std::to_string(kMaxHumanSquad) +
+                   " jogadores: ele só poderá voltar quando o clube tiver um lugar no elenco.";
+        case CancelLoanCheck::kBorrowerShort:
+            return SquadFloorMessage(data, data.players[player].team);
+        case CancelLoanCheck::kNotOnLoan:
+            return "O jogador não está emprestado ao clube.";
+        case CancelLoanCheck::kAllowed:
+            break;
+    }
+    return {};
+}
+
 bool CancelLoan(GameData& data, int player) {
     const int entry = FindOpenLoan(data, player);
     if (entry < 0) return false;
-    const int owner = data.loans[entry].owner;
-    const bool out = StillOnLoan(data, player);
-    if (out && InTable(data.teams, owner) && data.teams[owner].squad_size >= kFullSquad)
-        return false;
+    const CancelLoanCheck check = CheckCancelLoan(data, player);
+    const bool out = check != CancelLoanCheck::kNotOnLoan;
+    if (out && check != CancelLoanCheck::kAllowed) return false;
     // A loan whose player is no longer out on it is closed all the same.
     BringHome(data, data.loans[entry], 180);
     return out;
@@ -130,7 +155,8 @@ bool OfferForLoan(GameData& data, int player) {
     if (!InTable(data.players, player) || player == 0) return false;
     const int club = data.players[player].team;
     if (!InTable(data.teams, club) || data.players[player].loan_status != 0) return false;
-    if (CountLoanedOut(data, club) + CountOfferedForLoan(data, club) >= 2) return false;
+    if (CountLoanedOut(data, club) + CountOfferedForLoan(data, club) >= kMaxLoanedOutOrOffered)
+        return false;
     data.players[player].loan_status = 1;
     return true;
 }
@@ -145,7 +171,7 @@ bool WithdrawLoanOffer(GameData& data, int player) {
 BorrowAnswer BorrowPlayer(GameData& data, int player, int borrower) {
     if (!CanTakePlayer(data, player, borrower) || data.players[player].loan_status != 1)
         return BorrowAnswer::kNotOffered;
-    if (CountLoanedIn(data, borrower) > 1) return BorrowAnswer::kTooManyOnLoan;
+    if (CountLoanedIn(data, borrower) >= kMaxLoanedIn) return BorrowAnswer::kTooManyOnLoan;
     if (!AcceptsLoan(data, player, borrower)) return BorrowAnswer::kRefused;
     const TDateTime end = TodayDate(data) + 180;
     AddLoan(data, player, data.players[player].team, end);

@@ -4,6 +4,7 @@
 // loan's end. Entries are never removed: a closed loan keeps player -1.
 
 #include <cstdint>
+#include <string>
 
 #include "core/dates.h"
 
@@ -22,15 +23,25 @@ int FindOpenLoan(const GameData& data, int player);
 
 // Loans due by the date bring their players home (with a contract of 120 days), unless the
 // owner already has 28 players: then the owner is told and the loan stays open until there
-// is room. A player away with his national team is left out until his call-up ends.
+// is room. A borrower that would be left with fewer than a league club's 11 players keeps him
+// the same way, the loan open, until it has another. A player away with his national team is
+// left out until his call-up ends.
 void ReturnLoanedPlayers(GameData& data, TDateTime date);
 
 // The same for one player: the end of a call-up brings him home when his loan ran out.
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date);
 
+// Whether the player's loan may end at once: he is out on one, his owner has room for him and
+// the borrower keeps a league club's 11 players without him.
+enum class CancelLoanCheck { kAllowed, kNotOnLoan, kOwnerFull, kBorrowerShort };
+CancelLoanCheck CheckCancelLoan(const GameData& data, int player);
+// The words "Cancelar Empréstimo" shows for a refusal; empty when CheckCancelLoan allows it.
+std::string CancelLoanRefusal(const GameData& data, int player);
+
 // Ends the player's loan at once: he goes home with a contract of 180 days. False, and he
-// stays, when the owner already has 28 players, as at the loan's end; false when he is out on
-// no loan (a loan whose player has since left it is closed).
+// stays, when CheckCancelLoan refuses (the owner already has 28 players, as at the loan's end,
+// or the borrower would be left short); false when he is out on no loan (a loan whose player
+// has since left it is closed).
 bool CancelLoan(GameData& data, int player);
 
 // What the borrowing club pays to keep a loaned player for good, in whole units; the

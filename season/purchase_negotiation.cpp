@@ -8,6 +8,7 @@
 #include "core/money.h"
 #include "core/money_text.h"
 #include "season/human_involvement.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -135,12 +136,13 @@ bool CanTakePlayer(const GameData& data, int player, int buyer) {
     if (!InTable(data.players, player) || player == 0 || !InTable(data.teams, buyer)) return false;
     const t_player& p = data.players[player];
     return InTable(data.teams, p.team) && p.team != buyer && p.loan_status != 2 &&
-           data.teams[buyer].squad_size < kMaxHumanSquad;
+           HasRoomFor(data, buyer) && CanLose(data, p.team);
 }
 
 bool CompletePurchase(GameData& data, int player, int buyer, std::int32_t fee, std::int32_t wage,
                       bool replacement_needed, int replacement_position) {
-    if (!CanTakePlayer(data, player, buyer)) return false;
+    // A wage of 0 would be a contract of nothing; a negative one keeps his own.
+    if (wage == 0 || !CanTakePlayer(data, player, buyer)) return false;
     if (data.teams[buyer].cash < MoneyFromUnits(fee)) return false;
     t_player& p = data.players[player];
     const int seller = p.team;
@@ -189,7 +191,7 @@ bool TeamViewCardAllowsPurchase(const GameData& data, int player, int user_club)
     if (p.value > data.teams[user_club].cash || data.teams[user_club].squad_size >= 25)
         return false;
     const t_team& seller = data.teams[p.team];
-    if (seller.available_players < 11) return false;
+    if (seller.available_players < kMinLeagueSquad || !CanLose(data, p.team)) return false;
     return !(p.position == 0 && seller.position_counts[0] == 1);
 }
 
@@ -201,7 +203,7 @@ bool CanListForSale(const GameData& data, int player) {
     for (const int i : data.PlayersOf(club))
         if (!data.players[i].on_sale && i != player) ++unlisted;
     // Selling leaves at least 11 players; listing must leave as many not listed.
-    return unlisted >= 11;
+    return unlisted >= kMinLeagueSquad;
 }
 
 bool ListForSale(GameData& data, int player, std::int32_t asking) {
@@ -224,14 +226,17 @@ bool SaleCommandAllowed(const GameData& data, int player) {
     const t_player& p = data.players[player];
     if (!InTable(data.teams, p.team)) return false;
     const t_team& team = data.teams[p.team];
-    return team.squad_size >= 12 && team.available_players >= 11 && p.loan_status != 2;
+    return CanLose(data, p.team) && team.squad_size > kMinLeagueSquad &&
+           team.available_players >= kMinLeagueSquad && p.loan_status != 2;
 }
 
 bool SaleButtonAllowed(const GameData& data, int player) {
     if (!InTable(data.players, player) || player == 0) return false;
     const t_player& p = data.players[player];
+    // The keeper whose contract has run out may go with fewer than 12 fit, but never below the
+    // 11 players a league club plays with.
     if (p.position == 0 && p.contract_end <= TodayDate(data) && InTable(data.teams, p.team))
-        return data.teams[p.team].position_counts[0] >= 2;
+        return data.teams[p.team].position_counts[0] >= 2 && CanLose(data, p.team);
     return SaleCommandAllowed(data, player);
 }
 

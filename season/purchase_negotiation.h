@@ -10,9 +10,6 @@ namespace kv {
 
 class GameData;
 
-// A human club holds at most this many players.
-inline constexpr int kMaxHumanSquad = 28;
-
 // The answer to an offer for a player of a computer club.
 struct OfferDecision {
     bool accepted = false;
@@ -47,10 +44,12 @@ std::int32_t RaisedWage(std::int32_t wage, float factor);
 std::string SalaryDemandText(const std::string& name, float factor, std::int32_t new_wage);
 
 // Whether the club may take the player from his club at all, by purchase or on loan: a player
-// of another club, not one on loan there, and a squad with room for him.
+// of another club, not one on loan there, a squad with room for him, and a selling club that
+// keeps a league club's 11 players without him.
 bool CanTakePlayer(const GameData& data, int player, int buyer);
 
-// The buyer takes the player for the fee at the given wage (a negative wage keeps his own);
+// The buyer takes the player for the fee at the given wage (a negative wage keeps his own, a
+// wage of 0 is refused);
 // a computer seller that gave up its last player of the position buys a replacement. Both
 // clubs' wage bills follow. Returns false, and nothing changes, when CanTakePlayer refuses or
 // the buyer cannot pay the fee.
@@ -84,7 +83,8 @@ void TakeOffSaleList(GameData& data, int player);
 
 // The main window's commands on one of the club's own players. A sale needs a squad of 12 with
 // 11 available and a player of the club's own (not one on loan to it); the panel's "vender"
-// button also lets a goalkeeper whose contract has run out go exactly when the club has another.
+// button also lets a goalkeeper whose contract has run out go when the club has another and
+// keeps 11 players without him.
 bool SaleCommandAllowed(const GameData& data, int player);
 bool SaleButtonAllowed(const GameData& data, int player);
 // A player of 32 or more may retire, unless he is on loan to the club.

@@ -102,17 +102,14 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
                   int successor_position) {
     if (player < 1 || !InTable(data.players, player)) return;
     const t_player retiree = data.players[player];
-    int club = retiree.team;
+    const int club = retiree.team;
     if (club >= 0 && club < data.game_state.league_club_count && InTable(data.teams, club) &&
         Random(CoachChanceOneIn(data.teams[club].division, retiree.star)) == 1)
         AddRetiredCoach(data, club, retiree.name.str());
 
-    // A retiree out on loan was still the lender's player: the lender's youth team
-    // replaces him, and the loan ends.
-    if (retiree.loan_status == 2) {
-        const int loan = FindOpenLoan(data, player);
-        if (loan >= 0) club = data.loans[loan].owner;
-    }
+    // A retiree out on loan is replaced where he played, by the borrower's youth team: no squad
+    // changes its size, so a lender with a full squad at home is not sent a player it has no
+    // room for. The loan ends, and the lender has lost its player as a club loses a retiree.
     CloseLoansOf(data, player);
     data.SetPlayerTeam(player, -1);
     if (!InTable(data.teams, club)) return;
@@ -154,10 +151,8 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
         youth.position = successor_position;
         DrawCharacteristics(youth, successor_position);
     }
-    for (int team : {retiree.team, club}) {
-        CalcWageBill(data, team);
-        CountSquad(data, team);
-    }
+    CalcWageBill(data, club);
+    CountSquad(data, club);
 }
 
 std::string SuccessorName(std::string_view typed) {

@@ -18,7 +18,8 @@ bool RetirementDue(GameData& data, int player);
 // the squad lists could not show and no saved game may hold.
 std::string SuccessorName(std::string_view typed);
 
-// Retires the player and appends his successor as the last entry of `players`. A name that
+// Retires the player and appends his successor as the last entry of `players`, at the club
+// the retiree plays for (a retiree out on loan: the borrower's, his loan closed). A name that
 // SuccessorName empties keeps the retiree's; a position of -1 keeps his position and
 // characteristics, 0..4 sets the position with characteristics drawn for it.
 void RetirePlayer(GameData& data, int player, const std::string& successor_name,

@@ -29,6 +29,7 @@
 #include "season/player_economy.h"
 #include "season/player_records_consistency.h"
 #include "season/rating_totals.h"
+#include "season/squad_bounds.h"
 #include "season/stadium_works.h"
 #include "season/table_positions.h"
 
@@ -460,9 +461,9 @@ ClubPayrolls CountClubPayrolls(const GameData& game) {
 
 std::string SquadSizeFault(const GameData& game, int club, int squad) {
     const t_team& team = game.teams[club];
-    if (team.human && squad > kMaxHumanSquad)
+    if (SquadAboveCeiling(game, club, squad))
         return Says(team.name.str(), ": elenco (squad) humano de ", squad, " jogadores");
-    if (club < game.game_state.league_club_count && squad < kMinLeagueSquad)
+    if (SquadBelowFloor(game, club, squad))
         return Says(team.name.str(), ": elenco (squad) de só ", squad, " jogadores");
     return {};
 }

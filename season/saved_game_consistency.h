@@ -60,10 +60,8 @@ struct ClubPayrolls {
 };
 ClubPayrolls CountClubPayrolls(const GameData& game);
 
-// A league club plays with at least this many players; a human coach keeps at most this many.
-inline constexpr int kMinLeagueSquad = 11;
-inline constexpr int kMaxHumanSquad = 28;
-// Empty when a club's squad is of a size the game keeps it to; else what is wrong.
+// Empty when a club's squad is of a size the game keeps it to (season/squad_bounds.h); else
+// what is wrong.
 std::string SquadSizeFault(const GameData& game, int club, int squad);
 
 // Empty when every league club has a coach and each club and its coach name each other (the

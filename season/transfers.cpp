@@ -18,6 +18,7 @@
 #include "season/loans.h"
 #include "season/news.h"
 #include "season/player_economy.h"
+#include "season/squad_bounds.h"
 #include "season/kick_taker.h"
 
 namespace kv {
@@ -193,7 +194,8 @@ int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, 
             if (p.team == buyer || !IsClub(data, p.team) || IsHumanManaged(data, p.team)) continue;
             if (p.loan_status == 2 || p.position != position || position < 0 || position > 4)
                 continue;
-            if (data.teams[p.team].position_counts[position] <= minimum) continue;
+            if (data.teams[p.team].position_counts[position] <= minimum || !CanLose(data, p.team))
+                continue;
             if (in_band && (p.strength < lowest || p.strength > highest)) continue;
             if (MoneyToUnits(p.value) > max_value) continue;
             found.push_back(static_cast<int>(i));

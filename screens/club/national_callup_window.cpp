@@ -198,7 +198,7 @@ TForm77::TForm77(int team) : Form("Form77"), team_(team) {
     BuildWindowLayout(*this, kForm77Layout);
     TileGameBackground(*this);
     AnswerWindowKeys(*this, {.before_controls = true});
-    list_ = std::make_unique<CallUpList>(Game());
+    list_ = std::make_unique<CallUpList>(Game(), team_);
     // The window fills the screen with its (scaled) controls in a column in the middle.
     Screen& screen = Screen::Get();
     SetBounds(0, 0, screen.Width(), screen.Height());

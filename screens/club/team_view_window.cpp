@@ -38,6 +38,7 @@
 #include "season/loans.h"
 #include "season/player_economy.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/glow_button.h"
@@ -442,9 +443,9 @@ TForm14::TForm14(int team) : Form("Form14") {
 
     const GameData& data = Game();
     const int user = data.game_state.user_club;
-    if (InTable(data.teams, user) && data.teams[user].squad_size > kMaxHumanSquad - 1)
-        ShowMessageLine(
-            "Você não pode adquirir mais jogadores pois já têm o limite de 28 no seu elenco");
+    if (InTable(data.teams, user) && !HasRoomFor(data, user))
+        ShowMessageLine("Você não pode adquirir mais jogadores pois já têm o limite de " +
+                        std::to_string(kMaxHumanSquad) + " no seu elenco");
     ControlNamed<TUiGlowButton>(*this, "bt1").on_click = [this] { Bt1Click(); };
     ControlNamed<TUiGlowButton>(*this, "bt2").on_click = [this] { Bt2Click(); };
     ControlNamed<TUiGlowButton>(*this, "bt4").on_click = [this] { Bt4Click(); };
@@ -742,7 +743,13 @@ void TForm14::SelectPlayerRow(int row) {
     ControlNamed<Control>(*this, "bt2").SetEnabled(actions.offer);
     ControlNamed<Control>(*this, "bt4").SetEnabled(actions.loan);
     ShowPlayerCard(player);
-    SetMessageLineShown(false);
+    // A club down to the fewest players a league club plays with lets none of them go: the
+    // line says why its buttons are off.
+    const int club = data.players[player].team;
+    if (club != data.game_state.user_club && !CanLose(data, club))
+        ShowMessageLine(SquadFloorMessage(data, club));
+    else
+        SetMessageLineShown(false);
 }
 
 void TForm14::ShowPlayerCard(int player) {
@@ -764,7 +771,7 @@ void TForm14::Bt1Click() {
     GameData& data = Game();
     const int user = data.game_state.user_club;
     const int player = SelectedPlayer();
-    if (player < 0 || !InTable(data.teams, user) || data.teams[user].squad_size >= kMaxHumanSquad)
+    if (player < 0 || !InTable(data.teams, user) || !HasRoomFor(data, user))
         return;
     const Willingness w = CheckPlayerWillingness(data, player);
     const std::int32_t price = MoneyToWholeUnits(data.players[player].asking_price);
@@ -793,7 +800,7 @@ void TForm14::Bt2Click() {
     const GameData& data = Game();
     const int user = data.game_state.user_club;
     const int player = SelectedPlayer();
-    if (player < 0 || !InTable(data.teams, user) || data.teams[user].squad_size >= kMaxHumanSquad) {
+    if (player < 0 || !InTable(data.teams, user) || !HasRoomFor(data, user)) {
         ControlNamed<Control>(*this, "bt2").SetEnabled(false);
         return;
     }
@@ -803,7 +810,7 @@ void TForm14::Bt2Click() {
         ShowMessageLine(message);
     }
     RefreshMoney();
-    if (Game().teams[user].squad_size > kMaxHumanSquad - 1)
+    if (!HasRoomFor(Game(), user))
         ControlNamed<Control>(*this, "bt2").SetEnabled(false);
     RefreshMainWindowSquad();
 }
@@ -817,7 +824,8 @@ void TForm14::Bt4Click() {
         case BorrowAnswer::kNotOffered:  // the button is off for him
             return;
         case BorrowAnswer::kTooManyOnLoan:
-            ShowMessageLine("Você pode ter no máximo 2 jogadores emprestados no seu time.");
+            ShowMessageLine("Você pode ter no máximo " + std::to_string(kMaxLoanedIn) +
+                            " jogadores emprestados no seu time.");
             return;
         case BorrowAnswer::kRefused:
             ShowMessageLine(

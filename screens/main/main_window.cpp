@@ -866,12 +866,12 @@ void TForm13::BuildMenus() {
     player.Add("CancelarEmprstimo1", "Cancelar Empréstimo", [this] {
         const int p = SelectedPlayer();
         if (p < 0) return;
-        if (!CancelLoan(Game(), p)) {
-            ShowMessage(
-                "O clube dono do jogador já tem o limite de 28 jogadores: ele só poderá voltar "
-                "quando o clube tiver um lugar no elenco.");
+        // Each refusal in its own words: the owner's full squad is one reason of several.
+        if (const std::string why = CancelLoanRefusal(Game(), p); !why.empty()) {
+            ShowMessage(why);
             return;
         }
+        if (!CancelLoan(Game(), p)) return;
         RefreshSquadGrid();
         RefreshMoney();
     });

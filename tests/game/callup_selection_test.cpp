@@ -108,7 +108,7 @@ TEST_F(CallUpSelectionTest, BandsAndOtherFilters) {
 }
 
 TEST_F(CallUpSelectionTest, ListLimitsAndOneConfirmRule) {
-    CallUpList list(Game());
+    CallUpList list(Game(), national_);
     std::vector<int> keepers, outfield;
     for (int i = 0; i < 4; ++i) keepers.push_back(AddPlayer("Goleiro", posGoalkeeper));
     for (int i = 0; i < 21; ++i) outfield.push_back(AddPlayer("Linha", posMidfielder));
@@ -133,6 +133,30 @@ TEST_F(CallUpSelectionTest, ListLimitsAndOneConfirmRule) {
     for (int i = 17; i < 20; ++i) list.Add(outfield[i]);
     EXPECT_EQ(list.outfield(), 20);
     EXPECT_FALSE(list.Add(outfield[20]));
+}
+
+// The search shows the country's players at a club only; the list and the confirmation keep
+// the same rule for a player reached by any other way (the decisions' own lists, a stale
+// choice): one of another country, or of no club, would return to no club of his.
+TEST_F(CallUpSelectionTest, TheListAndTheConfirmationTakeOnlyTheCountrysPlayersAtAClub) {
+    GameData& data = Game();
+    const int own = AddPlayer("Nacional", posForward);
+    const int foreign = AddPlayer("Estrangeiro", posForward, 24, 40, 200'000, -2, kCountry + 1);
+    const int clubless = AddPlayer("Sem clube", posForward, 24, 40, 200'000, -1);
+    const int already = AddPlayer("Já convocado", posForward, 24, 40, 200'000, national_);
+    CallUpList list(data, national_);
+    EXPECT_TRUE(list.CanAdd(own));
+    for (const int p : {foreign, clubless, already, 0}) {
+        EXPECT_FALSE(list.CanAdd(p)) << data.players[p].name.str();
+        EXPECT_FALSE(list.Add(p)) << data.players[p].name.str();
+    }
+    EXPECT_EQ(list.outfield(), 0);
+    ConfirmCallUp(data, national_, {own, foreign, clubless});
+    EXPECT_EQ(data.players[own].team, national_);
+    EXPECT_EQ(data.players[foreign].team, club_);
+    EXPECT_EQ(data.players[clubless].team, -1);
+    // The national team's own player and the one called up: nobody else is recorded.
+    EXPECT_EQ(data.callups.size(), 2u);
 }
 
 TEST_F(CallUpSelectionTest, ConfirmSwapsTheSquadAndRecordsTheWayBack) {

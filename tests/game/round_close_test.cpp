@@ -13,6 +13,7 @@
 #include "game/season_rollover.h"
 #include "match/match_day_helpers.h"
 #include "season/loans.h"
+#include "season/squad_bounds.h"
 #include "season/news.h"
 #include "season/player_economy.h"
 #include "season/transfers.h"
@@ -227,6 +228,12 @@ TEST(NationalCallUps, ALoanThatEndsDuringTheTournamentEndsWhenThePlayerComesBack
     const int borrower = test::AddClub(data, 29);
     const int national = static_cast<int>(data.teams.size());
     data.teams.emplace_back().country = 29;
+    // The borrower keeps a league club's 11 without him (of another country: none called up).
+    for (int k = 0; k < kMinLeagueSquad; ++k) {
+        const int own = static_cast<int>(data.players.size());
+        data.players.emplace_back().team = -1;
+        data.SetPlayerTeam(own, borrower);
+    }
     const int player = static_cast<int>(data.players.size());
     t_player& p = data.players.emplace_back();
     p.team = owner;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/saved_field_domains.h"
 #include "economy_world.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 namespace kv {
@@ -193,6 +196,47 @@ TEST(Loans, NotCancelledIntoAFullSquad) {
     w.data().teams[w.owner].squad_size = 27;
     EXPECT_TRUE(CancelLoan(w.data(), w.player));
     EXPECT_EQ(w.p().team, w.owner);
+}
+
+// A loan ends neither by "Cancelar Empréstimo" nor by running out while the borrower would be
+// left below a league club's 11 players; the loan stays open until the borrower has another,
+// and the refusal says which club stops it: the owner's full squad only when it is full.
+TEST(Loans, NeverEndedIntoABorrowerOfTenAndTheRefusalNamesItsReason) {
+    LoanWorld w;
+    w.Lend();
+    w.data().SetPlayerTeam(w.data().PlayersOf(w.borrower)[0], -1);
+    w.Refresh(w.borrower);
+    ASSERT_EQ(w.squad(w.borrower), kMinLeagueSquad);
+    EXPECT_EQ(CheckCancelLoan(w.data(), w.player), CancelLoanCheck::kBorrowerShort);
+    EXPECT_EQ(CancelLoanRefusal(w.data(), w.player), SquadFloorMessage(w.data(), w.borrower));
+    EXPECT_EQ(CancelLoanRefusal(w.data(), w.player).find("28"), std::string::npos);
+    EXPECT_FALSE(CancelLoan(w.data(), w.player));
+    const std::size_t news = w.data().inbox.size();
+    ReturnLoanedPlayers(w.data(), w.today() + 200);
+    EXPECT_EQ(w.p().team, w.borrower);
+    EXPECT_EQ(FindOpenLoan(w.data(), w.player), 0);
+    EXPECT_EQ(w.data().inbox.size(), news);
+    // One more player at the borrower: the loan that ran out ends on the next day's return.
+    w.AddPlayer(w.borrower);
+    w.Refresh(w.borrower);
+    EXPECT_EQ(CancelLoanRefusal(w.data(), w.player), "");
+    ReturnLoanedPlayers(w.data(), w.today() + 201);
+    EXPECT_EQ(w.p().team, w.owner);
+    EXPECT_EQ(w.squad(w.borrower), kMinLeagueSquad);
+}
+
+TEST(Loans, TheFullOwnersRefusalIsShownOnlyForAFullOwner) {
+    LoanWorld w;
+    w.Lend();
+    EXPECT_EQ(CheckCancelLoan(w.data(), w.player), CancelLoanCheck::kAllowed);
+    for (int k = w.squad(w.owner); k < kMaxHumanSquad; ++k) w.AddPlayer(w.owner);
+    w.Refresh(w.owner);
+    EXPECT_EQ(CheckCancelLoan(w.data(), w.player), CancelLoanCheck::kOwnerFull);
+    EXPECT_NE(CancelLoanRefusal(w.data(), w.player).find("limite de 28"), std::string::npos);
+    EXPECT_EQ(CheckCancelLoan(w.data(), w.data().PlayersOf(w.owner)[0]),
+              CancelLoanCheck::kNotOnLoan);
+    EXPECT_EQ(CancelLoanRefusal(w.data(), w.data().PlayersOf(w.owner)[0]).find("limite"),
+              std::string::npos);
 }
 
 TEST(Loans, BoughtByTheBorrowerForTheAmountChecked) {

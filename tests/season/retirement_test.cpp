@@ -172,18 +172,25 @@ TEST(Retirement, SometimesBecomesAFreeCoachOfHisLeagueClub) {
     }
 }
 
-TEST(Retirement, OfALoaneeEndsTheLoanAndTheLenderGetsTheSuccessor) {
+// A loanee is replaced where he plays, by the borrower's youth team: the lender, whose squad
+// may be full at home, is sent nobody, and no squad changes its size.
+TEST(Retirement, OfALoaneeEndsTheLoanAndTheBorrowerGetsTheSuccessor) {
     EconomyWorld w;
     const int owner = w.AddClub({.human = true});
     const int borrower = w.AddClub();
+    w.AddSquad(owner, {2, 2, 2, 3, 2});
     const int player = w.AddPlayer(borrower, {.age = 38});
     w.data().players[player].loan_status = 2;
     AddLoan(w.data(), player, owner, w.today() + 30);
+    w.Refresh(borrower);
+    const int owner_squad = w.data().teams[owner].squad_size;
     RetirePlayer(w.data(), player, "", -1);
     EXPECT_EQ(FindOpenLoan(w.data(), player), -1);
-    EXPECT_EQ(w.data().players.back().team, owner);
+    EXPECT_EQ(w.data().players[player].team, -1);
+    EXPECT_EQ(w.data().players.back().team, borrower);
     EXPECT_EQ(w.data().players.back().loan_status, 0);
-    EXPECT_EQ(w.data().teams[borrower].squad_size, 0);
+    EXPECT_EQ(w.data().teams[borrower].squad_size, 1);
+    EXPECT_EQ(w.data().teams[owner].squad_size, owner_squad);
 }
 
 }  // namespace

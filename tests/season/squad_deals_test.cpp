@@ -1,8 +1,10 @@
 // Contracts, youth promotion and the purchase negotiation of a human club.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/field_readers.h"
 #include "core/money_text.h"
@@ -12,6 +14,7 @@
 #include "season/player_economy.h"
 #include "season/purchase_negotiation.h"
 #include "season/retirement.h"
+#include "season/squad_bounds.h"
 
 namespace kv {
 namespace {
@@ -122,6 +125,23 @@ TEST(Contract, SigningWhatTheWindowNeverOffersChangesNothing) {
     EXPECT_TRUE(SignNewContract(s.data(), s.player, 20'000, 12));
 }
 
+// The window never offers past the player's ceiling (five times his demand, above 100 mil);
+// the signing refuses it too, however the wage reached it, so no wage bill is carried past
+// what the load takes.
+TEST(Contract, SigningKeepsTheWindowsCeiling) {
+    Squad s;
+    const std::int32_t demand = ContractDemand(s.data(), s.player, 12);
+    const std::int32_t ceiling = std::max<std::int32_t>(100'000, ContractCeiling(demand));
+    const t_player before = s.p();
+    for (const std::int32_t wage : {ceiling + 1, std::numeric_limits<std::int32_t>::max()}) {
+        EXPECT_FALSE(SignNewContract(s.data(), s.player, wage, 12)) << wage;
+        EXPECT_EQ(s.p().wage, before.wage) << wage;
+        EXPECT_EQ(s.p().contract_end, before.contract_end) << wage;
+    }
+    EXPECT_TRUE(SignNewContract(s.data(), s.player, ceiling, 12));
+    EXPECT_EQ(s.wage(), ceiling);
+}
+
 TEST(YouthPromotion, SuccessorFillsTheRetiredPlayersPlace) {
     Squad s;
     s.p().age = 33;
@@ -194,6 +214,13 @@ struct Market : EconomyWorld {
         Refresh(seller);
         return first;
     }
+    // A league club sells nobody below its 11 players: a seller of a full side, of a position
+    // other than the one the test buys, beside the players it looks at.
+    void Stock(int bought_position) {
+        const int position = bought_position == posMidfielder ? posFullBack : posMidfielder;
+        for (int k = 0; k < kMinLeagueSquad; ++k) AddPlayer(seller, {.position = position});
+        Refresh(seller);
+    }
     std::int32_t value(int p) { return MoneyToWholeUnits(data().players[p].value); }
     OfferDecision Offer(int p, double multiple) {
         return DecideOfferForComputerPlayer(
@@ -230,6 +257,7 @@ TEST(Negotiation, ListedPlayerGoesForHisValue) {
 TEST(Negotiation, LastGoalkeeperIsSoldWithAReplacementBought) {
     Market m;
     const int keeper = m.Add(posGoalkeeper, 1, 40);
+    m.Stock(posGoalkeeper);
     const int other = m.AddClub({.level = 15});
     m.AddSquad(other, {3, 2, 2, 3, 2}, 40);
     const OfferDecision d = m.Offer(keeper, 2.5);
@@ -276,6 +304,7 @@ TEST(Negotiation, SalaryDemandAcceptedMovesThePlayerAtTheNewWage) {
                   FormatDigitGroups(15'000) + ". Deseja aceitar?");
     Market m;
     const int p = m.Add(posForward, 5);
+    m.Stock(posForward);
     const std::int32_t wage = RaisedWage(MoneyToWholeUnits(m.data().players[p].wage), 3.0f);
     ASSERT_TRUE(CompletePurchase(m.data(), p, m.user, 100'000, wage, false, 0));
     EXPECT_EQ(MoneyToWholeUnits(m.data().players[p].wage), wage);
@@ -323,11 +352,24 @@ TEST(Negotiation, PurchaseTheTeamViewWouldNotOfferChangesNothing) {
     // One seat short of 28 still buys.
     Market m;
     const int p = m.Add(posForward, 5);
+    m.Stock(posForward);
     for (int k = m.data().teams[m.user].squad_size; k < kMaxHumanSquad - 1; ++k)
         m.AddPlayer(m.user);
     m.Refresh(m.user);
     EXPECT_TRUE(CompletePurchase(m.data(), p, m.user, 1'000, -1, false, 0));
     EXPECT_EQ(m.data().teams[m.user].squad_size, kMaxHumanSquad);
+}
+
+// A purchase always carries a contract: a wage of 0 is refused (a negative one keeps his own).
+TEST(Negotiation, PurchaseAtAWageOfNothingChangesNothing) {
+    Market m;
+    const int p = m.Add(posForward, 12);
+    const Money cash = m.data().teams[m.user].cash;
+    EXPECT_FALSE(CompletePurchase(m.data(), p, m.user, 1'000, 0, false, 0));
+    EXPECT_EQ(m.data().players[p].team, m.seller);
+    EXPECT_EQ(m.data().teams[m.user].cash, cash);
+    EXPECT_TRUE(CompletePurchase(m.data(), p, m.user, 1'000, 1, false, 0));
+    EXPECT_EQ(MoneyToWholeUnits(m.data().players[p].wage), 1);
 }
 
 TEST(Negotiation, PurchaseTheBuyerCannotPayChangesNothing) {
@@ -369,6 +411,7 @@ TEST(TeamView, LoanAcceptedByDivisionsAndLevel) {
 TEST(TeamView, ActionsFollowTheSquadLimitCashAndLoans) {
     Market m;
     const int p = m.Add(posForward, 3);
+    m.Stock(posForward);
     t_player& player = m.data().players[p];
     player.on_sale = 1;
     player.asking_price = m.data().teams[m.user].cash + 1;
@@ -390,6 +433,13 @@ TEST(TeamView, ActionsFollowTheSquadLimitCashAndLoans) {
     const int own = 1;  // the user club's first player
     a = TeamViewActionsFor(m.data(), own, m.user);
     EXPECT_FALSE(a.buy || a.offer || a.loan);
+    // A seller down to a league club's 11 lets nobody go, by purchase, offer or loan.
+    m.data().teams[m.user].squad_size = kMaxHumanSquad - 1;
+    EXPECT_TRUE(TeamViewActionsFor(m.data(), p, m.user).offer);
+    m.data().teams[m.seller].squad_size = kMinLeagueSquad;
+    a = TeamViewActionsFor(m.data(), p, m.user);
+    EXPECT_FALSE(a.buy || a.offer || a.loan);
+    EXPECT_FALSE(TeamViewCardAllowsPurchase(m.data(), p, m.user));
 }
 
 TEST(TeamView, TurningTheCardAppliesTheStricterPurchaseRule) {

@@ -1,3 +1,4 @@
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 
 #include <gtest/gtest.h>
@@ -228,8 +229,12 @@ struct ReplacementWorld : EconomyWorld {
         AddPlayer(one_keeper, {.position = posGoalkeeper, .strength = 60});
         Refresh(one_keeper);
     }
+    // A league club sells nobody below its 11 players: each seller holds a side of
+    // midfielders, which no replacement here looks for, beside its forwards.
     int AddSeller(int forwards, int strength) {
         const int club = AddClub();
+        for (int k = 0; k < kMinLeagueSquad; ++k)
+            AddPlayer(club, {.position = posMidfielder, .strength = 1});
         for (int k = 0; k < forwards; ++k)
             AddPlayer(club, {.position = posForward, .strength = strength});
         Refresh(club);
