@@ -187,6 +187,8 @@ std::string ClubFileProblem(const ClubFile& file) {
     if (c.country > kLastNationality)
         return "país desconhecido (" + std::to_string(c.country) + ")";
     if (c.short_name.empty()) return "time sem nome abreviado";
+    // The match day names the ground of every home game: a club needs one, as the editor asks.
+    if (c.stadium.empty()) return "time sem estádio";
     if (c.squad_complete == 0) return "o elenco está marcado como incompleto";
     return SquadProblem(CountPlayableSlots(file.squad), kOthersInACompleteSquad);
 }

@@ -160,19 +160,20 @@ bool IsUsableSquadSlot(const t_squad_file_record& squad, int index);
 // The editor's rule: at least one named goalkeeper and at least 11 other named players.
 bool IsClubSquadComplete(const t_squad_file_record& squad);
 
-// Text that draws as nothing: only spaces, non-breaking spaces (0xA0 in 1252) and control
-// bytes. Empty text is blank.
+// Text that draws as nothing: only invisible bytes (blanks, soft hyphens) and control bytes.
+// Empty text is blank.
 inline bool IsBlankText(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\xA0' || IsControlByte(c); });
+                       [](char c) { return IsInvisibleByte(c) || IsControlByte(c); });
 }
 
-// A name read from a teams file: its control bytes turned into spaces, the length kept, so
-// that what the editor writes back lines up as the file had it. A name with nothing visible left
-// is no name at all and reads as empty, so every "has it a name" test sees it as missing.
+// A name read from a teams file: its control and undefined bytes turned into spaces, the
+// length kept, so that what the editor writes back lines up as the file had it. A name with
+// nothing visible left is no name at all and reads as empty, so every "has it a name" test sees
+// it as missing.
 template <std::size_t N>
 void CleanNameRead(PString<N>& s) {
-    ReplaceControlBytes(s);
+    ReplaceUndrawableBytes(s);
     if (!s.empty() && IsBlankText(s.raw())) s.clear();
 }
 

@@ -48,18 +48,32 @@ inline bool IsControlByte(char c) {
     return b < 0x20 || b == 0x7F;
 }
 
+// A byte 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D): no font has a letter for it, and
+// the screens draw it as a box.
+inline bool IsUndefinedByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+// A byte that shows nothing of its own: a space, a no-break space (0xA0), or a soft hyphen
+// (0xAD), drawn only where a line breaks, which a name never does.
+inline bool IsInvisibleByte(char c) {
+    return c == ' ' || c == '\xA0' || c == '\xAD';
+}
+
 inline bool HasControlCharacters(std::string_view text) {
     // Through a lambda, not the function's address, so that the test is inlined into the loop:
     // a load tests every name of the game.
     return std::any_of(text.begin(), text.end(), [](char c) { return IsControlByte(c); });
 }
 
-// A name read from a file with its control bytes turned into spaces; the length stays.
+// A name read from a file with its control and undefined bytes turned into spaces; the length
+// stays.
 template <std::size_t N>
-void ReplaceControlBytes(PString<N>& s) {
+void ReplaceUndrawableBytes(PString<N>& s) {
     const std::size_t n = s.raw().size();
     for (std::size_t i = 0; i < n; ++i)
-        if (IsControlByte(s.bytes[i])) s.bytes[i] = ' ';
+        if (IsControlByte(s.bytes[i]) || IsUndefinedByte(s.bytes[i])) s.bytes[i] = ' ';
 }
 
 static_assert(sizeof(PString<25>) == 26);

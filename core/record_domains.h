@@ -44,10 +44,15 @@ inline std::uint64_t Word(const char* at) {
 // empties a match-day cell) and something besides blanks. A load asks it of every name of the
 // game, so a name of eight bytes or more is read eight at a time (its last eight read again
 // from its end). Inlined, so that a loop over the names keeps the constants at hand.
+// The load takes an undefined byte and a name of soft hyphens, which the game once kept from
+// what was typed and from teams databases: their saves still load. What the game writes now is
+// held to IsWritableName.
 [[gnu::always_inline]] inline bool IsDrawableName(std::string_view raw) {
     using namespace name_bytes;
     const std::size_t n = raw.size();
-    if (n < 8) return !HasControlCharacters(raw) && !IsBlankText(raw);
+    if (n < 8)
+        return !HasControlCharacters(raw) &&
+               !std::all_of(raw.begin(), raw.end(), [](char c) { return c == ' ' || c == '\xA0'; });
     std::uint64_t control = 0, visible = 0;
     for (std::size_t at = 0; at + 8 < n; at += 8) {
         const std::uint64_t x = Word(raw.data() + at);
@@ -60,24 +65,64 @@ inline std::uint64_t Word(const char* at) {
     return control == 0 && visible != 0;
 }
 
-// What keeps a name a player typed (a coach's, a successor's, a saved tactic's, the teams
-// database's in the editor) out of a save: the rule a load holds the saved names to, asked when
-// the name is typed, so that a name the load would refuse is refused by its window and never
-// written. A record keeps the name in 1252, cut to its capacity.
+// A name the game writes into a record: drawable, no byte drawn as a box, and something to see
+// besides blanks and soft hyphens. The typed names and the teams databases' names are held to it.
+inline bool IsWritableName(std::string_view raw) {
+    return IsDrawableName(raw) && !IsBlankText(raw) &&
+           std::none_of(raw.begin(), raw.end(), IsUndefinedByte);
+}
+
+// What keeps a name a player typed (a coach's, a successor's, a saved tactic's, a save's, the
+// teams database's in the editor) out of a save: the rule a name the game writes is held to,
+// asked when the name is typed, so that a name the load would refuse is refused by its window
+// and never written. A record keeps the name in 1252, a letter 1252 lacks as its plain letter,
+// without the blanks around it, cut to its capacity.
 enum class TypedNameFault {
     kNone,
-    kBlank,    // nothing kept but blanks, or nothing at all
-    kControl,  // a control byte anywhere in what was typed
+    kBlank,           // nothing kept but blanks and soft hyphens, or nothing at all
+    kControl,         // a control character anywhere in what was typed
+    kOutsideCodePage  // a character with neither a 1252 byte nor a plain letter (日, ж, an emoji)
 };
 
 inline constexpr std::string_view kNameControlCharactersMessage =
     "Os nomes não podem ter caracteres de controle (tabulação, quebra de linha...)";
+inline constexpr std::string_view kNameOutsideCodePageMessage =
+    "Os nomes só podem ter letras do alfabeto latino, algarismos e sinais de pontuação comuns";
+
+// The 1252 bytes a record of `capacity` keeps of a typed name: without the blanks around it,
+// cut to the capacity, and without the blanks the cut leaves at its end.
+inline std::string TypedNameBytes(std::string_view typed, std::size_t capacity) {
+    std::string bytes = Utf8ToCp1252(typed);
+    const auto first = std::find_if_not(bytes.begin(), bytes.end(), IsInvisibleByte);
+    bytes.erase(bytes.begin(), first);
+    if (bytes.size() > capacity) bytes.resize(capacity);
+    bytes.erase(std::find_if_not(bytes.rbegin(), bytes.rend(), IsInvisibleByte).base(),
+                bytes.end());
+    return bytes;
+}
+
+// The same name in UTF-8: what the record's name reads back once it is set.
+inline std::string TypedNameKept(std::string_view typed, std::size_t capacity) {
+    return Cp1252ToUtf8(TypedNameBytes(typed, capacity));
+}
+
+// Sets a record's name to what it keeps of a typed name.
+template <std::size_t N>
+void SetTypedName(PString<N>& name, std::string_view typed) {
+    name.set_raw(TypedNameBytes(typed, N));
+}
 
 inline TypedNameFault TypedNameFaultOf(std::string_view typed, std::size_t capacity) {
+    // The C1 controls (U+0080..U+009F) become undefined bytes or '?': control characters all.
+    for (std::size_t i = 0; i + 1 < typed.size(); ++i)
+        if (typed[i] == '\xC2' && static_cast<unsigned char>(typed[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(typed[i + 1]) >= 0x80)
+            return TypedNameFault::kControl;
     const std::string bytes = Utf8ToCp1252(typed);
     if (HasControlCharacters(bytes)) return TypedNameFault::kControl;
-    return IsDrawableName(std::string_view(bytes).substr(0, capacity)) ? TypedNameFault::kNone
-                                                                       : TypedNameFault::kBlank;
+    if (!HasCp1252Form(typed)) return TypedNameFault::kOutsideCodePage;
+    return IsWritableName(TypedNameBytes(typed, capacity)) ? TypedNameFault::kNone
+                                                           : TypedNameFault::kBlank;
 }
 
 // The window's message for a typed name: empty when a record of `capacity` may keep it,
@@ -89,6 +134,8 @@ inline std::string TypedNameProblem(std::string_view typed, std::size_t capacity
             return {};
         case TypedNameFault::kBlank:
             return std::string(missing);
+        case TypedNameFault::kOutsideCodePage:
+            return std::string(kNameOutsideCodePageMessage);
         case TypedNameFault::kControl:
             break;
     }

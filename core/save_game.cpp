@@ -18,12 +18,20 @@ namespace {
 std::string AskForSaveName(SaveGameDialogs& dialogs) {
     for (;;) {
         // The name field holds 30 characters; a 1252 name has one byte per character.
-        std::string name = dialogs.AskSaveName();
-        if (name.empty()) return {};
-        if (TypedNameFaultOf(name, name.size()) == TypedNameFault::kBlank) {
+        const std::string typed = dialogs.AskSaveName();
+        if (typed.empty()) return {};
+        const TypedNameFault fault = TypedNameFaultOf(typed, typed.size());
+        if (fault == TypedNameFault::kBlank) {
             dialogs.ShowError(kBlankSaveNameMessage);
             continue;
         }
+        if (fault == TypedNameFault::kOutsideCodePage) {
+            dialogs.ShowError(kNameOutsideCodePageMessage);
+            continue;
+        }
+        // The game's names keep what the code page lacks in plain letters, and the file takes
+        // the name the game keeps, so that the load window lists the game under its own name.
+        const std::string name = TypedNameKept(typed, typed.size());
         if (!IsAcceptableSaveName(name)) {
             dialogs.ShowError(kBadSaveNameMessage);
             continue;

@@ -24,8 +24,8 @@ bool IsAcceptableSaveName(std::string_view name) {
         name.find("..") != std::string_view::npos ||
         name.find_first_of("\\/:*?\"<>|") != std::string_view::npos)
         return false;
-    // The name is kept in the game state in 1252: a character without a 1252 form would come
-    // back as another name.
+    // The name is kept in the game state in 1252: a character without a 1252 byte would come
+    // back as another name (the save window gives its plain letters instead).
     return Cp1252ToUtf8(Utf8ToCp1252(name)) == name;
 }
 

@@ -39,7 +39,7 @@ const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
         {.name = "Edit1",                                                             \
          .class_name = "TEdit",                                                       \
          .bounds = {96, 36, 200, 21},                                                 \
-         .properties = {{"TabOrder", "0"}, {"MaxLength", "30"}}},                     \
+         .properties = {{"TabOrder", "0"}, {"MaxLength", "20"}}},                     \
         KV_CAPTION("Label2", "Posição:", 62),                                         \
         {.name = "ComboBox1",                                                         \
          .class_name = "TComboBox",                                                   \

@@ -19,7 +19,9 @@ constexpr LayoutFont kCaption = {"Tahoma", 8, fsBold, clWhite};
 const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
                                                       {"Transparent", "True"}};
 
-#define KV_ROW(label_name, caption_text, top, control_name, control_class, width, tab)      \
+// A caption and its control; an edit's last argument is its MaxLength: a name box takes no more
+// than the record keeps, so that nothing typed is cut without a word.
+#define KV_ROW(label_name, caption_text, top, control_name, control_class, width, tab, ...) \
     {.name = label_name,                                                                    \
      .class_name = "TLabel",                                                                \
      .bounds = {12, top + 3, 110, 16},                                                      \
@@ -29,7 +31,7 @@ const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
     {                                                                                       \
         .name = control_name, .class_name = control_class, .bounds = {124, top, width, 21}, \
         .properties = {                                                                     \
-            {"TabOrder", tab}                                                               \
+            {"TabOrder", tab} __VA_OPT__(, {"MaxLength", __VA_ARGS__})                      \
         }                                                                                   \
     }
 
@@ -40,11 +42,11 @@ const LayoutControl kForm4Controls[] = {
      .caption = "Editar Equipe",
      .font = {"Tahoma", 11, fsBold, clWhite},
      .properties = kPlain},
-    KV_ROW("Label1", "Nome completo:", 36, "Edit1", "TEdit", 200, "0"),
-    KV_ROW("Label2", "Nome abreviado:", 62, "Edit2", "TEdit", 200, "1"),
-    KV_ROW("Label3", "Técnico:", 88, "Edit3", "TEdit", 200, "2"),
-    KV_ROW("Label5", "Estádio:", 114, "Edit4", "TEdit", 200, "3"),
-    KV_ROW("Label6", "Capacidade:", 140, "Edit6", "TEdit", 80, "4"),
+    KV_ROW("Label1", "Nome completo:", 36, "Edit1", "TEdit", 200, "0", "25"),
+    KV_ROW("Label2", "Nome abreviado:", 62, "Edit2", "TEdit", 200, "1", "25"),
+    KV_ROW("Label3", "Técnico:", 88, "Edit3", "TEdit", 200, "2", "25"),
+    KV_ROW("Label5", "Estádio:", 114, "Edit4", "TEdit", 200, "3", "30"),
+    KV_ROW("Label6", "Capacidade:", 140, "Edit6", "TEdit", 80, "4", "6"),
     KV_ROW("Label7", "Nível Inicial:", 166, "ComboBox1", "TComboBox", 60, "5"),
     KV_ROW("Label8", "Reputação:", 192, "ComboBox2", "TComboBox", 120, "6"),
     KV_ROW("Label9", "País:", 218, "combo1", "TComboBox", 200, "7"),

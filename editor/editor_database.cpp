@@ -114,7 +114,7 @@ PlayerFields Sanitised(PlayerFields f) {
 }
 
 void PutClubSlot(t_squad_file_record& s, int i, const PlayerFields& f) {
-    s.player_names[i].set(f.name);
+    SetTypedName(s.player_names[i], f.name);
     s.position[i] = static_cast<std::uint8_t>(f.position);
     s.side[i] = static_cast<std::uint8_t>(f.side);
     s.characteristic1[i] = static_cast<std::uint8_t>(f.characteristic1);
@@ -125,7 +125,7 @@ void PutClubSlot(t_squad_file_record& s, int i, const PlayerFields& f) {
 }
 
 void PutNationalSlot(t_national_team_file_record& n, int i, const PlayerFields& f) {
-    n.player_names[i].set(f.name);
+    SetTypedName(n.player_names[i], f.name);
     n.position[i] = f.position;
     n.side[i] = static_cast<std::uint8_t>(f.side);
     n.characteristic1[i] = f.characteristic1;
@@ -340,10 +340,10 @@ std::string EditorDatabase::AddClub(const NewClubFields& f, int* added) {
     t_club_file_record& c = e.club;
     c.file_name.set(f.file_name);
     c.version = kClubFileVersion;
-    c.short_name.set(f.short_name);
-    c.full_name.set(f.full_name);
-    c.coach_name.set(f.coach_name);
-    c.stadium.set(f.stadium);
+    SetTypedName(c.short_name, f.short_name);
+    SetTypedName(c.full_name, f.full_name);
+    SetTypedName(c.coach_name, f.coach_name);
+    SetTypedName(c.stadium, f.stadium);
     c.capacity = capacity;
     c.country = static_cast<std::uint8_t>(f.country);
     c.level = static_cast<std::uint8_t>(std::clamp(f.level, 0, 25));
@@ -382,11 +382,11 @@ std::string EditorDatabase::EditClub(int club, const ClubChanges& ch) {
                 return problem;
     return ChangeClub(club, [&](EditorClub& e) -> std::string {
         t_club_file_record& c = e.club;
-        if (!ch.full_name.empty()) c.full_name.set(ch.full_name);
-        if (!ch.short_name.empty()) c.short_name.set(ch.short_name);
-        if (!ch.coach_name.empty()) c.coach_name.set(ch.coach_name);
+        if (!ch.full_name.empty()) SetTypedName(c.full_name, ch.full_name);
+        if (!ch.short_name.empty()) SetTypedName(c.short_name, ch.short_name);
+        if (!ch.coach_name.empty()) SetTypedName(c.coach_name, ch.coach_name);
         if (ch.level >= 0) c.level = static_cast<std::uint8_t>(std::min(ch.level, 25));
-        if (!ch.stadium.empty()) c.stadium.set(ch.stadium);
+        if (!ch.stadium.empty()) SetTypedName(c.stadium, ch.stadium);
         if (ch.country >= 0) {
             if (ch.country > kLastRealCountry) return "País não informado";
             c.country = static_cast<std::uint8_t>(ch.country);
@@ -454,7 +454,7 @@ std::string EditorDatabase::AddNationalTeam(const NationalTeamFields& f) {
         return problem;
     if (HasControlCharacters(f.picture_name)) return std::string(kNameControlCharactersMessage);
     return ChangeNationalTeam(f.country, [&](t_national_team_file_record& n) -> std::string {
-        n.coach_name.set(f.coach_name);
+        SetTypedName(n.coach_name, f.coach_name);
         n.country = f.country;
         n.back_colour = f.back_colour;
         n.text_colour = f.text_colour;
@@ -471,7 +471,7 @@ std::string EditorDatabase::EditNationalTeam(int country, const NationalTeamFiel
         !problem.empty())
         return problem;
     return ChangeNationalTeam(country, [&](t_national_team_file_record& n) -> std::string {
-        n.coach_name.set(f.coach_name);
+        SetTypedName(n.coach_name, f.coach_name);
         n.back_colour = f.back_colour;
         n.text_colour = f.text_colour;
         n.level = std::clamp(f.level, 1, 25);

@@ -368,7 +368,7 @@ int HumanLineup::SaveTactic(std::string_view name) const {
     t.coach = LineupCoach(data_, team_);
     for (int s = 1; s <= kShirtCount; ++s) t.players[s - 1] = shirt(s).player;
     for (int s = 1; s <= kStarterShirts; ++s) t.positions[s - 1] = shirt(s).position;
-    t.name.set(name);
+    SetTypedName(t.name, name);
     t.formation.set(FormationText());
     data_.saved_tactics.push_back(t);
     return static_cast<int>(data_.saved_tactics.size()) - 1;

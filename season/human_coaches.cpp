@@ -19,7 +19,7 @@ int AddHumanCoach(GameData& data, const std::string& name) {
     if (slot == std::end(gs.human_coaches) || !CoachNameProblem(name).empty()) return -1;
     const int coach = static_cast<int>(data.coaches.size());
     t_coach& c = data.coaches.emplace_back();
-    c.name.set(name);
+    SetTypedName(c.name, name);
     c.division = gs.league_format == kDivisionsOf20 ? 2 : 4;
     c.club = -1;
     c.last_club = -1;

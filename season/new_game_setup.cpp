@@ -8,6 +8,7 @@
 #include "core/money_text.h"
 #include "core/national_team_file.h"
 #include "core/options.h"
+#include "core/record_domains.h"
 #include "core/record_sort.h"
 #include "core/text_tables.h"
 #include "platform/base/files.h"
@@ -376,7 +377,7 @@ std::string ChooseHumanClub(NewGameSetup& setup, int club, std::string_view name
         const int league = FindLeagueConfig(world, team.country);
         if (league >= 0) world.league_configs[league].has_human_club = 1;
     }
-    world.human_coach_names[coach - 1].set(name);
+    SetTypedName(world.human_coach_names[coach - 1], name);
     world.human_coach_nationalities[coach - 1] =
         nationality >= 0 && nationality < kRealCountries ? nationality : kHomeCountry;
     return {};

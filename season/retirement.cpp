@@ -156,17 +156,10 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
 }
 
 std::string SuccessorName(std::string_view typed) {
-    const std::string bytes = Utf8ToCp1252(typed);
-    const auto blank = [](char c) { return c == ' ' || c == '\xA0'; };
-    const auto first = std::find_if_not(bytes.begin(), bytes.end(), blank);
-    const auto last = std::find_if_not(bytes.rbegin(), bytes.rend(), blank).base();
-    if (first >= last) return {};
-    std::string name =
-        Cp1252ToUtf8(std::string_view(&*first, static_cast<std::size_t>(last - first)));
     // A line break or a tab would break the squad lists' rows, and the load refuses it.
-    if (TypedNameFaultOf(name, decltype(t_player::name)::kCapacity) != TypedNameFault::kNone)
-        return {};
-    return name;
+    constexpr std::size_t kCapacity = decltype(t_player::name)::kCapacity;
+    if (TypedNameFaultOf(typed, kCapacity) != TypedNameFault::kNone) return {};
+    return TypedNameKept(typed, kCapacity);
 }
 
 int PromoteYouth(GameData& data, int player, const std::string& name, int position) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
+#include "platform/window/message_box.h"
 #include "platform/window/screen.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -59,7 +61,7 @@ const LayoutControl kControls[] = {
     {.name = "Edit1",
      .class_name = "TEdit",
      .bounds = {14, 226, 220, 21},
-     .properties = {{"MaxLength", "30"}, {"TabOrder", "0"}}},
+     .properties = {{"MaxLength", "20"}, {"TabOrder", "0"}}},
     {.name = "Label5",
      .class_name = "TMarkupLabel",
      .bounds = {14, 256, 324, 16},
@@ -112,9 +114,17 @@ TForm48::TForm48(int player) : Form("Form48"), player_(player) {
 }
 
 void TForm48::RetireClick() {
-    // A name of only blanks does nothing, as an empty one does: the rule refuses both.
-    successor_ = PromoteYouth(Game(), player_, ControlNamed<Edit>(*this, "Edit1").Text(),
-                              ControlNamed<ComboBox>(*this, "combopos").ItemIndex());
+    // A name of only blanks does nothing, as an empty one does: the rule refuses both. One with
+    // a character no record keeps says why.
+    const std::string typed = ControlNamed<Edit>(*this, "Edit1").Text();
+    constexpr std::size_t kKept = decltype(t_player::name)::kCapacity;
+    if (const TypedNameFault fault = TypedNameFaultOf(typed, kKept);
+        fault == TypedNameFault::kControl || fault == TypedNameFault::kOutsideCodePage) {
+        ShowMessage(TypedNameProblem(typed, kKept, {}));
+        return;
+    }
+    successor_ =
+        PromoteYouth(Game(), player_, typed, ControlNamed<ComboBox>(*this, "combopos").ItemIndex());
     if (successor_ >= 0) Close();
 }
 

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace kv {
 namespace {
 
-// The names as the screens take them, byte by byte: no control byte, something besides blanks.
+// The names as the load takes them, byte by byte: no control byte, something besides blanks
+// (spaces and no-break spaces).
 bool DrawableByteByByte(std::string_view raw) {
-    return !HasControlCharacters(raw) && !IsBlankText(raw);
+    return !HasControlCharacters(raw) &&
+           !std::all_of(raw.begin(), raw.end(), [](char c) { return c == ' ' || c == '\xA0'; });
 }
 
 // Names of every length a record holds (up to 30 bytes), read eight bytes at a time: a control
@@ -52,44 +55,89 @@ TEST(RecordDomains, NamesReadEightBytesAtATimeAsByteByByte) {
     EXPECT_TRUE(IsPictureName("flamengo"));
 }
 
-// A typed name as its record keeps it: in 1252, cut to the record's capacity, held to the rule
-// the load holds the saved names to; a control character is refused wherever it was typed.
+// A typed name as its record keeps it: in 1252 (a letter 1252 lacks as its plain letter),
+// without the blanks around it, cut to the record's capacity, held to the rule the game writes
+// its names by; a control character is refused wherever it was typed, and so is a character
+// with neither a 1252 byte nor a plain letter.
 TEST(RecordDomains, TypedNamesAreHeldToTheLoadsRuleAsTheirRecordKeepsThem) {
     using F = TypedNameFault;
     const struct {
         std::string typed;
         std::size_t capacity;
         TypedNameFault fault;
+        std::string kept;  // what the record reads back, where the rule takes the name
     } cases[] = {
-        {"Ana Silva", 25, F::kNone},
-        {"Zé Müller", 25, F::kNone},
-        {"  Ana  ", 25, F::kNone},           // blanks around a name are the window's to keep
-        {"Ana\xE2\x82\xAC", 25, F::kNone},   // a euro sign has its 1252 byte
-        {"\xF0\x9F\x98\x80", 25, F::kNone},  // no 1252 form: kept as "?"
-        {"", 25, F::kBlank},
-        {"   ", 25, F::kBlank},
-        {"\u00A0\u00A0", 25, F::kBlank},                  // no-break spaces draw as nothing as well
-        {std::string(25, ' ') + "Silva", 25, F::kBlank},  // the name is cut before it shows
-        {std::string(24, ' ') + "Silva", 25, F::kNone},
-        {"Ana\tSilva", 25, F::kControl},
-        {"\x01", 25, F::kControl},
-        {"Ana\x7F", 25, F::kControl},
-        {"\n", 25, F::kControl},
-        {std::string(30, 'x') + "\r", 25, F::kControl},  // past the capacity as well
+        {"Ana Silva", 25, F::kNone, "Ana Silva"},
+        {"Zé Müller", 25, F::kNone, "Zé Müller"},
+        {"  Bruno Lima  ", 25, F::kNone, "Bruno Lima"},  // the blanks around a name are dropped
+        {"\u00A0Ana\u00AD", 25, F::kNone, "Ana"},
+        {"Ana\xE2\x82\xAC", 25, F::kNone, "Ana€"},     // a euro sign has its 1252 byte
+        {"Đorđe Čolić", 20, F::kNone, "Dorde Colic"},  // letters 1252 lacks, in plain letters
+        {"Łukasz Bło\u0301ński", 25, F::kNone, "Lukasz Blonski"},
+        {"Ștefan Țurcan", 25, F::kNone, "Stefan Turcan"},
+        {"Œdipo Šuker", 25, F::kNone, "Œdipo Šuker"},  // these 1252 has
+        {"Araraquára Ação São João Paulo", 25, F::kNone, "Araraquára Ação São João"},
+        {std::string(25, ' ') + "Silva", 25, F::kNone, "Silva"},
+        {"\xF0\x9F\x98\x80", 25, F::kOutsideCodePage, ""},  // an emoji: no 1252 form at all
+        {"Жора", 25, F::kOutsideCodePage, ""},
+        {"Ana 日本", 25, F::kOutsideCodePage, ""},
+        {"Ana\xC3", 25, F::kOutsideCodePage, ""},  // malformed
+        {"", 25, F::kBlank, ""},
+        {"   ", 25, F::kBlank, ""},
+        {"\u00A0\u00A0", 25, F::kBlank, ""},         // no-break spaces draw as nothing as well
+        {"\u00AD\u00AD \u00AD", 25, F::kBlank, ""},  // and soft hyphens
+        {"Ana\tSilva", 25, F::kControl, ""},
+        {"\x01", 25, F::kControl, ""},
+        {"Ana\x7F", 25, F::kControl, ""},
+        {"\n", 25, F::kControl, ""},
+        {std::string(30, 'x') + "\r", 25, F::kControl, ""},  // past the capacity as well
+        {"Ana\u0081", 25, F::kControl, ""},                  // 1252 leaves the byte undefined
+        {"Ana\u0085", 25, F::kControl, ""},                  // a control character of Latin-1
+        {"\u009D", 25, F::kControl, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TypedNameFaultOf(c.typed, c.capacity), c.fault) << '"' << c.typed << '"';
+        SCOPED_TRACE('"' + c.typed + '"');
+        EXPECT_EQ(TypedNameFaultOf(c.typed, c.capacity), c.fault);
         const std::string problem = TypedNameProblem(c.typed, c.capacity, "Digite o nome");
         EXPECT_EQ(problem, c.fault == F::kNone    ? ""
                            : c.fault == F::kBlank ? "Digite o nome"
-                                                  : std::string(kNameControlCharactersMessage))
-            << '"' << c.typed << '"';
-        // Whatever the rule lets through, a record keeps and the load takes.
+                           : c.fault == F::kOutsideCodePage
+                               ? std::string(kNameOutsideCodePageMessage)
+                               : std::string(kNameControlCharactersMessage));
+        // Whatever the rule lets through, a record keeps as the rule says and the load takes.
         if (c.fault == F::kNone) {
-            PString<25> kept;
-            kept.set(c.typed);
-            EXPECT_TRUE(IsDrawableName(kept.raw())) << '"' << c.typed << '"';
+            EXPECT_EQ(TypedNameKept(c.typed, c.capacity), c.kept);
+            PString<30> kept;
+            SetTypedName(kept, TypedNameKept(c.typed, c.capacity));
+            EXPECT_EQ(kept.str(), c.kept);
+            EXPECT_TRUE(IsWritableName(kept.raw()));
+            EXPECT_TRUE(IsDrawableName(kept.raw()));
         }
+    }
+}
+
+// What older games kept (an undefined byte of 1252, a name of soft hyphens) still loads; what
+// the game writes now never holds it, and a teams file's reader mends it as it reads.
+TEST(RecordDomains, UndefinedBytesAndSoftHyphensAreMendedOnReadingAndStillLoad) {
+    const struct {
+        std::string raw;
+        std::string read;  // as a teams file's reader leaves it
+    } cases[] = {
+        {"Jo\x81o", "Jo o"},
+        {"\x8D\x8F\x90\x9D", ""},
+        {"\xAD\xAD", ""},
+        {std::string(12, '\xAD'), ""},
+        // A soft hyphen beside letters shows nothing and harms nothing.
+        {"Ana\xAD", "Ana\xAD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_TRUE(IsDrawableName(c.raw)) << "a save of an older game holding it loads";
+        EXPECT_EQ(IsWritableName(c.raw), c.raw == c.read);
+        PString<25> name;
+        name.set_raw(c.raw);
+        CleanNameRead(name);
+        EXPECT_EQ(name.raw(), c.read);
     }
 }
 

@@ -575,9 +575,8 @@ TEST(EditorFields, NamesWithControlCharactersAreRefused) {
 // the saves of every game made from the file.
 TEST(EditorFields, NamesOfBlanksAreRefusedAsEmptyOnes) {
     RefusedNamesFolder folder;
-    const std::string beyond_what_is_kept = std::string(30, ' ') + "Longe";
     for (const std::string& blank : {std::string("   "), std::string("\u00A0\u00A0"),
-                                     std::string(" \u00A0 "), beyond_what_is_kept}) {
+                                     std::string(" \u00A0 "), std::string("\u00AD \u00AD")}) {
         for (const NameCommand& c : NameCommands()) {
             // A player's edit takes a field of plain blanks as one left alone.
             if (c.blanks_keep_the_name && blank == "   ") continue;

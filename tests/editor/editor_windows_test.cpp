@@ -1112,12 +1112,15 @@ TEST_F(EditorWindowsTest, EveryNameFieldRefusesANameTheGamesLoadRefusesAndWrites
     const struct {
         bool typed;
         std::string text;
-        bool blank;
+        std::string_view message;  // empty: the field's own words for a missing name
     } names[] = {
-        {true, "   ", true},
-        {true, "\u00A0\u00A0", true},
-        {false, "Ana\tSilva", false},
-        {false, "\x01", false},
+        {true, "   ", {}},
+        {true, "\u00A0\u00A0", {}},
+        {true, "\u00AD\u00AD", {}},
+        {false, "Ana\tSilva", kNameControlCharactersMessage},
+        {false, "\x01", kNameControlCharactersMessage},
+        {false, "Ana\u0081", kNameControlCharactersMessage},
+        {true, "Жора", kNameOutsideCodePageMessage},
     };
     const std::map<std::string, std::string> before = FolderBytes(folder_.teams());
     for (const auto& f : fields) {
@@ -1139,7 +1142,7 @@ TEST_F(EditorWindowsTest, EveryNameFieldRefusesANameTheGamesLoadRefusesAndWrites
                 d_.Click("BitBtn1");
                 ASSERT_FALSE(d_.Messages().empty());
                 EXPECT_EQ(d_.Messages().back(),
-                          n.blank ? f.missing : std::string(kNameControlCharactersMessage));
+                          n.message.empty() ? f.missing : std::string(n.message));
                 edit.ParentForm()->SetModalResult(mrCancel);
             });
             d_.Click(d_.Get(main, f.opener));

@@ -22,14 +22,11 @@
 namespace kv {
 namespace {
 
-// Blanks as far as a coach's record keeps the name, and then a name.
-const std::string kCutToBlanks = std::string(25, ' ') + "Longe";
-
-// Names a load refuses as they would be kept: blanks alone, no-break spaces, blanks as far as a
-// record keeps the name, control characters.
+// Names no record may keep: blanks alone, no-break spaces, soft hyphens, control characters,
+// a byte 1252 leaves undefined, characters with no 1252 form.
 const std::vector<std::string>& RefusedNames() {
-    static const std::vector<std::string> names = {"   ",         "\u00A0\u00A0", kCutToBlanks,
-                                                   "Ana\tSilva", "\x01",         "Ana\n"};
+    static const std::vector<std::string> names = {
+        "   ", "\u00A0\u00A0", "\u00AD\u00AD", "Ana\tSilva", "\x01", "Ana\n", "Ana\u0081", "Жора"};
     return names;
 }
 
@@ -62,19 +59,23 @@ TEST(TypedNames, EveryRuleRefusesANameTheLoadRefusesAndTheNextSaveLoads) {
         SCOPED_TRACE('"' + name + '"');
         EXPECT_FALSE(CoachNameProblem(name).empty());
         EXPECT_EQ(AddHumanCoach(data, name), -1);
-        // The successor's window takes the blanks around a name away: what is left names him.
-        if (name != kCutToBlanks) {
-            EXPECT_EQ(PromoteYouth(data, squad.front(), name, 4), -1);
-        }
+        EXPECT_EQ(PromoteYouth(data, squad.front(), name, 4), -1);
         EXPECT_EQ(lineup.SaveTactic(name), -1);
         EXPECT_TRUE(WriteSavedGame(data) == before) << "the game changed";
     }
     test::ExpectSameGameAfterLoad("after the refusals");
 
-    // The same rules take a name the load takes, and the game still saves.
-    ASSERT_GE(AddHumanCoach(data, " Zé  Novo "), 0);
-    ASSERT_GE(lineup.SaveTactic(" Ataque"), 0);
-    ASSERT_GE(PromoteYouth(data, squad.front(), "  Zé Júnior ", 4), 0);
+    // The same rules take a name the load takes, without the blanks around it and with the
+    // letters 1252 lacks in plain letters, and the game still saves.
+    const int coach = AddHumanCoach(data, " Zé  Novo ");
+    ASSERT_GE(coach, 0);
+    EXPECT_EQ(data.coaches[static_cast<std::size_t>(coach)].name.str(), "Zé  Novo");
+    const int tactic = lineup.SaveTactic(" Ataque\u00A0");
+    ASSERT_GE(tactic, 0);
+    EXPECT_EQ(data.saved_tactics[static_cast<std::size_t>(tactic)].name.str(), "Ataque");
+    const int successor = PromoteYouth(data, squad.front(), "  Đorđe Čolić ", 4);
+    ASSERT_GE(successor, 0);
+    EXPECT_EQ(data.players[static_cast<std::size_t>(successor)].name.str(), "Dorde Colic");
     test::ExpectSameGameAfterLoad("after names the load takes");
 }
 
@@ -105,6 +106,15 @@ TEST(TypedNames, ANewGameMendsTheNamesOfItsTeamsDatabaseAndItsSaveLoads) {
         c.full_name.set("\x7F");
     });
     edited([](t_club_file_record& c, t_squad_file_record&) { c.short_name.set(" \t "); });
+    // Bytes drawn as boxes turn into blanks, and a name of soft hyphens is no name either.
+    edited([](t_club_file_record& c, t_squad_file_record& s) {
+        c.short_name.set_raw(std::string("Clube\x81") + "Caixa");
+        c.coach_name.set_raw("\xAD\xAD");
+        s.player_names[1].set_raw("\xAD\xAD\xAD");
+        s.player_names[2].set_raw("Jo\x8Fo");
+        s.player_names[3].set_raw("\x9D\x90");
+    });
+    edited([](t_club_file_record& c, t_squad_file_record&) { c.short_name.set_raw("\xAD \x8D"); });
     folder.AddNationalTeam(kHomeCountry, 12, 18, [](t_national_team_file_record& n) {
         n.coach_name.set("Ana\tSilva");
         n.player_names[1].set("\x1B");
@@ -120,12 +130,12 @@ TEST(TypedNames, ANewGameMendsTheNamesOfItsTeamsDatabaseAndItsSaveLoads) {
     ASSERT_EQ(game.StartNewGame(setup), "");
     const GameData& data = Game();
     for (const t_team& team : data.teams)
-        EXPECT_TRUE(IsDrawableName(team.name.raw())) << '"' << team.name.str() << '"';
+        EXPECT_TRUE(IsWritableName(team.name.raw())) << '"' << team.name.str() << '"';
     for (std::size_t p = 1; p < data.players.size(); ++p)
-        EXPECT_TRUE(IsDrawableName(data.players[p].name.raw()))
+        EXPECT_TRUE(IsWritableName(data.players[p].name.raw()))
             << '"' << data.players[p].name.str() << '"';
     for (const t_national_team_entry& entry : data.national_team_list) {
-        EXPECT_TRUE(IsDrawableName(entry.coach_name.raw())) << entry.country;
+        EXPECT_TRUE(IsWritableName(entry.coach_name.raw())) << entry.country;
         EXPECT_NE(entry.country, 3) << "a national team whose coach is blanks is not played";
     }
     const auto named = [&](std::string_view name) {
@@ -134,8 +144,9 @@ TEST(TypedNames, ANewGameMendsTheNamesOfItsTeamsDatabaseAndItsSaveLoads) {
     };
     EXPECT_TRUE(named("Clube Tab"));
     EXPECT_TRUE(named("Clube Controle"));
+    EXPECT_TRUE(named("Clube Caixa"));
     EXPECT_TRUE(std::none_of(data.coaches.begin(), data.coaches.end(), [](const t_coach& c) {
-        return !c.name.empty() && !IsDrawableName(c.name.raw());
+        return !c.name.empty() && !IsWritableName(c.name.raw());
     }));
     test::ExpectSameGameAfterLoad("new game");
     game.PlayRound();

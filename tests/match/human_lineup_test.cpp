@@ -258,7 +258,7 @@ TEST_F(HumanLineupTest, SavedTacticsAreKeptForTheirTeamAndCoach) {
     // nothing is filed.
     for (const std::string& bad :
          {std::string(), std::string("   "), std::string("\u00A0"), std::string("Ana\tSilva"),
-          std::string("\x01"), std::string(20, ' ') + "Longe"})
+          std::string("\x01"), std::string("\u00AD\u00AD"), std::string("Жора")})
         EXPECT_EQ(l.SaveTactic(bad), -1) << '"' << bad << '"';
     EXPECT_TRUE(Game().saved_tactics.empty());
     const int a = l.SaveTactic("Ataque");

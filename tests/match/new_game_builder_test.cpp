@@ -12,6 +12,7 @@
 #include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "core/random.h"
+#include "core/record_domains.h"
 #include "core/text_tables.h"
 #include "season/new_game_setup.h"
 #include "tests/match/new_game_world.h"
@@ -493,6 +494,40 @@ TEST_F(SmallGame, NamesOfBlanksAndControlBytesAreNoNames) {
 
 // A national-team file's starter flag is an int32 a damaged file can hold anything in; it
 // reaches the game as the club file's byte does: non-zero a regular starter, zero not.
+// A club whose stadium name the reader mends away (control and undefined bytes, blanks, soft
+// hyphens) has no ground to name on its match days: the setup leaves it out and says why, as it
+// does a club with no name. A stadium with something left to show plays.
+TEST_F(SmallGame, AClubWhoseStadiumNameIsMendedAwayIsLeftOutAndNamed) {
+    folder.AddClubs(3, 22);
+    const struct {
+        std::string raw;
+        bool skipped;
+    } rows[] = {{"", true},
+                {"\r\n", true},
+                {"\x81\x8D \x9D", true},
+                {"\xAD\xAD\xA0", true},
+                {"Arena\x90\xAD", false}};
+    std::vector<std::string> files;
+    for (const auto& row : rows)
+        files.push_back(
+            folder.AddClub(3, ClubOptions().Edit([&](t_club_file_record& c, t_squad_file_record&) {
+                c.stadium.set_raw(row.raw);
+            })));
+    Prepare(false);
+    const std::string notice = SkippedFilesNotice(setup.scan);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(notice.find(files[i] + ": time sem estádio") != std::string::npos,
+                  rows[i].skipped)
+            << "row " << i << notice;
+    const NewGameOutcome outcome = BuildNewGame(setup, folder.teams());
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    for (const t_team& team : Game().teams) {
+        if (!team.stadium.empty()) {
+            EXPECT_TRUE(IsWritableName(team.stadium.raw())) << team.name.str();
+        }
+    }
+}
+
 TEST_F(SmallGame, AnyStarterFlagOfAFileIsAStarterOrNot) {
     const std::vector<std::int32_t> flags = {0, 1, 7, -1, INT_MIN, INT_MAX, 255};
     folder.AddClubs(3, 21);

@@ -424,7 +424,8 @@ TEST_F(ClubChoiceTest, ANameTheLoadRefusesIsRefusedAndNothingStored) {
     } cases[] = {
         {"   ", kCoachNameMissing},
         {"\u00A0\u00A0", kCoachNameMissing},
-        {std::string(25, ' ') + "Ana", kCoachNameMissing},  // blanks as far as the name is kept
+        {"\u00AD \u00AD", kCoachNameMissing},  // soft hyphens show nothing either
+        {"Жора", kNameOutsideCodePageMessage},
         {"Ana\tSilva", kNameControlCharactersMessage},
         {"\x01", kNameControlCharactersMessage},
         {"Ana\n", kNameControlCharactersMessage},
@@ -437,8 +438,9 @@ TEST_F(ClubChoiceTest, ANameTheLoadRefusesIsRefusedAndNothingStored) {
         EXPECT_TRUE(world.human_coach_names[0].empty());
         EXPECT_EQ(world.human_coach_nationalities[0], -1);
     }
-    ASSERT_EQ(ChooseHumanClub(setup, club, " Ana ", 29), "");
-    EXPECT_EQ(world.human_coach_names[0].str(), " Ana ");
+    // Blanks as far as the name is kept, before it, are dropped with the rest around it.
+    ASSERT_EQ(ChooseHumanClub(setup, club, std::string(25, ' ') + "Ana Čolić ", 29), "");
+    EXPECT_EQ(world.human_coach_names[0].str(), "Ana Colic");
 }
 
 TEST_F(ClubChoiceTest, DivisionsOfTwentyAreListedByNameAndTheFourthCanBeRegional) {

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "core/game_data.h"
+#include "core/record_domains.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
 #include "platform/base/files.h"
@@ -108,8 +109,8 @@ TEST_F(SaveGameTest, AnExistingNameAsksBeforeOverwriting) {
 }
 
 TEST_F(SaveGameTest, NamesTheFileSystemCannotHoldAreRefused) {
-    const std::string refused[] = {"a/b",  "a\\b", "..",  "x..y",    "c:d",       "a*",
-                                   "que?", "<a>",  "a|b", "aspas\"", "tab\there", "日本"};
+    const std::string refused[] = {"a/b",  "a\\b", "..",  "x..y",    "c:d",      "a*",
+                                   "que?", "<a>",  "a|b", "aspas\"", "tab\there"};
     for (const std::string& name : refused) {
         Game().game_state.save_name.clear();
         dialogs_.log.clear();
@@ -123,6 +124,18 @@ TEST_F(SaveGameTest, NamesTheFileSystemCannotHoldAreRefused) {
     for (const std::string name : {"Campeão de 2015", "a.b", "  espaço"})
         EXPECT_TRUE(IsAcceptableSaveName(name)) << name;
     EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"ok.s14"});
+}
+
+// A save's name is a typed name like any other: a character the game cannot keep is refused
+// with the names' message, a letter the code page lacks is kept as its plain letter, and the
+// blanks around the name are dropped; the file takes the name the game keeps.
+TEST_F(SaveGameTest, ANameIsKeptInPlainLettersAndACharacterWithoutOneIsRefused) {
+    dialogs_.names = {"日本", "  Đorđe Čolić  "};
+    ASSERT_TRUE(SaveGame(dialogs_));
+    EXPECT_EQ(dialogs_.log, (std::vector<std::string>{
+                                "name?", std::string(kNameOutsideCodePageMessage), "name?"}));
+    EXPECT_EQ(Game().game_state.save_name.str(), "Dorde Colic.s14");
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Dorde Colic.s14"});
 }
 
 // A name of blanks alone would be listed as nothing by the load window: refused with its own

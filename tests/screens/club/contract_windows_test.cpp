@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money_text.h"
+#include "core/record_domains.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/keys.h"
@@ -109,21 +111,40 @@ TEST_F(ContractWindowTest, RetirementPromotesTheYouthUnderTheChosenName) {
     driver_->Pump();
     driver_->SavePng("retirement_window.png");
     const std::size_t players = Game().players.size();
-    // No name, or none a saved game could keep: nothing happens and the window stays open.
-    for (const char* refused : {"", "   ", " \xC2\xA0 ", "Zé\tCarlos", "\n", "\x01"}) {
+    // No name, or none a saved game could keep: nothing happens and the window stays open; a
+    // name with a character no record keeps is refused with a message saying so.
+    const struct {
+        const char* refused;
+        std::string_view message;
+    } cases[] = {{"", {}},
+                 {"   ", {}},
+                 {" \xC2\xA0 ", {}},
+                 {"\u00AD", {}},
+                 {"Zé\tCarlos", kNameControlCharactersMessage},
+                 {"\n", kNameControlCharactersMessage},
+                 {"\x01", kNameControlCharactersMessage},
+                 {"Жора", kNameOutsideCodePageMessage}};
+    for (const auto& [refused, message] : cases) {
         driver_->Get<Edit>("Edit1").SetText(refused);
+        const std::size_t messages = driver_->Messages().size();
+        if (!message.empty()) driver_->AnswerModal(mrOk);
         form.RetireClick();
+        ASSERT_EQ(driver_->Messages().size(), messages + !message.empty()) << refused;
+        if (!message.empty()) {
+            EXPECT_EQ(driver_->Messages().back(), message);
+        }
         EXPECT_EQ(form.successor(), -1) << refused;
         EXPECT_TRUE(form.Visible()) << refused;
         EXPECT_EQ(Game().players.size(), players) << refused;
         EXPECT_EQ(Game().players[player_].team, user_) << refused;
     }
-    driver_->Get<Edit>("Edit1").SetText("  Joãozinho ");
+    // The letters the record's code page lacks are kept as their plain letters.
+    driver_->Get<Edit>("Edit1").SetText("  Joãozinho Čolić ");
     form.RetireClick();
     const int youth = form.successor();
     ASSERT_GT(youth, player_);
     EXPECT_FALSE(form.Visible());
-    EXPECT_EQ(Game().players[youth].name.str(), "Joãozinho");
+    EXPECT_EQ(Game().players[youth].name.str(), "Joãozinho Colic");
     EXPECT_EQ(Game().players[youth].team, user_);
     EXPECT_EQ(Game().teams[user_].squad_size, squad);
 }

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/club_file.h"
+#include "core/game_data.h"
+#include "core/national_team_file.h"
 #include "core/options.h"
+#include "core/saved_game_files.h"
 #include "core/text_tables.h"
 #include "core/wording_check.h"
 #include "platform/window/layout_check.h"
@@ -113,6 +119,93 @@ TEST(WindowLayouts, EveryCaptionAndMessageIsWrittenWithoutSlips) {
     for (const auto& [where, text] : texts)
         EXPECT_TRUE(WordingFaults(text).empty()) << where << Lines(WordingFaults(text));
     EXPECT_GT(texts.size(), 1500u);
+}
+
+// Every edit box of every window is placed here: a name box with the characters its record
+// keeps, or a box for a number or a search. A name box takes no more than its record keeps, so
+// that what is typed is never cut without a word; a box no row places fails the test until it
+// is placed.
+TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
+    constexpr std::size_t kNoName = 0;
+    constexpr std::size_t kClubName = decltype(t_club_file_record::full_name)::kCapacity;
+    constexpr std::size_t kShortName = decltype(t_club_file_record::short_name)::kCapacity;
+    constexpr std::size_t kClubCoach = decltype(t_club_file_record::coach_name)::kCapacity;
+    constexpr std::size_t kStadium = decltype(t_club_file_record::stadium)::kCapacity;
+    constexpr std::size_t kFileName = decltype(t_club_file_record::file_name)::kCapacity;
+    constexpr std::size_t kNationalCoach =
+        std::min(decltype(t_national_team_file_record::coach_name)::kCapacity,
+                 decltype(t_national_team_entry::coach_name)::kCapacity);
+    constexpr std::size_t kHumanCoach =
+        std::min(decltype(t_coach::name)::kCapacity,
+                 decltype(GameData::human_coach_names)::value_type::kCapacity);
+    static_assert(kMaxSaveNameLength <= decltype(t_game_state::save_name)::kCapacity);
+    static_assert(kPlayerNameKept <= decltype(t_player::name)::kCapacity);
+    const struct {
+        std::string_view window, box;
+        std::size_t kept;  // kNoName for a box of numbers or a search
+    } boxes[] = {
+        {"Form48", "Edit1", decltype(t_player::name)::kCapacity},  // the retiree's successor
+        {"Form90", "Edit1", decltype(t_saved_tactic::name)::kCapacity},
+        {"Form51", "Edit1", kHumanCoach},
+        {"Form11", "Edit1", kHumanCoach},
+        {"Form56", "Edit1", kHumanCoach},
+        {"Form40", "Edit1", kMaxSaveNameLength},
+        {"Form7", "Edit1", kClubName},
+        {"Form7", "Edit2", kShortName},
+        {"Form7", "Edit3", kClubCoach},
+        {"Form7", "Edit5", kStadium},
+        {"Form7", "Edit4", kFileName},
+        {"Form7", "Edit6", kNoName},  // capacity
+        {"Form4", "Edit1", kClubName},
+        {"Form4", "Edit2", kShortName},
+        {"Form4", "Edit3", kClubCoach},
+        {"Form4", "Edit4", kStadium},
+        {"Form4", "Edit6", kNoName},
+        {"Form5", "Edit1", kPlayerNameKept},
+        {"Form6", "Edit1", kPlayerNameKept},
+        {"Form73", "Edit3", kNationalCoach},
+        {"Form3", "Edit1", kNoName},  // the editor's searches
+        {"Form3", "Edit2", kNoName},
+        {"Form79", "Edit1", kNoName},
+        {"Form27", "Edit1", kNoName},
+        {"Form77", "Edit1", kNoName},
+        {"Form24", "Edit1", kNoName},  // money and numbers
+        {"Form44", "Edit1", kNoName},
+        {"Form44", "Edit2", kNoName},
+        {"Form23", "Edit1", kNoName},
+        {"Form60", "Edit1", kNoName},
+        {"Form10", "Editg", kNoName},
+        {"Form10", "Edita", kNoName},
+        {"Form10", "Editc", kNoName},
+        {"Form10", "Editcm", kNoName},
+        {"form89", "Edit1", kNoName},
+        {"form89", "Edit2", kNoName},
+    };
+    std::set<std::pair<std::string_view, std::string_view>> found;
+    for (const WindowLayout* layout : EveryWindowLayout())
+        for (const LayoutControl& control : layout->controls) {
+            if (control.class_name != "TEdit") continue;
+            const auto key = std::pair(layout->name, control.name);
+            found.insert(key);
+            SCOPED_TRACE(std::string(layout->name) + "." + std::string(control.name));
+            const auto row = std::find_if(std::begin(boxes), std::end(boxes), [&](const auto& b) {
+                return std::pair(b.window, b.box) == key;
+            });
+            if (row == std::end(boxes)) {
+                ADD_FAILURE() << "an edit box no row places: a name box or a box of numbers?";
+                continue;
+            }
+            if (row->kept == kNoName) continue;
+            int max_length = 0;
+            for (const LayoutProperty& p : control.properties)
+                if (p.name == "MaxLength")
+                    std::from_chars(p.value.data(), p.value.data() + p.value.size(), max_length);
+            EXPECT_GT(max_length, 0) << "a name box that takes any length";
+            EXPECT_LE(static_cast<std::size_t>(max_length), row->kept);
+        }
+    for (const auto& b : boxes)
+        EXPECT_TRUE(found.contains(std::pair(b.window, b.box)))
+            << b.window << "." << b.box << " is no edit box of the windows";
 }
 
 // Tables each broken in one way, checked in a 200 x 100 window.

@@ -8,6 +8,7 @@
 
 #include "core/game_data.h"
 #include "core/options.h"
+#include "core/record_domains.h"
 #include "core/save_game.h"
 #include "core/saved_game.h"
 #include "core/saved_game_files.h"
@@ -128,14 +129,21 @@ TEST_F(SaveLoadWindowsTest, FirstSaveAsksForANameThenOverwritesOnlyAfterYes) {
 }
 
 TEST_F(SaveLoadWindowsTest, BadNamesAreRefusedWithAMessageAndNothingWritten) {
-    for (const std::string bad : {"../fora", "a/b", "dois:pontos", "emoji \xF0\x9F\x98\x80"}) {
+    const struct {
+        std::string name;
+        std::string_view message;
+    } cases[] = {{"../fora", kBadSaveNameMessage},
+                 {"a/b", kBadSaveNameMessage},
+                 {"dois:pontos", kBadSaveNameMessage},
+                 {"emoji \xF0\x9F\x98\x80", kNameOutsideCodePageMessage}};
+    for (const auto& [bad, message] : cases) {
         Game().game_state.save_name.clear();
         AnswerSaveName(bad);
         d_.AnswerModal(mrOk);
         // The name window comes back; leaving it with no name saves nothing.
         d_.Then([this] { d_.Get<Form>("Form40").SetModalResult(mrCancel); });
         EXPECT_FALSE(ShowSaveGameWindow()) << bad;
-        EXPECT_EQ(d_.Messages().back(), kBadSaveNameMessage) << bad;
+        EXPECT_EQ(d_.Messages().back(), message) << bad;
     }
     EXPECT_TRUE(ListSavedGames().empty());
 }
