@@ -196,15 +196,16 @@ int SeededRound(std::uint64_t seed, int season, int rounds) {
     return 1 + static_cast<int>(x % static_cast<std::uint64_t>(rounds > 0 ? rounds : 1));
 }
 
-// The league's days still ahead in the season's calendar. Each is a round of its own, and the
-// season's last round comes after all of them: a round drawn among the first this many of a
+// The competitions' days still ahead in the season's calendar. Each is a round of its own, and
+// the season's last round comes after all of them: a round drawn among the first this many of a
 // season is one it plays before its change, however long the season turns out.
-int LeagueDaysAhead() {
+int CompetitionDaysAhead() {
     const kv::GameData& data = kv::Game();
     int days = 0;
-    for (int day = data.game_state.calendar_day + 1; day <= kv::kCalendarDays; ++day)
-        if (data.calendar[static_cast<std::size_t>(day - 1)].day_type == kv::ckNationalLeague)
-            ++days;
+    for (int day = data.game_state.calendar_day + 1; day <= kv::kCalendarDays; ++day) {
+        const int type = data.calendar[static_cast<std::size_t>(day - 1)].day_type;
+        if (type > kv::ckFriendly && type <= kv::kLastPlayableDayType) ++days;
+    }
     return days;
 }
 
@@ -271,7 +272,7 @@ int Run(int argc, char** argv) {
     while (true) {
         game.PlayRound();
         if (++season_rounds == 1)
-            seeded_round = SeededRound(options.setup.seed, seasons + 1, LeagueDaysAhead());
+            seeded_round = SeededRound(options.setup.seed, seasons + 1, CompetitionDaysAhead());
         if (!game.broken_invariant().empty()) {
             std::cerr << "korvanel-sim: invariante quebrada na " << game.broken_invariant() << "\n";
             return 3;
