@@ -10,6 +10,7 @@
 #include "core/picture_paths.h"
 #include "game/callup_selection.h"
 #include "game/decision_source.h"
+#include "game/edge_coaches.h"
 #include "game/national_team_turn.h"
 #include "match/human_lineup.h"
 #include "season/club_finances.h"
@@ -94,6 +95,34 @@ void DrawBankLoan(GameData& data, int club, DecisionSource& source) {
     } else if (CanBorrow(data, club) && source.Chance(cash < kLoanStep ? 20 : 1)) {
         if (BorrowLoanStep(data, club)) source.Count("bank loan taken");
     }
+}
+
+constexpr std::string_view kBankLoanCeiling = "edge: bank loan to its ceiling";
+constexpr std::string_view kEveryFreeDay = "edge: friendly on every free day";
+
+// The bank loan window's "Pegar empréstimo" pressed while it is on: the loan up to its ceiling.
+void BorrowToCeiling(GameData& data, int club, DecisionSource& source) {
+    if (!InTable(data.finances, club) || !CanBorrow(data, club)) return;
+    for (int step = 0; step < 100 && CanBorrow(data, club); ++step)
+        CountEdgeMove(source, kBankLoanCeiling, BorrowLoanStep(data, club));
+    if (!CanBorrow(data, club)) CountEdgeReached(source, kBankLoanCeiling);
+}
+
+// A friendly asked for on every free day the booking window offers, each fee paid: a few
+// opponents tried for a day until one is booked.
+void BookEveryFreeDay(GameData& data, int club, DecisionSource& source, bool preseason) {
+    const FriendlyDays free = FreeFriendlyDays(data, club, preseason);
+    const std::vector<int> opponents = FriendlyOpponents(data, club);
+    if (free.days.empty() || opponents.empty()) return;
+    for (const int day : free.days)
+        for (int tries = 0; tries < 3; ++tries) {
+            const bool booked = TakeFriendlyBooking(data, club, PickFrom(source, opponents),
+                                                    source.Chance(50), day, true);
+            CountEdgeMove(source, kEveryFreeDay, booked);
+            if (booked) break;
+        }
+    if (FreeFriendlyDays(data, club, preseason).days.empty())
+        CountEdgeReached(source, kEveryFreeDay);
 }
 
 void DrawShirtNumber(GameData& data, int club, DecisionSource& source) {
@@ -361,6 +390,16 @@ bool TakeClubDecisions(GameData& data, DecisionSource& source, GameWindows& wind
     if (PerMille(source, kStadiumWorkPerMille)) DrawStadiumWork(data, club, source);
     if (PerMille(source, kTicketPricePerMille)) DrawTicketPrice(data, club, source);
     DrawBankLoan(data, club, source);
+    switch (EdgeTemperamentOf(data, source)) {
+        case EdgeTemperament::kFills:
+            BorrowToCeiling(data, club, source);
+            break;
+        case EdgeTemperament::kThins:
+            BookEveryFreeDay(data, club, source, false);
+            break;
+        case EdgeTemperament::kOrdinary:
+            break;
+    }
     if (PerMille(source, kShirtNumberPerMille)) DrawShirtNumber(data, club, source);
     if (PerMille(source, kClubColoursPerMille)) DrawClubColours(data, club, source);
     if (PerMille(source, kOptionPerMille)) DrawOption(data, source);
@@ -400,9 +439,14 @@ bool AnswerClubWindow(GameData& data, const WindowRequest& request, DecisionSour
     answered = true;
     switch (request.window) {
         case GameWindow::kPreseasonFriendlies:
-            return source.Chance(60);
+            return EdgeTemperamentOf(data, source) == EdgeTemperament::kThins ||
+                   source.Chance(60);
         case GameWindow::kFriendlyBooking: {
             if (!InTable(data.teams, request.club)) return false;
+            if (EdgeTemperamentOf(data, source) == EdgeTemperament::kThins) {
+                BookEveryFreeDay(data, request.club, source, true);
+                return false;
+            }
             for (int tries = 1 + source.Below(3); tries > 0; --tries)
                 DrawFriendly(data, request.club, source, true);
             return false;

@@ -99,7 +99,10 @@ bool OpenMainWindow(GameData& data, CoachTurn& turn, GameWindows& windows, bool 
 bool OpenMainWindowTurn(GameData& data, CoachTurn& turn, bool skip_updates) {
     t_game_state& gs = data.game_state;
     DrawAuctionReserveMargin(data);
-    ReturnLoanedPlayers(data, TodayDate(data));
+    // The message of a loan held open is one of the turn's updates: a turn spared them, as a
+    // loaded game's first is, sent it before the save, and sending it again would draw its
+    // wording from the game's draws and play another game.
+    ReturnLoanedPlayers(data, TodayDate(data), !skip_updates);
     turn = CoachTurn{};
     bool found = false;
     if (!IsNationalTeamTournament(gs.match_kind))

@@ -9,4 +9,10 @@ int DecisionSource::Below(int n) {
     return random_detail::Below(random_detail::NextOf(state_), n);
 }
 
+int DecisionSource::Fixed(std::uint64_t key, int n) const {
+    if (n <= 0) return 0;
+    std::uint64_t state = seed_ ^ (key * 0xBB67AE8584CAA73BULL);
+    return random_detail::Below(random_detail::NextOf(state), n);
+}
+
 }  // namespace kv

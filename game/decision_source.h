@@ -13,9 +13,13 @@ namespace kv {
 
 class DecisionSource {
   public:
-    explicit DecisionSource(std::uint64_t seed = 1) : state_(seed ^ 0x6A09E667F3BCC909ULL) {}
+    explicit DecisionSource(std::uint64_t seed = 1)
+        : seed_(seed), state_(seed ^ 0x6A09E667F3BCC909ULL) {}
     // 0..n-1, uniformly; 0 when n <= 0.
     int Below(int n);
+    // 0..n-1 fixed by the seed and `key` rather than drawn in turn: the same whenever it is
+    // asked, and in a game loaded and played on from a source of the same seed.
+    int Fixed(std::uint64_t key, int n) const;
     // True on `percent` draws in a hundred.
     bool Chance(int percent) { return Below(100) < percent; }
 
@@ -31,6 +35,7 @@ class DecisionSource {
     const std::map<std::string, int, std::less<>>& tally() const { return tally_; }
 
   private:
+    std::uint64_t seed_;
     std::uint64_t state_;
     std::map<std::string, int, std::less<>> tally_;
 };

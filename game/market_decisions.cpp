@@ -11,6 +11,7 @@
 #include "core/money_text.h"
 #include "game/club_offers.h"
 #include "game/decision_source.h"
+#include "game/edge_coaches.h"
 #include "match/lineup_strength.h"
 #include "season/auction.h"
 #include "season/contracts.h"
@@ -25,8 +26,8 @@
 namespace kv {
 namespace {
 
-// The coach keeps his squad well inside the limits the windows hold him to (11 to sell, 28 to
-// buy), so that a run of decisions never leaves a club unable to field a side or to buy.
+// The ordinary coach keeps his squad well inside the limits the windows hold him to (11 to
+// sell, 28 to buy); the coaches at the edges (game/edge_coaches.h) go to them.
 constexpr int kSellAbove = 20;
 constexpr int kBuyBelow = 25;
 // One player costs at most this part of the club's cash (a third): the wages are paid from it
@@ -98,10 +99,12 @@ std::vector<int> Found(const GameData& data, PlayerSearchCriteria criteria, bool
     return found;
 }
 
-void DecideContract(GameData& data, int user, DecisionSource& source) {
+// `keepers` false leaves the goalkeepers' contracts to run out.
+void DecideContract(GameData& data, int user, DecisionSource& source, bool keepers) {
     const TDateTime today = TodayDate(data);
-    const std::vector<int> squad =
-        Chosen(SquadList(data, user), [&](int p) { return data.players[p].loan_status != 2; });
+    const std::vector<int> squad = Chosen(SquadList(data, user), [&](int p) {
+        return data.players[p].loan_status != 2 && (keepers || data.players[p].position != 0);
+    });
     // A contract running out is the one a coach looks at first.
     std::vector<int> ending =
         Chosen(squad, [&](int p) { return data.players[p].contract_end < today + 60; });
@@ -238,6 +241,180 @@ void DecidePurchases(GameData& data, int user, DecisionSource& source) {
     }
 }
 
+
+// ---- the edges of what the windows allow (game/edge_coaches.h) ----
+
+constexpr std::string_view kSquadFilled = "edge: squad filled to 28";
+constexpr std::string_view kRivalBoughtFrom = "edge: rival club bought from";
+constexpr std::string_view kTwoBorrowed = "edge: two borrowed";
+constexpr std::string_view kTwoLent = "edge: two lent";
+constexpr std::string_view kVeteransLent = "edge: veterans lent";
+constexpr std::string_view kSoldDown = "edge: squad sold and lent down";
+constexpr std::string_view kKeeperSold = "edge: out-of-contract keeper sold";
+constexpr std::string_view kWidestWage = "edge: widest wage";
+
+// A veteran, for the coach who lends his oldest players first.
+constexpr int kVeteranAge = 34;
+// The moves of one edge in a turn at most: enough to reach the edge from anywhere in a few
+// turns, few enough that a run of refusals ends.
+constexpr int kEdgeMovesPerTurn = 12;
+
+bool Bought(const std::string& outcome) {
+    return outcome == "purchase" || outcome == "purchase with a raise";
+}
+
+// The offer the coach types for a player he means to have: past what a club asks for its last
+// player of a position, or all the cash when that is less. 0 when he cannot pay his value.
+std::int32_t EdgeOffer(const GameData& data, int player, int user) {
+    const std::int64_t value = MoneyToUnits(data.players[player].value);
+    const std::int64_t cash = CashUnits(data, user);
+    if (value > cash) return 0;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::min(value * 26 / 10, cash) / 1000, 1, kMaxThousands));
+}
+
+// The computer club of the coach's division he buys from for a season, fixed like his
+// temperament.
+int EdgeRival(const GameData& data, int user, const DecisionSource& source) {
+    std::vector<int> rivals;
+    const int clubs = std::min<int>(data.game_state.league_club_count, data.teams.size());
+    for (int c = 0; c < clubs; ++c)
+        if (c != user && !IsHumanManaged(data, c) &&
+            data.teams[c].division == data.teams[user].division)
+            rivals.push_back(c);
+    if (rivals.empty()) return -1;
+    const auto key = static_cast<std::uint64_t>(data.game_state.season) * 1000 +
+                     static_cast<std::uint64_t>(user) + 1;
+    return rivals[static_cast<std::size_t>(source.Fixed(key, static_cast<int>(rivals.size())))];
+}
+
+// Offers for the players `among` whose team view offers "Fazer uma oferta", the cheapest first,
+// until the negotiation turns one down or the window offers no more.
+void BuyUntilRefused(GameData& data, int user, const std::vector<int>& among,
+                     std::string_view edge, DecisionSource& source) {
+    for (int move = 0; move < kEdgeMovesPerTurn; ++move) {
+        std::vector<int> open =
+            Chosen(among, [&](int p) { return TeamViewActionsFor(data, p, user).offer; });
+        if (open.empty()) {
+            CountEdgeReached(source, edge);
+            return;
+        }
+        std::erase_if(open, [&](int p) { return EdgeOffer(data, p, user) == 0; });
+        if (open.empty()) return;
+        const int player = *std::min_element(open.begin(), open.end(), [&](int a, int b) {
+            return data.players[a].value < data.players[b].value;
+        });
+        const std::string outcome =
+            ProposePurchase(data, player, EdgeOffer(data, player, user), true, true);
+        source.Count(outcome);
+        CountEdgeMove(source, edge, Bought(outcome));
+        if (!Bought(outcome)) return;
+    }
+}
+
+// The main window's "Pôr para empréstimo" on the players `among`, first to last, while its
+// menu offers it.
+void LendWhileOffered(GameData& data, int user, const std::vector<int>& among,
+                      std::string_view edge, DecisionSource& source) {
+    for (const int p : among) {
+        if (data.players[p].loan_status != 0 || data.players[p].team != user) continue;
+        if (CountLoanedOut(data, user) + CountOfferedForLoan(data, user) >= 2) {
+            CountEdgeReached(source, edge);
+            return;
+        }
+        CountEdgeMove(source, edge, OfferForLoan(data, p));
+    }
+}
+
+// The squad filled to the most the windows let a club hold: a rival's players first, then
+// anyone's; two players borrowed and two offered for loan.
+void FillSquad(GameData& data, int user, DecisionSource& source) {
+    if (const int rival = EdgeRival(data, user, source); rival >= 0)
+        BuyUntilRefused(data, user, SquadList(data, rival), kRivalBoughtFrom, source);
+    BuyUntilRefused(data, user, Found(data, PlayerSearchCriteria{}, false), kSquadFilled, source);
+
+    PlayerSearchCriteria offered;
+    offered.offered_for_loan = true;
+    for (const int p : Found(data, offered, false)) {
+        if (!TeamViewActionsFor(data, p, user).loan) continue;
+        const std::string outcome = BorrowOfferedPlayer(data, p);
+        source.Count(outcome);
+        CountEdgeMove(source, kTwoBorrowed, outcome == "loan taken");
+        if (outcome == "loan over the limit") {
+            CountEdgeReached(source, kTwoBorrowed);
+            break;
+        }
+    }
+    const std::vector<int> squad = SquadList(data, user);
+    std::vector<int> lent;
+    for (int pick = 0; pick < 3; ++pick) lent.push_back(Pick(squad, source));
+    std::erase(lent, -1);
+    LendWhileOffered(data, user, lent, kTwoLent, source);
+}
+
+// The squad sold and lent down to the least the windows allow: its veterans offered for loan,
+// every outfield player the sale button lets go put up for sale until the sale is refused, and
+// a keeper whose contract has run out sold last (the button lets him go below the squad's
+// floor).
+void ThinSquad(GameData& data, int user, DecisionSource& source) {
+    std::vector<int> veterans = Chosen(
+        SquadList(data, user), [&](int p) { return data.players[p].age >= kVeteranAge; });
+    LendWhileOffered(data, user, veterans, kVeteransLent, source);
+
+    for (int move = 0; move < kEdgeMovesPerTurn; ++move) {
+        const int player = Pick(Chosen(SquadList(data, user),
+                                       [&](int p) {
+                                           return !data.players[p].on_sale &&
+                                                  data.players[p].position != 0 &&
+                                                  SaleButtonAllowed(data, p);
+                                       }),
+                                source);
+        if (player < 0) {
+            CountEdgeReached(source, kSoldDown);
+            break;
+        }
+        const std::int64_t value = MoneyToWholeUnits(data.players[player].value);
+        const bool auction = source.Chance(50);
+        const std::string outcome = SellFromSquad(
+            data, player, auction, ThousandsOf(auction ? value / 2 : value * 9 / 10), &source);
+        source.Count(outcome);
+        const bool done = outcome == "listed for sale" || outcome == "sold at auction";
+        CountEdgeMove(source, kSoldDown, done);
+        if (!done) break;
+    }
+    const int keeper = Pick(Chosen(SquadList(data, user),
+                                   [&](int p) {
+                                       return data.players[p].position == 0 &&
+                                              data.players[p].contract_end <= TodayDate(data) &&
+                                              SaleButtonAllowed(data, p);
+                                   }),
+                            source);
+    if (keeper < 0) return;
+    const std::string outcome = SellFromSquad(
+        data, keeper, true, ThousandsOf(MoneyToWholeUnits(data.players[keeper].value) / 2),
+        &source);
+    source.Count(outcome);
+    CountEdgeMove(source, kKeeperSold, outcome == "sold at auction");
+}
+
+// The contract window's offer at the highest wage it takes for an outfield player (the keepers'
+// contracts are left to run out): his ceiling, or the most its box holds.
+void OfferWidestWage(GameData& data, int user, DecisionSource& source) {
+    const int player = Pick(Chosen(SquadList(data, user),
+                                   [&](int p) {
+                                       return ContractCommandAllowed(data, p) &&
+                                              data.players[p].position != 0;
+                                   }),
+                            source);
+    if (player < 0) return;
+    const int months = kContractLengths[source.Below(3)];
+    const std::int32_t ceiling = ContractCeiling(ContractDemand(data, player, months));
+    const std::string outcome =
+        RenewContract(data, player, months, std::clamp(ceiling, 1, kMaxWageTyped), true);
+    source.Count(outcome);
+    CountEdgeMove(source, kWidestWage, outcome == "contract renewed");
+}
+
 }  // namespace
 
 std::string RenewContract(GameData& data, int player, int months, std::int32_t offer,
@@ -340,12 +517,21 @@ std::string SellFromSquad(GameData& data, int player, bool auction, std::int32_t
 void TakeMarketDecisions(GameData& data, DecisionSource& source) {
     const int user = data.game_state.user_club;
     if (!InTable(data.teams, user) || !IsHumanManaged(data, user)) return;
+    const EdgeTemperament edge = EdgeTemperamentOf(data, source);
+    const bool thins = edge == EdgeTemperament::kThins;
     DecideSaleList(data, user, source);
-    if (source.Chance(35)) DecideContract(data, user, source);
+    // A coach at the edges leaves his keepers' contracts to run out: one may be sold so.
+    if (source.Chance(35)) DecideContract(data, user, source, edge == EdgeTemperament::kOrdinary);
     DecideLoansOut(data, user, source);
     DecideLoansIn(data, user, source);
     DecideRetirement(data, user, source);
-    DecidePurchases(data, user, source);
+    if (!thins) DecidePurchases(data, user, source);
+    if (edge == EdgeTemperament::kOrdinary) return;
+    if (thins)
+        ThinSquad(data, user, source);
+    else
+        FillSquad(data, user, source);
+    if (source.Chance(15)) OfferWidestWage(data, user, source);
 }
 
 bool AnswerMarketWindow(GameData& data, const WindowRequest& request, DecisionSource& source,
@@ -357,16 +543,25 @@ bool AnswerMarketWindow(GameData& data, const WindowRequest& request, DecisionSo
     const int user = data.game_state.user_club;
     // The windows show a deal only while the player is still the club's.
     if (!DealPlayerAtClub(data, request.player, user)) return false;
+    // A coach at the edges takes every request for a player he lends, and the one who thins
+    // his squad every bid too.
+    const EdgeTemperament edge = EdgeTemperamentOf(data, source);
     const bool room = data.teams[user].squad_size > kSellAbove - 2;
     if (request.window == GameWindow::kPlayerOffer) {
-        const std::string answer =
-            AnswerBid(data, request.player, request.club, room && source.Chance(60));
+        const bool thins = edge == EdgeTemperament::kThins;
+        const std::string answer = AnswerBid(data, request.player, request.club,
+                                             thins || (room && source.Chance(60)));
         source.Count(answer);
+        if (thins) CountEdgeMove(source, kSoldDown, answer == "bid accepted");
         return answer == "bid accepted";
     }
-    const std::string answer =
-        AnswerLoanRequest(data, request.player, request.club, room && source.Chance(50));
+    const bool lends = edge != EdgeTemperament::kOrdinary;
+    const std::string answer = AnswerLoanRequest(data, request.player, request.club,
+                                                 lends || (room && source.Chance(50)));
     source.Count(answer);
+    if (lends)
+        CountEdgeMove(source, edge == EdgeTemperament::kThins ? kSoldDown : kTwoLent,
+                      answer == "loan request accepted");
     return answer == "loan request accepted";
 }
 

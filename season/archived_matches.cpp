@@ -139,10 +139,27 @@ class PlayedFixtures {
         return Says("result_history: falta o resultado de ", MatchText(g, m),
                     ", arquivado em match_archive[", a, "]");
     const t_result_entry& e = g.result_history[r];
-    return Says("result_history[", r, "]: ", TeamName(g, e.home), " ", e.home_goals, " x ",
-                e.away_goals, " ", TeamName(g, e.away), " (tipo ", e.kind,
-                ") não é o jogo arquivado em match_archive[", a, "], ", MatchText(g, m), " (tipo ",
-                m.kind, ")");
+    // The first pair of fields that differ, named on both sides: a match of a kind with no
+    // fixtures has its result row as the only record its score is held against.
+    const char* result_field = "kind";
+    const char* archive_field = "kind";
+    if (e.home != m.team[0]) {
+        result_field = "home";
+        archive_field = "team[0]";
+    } else if (e.away != m.team[1]) {
+        result_field = "away";
+        archive_field = "team[1]";
+    } else if (e.home_goals != m.goals[0]) {
+        result_field = "home_goals";
+        archive_field = "goals[0]";
+    } else if (e.away_goals != m.goals[1]) {
+        result_field = "away_goals";
+        archive_field = "goals[1]";
+    }
+    return Says("result_history[", r, "].", result_field, " e match_archive[", a, "].",
+                archive_field, ": ", TeamName(g, e.home), " ", e.home_goals, " x ", e.away_goals,
+                " ", TeamName(g, e.away), " (tipo ", e.kind, ") não é o jogo arquivado, ",
+                MatchText(g, m), " (tipo ", m.kind, ")");
 }
 
 // Each archived match of a kind with fixtures is a played fixture's, with its teams, score and

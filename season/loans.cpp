@@ -37,7 +37,7 @@ bool LoanDue(const GameData& data, const t_loan& loan, TDateTime date) {
     return loan.player >= 0 && !(loan.end_date > date) && !CalledUp(data, loan.player);
 }
 
-void EndDueLoan(GameData& data, std::size_t entry) {
+void EndDueLoan(GameData& data, std::size_t entry, bool tell) {
     t_loan& loan = data.loans[entry];
     if (!StillOnLoan(data, loan.player)) {
         loan.player = -1;
@@ -48,7 +48,7 @@ void EndDueLoan(GameData& data, std::size_t entry) {
     if (!CanLose(data, data.players[loan.player].team)) return;
     if (InTable(data.teams, loan.owner) && !HasRoomFor(data, loan.owner)) {
         // No sum and no other party to name: a fee below nothing is a field the load refuses.
-        AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);
+        if (tell) AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);
         return;
     }
     BringHome(data, loan, 120);
@@ -76,15 +76,15 @@ int FindOpenLoan(const GameData& data, int player) {
     return -1;
 }
 
-void ReturnLoanedPlayers(GameData& data, TDateTime date) {
+void ReturnLoanedPlayers(GameData& data, TDateTime date, bool tell) {
     for (std::size_t i = 0; i < data.loans.size(); ++i)
-        if (LoanDue(data, data.loans[i], date)) EndDueLoan(data, i);
+        if (LoanDue(data, data.loans[i], date)) EndDueLoan(data, i, tell);
 }
 
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date) {
     const int entry = FindOpenLoan(data, player);
     if (entry >= 0 && LoanDue(data, data.loans[entry], date))
-        EndDueLoan(data, static_cast<std::size_t>(entry));
+        EndDueLoan(data, static_cast<std::size_t>(entry), true);
 }
 
 CancelLoanCheck CheckCancelLoan(const GameData& data, int player) {

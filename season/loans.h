@@ -25,8 +25,9 @@ int FindOpenLoan(const GameData& data, int player);
 // owner already has 28 players: then the owner is told and the loan stays open until there
 // is room. A borrower that would be left with fewer than a league club's 11 players keeps him
 // the same way, the loan open, until it has another. A player away with his national team is
-// left out until his call-up ends.
-void ReturnLoanedPlayers(GameData& data, TDateTime date);
+// left out until his call-up ends. `tell` false keeps the owner's message back: a turn spared
+// its updates (a loaded game's first) has told him already that day.
+void ReturnLoanedPlayers(GameData& data, TDateTime date, bool tell = true);
 
 // The same for one player: the end of a call-up brings him home when his loan ran out.
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date);

@@ -23,9 +23,15 @@ namespace {
 
 TEST(MarketDecisions, TwoSeasonsOfTwoCoachesTakeEveryKindAndEverySaveLoads) {
     HeadlessGame game;
-    // korvanel-sim --seed 77 --state-championships --humans 2 --national-team --auction-bids
+    // korvanel-sim --seed 78 --state-championships --humans 2 --national-team --auction-bids
     // --human-decisions
-    const HeadlessSetup setup = test::TwoCoachesSetup();
+    // A computer club bids for a coach's player on about one turn in 25, and never for a squad
+    // below 15: the coach who thins his squad (game/edge_coaches.h) takes every bid but draws
+    // none once thinned, and the others turn down some by their own draws. Bids are few in two
+    // seasons, and in the game of seed 77 the three that came were all turned down; this seed's
+    // game meets both answers.
+    HeadlessSetup setup = test::TwoCoachesSetup();
+    setup.seed = 78;
     ASSERT_EQ(game.StartNewGame(setup), "");
     game.set_auction_bids(true);
     game.set_human_decisions(true, setup.seed);

@@ -717,6 +717,7 @@ PlayedGames Play() {
         game.set_human_decisions(true, setup.setup.seed);
         game.set_checking(true);
         std::set<int> kinds_started;
+        bool building_started = false;
         std::map<int, std::string> last_of_kind;  // in the first season
         std::vector<std::string> recent;          // the last rounds' saves, for a season's end
         int round = 0;
@@ -740,6 +741,13 @@ PlayedGames Play() {
             }
             const int kind = Game().game_state.match_kind;
             const bool start = setup.starts && kinds_started.insert(kind).second;
+            // The stadium works' check looks at a work under way only, which the days above
+            // need not find: the first round one is under way is a start of its own.
+            const bool building =
+                setup.starts && !building_started &&
+                std::any_of(Game().stadium_works.begin(), Game().stadium_works.end(),
+                            [](const t_stadium_work& w) { return w.in_progress != 0; });
+            building_started = building_started || building;
             ++round;
             if (start || round % 3 == 0) WalkSlots(Game(), out.slots, note);
             if (!start && !setup.starts && round % 10 != 0) continue;
@@ -749,6 +757,7 @@ PlayedGames Play() {
                 if (recent.size() > 3) recent.erase(recent.begin());
             }
             if (start) out.starts.push_back({"dia do tipo " + std::to_string(kind), bytes});
+            if (building) out.starts.push_back({"obra em andamento", bytes});
             if (setup.starts && Game().game_state.season == 1) last_of_kind[kind] = bytes;
             if (!start && round % 10 != 0) continue;
             // The game goes on from its save.

@@ -163,6 +163,11 @@ TEST(Loans, OwnerWithAFullSquadIsToldAtEveryCallUntilThereIsRoom) {
                       g),
                   "");
     }
+    // A turn spared its updates (a loaded game's first) keeps the loan open and tells no one:
+    // the owner was told before the save.
+    ReturnLoanedPlayers(w.data(), w.today() + 200, false);
+    EXPECT_EQ(w.p().team, w.borrower);
+    EXPECT_EQ(w.data().inbox.size(), 2u);
     w.data().teams[w.owner].squad_size = 27;
     ReturnLoanedPlayers(w.data(), w.today() + 200);
     EXPECT_EQ(w.p().team, w.owner);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_data.h"
 #include "core/picture_paths.h"
 #include "core/random.h"
 #include "game/headless_game.h"
@@ -53,7 +54,9 @@ Uso: korvanel-sim [opções]
   --human-decisions        os técnicos humanos tomam, sorteadas pela semente, as decisões que
                            as janelas lhes dão (compras, vendas, empréstimos, contratos,
                            amistosos, estádio, finanças, táticas, escalação, convocação,
-                           propostas de emprego, opções) pelas mesmas regras das janelas
+                           propostas de emprego, opções) pelas mesmas regras das janelas; a
+                           cada temporada alguns vão aos limites que as janelas permitem
+                           (elenco cheio ou no mínimo, empréstimos, banco, salário, amistosos)
   --coach-choices          nas partidas, os técnicos humanos decidem por um roteiro fixo
                            (substituição no intervalo, batedor de pênalti, reposição de
                            contundido, ordem dos batedores) em vez das propostas das janelas
@@ -193,6 +196,19 @@ int SeededRound(std::uint64_t seed, int season, int rounds) {
     return 1 + static_cast<int>(x % static_cast<std::uint64_t>(rounds > 0 ? rounds : 1));
 }
 
+// The competitions' days still ahead in the season's calendar. Each is a round of its own, and
+// the season's last round comes after all of them: a round drawn among the first this many of a
+// season is one it plays before its change, however long the season turns out.
+int CompetitionDaysAhead() {
+    const kv::GameData& data = kv::Game();
+    int days = 0;
+    for (int day = data.game_state.calendar_day + 1; day <= kv::kCalendarDays; ++day) {
+        const int type = data.calendar[static_cast<std::size_t>(day - 1)].day_type;
+        if (type > kv::ckFriendly && type <= kv::kLastPlayableDayType) ++days;
+    }
+    return days;
+}
+
 // Creates the folder the saves go to; empty on success, else the message.
 std::string MakeSaveFolder(const std::string& folder) {
     if (folder.empty()) return {};
@@ -249,11 +265,14 @@ int Run(int argc, char** argv) {
             return 1;
         }
     int seasons = 0;
-    // The rounds of the season under way, and of the last one (how far the seeded save may lie).
-    int season_rounds = 0, last_season_rounds = 0;
+    // The rounds of the season under way, and the one of them saved besides its change: drawn
+    // once its first round has set its calendar, among the rounds it is sure to play before its
+    // last, so that every season has one, a season shorter than the last one too.
+    int season_rounds = 0, seeded_round = 0;
     while (true) {
         game.PlayRound();
-        ++season_rounds;
+        if (++season_rounds == 1)
+            seeded_round = SeededRound(options.setup.seed, seasons + 1, CompetitionDaysAhead());
         if (!game.broken_invariant().empty()) {
             std::cerr << "korvanel-sim: invariante quebrada na " << game.broken_invariant() << "\n";
             return 3;
@@ -269,9 +288,7 @@ int Run(int argc, char** argv) {
             if (game.season_finished()) {
                 std::snprintf(name, sizeof name, "temporada%03d-virada.s14", season);
                 error = SaveWhereAPlayerWould(game, options.save_each_season, name);
-            } else if (season_rounds ==
-                       SeededRound(options.setup.seed, season,
-                                   last_season_rounds > 0 ? last_season_rounds : 30)) {
+            } else if (season_rounds == seeded_round) {
                 std::snprintf(name, sizeof name, "temporada%03d-rodada%03d.s14", season,
                               season_rounds);
                 error = SaveWhereAPlayerWould(game, options.save_each_season, name);
@@ -282,7 +299,6 @@ int Run(int argc, char** argv) {
             return 1;
         }
         if (game.season_finished()) {
-            last_season_rounds = season_rounds;
             season_rounds = 0;
             std::cout << game.last_season().Line() << std::endl;
             ++seasons;
