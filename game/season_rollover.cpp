@@ -33,6 +33,7 @@
 #include "season/player_economy.h"
 #include "season/retirement.h"
 #include "season/schedule_generator.h"
+#include "season/squad_bounds.h"
 
 namespace kv {
 
@@ -631,7 +632,8 @@ NextScreen StartNewSeason(GameData& data, GameWindows& windows) {
         const bool in_playing_group =
             club.state >= 0 && club.state < kStateCount &&
             data.state_leagues[club.state].group_count >= club.state_division;
-        if (!club.human && club.in_state_league && in_playing_group) {
+        if (!club.human && club.in_state_league && in_playing_group &&
+            HasRoomFor(data, entry.club, 0)) {
             WindowRequest request{GameWindow::kJobOffer};
             request.coach = entry.coach;
             windows.Show(request);

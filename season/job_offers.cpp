@@ -291,7 +291,9 @@ bool AcceptJobOffer(GameData& data, int coach, int club) {
     bool offered = false;
     for (int place = 0; place < 4; ++place)
         offered = offered || (data.job_offers[place] == club && JobOfferShown(data, place));
-    if (!offered) return false;
+    // A club grown past what a human coach keeps (a computer club buys freely) is no club to
+    // take, however the offer came.
+    if (!offered || !HasRoomFor(data, club, 0)) return false;
     const int former = data.teams[club].coach;
     const int left = data.coaches[coach].club;
     if (former >= 0) ReleaseCoach(data, club, former);

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "season/coaches.h"
+#include "season/squad_bounds.h"
 #include "economy_world.h"
 
 namespace kv {
@@ -219,6 +220,25 @@ TEST(JobOffers, UnemployedCoachTakesTheClubAndItsCoachBecomesFree) {
     EXPECT_EQ(w.data().teams[offered].coach, coach);
     EXPECT_EQ(w.data().coaches[former].employed, 0);
     test::ExpectOneCoachEach(w.data());
+}
+
+// A computer club may buy past what a human coach keeps: an offer of it, however it was made
+// (the re-offer after a state dismissal writes the place itself), is not taken, and nobody
+// changes club; at the limit it is.
+TEST(JobOffers, AClubAboveAHumanSquadIsNotTakenAtItsLimitItIs) {
+    for (const int squad : {kMaxHumanSquad + 1, kMaxHumanSquad}) {
+        SCOPED_TRACE(squad);
+        OfferWorld w(kDivisionsOf20, 1, 20);
+        const int left = w.HumanClub(w.home, 1, 2, 90);
+        const int human = w.data().teams[left].coach;
+        const int offered = w.Club(w.home, 1, 3);
+        w.data().teams[offered].squad_size = squad;
+        w.data().job_offers = {offered, -1, -1, -1};
+        const bool taken = AcceptJobOffer(w.data(), human, offered);
+        EXPECT_EQ(taken, squad <= kMaxHumanSquad);
+        EXPECT_EQ(w.data().teams[left].coach == human, !taken);
+        EXPECT_EQ(w.data().teams[offered].human != 0, taken);
+    }
 }
 
 // The window lists only the places JobOfferShown shows: a club of no such place, another
