@@ -12,6 +12,7 @@
 #include "season/news.h"
 #include "season/player_economy.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
 
 namespace kv {
 namespace {
@@ -64,6 +65,8 @@ bool SignNewContract(GameData& data, int player, std::int32_t wage, int months) 
         ContractAnswer::kAboveCeiling)
         return false;
     t_player& p = data.players[player];
+    if (!WageBillHasRoomFor(data, p.team, std::int64_t{wage} - MoneyToWholeUnits(p.wage)))
+        return false;
     if (p.on_sale) {
         p.on_sale = 0;
         p.asking_price = p.value;

@@ -29,7 +29,8 @@ std::int32_t ContractCeiling(std::int32_t demand);
 // months from today, the new wage (a raise of more than 30 % lifts his morale and brings his
 // thanks) and his club's wage bill recomputed. False, and nothing changes, for a player
 // ContractCommandAllowed refuses (one on loan to his club), a length not offered, a wage not
-// above 0 or one AnswerContractOffer puts above his ceiling.
+// above 0, one AnswerContractOffer puts above his ceiling or one his club's wage bill cannot
+// carry (WageBillHasRoomFor).
 bool SignNewContract(GameData& data, int player, std::int32_t wage, int months);
 
 }  // namespace kv

@@ -145,6 +145,8 @@ bool CompletePurchase(GameData& data, int player, int buyer, std::int32_t fee, s
     if (wage == 0 || !CanTakePlayer(data, player, buyer)) return false;
     if (data.teams[buyer].cash < MoneyFromUnits(fee)) return false;
     t_player& p = data.players[player];
+    if (!WageBillHasRoomFor(data, buyer, wage >= 0 ? wage : MoneyToWholeUnits(p.wage)))
+        return false;
     const int seller = p.team;
     // The wage is set before the move so that both clubs' wage bills, recomputed by the move,
     // count it once and at the new amount.

@@ -51,8 +51,8 @@ bool CanTakePlayer(const GameData& data, int player, int buyer);
 // The buyer takes the player for the fee at the given wage (a negative wage keeps his own, a
 // wage of 0 is refused);
 // a computer seller that gave up its last player of the position buys a replacement. Both
-// clubs' wage bills follow. Returns false, and nothing changes, when CanTakePlayer refuses or
-// the buyer cannot pay the fee.
+// clubs' wage bills follow. Returns false, and nothing changes, when CanTakePlayer refuses, the
+// buyer cannot pay the fee or its wage bill cannot carry the wage (WageBillHasRoomFor).
 bool CompletePurchase(GameData& data, int player, int buyer, std::int32_t fee, std::int32_t wage,
                       bool replacement_needed, int replacement_position);
 

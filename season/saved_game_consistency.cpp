@@ -414,7 +414,7 @@ std::string CheckSquads(const GameData& g, const ClubPayrolls& payrolls) {
         if (g.players[p].wage < 0) return Says("o jogador ", p, " tem salário (wage) negativo");
     for (std::size_t club = 0; club < payrolls.wages.size(); ++club) {
         const t_team& team = g.teams[club];
-        if (payrolls.wages[club] > INT32_MAX)
+        if (WageBillAboveCeiling(payrolls.wages[club]))
             return Says("os salários (wage) do ", team.name.str(),
                         " somam mais do que a folha salarial (wage_bill) comporta");
         if (std::string fault = SquadSizeFault(g, static_cast<int>(club), payrolls.squad[club]);

@@ -21,6 +21,15 @@ bool CanLose(const GameData& data, int club, int n) {
     return !InTable(data.teams, club) || !SquadBelowFloor(data, club, data.teams[club].squad_size - n);
 }
 
+bool WageBillAboveCeiling(std::int64_t wages) {
+    return wages > kMaxWageBill;
+}
+
+bool WageBillHasRoomFor(const GameData& data, int club, std::int64_t more) {
+    return more <= 0 || (InTable(data.finances, club) &&
+                         !WageBillAboveCeiling(data.finances[club].wage_bill + more));
+}
+
 std::string SquadFloorMessage(const GameData& data, int club) {
     const std::string name = InTable(data.teams, club) ? data.teams[club].name.str() : "O clube";
     return name + " não pode ficar com menos de " + std::to_string(kMinLeagueSquad) +

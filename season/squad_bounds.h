@@ -7,7 +7,12 @@
 // A human coach keeps at most kMaxHumanSquad players; a league club plays with at least
 // kMinLeagueSquad. A move that would cross either is refused by the function that makes it, and
 // the window that offers the move shows why (or offers it not at all).
+//
+// The same holds for what a club pays: its players' wages, in whole units, add up to a wage
+// bill that a 32-bit record keeps.
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 namespace kv {
@@ -26,12 +31,21 @@ bool SquadAboveCeiling(const GameData& data, int club, int squad);
 bool SquadBelowFloor(const GameData& data, int club, int squad);
 
 // Whether the club can take `n` more players and stay within the human coach's limit. Every
-// club is held to it, a computer club too: the one limit a club that a coach may yet take over
-// can be sure to keep.
+// move a coach makes asks it of the club the player joins, a computer club's too (an auction
+// bid, a lent player's return). The computer's own market keeps rules of its own and may take a
+// computer club past it, so no coach is given a club above it (the job offers ask it too).
 bool HasRoomFor(const GameData& data, int club, int n = 1);
 // Whether the club can let `n` players go and still field a side: always for a club outside the
 // leagues, else a squad of at least kMinLeagueSquad afterwards.
 bool CanLose(const GameData& data, int club, int n = 1);
+
+inline constexpr std::int64_t kMaxWageBill = INT32_MAX;
+
+// The load's bound on the sum of a club's wages, in whole units.
+bool WageBillAboveCeiling(std::int64_t wages);
+// Whether the club's wage bill can grow by `more` whole units (a new contract's raise, a bought
+// player's wage) and stay within kMaxWageBill; always for a fall.
+bool WageBillHasRoomFor(const GameData& data, int club, std::int64_t more);
 
 // "<club> não pode ficar com menos de 11 jogadores no elenco.": the refusal every window shows
 // for a move CanLose refuses.

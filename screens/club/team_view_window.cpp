@@ -441,11 +441,6 @@ TForm14::TForm14(int team) : Form("Form14") {
             color = static_cast<TColor>(0x008000);
     };
 
-    const GameData& data = Game();
-    const int user = data.game_state.user_club;
-    if (InTable(data.teams, user) && !HasRoomFor(data, user))
-        ShowMessageLine("Você não pode adquirir mais jogadores pois já têm o limite de " +
-                        std::to_string(kMaxHumanSquad) + " no seu elenco");
     ControlNamed<TUiGlowButton>(*this, "bt1").on_click = [this] { Bt1Click(); };
     ControlNamed<TUiGlowButton>(*this, "bt2").on_click = [this] { Bt2Click(); };
     ControlNamed<TUiGlowButton>(*this, "bt4").on_click = [this] { Bt4Click(); };
@@ -453,9 +448,7 @@ TForm14::TForm14(int team) : Form("Form14") {
     LinkHistories();
     on_close = [](CloseAction&) { RefreshMainWindowSquad(); };
     BuildTeamTree();
-    const bool limit_shown = ControlNamed<Control>(*this, "Label27").Visible();
     ShowTeam(team);
-    SetMessageLineShown(limit_shown);
     DoCreate();
 }
 
@@ -582,6 +575,16 @@ void TForm14::ShowMessageLine(const std::string& text) {
     auto& line = ControlNamed<TMarkupLabel>(*this, "Label27");
     line.SetHTMLText(Shad(text));
     SetMessageLineShown(true);
+}
+
+void TForm14::ShowStandingMessage() {
+    const GameData& data = Game();
+    const int user = data.game_state.user_club;
+    if (InTable(data.teams, user) && !HasRoomFor(data, user))
+        ShowMessageLine("Você não pode adquirir mais jogadores pois já têm o limite de " +
+                        std::to_string(kMaxHumanSquad) + " no seu elenco");
+    else
+        SetMessageLineShown(false);
 }
 
 void TForm14::SetMessageLineShown(bool shown) {
@@ -716,7 +719,7 @@ void TForm14::ShowTeam(int team) {
         bar.SetPosition(value);
     }
     for (const char* b : {"bt1", "bt2", "bt4"}) ControlNamed<Control>(*this, b).SetEnabled(false);
-    SetMessageLineShown(false);
+    ShowStandingMessage();
     if (squad.GetRowCount() > 0) {
         squad.SelectFirstRow();
         SelectPlayerRow(squad.SelectedRow());
@@ -749,7 +752,7 @@ void TForm14::SelectPlayerRow(int row) {
     if (club != data.game_state.user_club && !CanLose(data, club))
         ShowMessageLine(SquadFloorMessage(data, club));
     else
-        SetMessageLineShown(false);
+        ShowStandingMessage();
 }
 
 void TForm14::ShowPlayerCard(int player) {

@@ -31,6 +31,8 @@ class TForm14 : public Form {
     void Bt2Click();  // "Fazer uma oferta"
     void Bt4Click();  // "Pegar por empréstimo"
     void ShowMessageLine(const std::string& text);
+    // The line while nothing else is to be said: the coach's squad full, else no line.
+    void ShowStandingMessage();
     // Shows or hides the message line under the squad; the squad takes its place while it is
     // hidden.
     void SetMessageLineShown(bool shown);

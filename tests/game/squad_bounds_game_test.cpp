@@ -21,6 +21,8 @@
 #include "core/money.h"
 #include "core/saved_game.h"
 #include "game/club_offers.h"
+#include "game/coach_turn.h"
+#include "game/game_windows.h"
 #include "game/headless_game.h"
 #include "season/auction.h"
 #include "season/contract_dates.h"
@@ -137,7 +139,36 @@ Clubs FindClubs(GameData& data) {
     return c;
 }
 
-// One of the eight moves: `prepare` sets up what the window needs before the coach's answer
+// The windows of a coach who answers "Sim" to every question, as the loan request's window
+// does on its "Sim".
+class YesWindows : public GameWindows {
+  public:
+    explicit YesWindows(GameData& data) : data_(data) {}
+    bool Show(const WindowRequest& request) override {
+        if (request.window == GameWindow::kLoanRequest)
+            return AcceptLoanRequest(data_, request.player, request.club);
+        return true;
+    }
+
+  private:
+    GameData& data_;
+};
+
+// The death event with only `player` of the club old enough to die; the ages are then given
+// back (none of a first season's players is old enough, and the load holds every age to it).
+void DeathOfOnly(GameData& data, int club, int player) {
+    std::vector<std::pair<int, int>> ages;
+    for (const int p : data.PlayersOf(club)) {
+        ages.emplace_back(p, data.players[p].age);
+        data.players[p].age = std::min(data.players[p].age, 30);
+    }
+    data.players[player].age = 70;
+    YesWindows windows(data);
+    PlayerDeathEvent(data, windows);
+    for (const auto& [p, age] : ages) data.players[p].age = age;
+}
+
+// One of the moves: `prepare` sets up what the window needs before the coach's answer
 // (the offer for loan, a borrowed player), `move` is the function the answer calls, true when
 // it moved the player.
 struct Move {
@@ -226,6 +257,23 @@ const Move kMoves[] = {
          [](GameData& data, const Clubs& c, int p) {
              data.game_state.user_club = c.lender;
              return CompletePurchase(data, p, c.lender, 1, -1, false, 0);
+         }},
+    {.name = "a computer club's loan request put to the coach and answered",
+     .prepare = [](GameData& data, const Clubs&, int p) { ASSERT_TRUE(OfferForLoan(data, p)); },
+     .move =
+         [](GameData& data, const Clubs& c, int p) {
+             data.game_state.user_club = c.lender;
+             YesWindows windows(data);
+             LoanRequestEvent(data, windows);
+             return data.players[p].team != c.lender;
+         }},
+    {.name = "an old player's death",
+     .prepare = nullptr,
+     .move =
+         [](GameData& data, const Clubs& c, int p) {
+             data.game_state.user_club = c.lender;
+             DeathOfOnly(data, c.lender, p);
+             return data.players[p].team != c.lender;
          }},
     {.name = "a computer club's bid accepted",
      .prepare = nullptr,

@@ -142,6 +142,43 @@ TEST(Contract, SigningKeepsTheWindowsCeiling) {
     EXPECT_EQ(s.wage(), ceiling);
 }
 
+// A club's wages add up to a bill the load holds to kMaxWageBill: the signing and the purchase
+// that would carry it past refuse, and at the bound itself they sign.
+TEST(WageBill, TheSigningAndThePurchaseStopAtTheBillsCeiling) {
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "purchase" : "signing");
+        Squad s;
+        const int seller = s.AddClub({.division = 1});
+        const int bought = s.AddPlayer(seller, {.position = posForward});
+        for (int k = 0; k < kMinLeagueSquad; ++k) s.AddPlayer(seller, {.position = posMidfielder});
+        s.Refresh(seller);
+        const std::int32_t wage = 50'000;
+        const std::int32_t raise = purchase ? wage : wage - s.wage();
+        // The bill full but for `room` units, carried by one well-paid teammate.
+        const auto fill = [&](std::int64_t room) {
+            const int rich = s.data().PlayersOf(s.club).front();
+            const std::int64_t others = s.data().finances[s.club].wage_bill -
+                                        MoneyToWholeUnits(s.data().players[rich].wage);
+            s.data().players[rich].wage = MoneyFromUnits(kMaxWageBill - room - others);
+            CalcWageBill(s.data(), s.club);
+            ASSERT_EQ(s.data().finances[s.club].wage_bill, kMaxWageBill - room);
+        };
+        const auto take = [&] {
+            return purchase ? CompletePurchase(s.data(), bought, s.club, 1, wage, false, 0)
+                            : SignNewContract(s.data(), s.player, wage, 12);
+        };
+        fill(raise - 1);
+        const t_player before = s.data().players[purchase ? bought : s.player];
+        EXPECT_FALSE(take());
+        EXPECT_EQ(s.data().players[purchase ? bought : s.player].team, before.team);
+        EXPECT_EQ(s.data().players[purchase ? bought : s.player].wage, before.wage);
+        EXPECT_EQ(s.data().finances[s.club].wage_bill, kMaxWageBill - raise + 1);
+        fill(raise);
+        EXPECT_TRUE(take());
+        EXPECT_EQ(s.data().finances[s.club].wage_bill, kMaxWageBill);
+    }
+}
+
 TEST(YouthPromotion, SuccessorFillsTheRetiredPlayersPlace) {
     Squad s;
     s.p().age = 33;

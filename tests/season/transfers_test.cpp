@@ -271,6 +271,24 @@ TEST(Replacement, BuysInTheBandThenWidensThenGivesUp) {
     }
 }
 
+// However many of the position a seller has to spare, it keeps a league club's 11: from 12 one
+// replacement is bought and a second finds nobody, from 11 none.
+TEST(Replacement, LeavesEverySellerALeagueClubsEleven) {
+    for (const int squad : {kMinLeagueSquad, kMinLeagueSquad + 1}) {
+        SCOPED_TRACE(squad);
+        ReplacementWorld w;
+        const int seller = w.AddClub();
+        for (int k = 0; k < squad - 3; ++k)
+            w.AddPlayer(seller, {.position = posMidfielder, .strength = 1});
+        for (int k = 0; k < 3; ++k) w.AddPlayer(seller, {.position = posForward, .strength = 60});
+        w.Refresh(seller);
+        const int first = BuyReplacementPlayer(w.data(), w.buyer, posForward, 60, 100'000'000);
+        EXPECT_EQ(first > 0, squad > kMinLeagueSquad);
+        EXPECT_EQ(BuyReplacementPlayer(w.data(), w.buyer, posForward, 60, 100'000'000), -1);
+        EXPECT_EQ(w.data().teams[seller].squad_size, kMinLeagueSquad);
+    }
+}
+
 TEST(Replacement, NeverBuysALoaneeOrBeyondThreeTimesTheLimit) {
     ReplacementWorld w;
     const int lender = w.AddClub();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,9 +22,13 @@
 #include "screens/main/main_window_texts.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "season/squad_bounds.h"
+#include "tests/screens/drawn_letters.h"
 #include "tests/screens/panel_texts.h"
 #include "tests/screens/event_pictures.h"
+#include "tests/screens/sample_club_names.h"
 #include "tests/screens/sample_game_day.h"
+#include "tests/screens/widest_sample_names.h"
 #include "ui/controls/smooth_message_dialog.h"
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/grid/report_grid.h"
@@ -134,6 +139,80 @@ TEST_F(TeamViewTest, TheSquadReachesThePlayerPanelAndGivesWayToAMessage) {
     driver_->Pump();
     EXPECT_FALSE(line.Visible());
     EXPECT_EQ(card.Top() - bottom(), gap);
+}
+
+// What the message line shows as drawn: its texts joined, or why they are not whole inside it.
+std::string DrawnMessageLine(TestDriver& driver) {
+    const Control& line = driver.Get("Label27");
+    if (!line.Visible()) return "";
+    const Rect box = testing::ScreenRect(line);
+    std::string text;
+    const std::vector<DrawnText> texts = testing::TextsOnScreen(driver.screen());
+    const DrawnText* last = nullptr;
+    for (const DrawnText& t : texts) {
+        if (!box.contains({t.left, t.top})) continue;
+        const Rect ink = testing::LettersBox(t);
+        // (A run's own left edge may take a pixel of a leading "j"'s hook: cut_left is no cut
+        // by the line.)
+        if (t.cut_right || ink.left < box.left || ink.right > box.right ||
+            ink.top < box.top || ink.bottom > box.bottom)
+            return "cut: " + t.text;
+        // A word's shadow is the same word a pixel or two from it.
+        const bool shadow = last && last->text == t.text && std::abs(last->left - t.left) <= 2 &&
+                            std::abs(last->top - t.top) <= 2;
+        if (!shadow) text += t.text;
+        last = &t;
+    }
+    return text;
+}
+
+// A computer club down to a league club's 11 lets none of them go: its buttons are off and the
+// line says why, whole at every screen size with the sample's widest club name. A player of a
+// club that can sell brings back the coach's own line, his squad full at 28.
+TEST_F(TeamViewTest, TheFloorsLineIsDrawnWholeAndGivesBackTheFullSquadsLine) {
+    // The sample's names are read from a game of their own: the day is then started again.
+    const std::string widest =
+        testing::SampleClubNamesWidestFirst(Font{"Arial", 9, fsBold, clYellow}).front();
+    SetUp();
+    GameData& data = Game();
+    int other = -1;
+    for (int c = 0; c < ClubCount(data) && other < 0; ++c)
+        if (c != user_ && c != seller_ && !data.teams[c].human && data.teams[c].squad_size >= 16)
+            other = c;
+    ASSERT_GE(other, 0);
+    // The seller down to 11, the coach's squad up to 28 from the other club.
+    for (const int p : data.PlayersOf(seller_))
+        if (data.teams[seller_].squad_size > kMinLeagueSquad && data.players[p].loan_status == 0) {
+            data.SetPlayerTeam(p, other);
+            CountSquad(data, seller_);
+        }
+    for (const int p : data.PlayersOf(other))
+        if (data.teams[user_].squad_size < kMaxHumanSquad && data.players[p].loan_status == 0) {
+            data.SetPlayerTeam(p, user_);
+            CountSquad(data, user_);
+        }
+    CountSquad(data, other);
+    ASSERT_EQ(data.teams[seller_].squad_size, kMinLeagueSquad);
+    ASSERT_EQ(data.teams[user_].squad_size, kMaxHumanSquad);
+    data.teams[seller_].name.set(widest);
+    const std::string floor = SquadFloorMessage(data, seller_);
+    const std::string full = "Você não pode adquirir mais jogadores pois já têm o limite de 28 no "
+                             "seu elenco";
+    for (const auto& [width, height] : test::kPitchScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        SetScreenSize({width, height});
+        TForm14& form = Open(seller_, width, height);
+        Select(LastPlayerOf(seller_));
+        for (const char* button : {"bt1", "bt2", "bt4"})
+            EXPECT_FALSE(driver_->Get(button).Enabled()) << button;
+        EXPECT_EQ(DrawnMessageLine(*driver_), floor);
+        driver_->SavePng("team_view_floor_" + std::to_string(width) + "x" +
+                         std::to_string(height) + ".png");
+        form.ShowTeam(other);
+        driver_->Pump();
+        EXPECT_EQ(DrawnMessageLine(*driver_), full);
+    }
+    SetScreenSize({800, 600});
 }
 
 TEST_F(TeamViewTest, BuysAListedPlayerIntoTheSquadAndTheMoneyGoes) {
