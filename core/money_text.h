@@ -9,6 +9,11 @@
 
 namespace kv {
 
+// The largest figures the windows' boxes take, which the headless coaches type no more than: an
+// offer, a price or an auction's start in thousands (six digits) and a wage (seven digits).
+inline constexpr std::int32_t kMaxTypedThousands = 999'999;
+inline constexpr std::int32_t kMaxTypedWage = 9'999'999;
+
 // Ten-thousandths to whole units, halves to the even neighbour. Amounts beyond the int32 range
 // (far more than any club holds) give the nearest int32 instead of wrapping into a wrong sign.
 std::int32_t MoneyToWholeUnits(std::int64_t ten_thousandths);

@@ -34,11 +34,6 @@ constexpr int kBuyBelow = 25;
 // too.
 constexpr int kCashShareSpent = 3;
 
-// The largest figures the windows' edit boxes take: six digits of thousands, a seven-digit
-// wage.
-constexpr std::int32_t kMaxThousands = 999'999;
-constexpr std::int32_t kMaxWageTyped = 9'999'999;
-
 std::vector<int> SquadList(const GameData& data, int club) {
     const auto squad = data.PlayersOf(club);
     return {squad.begin(), squad.end()};
@@ -64,7 +59,7 @@ std::int64_t CashUnits(const GameData& data, int club) {
 
 std::int32_t ThousandsOf(std::int64_t units) {
     return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>((units + 999) / 1000, 1, kMaxThousands));
+        std::clamp<std::int64_t>((units + 999) / 1000, 1, kMaxTypedThousands));
 }
 
 // The purchase once the selling side has agreed or its player asked a rise: the outcome
@@ -120,7 +115,7 @@ void DecideContract(GameData& data, int user, DecisionSource& source, bool keepe
         offer = demand + source.Below(std::max(demand * 2 / 5, 1)) + 1;
     else if (kind < 45)
         offer = std::max<std::int64_t>(ContractCeiling(demand), 100'000) + 1;
-    offer = std::clamp<std::int64_t>(offer, 1, kMaxWageTyped);
+    offer = std::clamp<std::int64_t>(offer, 1, kMaxTypedWage);
     source.Count(
         RenewContract(data, player, months, static_cast<std::int32_t>(offer), source.Chance(60)));
 }
@@ -270,7 +265,7 @@ std::int32_t EdgeOffer(const GameData& data, int player, int user) {
     const std::int64_t cash = CashUnits(data, user);
     if (value > cash) return 0;
     return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(std::min(value * 26 / 10, cash) / 1000, 1, kMaxThousands));
+        std::clamp<std::int64_t>(std::min(value * 26 / 10, cash) / 1000, 1, kMaxTypedThousands));
 }
 
 // The computer club of the coach's division he buys from for a season, fixed like his
@@ -410,7 +405,7 @@ void OfferWidestWage(GameData& data, int user, DecisionSource& source) {
     const int months = kContractLengths[source.Below(3)];
     const std::int32_t ceiling = ContractCeiling(ContractDemand(data, player, months));
     const std::string outcome =
-        RenewContract(data, player, months, std::clamp(ceiling, 1, kMaxWageTyped), true);
+        RenewContract(data, player, months, std::clamp(ceiling, 1, kMaxTypedWage), true);
     source.Count(outcome);
     CountEdgeMove(source, kWidestWage, outcome == "contract renewed");
 }

@@ -12,6 +12,7 @@
 
 #include "core/club_file.h"
 #include "core/game_data.h"
+#include "core/money_text.h"
 #include "core/national_team_file.h"
 #include "core/options.h"
 #include "core/saved_game_files.h"
@@ -123,8 +124,9 @@ TEST(WindowLayouts, EveryCaptionAndMessageIsWrittenWithoutSlips) {
 
 // Every edit box of every window is placed here: a name box with the characters its record
 // keeps, or a box for a number or a search. A name box takes no more than its record keeps, so
-// that what is typed is never cut without a word; a box no row places fails the test until it
-// is placed.
+// that what is typed is never cut without a word; a box of figures the headless coaches type
+// takes the digits of the bound they share with it; a box no row places fails the test until
+// it is placed.
 TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
     constexpr std::size_t kNoName = 0;
     constexpr std::size_t kClubName = decltype(t_club_file_record::full_name)::kCapacity;
@@ -181,6 +183,16 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
         {"form89", "Edit1", kNoName},
         {"form89", "Edit2", kNoName},
     };
+    // The boxes whose figures the headless coaches type too: as many digits as their bound.
+    const struct {
+        std::string_view window, box;
+        std::int32_t largest;
+    } figures[] = {
+        {"Form24", "Edit1", kMaxTypedWage},       // the new contract's wage
+        {"Form60", "Edit1", kMaxTypedThousands},  // an offer for a player
+        {"Form44", "Edit1", kMaxTypedThousands},  // the sale's price
+        {"Form44", "Edit2", kMaxTypedThousands},  // the auction's start
+    };
     std::set<std::pair<std::string_view, std::string_view>> found;
     for (const WindowLayout* layout : EveryWindowLayout())
         for (const LayoutControl& control : layout->controls) {
@@ -195,17 +207,27 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
                 ADD_FAILURE() << "an edit box no row places: a name box or a box of numbers?";
                 continue;
             }
-            if (row->kept == kNoName) continue;
             int max_length = 0;
             for (const LayoutProperty& p : control.properties)
                 if (p.name == "MaxLength")
                     std::from_chars(p.value.data(), p.value.data() + p.value.size(), max_length);
+            const auto figure =
+                std::find_if(std::begin(figures), std::end(figures),
+                             [&](const auto& f) { return std::pair(f.window, f.box) == key; });
+            if (figure != std::end(figures)) {
+                EXPECT_EQ(static_cast<std::size_t>(max_length),
+                          std::to_string(figure->largest).size());
+            }
+            if (row->kept == kNoName) continue;
             EXPECT_GT(max_length, 0) << "a name box that takes any length";
             EXPECT_LE(static_cast<std::size_t>(max_length), row->kept);
         }
     for (const auto& b : boxes)
         EXPECT_TRUE(found.contains(std::pair(b.window, b.box)))
             << b.window << "." << b.box << " is no edit box of the windows";
+    for (const auto& f : figures)
+        EXPECT_TRUE(found.contains(std::pair(f.window, f.box)))
+            << f.window << "." << f.box << " is no edit box of the windows";
 }
 
 // Tables each broken in one way, checked in a 200 x 100 window.
