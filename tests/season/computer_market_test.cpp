@@ -10,6 +10,7 @@
 #include "season/coaches.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "season/squad_bounds.h"
 #include "season/transfers.h"
 #include "economy_world.h"
 
@@ -295,6 +296,27 @@ TEST(ComputerMarket, SellerKeepsItsMinimumOfThePosition) {
         bought += TryComputerPurchase(w.data(), w.market, w.buyer, posMidfielder, 1);
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(w.data().teams[w.seller].position_counts[posMidfielder], 2);
+}
+
+// A seller keeps a league club's 11 whatever it has of the position: from 12 it sells one of
+// the two players wanted, from 11 none.
+TEST(ComputerMarket, SellerKeepsALeagueClubsEleven) {
+    for (const int squad : {kMinLeagueSquad, kMinLeagueSquad + 1}) {
+        SCOPED_TRACE(squad);
+        PurchaseWorld w(3, 3, 3, 3);
+        for (t_player& p : w.data().players)
+            if (p.team == w.seller) p.team = -1;
+        w.data().PlayerTeamsChanged();
+        // Every position at its minimum but the midfield, whose two offered players are spare.
+        w.AddSquad(w.seller, {2, 2, 2, squad == kMinLeagueSquad ? 1 : 2, 2}, 50);
+        for (int k = 0; k < 2; ++k) w.Offer(posMidfielder, 52);
+        ASSERT_EQ(w.data().teams[w.seller].squad_size, squad);
+        int bought = 0;
+        for (int k = 0; k < 2; ++k)
+            bought += TryComputerPurchase(w.data(), w.market, w.buyer, posMidfielder, 1);
+        EXPECT_EQ(bought, squad - kMinLeagueSquad);
+        EXPECT_EQ(w.data().teams[w.seller].squad_size, kMinLeagueSquad);
+    }
 }
 
 TEST(ComputerMarket, AShortClubBuysInTheWindowWhateverItsReputationButWithinItsCash) {
