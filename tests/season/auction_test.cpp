@@ -4,6 +4,7 @@
 
 #include "core/money_text.h"
 #include "core/random.h"
+#include "season/squad_bounds.h"
 #include "economy_world.h"
 
 namespace kv {
@@ -90,6 +91,29 @@ TEST(Auction, SingleHumanIsAskedOnceAndABidBelowThePriceNeverWins) {
         EXPECT_EQ(a.phase(), AuctionPhase::kResult);
         EXPECT_EQ(a.buyer(), -1);
         EXPECT_EQ(w.data().players[w.player].team, w.seller);
+    }
+}
+
+// A coach whose squad holds 28 is not asked for a bid, one of 27 is, and wins the player.
+TEST(Auction, ACoachAtTwentyEightIsNotAskedAtTwentySevenHeIs) {
+    for (const int squad : {kMaxHumanSquad - 1, kMaxHumanSquad}) {
+        SCOPED_TRACE(squad);
+        AuctionWorld w(2, false);
+        const int full = w.humans[0];
+        while (w.data().teams[full].squad_size < squad) {
+            w.AddPlayer(full, {.position = posMidfielder});
+            w.Refresh(full);
+        }
+        Auction a(w.data(), {.count = 1});
+        a.Begin(0);
+        ASSERT_EQ(a.phase(), AuctionPhase::kHumanBids);
+        const bool asked = a.bidding_club() == full;
+        EXPECT_EQ(asked, squad < kMaxHumanSquad);
+        if (!asked) continue;
+        a.Bid(a.current_price(), 0);
+        a.Bid(a.current_price() - 1, 0);  // the other coach lets him go
+        EXPECT_EQ(w.data().players[w.player].team, full);
+        EXPECT_EQ(w.data().teams[full].squad_size, kMaxHumanSquad);
     }
 }
 
