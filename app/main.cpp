@@ -10,6 +10,7 @@
 
 #include "core/picture_paths.h"
 #include "core/screen_size.h"
+#include "platform/base/fresh_memory.h"
 #include "platform/window/screen.h"
 #include "platform/window/sdl_backend.h"
 #include "screens/routes/window_routes.h"
@@ -49,6 +50,7 @@ void LogWindows(kv::Screen& screen) {
 }  // namespace
 
 int main() {
+    kv::KeepFreedMemoryForReuse();
     const std::string title = "Korvanel 2014";
     std::string error;
     auto backend = kv::SdlBackend::Open(title, &error);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/fresh_memory.h"
+
 namespace kv::bench {
 namespace {
 
@@ -43,6 +45,8 @@ int RunChosenBenchmarks() {
 }
 
 int BenchmarkMain(int argc, char** argv) {
+    // Measured under the allocator's policy the game runs under.
+    KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     return RunChosenBenchmarks();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "platform/base/fresh_memory.h"
 
 extern char** environ;
 
@@ -48,6 +49,8 @@ inline void TimeChild(benchmark::State& state, const std::vector<std::string>& a
 // exit code), -1 for the others, which run the benchmarks.
 template <typename Child>
 int BenchmarkMain(int argc, char** argv, Child child) {
+    // The child is the game started afresh: under the allocator's policy the game's main sets.
+    KeepFreedMemoryForReuse();
     if (argc >= 2 && std::string(argv[1]) == "--child-exit") return 0;
     if (const int code = child(argc, argv); code >= 0) return code;
     SelfPath();

@@ -1,5 +1,6 @@
 #include "platform/base/fresh_memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -54,6 +55,20 @@ void PrepareForGrowth(void* p, std::size_t n) {
     const std::uintptr_t first_huge = (begin + kHugePage - 1) & ~(kHugePage - 1);
     const auto head = static_cast<std::size_t>(first_huge - begin);
     PrepareForFilling(p, head < n ? head : n);
+}
+
+void KeepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+    // A heap of a thread's own is handed back to the system as it empties: the read-back's
+    // thread would start every save in an empty one.
+    ::mallopt(M_ARENA_MAX, 1);
+    // The largest block the allocator takes from its heap rather than maps on its own (the most
+    // it allows), and the free memory it keeps at the heap's top rather than hands back: above
+    // it the allocator hands back the whole top, so it is as much as the largest saved game the
+    // load takes. Either set by hand also stops the allocator from moving them itself.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
 }
 
 }  // namespace kv

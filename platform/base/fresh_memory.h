@@ -23,4 +23,13 @@ void AdviseHugePages(void* p, std::size_t n);
 // as PrepareForFilling.
 void PrepareForGrowth(void* p, std::size_t n);
 
+// The allocator's policy for the whole program, set first thing in main, before any thread
+// starts: memory freed stays with the program for its next allocations, and every thread
+// allocates from the one heap. A save reads the whole game back into a scratch game on a thread
+// of its own and frees it at the end, as a load frees the game it replaces. With the
+// allocator's defaults each save then maps tens of megabytes afresh, page by page, in a fresh
+// heap of the thread's own, and on a virtual machine those faults cost more than the reading.
+// The peak is the same; the memory a save or a load freed is kept for the next one.
+void KeepFreedMemoryForReuse();
+
 }  // namespace kv

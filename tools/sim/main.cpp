@@ -17,6 +17,7 @@
 #include "core/picture_paths.h"
 #include "core/random.h"
 #include "game/headless_game.h"
+#include "platform/base/fresh_memory.h"
 
 namespace {
 
@@ -326,6 +327,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::KeepFreedMemoryForReuse();
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
