@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "core/display_names.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/money_text.h"
+#include "core/field_readers.h"
+#include "season/transfers.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/competition_registry.h"
@@ -219,6 +222,90 @@ std::string CheckArchivedStarters(const GameData& data, std::size_t first_archiv
             }
     }
     return {};
+}
+
+std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedSide>& committed,
+                              const std::set<int>& moved_today) {
+    std::set<int> fielded;
+    for (int i = 1; i <= data.day_match_count && i < static_cast<int>(data.day_matches.size());
+         ++i) {
+        const jogos& m = data.day_matches[static_cast<std::size_t>(i)];
+        const std::string match = TeamName(data, m.team[0]) + " x " + TeamName(data, m.team[1]);
+        for (int side = 0; side < 2; ++side) {
+            const int team = m.team[side];
+            std::vector<int> players;
+            for (const int p : m.lineup[side])
+                if (p > 0) players.push_back(p);
+            const std::size_t starters = players.size();
+            if (InTable(data.match_strengths, m.strength_slot[side]))
+                for (const int p : data.match_strengths[m.strength_slot[side]].bench)
+                    if (p > 0) players.push_back(p);
+            for (const int p : players) {
+                const int at = InTable(data.players, p) ? data.players[p].team : -1;
+                if (at != team)
+                    return Broken(match, ": o jogador ", p, " entrou pelo ", TeamName(data, team),
+                                  " sendo do ", TeamName(data, at));
+                if (moved_today.count(p))
+                    return Broken(match, ": o jogador ", p, " entrou em campo no dia em que ",
+                                  "mudou de clube");
+                if (!fielded.insert(p).second)
+                    return Broken(match, ": o jogador ", p, " está em dois times do dia");
+            }
+            for (const CommittedSide& sent : committed) {
+                if (sent.team != team) continue;
+                const auto still_had = std::count_if(
+                    std::begin(sent.record.players), std::end(sent.record.players), [&](int p) {
+                        return p > 0 && InTable(data.players, p) && data.players[p].team == team;
+                    });
+                if (static_cast<std::size_t>(still_had) > starters)
+                    return Broken(match, ": o ", TeamName(data, team), " começou com ", starters,
+                                  " titulares, tendo escalado ", still_had,
+                                  " que ainda são do clube");
+            }
+        }
+    }
+    return {};
+}
+
+void CountShortSides(const GameData& data, ShortSides& tally) {
+    const TDateTime today = TodayDate(data);
+    for (int i = 1; i <= data.day_match_count && i < static_cast<int>(data.day_matches.size());
+         ++i) {
+        const jogos& m = data.day_matches[static_cast<std::size_t>(i)];
+        for (int side = 0; side < 2; ++side) {
+            const auto starters = std::count_if(std::begin(m.lineup[side]),
+                                                std::end(m.lineup[side]), [](int p) { return p > 0; });
+            if (starters >= 11 || !InTable(data.teams, m.team[side])) continue;
+            const int team = m.team[side];
+            ++tally.sides;
+            if (starters == 0) ++tally.nobody;
+            const std::span<const std::int32_t> squad = data.PlayersOf(team);
+            if (squad.size() < 11) ++tally.too_few_players;
+            const std::vector<int> joined = PlayersJoinedToday(data, team);
+            bool injured = false, contract = false, moved = false;
+            for (const int p : squad) {
+                if (std::find(std::begin(m.lineup[side]), std::end(m.lineup[side]), p) !=
+                    std::end(m.lineup[side]))
+                    continue;
+                if (std::find(joined.begin(), joined.end(), p) != joined.end())
+                    moved = true;
+                else if (!IsNationalTeam(data, team) && data.players[p].contract_end < today)
+                    contract = true;
+                else
+                    injured = true;
+            }
+            tally.injured_or_suspended += injured;
+            tally.contract_over += contract;
+            tally.moved_today += moved;
+        }
+    }
+}
+
+std::string ShortSides::Line() const {
+    return Broken("lados incompletos: ", sides, " (sem ninguém ", nobody,
+                  "; elenco com menos de onze ", too_few_players, "; lesão ou suspensão ",
+                  injured_or_suspended, "; contrato encerrado ", contract_over,
+                  "; mudança na rodada ", moved_today, ")");
 }
 
 std::string CheckSeasonEndInvariants(const GameData& data) {

@@ -5,8 +5,11 @@
 // string. The whole-game test and `korvanel-sim --check` run the same checks.
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "core/records_match.h"
 
 namespace kv {
 
@@ -22,6 +25,33 @@ std::string CheckNewGameInvariants(const GameData& data);
 // Right after a match day, before its round closes: every starter archived from `first_archived`
 // on played for his own side.
 std::string CheckArchivedStarters(const GameData& data, std::size_t first_archived);
+
+// A human side's line-up as its coach sent it out, before the later coaches' turns.
+struct CommittedSide {
+    int team = -1;
+    t_match_strength record{};
+};
+
+// Right after a group's kick-off: every player on a side's pitch or bench is of the side's
+// team, on one side only, and none of `moved_today` (the players the day's turns marked as
+// moved between two human clubs); a side in `committed` kicks off with no fewer starters than
+// its coach sent out and the club still has.
+std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedSide>& committed,
+                              const std::set<int>& moved_today);
+
+// The sides that kicked off with fewer than eleven starters, and what kept their clubs' other
+// players out (a side counts under each cause it met).
+struct ShortSides {
+    long long sides = 0;
+    long long nobody = 0;                 // not one starter
+    long long too_few_players = 0;        // the club had fewer than eleven
+    long long injured_or_suspended = 0;   // injured, or serving today's suspension or cards
+    long long contract_over = 0;          // a club's player whose contract has run out
+    long long moved_today = 0;            // joined the club today
+    std::string Line() const;
+};
+// Adds the group that has just kicked off to the tally.
+void CountShortSides(const GameData& data, ShortSides& tally);
 
 // After the last round of a season, before its change, and after CheckRoundInvariants on the same
 // state (which holds the archive to the fixtures played): every fixture played, and every

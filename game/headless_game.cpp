@@ -187,8 +187,25 @@ bool HeadlessGame::OpenTurn() {
     return turn_ == Turn::kOpen;
 }
 
+void HeadlessGame::NoteCommitted(int team) {
+    const GameData& data = Game();
+    if (!checking_ || !InTable(data.teams, team)) return;
+    const int index = data.teams[team].match_strength_index;
+    if (InTable(data.match_strengths, index))
+        committed_.push_back({team, data.match_strengths[static_cast<std::size_t>(index)]});
+}
+
+void HeadlessGame::NoteMoved() {
+    if (!checking_) return;
+    const auto& players = Game().players;
+    for (std::size_t p = 1; p < players.size(); ++p)
+        if (players[p].moved_this_round) moved_today_.insert(static_cast<int>(p));
+}
+
 void HeadlessGame::TakeHumanTurns() {
     GameData& data = Game();
+    committed_.clear();
+    moved_today_.clear();
     switch (next_) {
         case NextScreen::kMainWindow:
         case NextScreen::kAuction: {
@@ -211,11 +228,16 @@ void HeadlessGame::TakeHumanTurns() {
                         --coach_turn_.human_turn;
                         continue;
                     }
+                    if (after_moves_) after_moves_(coach_turn_.human_turn);
+                    NoteMoved();
                     CommitHumanLineup(data, data.game_state.user_club, false,
                                       *windows_.decisions);
                 } else {
+                    if (after_moves_) after_moves_(coach_turn_.human_turn);
+                    NoteMoved();
                     CommitComputerLineup(data, data.game_state.user_club, false);
                 }
+                NoteCommitted(data.game_state.user_club);
             } while (!NextHumanTurnOrPlay(data, coach_turn_, windows_));
             break;
         }
@@ -238,6 +260,7 @@ void HeadlessGame::TakeNationalTeamTurns() {
                 CommitHumanLineup(data, team, true, *windows_.decisions);
             else
                 CommitComputerLineup(data, team, true);
+            NoteCommitted(team);
         }
     }
     PrepareComputerLineups();
@@ -276,7 +299,17 @@ void HeadlessGame::PlayToResults() {
     const std::size_t archived = Game().match_archive.size();
     AutomaticDecisions automatic;
     ScriptedDecisions scripted;
-    PlayWholeMatchDay(coach_choices_ ? scripted : automatic);
+    // The sides as they kick off, against the line-ups their coaches sent out.
+    struct KickOffCheck : MatchDayView {
+        HeadlessGame& game;
+        explicit KickOffCheck(HeadlessGame& g) : game(g) {}
+        void SidesKickedOff() override {
+            game.Check(CheckKickOffSides(Game(), game.committed_, game.moved_today_));
+            CountShortSides(Game(), game.short_sides_);
+        }
+    } kick_off_check(*this);
+    PlayWholeMatchDay(coach_choices_ ? scripted : automatic,
+                      checking_ ? &kick_off_check : nullptr);
     matches_ += static_cast<long long>(Game().match_archive.size() - archived);
     if (checking_) Check(CheckArchivedStarters(Game(), archived));
     OpenRoundResults(Game());

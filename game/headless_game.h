@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/types.h"
 #include "game/coach_turn.h"
 #include "game/decision_source.h"
+#include "game/game_checks.h"
 #include "game/game_windows.h"
 
 namespace kv {
@@ -115,6 +117,12 @@ class HeadlessGame {
         windows_.decisions = on ? &decisions_ : nullptr;
     }
     bool human_decisions() const { return windows_.decisions != nullptr; }
+    // With checking on: the sides that kicked off with fewer than eleven, by cause.
+    const ShortSides& short_sides() const { return short_sides_; }
+    // Called in each coach's turn of a club day right after his decisions, before he sends out
+    // his line-up (where a player presses F2 after his moves), with his turn's number from 1.
+    void set_after_moves(std::function<void(int coach)> hook) { after_moves_ = std::move(hook); }
+
     // The decisions the human coaches took, by kind (DecisionSource::taken).
     const DecisionSource& decisions() const { return decisions_; }
 
@@ -127,6 +135,11 @@ class HeadlessGame {
     void TakeNationalTeamTurns();
     void SummariseSeason();
     void Check(const std::string& broken);
+    // A coach's line-up, as he sent it out, kept for the kick-off's check.
+    void NoteCommitted(int team);
+    // The players marked as moved between two human clubs, gathered before a coach's line-up
+    // clears his squad's marks.
+    void NoteMoved();
 
     AutomaticWindows windows_;
     NextScreen next_ = NextScreen::kMainWindow;
@@ -145,6 +158,10 @@ class HeadlessGame {
     DecisionSource decisions_;
     std::string broken_invariant_;
     std::string setup_notice_;
+    std::vector<CommittedSide> committed_;
+    std::set<int> moved_today_;
+    ShortSides short_sides_;
+    std::function<void(int)> after_moves_;
 };
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "core/record_sort.h"
+#include "match/committed_lineups.h"
 #include "match/lineup_strength.h"
 #include "match/match_tables.h"
 #include "match/position_codes.h"
@@ -472,6 +473,9 @@ void ClampAndServe() {
 void PrepareComputerLineups() {
     GameData& gd = Game();
     const t_game_state& gs = gd.game_state;
+    // The human coaches' line-ups are all in: whoever left a club since its coach sent his out
+    // leaves only his place in it.
+    MendCommittedLineups(gd);
     const int clubs = std::min<int>(gs.league_club_count, static_cast<int>(gd.teams.size()));
     std::vector<int> order;  // the teams playing today, in the order they line up
     switch (gs.match_kind) {

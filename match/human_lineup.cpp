@@ -254,15 +254,11 @@ int HumanLineup::PickPlayerForPosition(int pitch_position, int bench_position) {
     return -1;
 }
 
-void HumanLineup::AutoSelect(int formation) {
-    if (formation < 1 || formation > kFormationCount) return;
-    PlaceFormation(formation);
-    FreeChosenRows();
+void HumanLineup::GatherCandidates(const std::function<bool(LineupRowState)>& wanted) {
     candidates_.clear();
     for (const LineupRow& row : rows_) {
-        if (!Selectable(row.state)) continue;
-        t_player& p = data_.players[row.player];
-        p.squad_role = 0;
+        if (!wanted(row.state)) continue;
+        const t_player& p = data_.players[row.player];
         candidates_.push_back({row.player, p.strength, p.energy, p.side, p.position, p.role, 0});
     }
     // Strongest first, and at equal strength the one with more energy; then list order.
@@ -271,6 +267,43 @@ void HumanLineup::AutoSelect(int formation) {
                          if (a.strength != b.strength) return a.strength > b.strength;
                          return a.energy > b.energy;
                      });
+}
+
+void HumanLineup::SetAside(int player) {
+    const int r = RowOf(player);
+    if (r < 0 || rows_[r].state == LineupRowState::kUnavailable) return;
+    const int worn = FindShirtOfPlayer(player);
+    if (worn > 0) shirts_[worn - 1].player = 0;
+    rows_[r].state = LineupRowState::kNotSelectable;
+}
+
+int HumanLineup::FillStarterShirt(int shirt_number) {
+    if (!IsStarterShirt(shirt_number) || !shirt(shirt_number).empty()) return -1;
+    // Whoever is not in the eleven may step in, the substitutes too (a reserve goalkeeper
+    // before a full-back from the stands), as the automatic line-up picks for the position.
+    GatherCandidates([](LineupRowState s) {
+        return s == LineupRowState::kFree || s == LineupRowState::kSubstitute;
+    });
+    int p = PickPlayerForPosition(shirt(shirt_number).position);
+    if (p == -1 && !candidates_.empty()) {
+        // Nobody of the position's groups: the strongest of whoever is left plays there.
+        p = candidates_.front().player;
+        SetRowState(p, LineupRowState::kStarter);
+    }
+    candidates_.clear();
+    if (p == -1) return -1;
+    if (const int worn = FindShirtOfPlayer(p); worn > 0) shirts_[worn - 1].player = 0;
+    shirts_[shirt_number - 1].player = p;
+    return p;
+}
+
+void HumanLineup::AutoSelect(int formation) {
+    if (formation < 1 || formation > kFormationCount) return;
+    PlaceFormation(formation);
+    FreeChosenRows();
+    for (const LineupRow& row : rows_)
+        if (Selectable(row.state)) data_.players[row.player].squad_role = 0;
+    GatherCandidates([](LineupRowState s) { return s == LineupRowState::kFree; });
     bool placed = false;
     for (int s = 1; s <= kStarterShirts; ++s) {
         shirts_[s - 1].player = 0;
@@ -399,7 +432,8 @@ void HumanLineup::TakeFrom(const t_match_strength& record) {
     for (LineupShirt& shirt : shirts_) shirt.player = 0;
     auto take = [this](int shirt, int player) {
         shirts_[shirt - 1].player = 0;
-        if (player <= 0 || RowOf(player) < 0 || FindShirtOfPlayer(player) > 0) return false;
+        if (player <= 0 || !Selectable(StateOf(player)) || FindShirtOfPlayer(player) > 0)
+            return false;
         shirts_[shirt - 1].player = player;
         SetRowState(player, StateForShirt(shirt));
         return true;
@@ -491,6 +525,7 @@ int CommitComputerLineup(GameData& data, int team, bool national) {
     const t_match_strength chosen = ComputerLineupChoice(data, team);
     HumanLineup lineup(data, team, national);
     lineup.TakeFrom(chosen);
+    for (int s = 1; s <= kStarterShirts; ++s) lineup.FillStarterShirt(s);
     // The coach leaves the line-up as the window's "Jogar" leaves it.
     lineup.KeepIfAsked();
     return lineup.Commit();

@@ -124,10 +124,18 @@ class HumanLineup {
     // "4-4-2": defenders, midfielders and forwards among the starter shirts.
     std::string FormationText() const;
 
-    // Takes a line-up record's players onto the shirts as they stand (shirt 1 from slot 11):
-    // the coach without a window fields exactly the computer's choice, which knows nothing of
-    // contracts or of moves between human clubs. Players of other teams are left out.
+    // Takes a line-up record's players onto the shirts as they stand (shirt 1 from slot 11), as
+    // far as the list lets the coach choose them: players of other teams, and those the list
+    // marks unavailable or not selectable (a contract run out, a move between human clubs
+    // today), leave their shirts empty.
     void TakeFrom(const t_match_strength& record);
+    // The player's row can no longer be chosen today, and he leaves any shirt he wore.
+    void SetAside(int player);
+    // An empty starter shirt filled as the automatic line-up fills its position, from the
+    // players no starter shirt holds, substitutes included (one taken leaves the bench); a
+    // position nobody of its groups can fill takes the strongest player left. Returns the
+    // player, -1 when nobody is left or the shirt is not an empty starter shirt.
+    int FillStarterShirt(int shirt);
     // Writes the line-up into a new match_strengths record of the team and computes its
     // strength; returns its index.
     int Commit() const;
@@ -138,6 +146,8 @@ class HumanLineup {
         int use;  // 0 free, 1 starter, 2 substitute
     };
     void SetRowState(int player, LineupRowState state);
+    // The rows in a wanted state as candidates, strongest first.
+    void GatherCandidates(const std::function<bool(LineupRowState)>& wanted);
     void FreeChosenRows();
     // Stored shirts put back, players who cannot play today left out (and cleared in `players`).
     void ApplyStored(const int (&positions)[kStarterShirts], int (&players)[kShirtCount]);
@@ -169,7 +179,9 @@ std::vector<int> SavedTacticsOf(const GameData& data, int team);
 bool DeleteSavedTactic(GameData& data, int team, int index);
 
 // What a coach without a window fields: the computer's choice for his team, taken onto the
-// shirts and committed as the line-up window commits it. Returns the record's index.
+// shirts as far as the list lets him choose it, the starter shirts it leaves empty filled as the
+// automatic line-up fills them, and committed as the line-up window commits it. Returns the
+// record's index.
 int CommitComputerLineup(GameData& data, int team, bool national);
 // The computer's choice for `team` as a record of its own, left out of the game: what a coach
 // who fields the computer's line-up takes onto his shirts (HumanLineup::TakeFrom).

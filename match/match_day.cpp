@@ -326,6 +326,7 @@ void MatchDay::PlayGroupQuickly() {
     gd.substitution_minute = 0;
     gd.half_time = 0;
     KickOff();
+    if (view_) view_->SidesKickedOff();
     gd.clock_tick = 0;
     const int count = gd.day_match_count;
     goals_by_tick_.Index();
@@ -362,6 +363,7 @@ void MatchDay::OnClockFired() {
     // indexed is indexed again.
     if (gd.clock_tick == 0) {
         KickOff();
+        if (view_) view_->SidesKickedOff();
         goals_by_tick_.Index();
     } else {
         goals_by_tick_.IndexIfChanged();

@@ -25,6 +25,9 @@ class MatchDayView {
         (void)heading;
         (void)shown;
     }
+    // The group's sides are on the pitch (day_matches' line-ups written), before the first
+    // tick.
+    virtual void SidesKickedOff() {}
     // An event of match_events to show in its row.
     virtual void EventHappened(int event) { (void)event; }
     // After each tick of a watched group (clock_tick, half).

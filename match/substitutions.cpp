@@ -235,6 +235,7 @@ SubstitutionOutcome MakeSubstitution(int match, int side, int slot, int bench_pl
     const int on = bench_place >= 1 && bench_place <= 7 ? s->bench[bench_place - 1] : 0;
     t_player* incoming = PlayerAt(on);
     if (on <= 0 || !incoming) return {-1, kEmptyBenchPlace};
+    if (incoming->team != m->team[side - 1]) return {-1, kPlayerLeftTeam};
     const int off = s->players[slot - 1];
     t_player* outgoing = off > 0 ? PlayerAt(off) : nullptr;
     if (!outgoing || !outgoing->on_pitch) return {-1, kPlayerNotOnPitch};
@@ -262,6 +263,8 @@ std::string_view SubstitutionRefusalText(SubstitutionRefusal refusal) {
             return "Não há jogador nesse lugar do banco.";
         case SubstitutionRefusal::kPlayerNotOnPitch:
             return "Esse jogador não está em campo.";
+        case SubstitutionRefusal::kPlayerLeftTeam:
+            return "Esse jogador não pertence mais ao time.";
         case SubstitutionRefusal::kNone:
             break;
     }

@@ -39,6 +39,7 @@ enum class SubstitutionRefusal {
     kNoSubstitutionLeft,
     kEmptyBenchPlace,   // nobody there, or he has been brought on already
     kPlayerNotOnPitch,  // an empty slot, or a player sent off or carried off
+    kPlayerLeftTeam,    // the bench player has left the side's team
 };
 
 struct SubstitutionOutcome {

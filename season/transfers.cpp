@@ -183,6 +183,16 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
                     FeeField(price));
 }
 
+std::vector<int> PlayersJoinedToday(const GameData& data, int team) {
+    std::vector<int> joined;
+    const TDateTime today = TodayDate(data);
+    // The log is in the order of the moves, so today's lines are the last ones.
+    for (auto t = data.transfer_log.rbegin(); t != data.transfer_log.rend() && t->date >= today;
+         ++t)
+        if (t->date == today && t->to_team == team && t->player > 0) joined.push_back(t->player);
+    return joined;
+}
+
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit) {
     const int minimum = position == posGoalkeeper ? 2 : 1;
     const int lowest = strength <= 10 ? 5 : strength - 10;

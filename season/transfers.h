@@ -7,6 +7,7 @@
 // amount) hold a fee at the int32's limits.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/dates.h"
 
@@ -33,6 +34,10 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
 // A computer club that sold to a human club buys one player of the position from another
 // computer club; returns the player bought, -1 when none.
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit);
+
+// The players the transfer log shows joining `team` today (bought, borrowed or brought home),
+// newest first: a coach who sent out his line-up before they came never chose them.
+std::vector<int> PlayersJoinedToday(const GameData& data, int team);
 
 bool IsMajorEuropeanLeague(int country);
 

@@ -474,7 +474,10 @@ bool TForm88::Substitute(int slot, int bench_place) {
     const SubstitutionOutcome out =
         MakeSubstitution(match_, side_, slot, bench_place, CoachSubstitutionMinute());
     if (!out.made()) {
-        if (out.refusal == SubstitutionRefusal::kNoSubstitutionLeft) {
+        // The other refusals are of a row the window does not show; one that is shown but
+        // has left the team since is told too.
+        if (out.refusal == SubstitutionRefusal::kNoSubstitutionLeft ||
+            out.refusal == SubstitutionRefusal::kPlayerLeftTeam) {
             auto& dialog = *static_cast<TUiSmoothMessageDialog*>(FindComponent("dialog"));
             dialog.HTMLText().SetText(std::string(SubstitutionRefusalText(out.refusal)));
             dialog.ShowDialog();

@@ -260,6 +260,8 @@ TEST(Substitutions, ARefusedCoachSubstitutionSaysWhyAndChangesNothing) {
     w.s().players[2] = 0;
     w.s().bench[3] = 0;
     w.s().bench[4] = -1;  // brought on already
+    // Sold after the line-up was sent out: he may not come on against his new club.
+    w.player(w.s().bench[5]).team = w.match().team[1];
     struct Case {
         int slot, bench_place, subs_left;
         SubstitutionRefusal refusal;
@@ -267,7 +269,7 @@ TEST(Substitutions, ARefusedCoachSubstitutionSaysWhyAndChangesNothing) {
     const Case cases[] = {
         {1, 1, 0, kNoSubstitutionLeft}, {1, 4, 3, kEmptyBenchPlace},  {1, 5, 3, kEmptyBenchPlace},
         {1, 8, 3, kEmptyBenchPlace},    {2, 1, 3, kPlayerNotOnPitch}, {3, 1, 3, kPlayerNotOnPitch},
-        {12, 1, 3, kPlayerNotOnPitch},
+        {12, 1, 3, kPlayerNotOnPitch},  {1, 6, 3, kPlayerLeftTeam},
     };
     const t_match_strength before = w.s();
     for (const Case& c : cases) {

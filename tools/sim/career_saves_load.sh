@@ -19,15 +19,15 @@ shift 3
 
 largest="--countries 3,11,29,65,68,72,85,97,104,107,131,154,195 --division-size 20"
 largest="$largest --state-championships --humans 6 --coach-countries 29,29,3,11,97,65"
-largest="$largest --national-team --auction-bids --coach-choices --human-decisions"
+largest="$largest --national-team --auction-bids --coach-choices --human-decisions --save-after-moves"
 plans=("$@")
 if [ ${#plans[@]} -eq 0 ]; then
     plans=(
         "Maior|2014,21,22,23,24,25,26,27|100|$largest"
-        "UmTecnico|1,2,3,4|50|--humans 1 --national-team --auction-bids --human-decisions"
-        "BrasilEstaduaisSeisTecnicos|1,2,3,4|50|--state-championships --humans 6 --national-team --auction-bids --coach-choices --human-decisions"
-        "DivisoesDe10TresPaises|1,2,3,4|50|--countries 29,3,11 --humans 3 --coach-countries 29,3,11 --national-team --auction-bids --human-decisions"
-        "Personalizado|1,2,3,4|50|--custom-championship --humans 2 --auction-bids --human-decisions"
+        "UmTecnico|1,2,3,4|50|--humans 1 --national-team --auction-bids --human-decisions --save-after-moves"
+        "BrasilEstaduaisSeisTecnicos|1,2,3,4|50|--state-championships --humans 6 --national-team --auction-bids --coach-choices --human-decisions --save-after-moves"
+        "DivisoesDe10TresPaises|1,2,3,4|50|--countries 29,3,11 --humans 3 --coach-countries 29,3,11 --national-team --auction-bids --human-decisions --save-after-moves"
+        "Personalizado|1,2,3,4|50|--custom-championship --humans 2 --auction-bids --human-decisions --save-after-moves"
     )
 fi
 
@@ -89,12 +89,16 @@ play_one() {
     load_saves "$dir" "$pid" "$seed" "$(load_options_of "$@")"
     wait "$pid"
     rc=$?
-    local played saves refused
+    local played saves refused after_moves short
     played=$(grep -c '^Temporada ' "$dir/run.txt")
     saves=$(wc -l <"$dir/saves.txt")
     refused=$(wc -l <"$dir/refused.txt")
+    after_moves=$(grep -c -- '-tecnico' "$dir/saves.txt")
+    # The sides that kicked off short, by cause: six figures, as the runner prints them.
+    short=$(grep '^lados incompletos: ' "$dir/run.txt" | tr -c '0-9\n' ' ')
+    [ -n "$short" ] || short="0 0 0 0 0 0"
     echo "$name $seed $played $seasons $saves $refused $rc $(($(date +%s) - start))" \
-        >"$dir/result.txt"
+        "$after_moves $short" >"$dir/result.txt"
 }
 export -f play_one load_saves load_options_of
 export sim folder
@@ -106,10 +110,15 @@ for plan in "${plans[@]}"; do
     done
 done | xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _
 
-games=0 seasons_played=0 saves=0 refused=0 failed=0
+games=0 seasons_played=0 saves=0 refused=0 failed=0 after_moves=0
+short=(0 0 0 0 0 0)
 for result in "$folder"/*/result.txt; do
     [ -e "$result" ] || continue
-    read -r name seed played wanted game_saves game_refused rc secs <"$result"
+    read -r name seed played wanted game_saves game_refused rc secs game_after_moves \
+        s0 s1 s2 s3 s4 s5 <"$result"
+    after_moves=$((after_moves + game_after_moves))
+    game_short=("$s0" "$s1" "$s2" "$s3" "$s4" "$s5")
+    for i in 0 1 2 3 4 5; do short[i]=$((short[i] + game_short[i])); done
     dir=$(dirname "$result")
     games=$((games + 1))
     seasons_played=$((seasons_played + played))
@@ -120,10 +129,15 @@ for result in "$folder"/*/result.txt; do
         failed=$((failed + 1))
         state="parou (código $rc): $(tail -n 3 "$dir/run.txt" | tr '\n' ' ')"
     fi
-    echo "$name semente $seed: $played de $wanted temporadas, $game_saves salvamentos," \
-        "$game_refused recusados, $secs s; $state"
+    echo "$name semente $seed: $played de $wanted temporadas, $game_saves salvamentos" \
+        "($game_after_moves depois das decisões de um técnico), $game_refused recusados," \
+        "$s0 times incompletos ($s1 sem ninguém), $secs s; $state"
     [ -s "$dir/refused.txt" ] && sed 's/^/  /' "$dir/refused.txt"
 done
-echo "$games partidas, $seasons_played temporadas, $saves salvamentos, $((saves - refused))" \
-    "carregados, $refused recusados, $failed partidas interrompidas"
-[ "$games" -gt 0 ] && [ "$refused" -eq 0 ] && [ "$failed" -eq 0 ]
+echo "$games partidas, $seasons_played temporadas, $saves salvamentos ($after_moves depois das" \
+    "decisões de um técnico), $((saves - refused)) carregados, $refused recusados, $failed" \
+    "partidas interrompidas"
+echo "times que começaram com menos de onze: ${short[0]} (sem ninguém ${short[1]}; elenco" \
+    "com menos de onze ${short[2]}; lesão ou suspensão ${short[3]}; contrato encerrado ${short[4]};" \
+    "mudança na rodada ${short[5]})"
+[ "$games" -gt 0 ] && [ "$refused" -eq 0 ] && [ "$failed" -eq 0 ] && [ "${short[1]}" -eq 0 ]

@@ -51,6 +51,9 @@ Uso: korvanel-sim [opções]
   --save-each-season DIR   salva o jogo na virada de cada temporada e numa rodada dela sorteada
                            pela semente, onde o técnico o salvaria, em
                            DIR/temporada001-rodada017.s14, DIR/temporada001-virada.s14, ...
+  --save-after-moves       com --save-every-round ou --save-each-season, salva também cada
+                           rodada salva logo depois das decisões de cada técnico, antes de ele
+                           escalar o time (onde ele apertaria F2), em ...-tecnico2.s14
   --auction-bids           os técnicos humanos dão lances nos leilões entre as rodadas
   --human-decisions        os técnicos humanos tomam, sorteadas pela semente, as decisões que
                            as janelas lhes dão (compras, vendas, empréstimos, contratos,
@@ -61,8 +64,10 @@ Uso: korvanel-sim [opções]
   --coach-choices          nas partidas, os técnicos humanos decidem por um roteiro fixo
                            (substituição no intervalo, batedor de pênalti, reposição de
                            contundido, ordem dos batedores) em vez das propostas das janelas
-  --check                  confere as invariantes do jogo depois de cada rodada; para na
-                           primeira quebrada, com a rodada e a invariante (código de saída 3)
+  --check                  confere as invariantes do jogo depois de cada rodada e os times
+                           de cada jogo ao começar; para na primeira quebrada, com a rodada e a
+                           invariante (código de saída 3); ao fim conta os times que começaram
+                           com menos de onze, por causa
 )";
 
 std::optional<long long> ParseNumber(std::string_view text) {
@@ -82,6 +87,7 @@ struct Options {
     std::string save_each_season;  // a folder
     int save_from_round = 1;       // the first round --save-every-round saves
     bool check = false;
+    bool save_after_moves = false;
     bool auction_bids = false;
     bool coach_choices = false;
     bool human_decisions = false;
@@ -175,6 +181,8 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--save-from-round") {
             if (!(error = number(1, 1'000'000, n)).empty()) return error;
             options.save_from_round = static_cast<int>(n);
+        } else if (arg == "--save-after-moves") {
+            options.save_after_moves = true;
         } else if (arg == "--save-each-season") {
             if (!value(text)) return "falta a pasta de --save-each-season";
             if (text.empty()) return "o nome da pasta de --save-each-season está vazio";
@@ -184,6 +192,9 @@ std::string ParseOptions(int argc, char** argv, Options& options, bool& help) {
         }
     }
     if (options.seasons == 0 && options.rounds == 0) options.seasons = 1;
+    if (options.save_after_moves && options.save_every_round.empty() &&
+        options.save_each_season.empty())
+        return "--save-after-moves vai com --save-every-round ou --save-each-season";
     return {};
 }
 
@@ -270,8 +281,38 @@ int Run(int argc, char** argv) {
     // once its first round has set its calendar, among the rounds it is sure to play before its
     // last, so that every season has one, a season shorter than the last one too.
     int season_rounds = 0, seeded_round = 0;
+    // The saves taken inside a round's turns, right after a coach's moves, in the round's own
+    // folder and under its own name; the first error stops the run after the round.
+    std::string moves_error;
     while (true) {
+        std::filesystem::path moves_folder;
+        char moves_name[48] = "";
+        if (options.save_after_moves) {
+            const int next = game.rounds_played() + 1;
+            if (!options.save_every_round.empty() && next >= options.save_from_round) {
+                moves_folder = options.save_every_round;
+                std::snprintf(moves_name, sizeof moves_name, "rodada%04d", next);
+            } else if (!options.save_each_season.empty() && season_rounds > 0 &&
+                       season_rounds + 1 == seeded_round) {
+                moves_folder = options.save_each_season;
+                std::snprintf(moves_name, sizeof moves_name, "temporada%03d-rodada%03d",
+                              seasons + 1, season_rounds + 1);
+            }
+        }
+        if (*moves_name)
+            game.set_after_moves([&](int coach) {
+                if (!moves_error.empty()) return;
+                const std::string name =
+                    std::string(moves_name) + "-tecnico" + std::to_string(coach) + ".s14";
+                moves_error = game.SaveGame((moves_folder / name).string());
+            });
+        else
+            game.set_after_moves(nullptr);
         game.PlayRound();
+        if (!moves_error.empty()) {
+            std::cerr << "korvanel-sim: " << moves_error << "\n";
+            return 1;
+        }
         if (++season_rounds == 1)
             seeded_round = SeededRound(options.setup.seed, seasons + 1, CompetitionDaysAhead());
         if (!game.broken_invariant().empty()) {
@@ -310,6 +351,7 @@ int Run(int argc, char** argv) {
     std::cout << game.rounds_played() << " rodadas, " << game.matches_played() << " jogos"
               << std::endl;
     if (options.auction_bids) std::cout << game.auctions_held() << " leilões" << std::endl;
+    if (options.check) std::cout << game.short_sides().Line() << std::endl;
     if (options.human_decisions) {
         std::cout << "decisões:";
         for (const auto& [kind, count] : game.decisions().tally())

@@ -1,0 +1,87 @@
+#include "match/committed_lineups.h"
+
+#include <algorithm>
+
+#include "core/field_readers.h"
+#include "core/game_data.h"
+#include "match/human_lineup.h"
+#include "match/lineup_strength.h"
+#include "match/match_tables.h"
+#include "season/transfers.h"
+
+namespace kv {
+namespace {
+
+bool AtTeam(const GameData& data, int player, int team) {
+    return player > 0 && player < static_cast<int>(data.players.size()) &&
+           data.players[static_cast<std::size_t>(player)].team == team;
+}
+
+bool Holds(const t_match_strength& record, int player) {
+    return std::find(std::begin(record.players), std::end(record.players), player) !=
+               std::end(record.players) ||
+           std::find(std::begin(record.bench), std::end(record.bench), player) !=
+               std::end(record.bench);
+}
+
+// A player who left after the line-up was sent out takes no part in its match; his new club,
+// whose line-up was chosen without him, keeps him where it put him.
+void Release(int player) {
+    t_player* p = PlayerAt(player);
+    if (!p) return;
+    const t_team* now = TeamAt(p->team);
+    const t_match_strength* record = now ? StrengthAt(now->match_strength_index) : nullptr;
+    if (record && Holds(*record, player)) return;
+    p->on_pitch = 0;
+    p->played_match = 0;
+    p->squad_role = 0;
+}
+
+}  // namespace
+
+int MendCommittedLineup(GameData& data, int team) {
+    const t_team* t = TeamAt(team);
+    const int index = t ? t->match_strength_index : -1;
+    t_match_strength* record = StrengthAt(index);
+    if (!record) return 0;
+    bool own = false;
+    bool departed = false;
+    auto note = [&](int p) {
+        if (p > 0) (AtTeam(data, p, team) ? own : departed) = true;
+    };
+    std::for_each(std::begin(record->players), std::end(record->players), note);
+    std::for_each(std::begin(record->bench), std::end(record->bench), note);
+    if (!departed || !own) return 0;
+
+    const t_match_strength committed = *record;
+    HumanLineup lineup(data, team, IsNationalTeam(data, team));
+    for (const int p : PlayersJoinedToday(data, team)) lineup.SetAside(p);
+    lineup.TakeFrom(committed);
+    for (int& p : record->bench)
+        if (p > 0 && !AtTeam(data, p, team)) {
+            Release(p);
+            p = 0;
+        }
+    int lost = 0;
+    for (int slot = 1; slot <= kStarterShirts; ++slot) {
+        const int player = committed.players[slot - 1];
+        if (player <= 0 || AtTeam(data, player, team)) continue;
+        ++lost;
+        Release(player);
+        record->players[slot - 1] = 0;
+        // Slot 11 is the goalkeeper's, worn as shirt 1.
+        const int replacement = lineup.FillStarterShirt(slot == 11 ? 1 : slot + 1);
+        if (replacement <= 0) continue;
+        PutPlayerInSlot(team, replacement, slot);
+        data.players[static_cast<std::size_t>(replacement)].squad_role = 0;
+    }
+    ComputeLineupStrength(index);
+    return lost;
+}
+
+void MendCommittedLineups(GameData& data) {
+    for (std::size_t t = 0; t < data.teams.size(); ++t)
+        if (data.teams[t].match_strength_index >= 0) MendCommittedLineup(data, static_cast<int>(t));
+}
+
+}  // namespace kv
