@@ -35,8 +35,10 @@ bool SquadBelowFloor(const GameData& data, int club, int squad);
 // bid, a lent player's return). The computer's own market keeps rules of its own and may take a
 // computer club past it, so no coach is given a club above it (the job offers ask it too).
 bool HasRoomFor(const GameData& data, int club, int n = 1);
-// Whether the club can let `n` players go and still field a side: always for a club outside the
-// leagues, else a squad of at least kMinLeagueSquad afterwards.
+// Whether the club can let `n` players go and still field a side: a squad of at least
+// kMinLeagueSquad afterwards for a league club, and for a club outside the leagues while it has a
+// match to play (a continental cup, the club world cup, a fixture or friendly not yet played); a
+// club outside the leagues with none may let any number go.
 bool CanLose(const GameData& data, int club, int n = 1);
 
 inline constexpr std::int64_t kMaxWageBill = INT32_MAX;
