@@ -295,6 +295,9 @@ bool AcceptJobOffer(GameData& data, int coach, int club) {
     // take, however the offer came.
     if (!offered || !HasRoomFor(data, club, 0)) return false;
     const int former = data.teams[club].coach;
+    // A club another coach holds is not his to give up: the two would swap clubs.
+    if (data.teams[club].human || (InTable(data.coaches, former) && data.coaches[former].human))
+        return false;
     const int left = data.coaches[coach].club;
     if (former >= 0) ReleaseCoach(data, club, former);
     if (left >= 0) {

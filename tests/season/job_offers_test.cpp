@@ -241,6 +241,22 @@ TEST(JobOffers, AClubAboveAHumanSquadIsNotTakenAtItsLimitItIs) {
     }
 }
 
+// A club another human coach holds is offered by no generator; an offer of it, however it was
+// made, is not taken: the two coaches would swap clubs.
+TEST(JobOffers, AClubAnotherHumanCoachHoldsIsNotTaken) {
+    OfferWorld w(kDivisionsOf20, 1, 20);
+    const int left = w.HumanClub(w.home, 1, 2, 90);
+    const int human = w.data().teams[left].coach;
+    const int other = w.HumanClub(w.home, 1, 3, 90);
+    const int other_coach = w.data().teams[other].coach;
+    w.data().job_offers = {other, -1, -1, -1};
+    EXPECT_FALSE(AcceptJobOffer(w.data(), human, other));
+    EXPECT_EQ(w.data().teams[left].coach, human);
+    EXPECT_EQ(w.data().teams[other].coach, other_coach);
+    EXPECT_EQ(w.data().job_offers[0], other);
+    test::ExpectOneCoachEach(w.data());
+}
+
 // The window lists only the places JobOfferShown shows: a club of no such place, another
 // human coach's among them, is not taken, and nobody changes club.
 TEST(JobOffers, AClubNoShownPlaceOffersIsNotTaken) {
