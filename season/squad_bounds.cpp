@@ -4,6 +4,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "season/loans.h"
 
 namespace kv {
 
@@ -42,6 +43,20 @@ bool CanLose(const GameData& data, int club, int n) {
     const int left = data.teams[club].squad_size - n;
     if (club < data.game_state.league_club_count) return !SquadBelowFloor(data, club, left);
     return left >= kMinLeagueSquad || !HasMatchToPlay(data, club);
+}
+
+bool LoanedInAboveCeiling(const GameData& data, int club, int loaned_in) {
+    return InTable(data.teams, club) && data.teams[club].human && loaned_in > kMaxLoanedIn;
+}
+
+bool LentOrOfferedAboveCeiling(const GameData& data, int club, int lent_or_offered) {
+    return InTable(data.teams, club) && data.teams[club].human &&
+           lent_or_offered > kMaxLoanedOutOrOffered;
+}
+
+bool LoansFitHumanCoach(const GameData& data, int club) {
+    return CountLoanedIn(data, club) <= kMaxLoanedIn &&
+           CountLoanedOut(data, club) <= kMaxLoanedOutOrOffered;
 }
 
 bool WageBillAboveCeiling(std::int64_t wages) {
