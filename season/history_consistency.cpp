@@ -18,6 +18,8 @@
 #include "season/competition_progress.h"
 #include "season/fault_text.h"
 #include "season/histories.h"
+#include "season/loans.h"
+#include "season/squad_bounds.h"
 #include "season/state_championships.h"
 
 namespace kv {
@@ -777,6 +779,22 @@ std::string LoansFault(const GameData& game, const std::vector<int>& on_loan) {
             }))
             return Says("o jogador ", player,
                         " está emprestado (loan_status 2) ao clube que o emprestou (owner)");
+    }
+    // A coach borrows, lends and offers for loan within the bounds every one of his moves keeps;
+    // a computer club may hold more, and is given to no coach while it does.
+    for (int club = 0; club < ClubLimit(game); ++club) {
+        if (!game.teams[static_cast<std::size_t>(club)].human) continue;
+        const std::string name = game.teams[static_cast<std::size_t>(club)].name.str();
+        if (const int in = CountLoanedIn(game, club); LoanedInAboveCeiling(game, club, in))
+            return Says(name, ": clube de técnico humano com ", in,
+                        " jogadores emprestados por outros clubes (loans), mais que os ",
+                        kMaxLoanedIn, " permitidos");
+        const int out = CountLoanedOut(game, club) + CountOfferedForLoan(game, club);
+        if (LentOrOfferedAboveCeiling(game, club, out))
+            return Says(name, ": clube de técnico humano com ", out,
+                        " jogadores emprestados ou oferecidos para empréstimo (loans, loan_status "
+                        "1), mais que os ",
+                        kMaxLoanedOutOrOffered, " permitidos");
     }
     return {};
 }

@@ -26,8 +26,9 @@ class GameData;
 std::string HistoriesFault(const GameData& game);
 
 // Empty when each player of `on_loan` (loan_status 2, at a club) is on a loan the register holds
-// open, lent by another club; else what disagrees, naming the field. The load finds those
-// players on its one pass over the players.
+// open, lent by another club, and each human coach's club keeps within the loans a coach keeps
+// (kMaxLoanedIn borrowed, kMaxLoanedOutOrOffered lent or offered); else what disagrees, naming
+// the field. The load finds those players on its one pass over the players.
 std::string LoansFault(const GameData& game, const std::vector<int>& on_loan);
 
 }  // namespace kv

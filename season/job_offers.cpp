@@ -28,10 +28,10 @@ int ClubAt(const GameData& data, int league, int division, int place) {
     return InTable(data.teams, club) ? club : -1;
 }
 
-// A club holding more players than a human coach keeps is offered to none.
+// A club holding more players, or more loans, than a human coach keeps is offered to none.
 bool Qualifies(const GameData& data, int club) {
     return club >= 0 && !data.teams[club].human && !IsJobOffered(data, club) &&
-           HasRoomFor(data, club, 0);
+           HasRoomFor(data, club, 0) && LoansFitHumanCoach(data, club);
 }
 
 int LeaguePlacing(const t_team& team) {
@@ -291,10 +291,13 @@ bool AcceptJobOffer(GameData& data, int coach, int club) {
     bool offered = false;
     for (int place = 0; place < 4; ++place)
         offered = offered || (data.job_offers[place] == club && JobOfferShown(data, place));
-    // A club grown past what a human coach keeps (a computer club buys freely) is no club to
-    // take, however the offer came.
-    if (!offered || !HasRoomFor(data, club, 0)) return false;
+    // A club grown past what a human coach keeps (a computer club buys, lends and borrows
+    // freely) is no club to take, however the offer came.
+    if (!offered || !HasRoomFor(data, club, 0) || !LoansFitHumanCoach(data, club)) return false;
     const int former = data.teams[club].coach;
+    // A club another coach holds is not his to give up: the two would swap clubs.
+    if (data.teams[club].human || (InTable(data.coaches, former) && data.coaches[former].human))
+        return false;
     const int left = data.coaches[coach].club;
     if (former >= 0) ReleaseCoach(data, club, former);
     if (left >= 0) {

@@ -27,7 +27,8 @@ bool JobOfferShown(const GameData& data, int place);
 
 // The coach takes the offered club; the club's former coach takes over the club the coach
 // leaves, so no club is left without one. The offers are cleared. False, and nothing changes,
-// for a club no place the window shows (JobOfferShown) offers.
+// for a club no place the window shows (JobOfferShown) offers, a club a human coach holds, and
+// a club holding more players or loans than a human coach keeps.
 bool AcceptJobOffer(GameData& data, int coach, int club);
 
 void ClearJobOffers(GameData& data);

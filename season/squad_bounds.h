@@ -21,8 +21,10 @@ class GameData;
 
 inline constexpr int kMaxHumanSquad = 28;
 inline constexpr int kMinLeagueSquad = 11;
-// A club holds at most this many players on loan from others, and has at most this many of its
-// own out on loan or offered for one.
+// A human coach's club holds at most this many players on loan from others, and has at most
+// this many of its own out on loan or offered for one. A computer club lends and borrows past
+// them (it lists its surplus for loan, and several coaches may borrow from it or lend to it), so
+// the load bounds a club only while a coach holds it, and no coach is given a club outside them.
 inline constexpr int kMaxLoanedIn = 2;
 inline constexpr int kMaxLoanedOutOrOffered = 2;
 
@@ -35,9 +37,20 @@ bool SquadBelowFloor(const GameData& data, int club, int squad);
 // bid, a lent player's return). The computer's own market keeps rules of its own and may take a
 // computer club past it, so no coach is given a club above it (the job offers ask it too).
 bool HasRoomFor(const GameData& data, int club, int n = 1);
-// Whether the club can let `n` players go and still field a side: always for a club outside the
-// leagues, else a squad of at least kMinLeagueSquad afterwards.
+// Whether the club can let `n` players go and still field a side: a squad of at least
+// kMinLeagueSquad afterwards for a league club, and for a club outside the leagues while it has a
+// match to play (a continental cup, the club world cup, a fixture or friendly not yet played); a
+// club outside the leagues with none may let any number go.
 bool CanLose(const GameData& data, int club, int n = 1);
+
+// The load's bounds on a club's loans: `loaned_in` players held on loan from others, and
+// `lent_or_offered` of its own out on loan or offered for one, as CountLoanedIn and
+// CountLoanedOut plus CountOfferedForLoan count them.
+bool LoanedInAboveCeiling(const GameData& data, int club, int loaned_in);
+bool LentOrOfferedAboveCeiling(const GameData& data, int club, int lent_or_offered);
+// Whether a coach taking the club over keeps within both: its offers for loan are withdrawn when
+// he arrives, its loans run on.
+bool LoansFitHumanCoach(const GameData& data, int club);
 
 inline constexpr std::int64_t kMaxWageBill = INT32_MAX;
 

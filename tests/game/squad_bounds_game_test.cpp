@@ -399,5 +399,55 @@ TEST(SquadCeiling, ALentVeteransSuccessorJoinsTheBorrowerAndTheFullLenderStillSa
     }
 }
 
+// The loans a coach keeps, held by the load with the bounds his moves keep: a human club that
+// borrows, or lends and offers, one player more is refused, naming what it holds too many of;
+// at the bounds it loads, and a computer club, which borrows from several coaches, loads past
+// them.
+TEST(LoanBounds, AHumanClubPastTheLoansACoachKeepsIsRefusedAtTheBoundsItLoads) {
+    const std::string& good = StartedGame();
+    ASSERT_FALSE(good.empty());
+    struct Case {
+        bool human;
+        int borrowed, lent, offered;
+        const char* refusal;  // empty: the game loads
+    };
+    const Case cases[] = {
+        {true, kMaxLoanedIn + 1, 0, 0, "emprestados por outros clubes"},
+        {true, kMaxLoanedIn, 0, 0, ""},
+        {true, 0, kMaxLoanedOutOrOffered, 1, "oferecidos para empréstimo"},
+        {true, 0, kMaxLoanedOutOrOffered + 1, 0, "oferecidos para empréstimo"},
+        {true, 0, kMaxLoanedOutOrOffered - 1, 1, ""},
+        {false, kMaxLoanedIn + 1, 0, 0, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (k.human ? "human " : "computer ") << k.borrowed << " borrowed, " << k.lent
+                     << " lent, " << k.offered << " offered");
+        const auto change = [&](GameData& data) {
+            const Clubs c = FindClubs(data);
+            ASSERT_GE(c.computer, 0);
+            ASSERT_GE(c.sink, 0);
+            const int club = k.human ? c.lender : c.computer;
+            const int other = k.human ? c.computer : c.sink;
+            ShapeSquad(data, club, 20, 2, c.sink);
+            std::vector<int> from_other = OwnPlayers(data, other, false);
+            std::vector<int> own = OwnPlayers(data, club, false);
+            ASSERT_GE(from_other.size(), static_cast<std::size_t>(k.borrowed));
+            ASSERT_GE(own.size(), static_cast<std::size_t>(k.lent + k.offered));
+            for (int i = 0; i < k.borrowed; ++i) Lend(data, from_other[i], other, club);
+            for (int i = 0; i < k.lent; ++i) Lend(data, own[i], club, other);
+            for (int i = 0; i < k.offered; ++i) data.players[own[k.lent + i]].loan_status = 1;
+        };
+        if (*k.refusal) {
+            test::ExpectChangeRefused(good, "limites.sav", k.refusal, change);
+            continue;
+        }
+        ASSERT_TRUE(LoadGameFromBytes(good, "limites.sav").loaded);
+        change(Game());
+        const LoadOutcome out = LoadGameFromBytes(WriteSavedGame(Game()), "limites.sav");
+        EXPECT_TRUE(out.loaded) << out.message;
+    }
+}
+
 }  // namespace
 }  // namespace kv

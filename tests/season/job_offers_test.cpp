@@ -5,9 +5,11 @@
 #include <set>
 
 #include "core/random.h"
-#include "season/coaches.h"
-#include "season/squad_bounds.h"
 #include "economy_world.h"
+#include "season/coaches.h"
+#include "season/loans.h"
+#include "season/squad_bounds.h"
+#include "season/transfers.h"
 
 namespace kv {
 namespace {
@@ -239,6 +241,88 @@ TEST(JobOffers, AClubAboveAHumanSquadIsNotTakenAtItsLimitItIs) {
         EXPECT_EQ(w.data().teams[left].coach == human, !taken);
         EXPECT_EQ(w.data().teams[offered].human != 0, taken);
     }
+}
+
+// The loans a computer club holds run on when a coach takes it over (its offers for loan are
+// withdrawn): a club borrowing or lending more than a coach keeps is offered to none, and an
+// offer of it, however it was made, is not taken.
+struct LoanWorld : OfferWorld {
+    int lender;  // a club of no league's table, which no generator offers
+    LoanWorld() : OfferWorld(kDivisionsOf20, 1, 20) { lender = AddClub(); }
+    void Borrow(int club, int n) {
+        for (int k = 0; k < n; ++k) {
+            const int p = AddPlayer(lender);
+            AddLoan(data(), p, lender, today() + 30);
+            MovePlayerOnLoan(data(), p, club, today() + 30);
+        }
+    }
+    void Lend(int club, int n) {
+        for (int k = 0; k < n; ++k) {
+            const int p = AddPlayer(club);
+            AddLoan(data(), p, club, today() + 30);
+            MovePlayerOnLoan(data(), p, lender, today() + 30);
+        }
+    }
+    void Offer(int club, int n) {
+        for (int k = 0; k < n; ++k) data().players[AddPlayer(club)].loan_status = 1;
+    }
+};
+
+TEST(JobOffers, AClubBorrowingOrLendingMoreThanACoachKeepsIsNotTaken) {
+    struct Case {
+        int borrowed, lent, offered;
+        bool taken;
+    };
+    const Case cases[] = {{kMaxLoanedIn + 1, 0, 0, false},
+                          {kMaxLoanedIn, 0, 0, true},
+                          {0, kMaxLoanedOutOrOffered + 1, 0, false},
+                          {0, kMaxLoanedOutOrOffered, kMaxLoanedOutOrOffered + 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.borrowed << " borrowed, " << c.lent << " lent, "
+                                        << c.offered << " offered");
+        LoanWorld w;
+        const int left = w.HumanClub(w.home, 1, 2, 90);
+        const int human = w.data().teams[left].coach;
+        const int offered = w.Club(w.home, 1, 3);
+        w.Borrow(offered, c.borrowed);
+        w.Lend(offered, c.lent);
+        w.Offer(offered, c.offered);
+        w.data().job_offers = {offered, -1, -1, -1};
+        EXPECT_EQ(AcceptJobOffer(w.data(), human, offered), c.taken);
+        EXPECT_EQ(w.data().teams[left].coach == human, !c.taken);
+        EXPECT_EQ(w.data().teams[offered].human != 0, c.taken);
+        if (c.taken) {
+            EXPECT_EQ(CountOfferedForLoan(w.data(), offered), 0);
+        }
+    }
+    // Every club of both leagues borrows one player too many: no offer at all; at the bound,
+    // offers come.
+    for (const int borrowed : {kMaxLoanedIn + 1, kMaxLoanedIn}) {
+        SCOPED_TRACE(borrowed);
+        LoanWorld w;
+        for (const int league : {w.home, w.abroad})
+            for (int place = 1; place <= 20; ++place) w.Borrow(w.Club(league, 1, place), borrowed);
+        const int coach = w.Unemployed(1);
+        SeedRandom(5);
+        FindJobOffersForUnemployed(w.data(), kHomeCountry, coach);
+        EXPECT_EQ(w.Offers().empty(), borrowed > kMaxLoanedIn);
+    }
+}
+
+// A club another human coach holds is offered by no generator; an offer of it, however it was
+// made, is not taken: the two coaches would swap clubs.
+TEST(JobOffers, AClubAnotherHumanCoachHoldsIsNotTaken) {
+    OfferWorld w(kDivisionsOf20, 1, 20);
+    const int left = w.HumanClub(w.home, 1, 2, 90);
+    const int human = w.data().teams[left].coach;
+    const int other = w.HumanClub(w.home, 1, 3, 90);
+    const int other_coach = w.data().teams[other].coach;
+    w.data().job_offers = {other, -1, -1, -1};
+    EXPECT_FALSE(AcceptJobOffer(w.data(), human, other));
+    EXPECT_EQ(w.data().teams[left].coach, human);
+    EXPECT_EQ(w.data().teams[other].coach, other_coach);
+    EXPECT_EQ(w.data().job_offers[0], other);
+    test::ExpectOneCoachEach(w.data());
 }
 
 // The window lists only the places JobOfferShown shows: a club of no such place, another

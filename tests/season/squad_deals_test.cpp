@@ -349,7 +349,9 @@ TEST(Negotiation, SalaryDemandAcceptedMovesThePlayerAtTheNewWage) {
 }
 
 // The team view offers no purchase of a player of the buyer's own, of one on loan to his club,
-// or to a squad of 28; the purchase itself refuses them, however the deal was reached.
+// or to a squad of 28; the purchase itself refuses them, however the deal was reached. The
+// seller has a full side besides, so each case is refused for its own reason, not the seller's
+// floor.
 TEST(Negotiation, PurchaseTheTeamViewWouldNotOfferChangesNothing) {
     struct Case {
         const char* what;
@@ -377,7 +379,9 @@ TEST(Negotiation, PurchaseTheTeamViewWouldNotOfferChangesNothing) {
     };
     for (const Case& c : cases) {
         Market m;
-        const int p = c.set_up(m, m.Add(posForward, 5));
+        const int bought = m.Add(posForward, 5);
+        m.Stock(posForward);
+        const int p = c.set_up(m, bought);
         const int team = m.data().players[p].team;
         const Money cash = m.data().teams[m.user].cash;
         EXPECT_FALSE(CanTakePlayer(m.data(), p, m.user)) << c.what;
