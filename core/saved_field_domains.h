@@ -1216,13 +1216,14 @@ void FieldDomains(const t_news_item& n, C& c) {
               "uma entrada da tabela de mensagens");
     c.Between("sender", n.sender, nsBoard, nsMedical,
               "o remetente de cada mensagem: da diretoria ao departamento médico");
-    c.Between("subject", n.subject, sjWelcome, sjLoanCannotReturn,
-              "o assunto de cada mensagem; o último, o dos empréstimos");
+    c.Between("subject", n.subject, sjWelcome, sjFriendlyCancelled,
+              "o assunto de cada mensagem; o último, o do amistoso cancelado");
     c.Player("player", n.player);
-    // A team or a player by the subject, named in the item's title (a club buying, a player in
-    // a fight); elsewhere read by nothing, and no message of another subject keeps one (0 as the
-    // item is made, -1 where its sender has none).
-    if (n.subject == sjTransferRumour || n.subject == sjPlayerSold)
+    // A team or a player by the subject, named in the item's title (a club buying, the club of a
+    // cancelled friendly, a player in a fight); elsewhere read by nothing, and no message of
+    // another subject keeps one (0 as the item is made, -1 where its sender has none).
+    if (n.subject == sjTransferRumour || n.subject == sjPlayerSold ||
+        n.subject == sjFriendlyCancelled)
         c.Team("second_party", n.second_party);
     else if (n.subject == sjPlayersFight)
         c.Player("second_party", n.second_party);

@@ -210,7 +210,7 @@ const std::array<RefereeDefault, 42> referee_defaults = {{
 }};
 
 // Body n of a news item shows entry n - 1. Bodies 49, 50, 64, 65 and 66 are never sent.
-const std::array<std::string_view, 74> news_bodies = {
+const std::array<std::string_view, 78> news_bodies = {
     /* 1 */
     "Seja bem vind@ ao nosso clube. Estamos em busca de uma grande campanha, não aceitaremos uma "
     "má gestão financeira. Boa sorte!",
@@ -382,11 +382,25 @@ const std::array<std::string_view, 74> news_bodies = {
     /* 74 */
     "O jogador teve seu contrato de empréstimo encerrado. Mas como você tem o limite de 28 "
     "jogadores ele só poderá voltar quando tiver um lugar no elenco.",
+    /* 75 */
+    "O jogador teve seu contrato de empréstimo encerrado. Mas como o clube onde ele joga ficaria "
+    "com menos de 11 jogadores, ele só poderá voltar quando esse clube tiver outro jogador no "
+    "elenco.",
+    /* 76 */
+    "O jogador teve seu contrato de empréstimo encerrado. Mas como o nosso elenco ficaria com "
+    "menos de 11 jogadores, ele só poderá voltar ao clube que o emprestou quando tivermos outro "
+    "jogador no elenco.",
+    /* 77 */
+    "O jogador que estava emprestado a outro clube se aposentou. O empréstimo foi encerrado e ele "
+    "não voltará ao nosso elenco.",
+    /* 78 */
+    "O técnico do clube adversário deixou o cargo e o amistoso marcado entre os dois clubes foi "
+    "cancelado.",
 };
 
 // Subject s shows entry s - 1; the blanks at the edges sit between the piece and the names around
 // it.
-const std::array<std::string_view, 19> news_title_pieces = {
+const std::array<std::string_view, 21> news_title_pieces = {
     /* 1 */ "Bem-vindo ao ",
     /* 2 */ " expulso",
     /* 3 */ ":que negócio é esse?",
@@ -406,6 +420,8 @@ const std::array<std::string_view, 19> news_title_pieces = {
     /* 17 */ "Contrato se encerrando: ",
     /* 18 */ "Contrato encerrado: ",
     /* 19 */ " não pode voltar.",
+    /* 20 */ " se aposentou.",
+    /* 21 */ "Amistoso cancelado: ",
 };
 
 namespace {

@@ -29,8 +29,8 @@ extern const std::array<std::string_view, 9> tactic_names;
 extern const std::array<std::string_view, 88> tournament_venues;  // 8 cities per host, 11 hosts
 extern const std::array<std::string_view, 6> club_world_cup_venues;
 extern const std::array<std::string_view, 56> foreign_cities;
-extern const std::array<std::string_view, 74> news_bodies;        // body n is entry n - 1
-extern const std::array<std::string_view, 19> news_title_pieces;  // subject s is entry s - 1
+extern const std::array<std::string_view, 78> news_bodies;        // body n is entry n - 1
+extern const std::array<std::string_view, 21> news_title_pieces;  // subject s is entry s - 1
 
 // A referee as the program ships him; the game's `referees` table is filled from these.
 struct RefereeDefault {
@@ -50,8 +50,8 @@ void LoadReferees(GameData& data);
 // outside the table instead of reading past it.
 std::string_view CountryName(int country);
 std::string_view RoleName(int position, int role);
-std::string_view NewsBody(int body);                   // 1 .. 74
-std::string_view NewsTitlePiece(int subject);          // 1 .. 19
+std::string_view NewsBody(int body);                   // 1 .. 78
+std::string_view NewsTitlePiece(int subject);          // 1 .. 21
 std::string_view TournamentVenue(int host, int city);  // host 0 .. 10, city 0 .. 7
 
 }  // namespace kv

@@ -181,6 +181,8 @@ enum TNewsSubject : std::int32_t {
     sjContractEnding = 17,
     sjContractEnded = 18,
     sjLoanCannotReturn = 19,
+    sjPlayerRetired = 20,
+    sjFriendlyCancelled = 21,
 };
 
 // The event that makes a news item.
@@ -195,6 +197,7 @@ enum TNewsEvent : std::int32_t {
     nePlayerSold = 12,
     neContract = 13,
     neLoanEnded = 14,
+    neFriendlyCancelled = 15,
 };
 
 }  // namespace kv

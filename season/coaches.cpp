@@ -7,6 +7,8 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "season/contract_dates.h"
+#include "season/human_involvement.h"
+#include "season/news.h"
 
 namespace kv {
 namespace {
@@ -135,6 +137,11 @@ void ReleaseCoach(GameData& data, int club, int coach) {
 void CancelFriendliesOf(GameData& data, int club) {
     for (t_friendly& f : data.friendlies)
         if (!f.taken && (f.home == club || f.away == club)) {
+            // The other human coach booked the day for it and would otherwise find it empty
+            // with no word of why.
+            const int other = f.home == club ? f.away : f.home;
+            if (other != club && IsHumanManaged(data, other))
+                AddNewsItem(data, other, neFriendlyCancelled, 0, 0, club, 0);
             f.taken = 1;
             f.home = -1;
             f.away = -1;

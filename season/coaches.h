@@ -15,7 +15,8 @@ void HireCoach(GameData& data, int club, int coach);
 // The caller passes the club's present coach.
 void ReleaseCoach(GameData& data, int club, int coach);
 
-// Friendlies of the club not yet played are called off, their teams set to -1.
+// Friendlies of the club not yet played are called off, their teams set to -1; a human
+// opponent is told.
 void CancelFriendliesOf(GameData& data, int club);
 
 // The club's inbox items stay, but belong to nobody.

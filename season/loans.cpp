@@ -1,8 +1,11 @@
 #include "season/loans.h"
 
+#include <utility>
+
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/money.h"
+#include "season/human_involvement.h"
 #include "season/news.h"
 #include "season/purchase_negotiation.h"
 #include "season/squad_bounds.h"
@@ -37,6 +40,17 @@ bool LoanDue(const GameData& data, const t_loan& loan, TDateTime date) {
     return loan.player >= 0 && !(loan.end_date > date) && !CalledUp(data, loan.player);
 }
 
+// A loan held open by a borrower at its floor is told once to each human club of it: the
+// borrower's coach may take long to sign another player, and a message at every turn until
+// then would bury the rest of his inbox.
+void TellHeldByBorrower(GameData& data, const t_loan& loan) {
+    const int borrower = data.players[loan.player].team;
+    for (const auto& [club, variant] : {std::pair{loan.owner, 1}, std::pair{borrower, 2}})
+        if (IsHumanManaged(data, club) &&
+            !HasNewsItemSince(data, club, neLoanEnded, variant, loan.player, loan.end_date))
+            AddNewsItem(data, club, neLoanEnded, variant, loan.player, 0, 0);
+}
+
 void EndDueLoan(GameData& data, std::size_t entry, bool tell) {
     t_loan& loan = data.loans[entry];
     if (!StillOnLoan(data, loan.player)) {
@@ -45,7 +59,10 @@ void EndDueLoan(GameData& data, std::size_t entry, bool tell) {
     }
     // A borrower left with the fewest players a league club plays with keeps him until it has
     // another: the loan stays open and ends on the first day it can.
-    if (!CanLose(data, data.players[loan.player].team)) return;
+    if (!CanLose(data, data.players[loan.player].team)) {
+        if (tell) TellHeldByBorrower(data, loan);
+        return;
+    }
     if (InTable(data.teams, loan.owner) && !HasRoomFor(data, loan.owner)) {
         // No sum and no other party to name: a fee below nothing is a field the load refuses.
         if (tell) AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);

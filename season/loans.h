@@ -24,9 +24,10 @@ int FindOpenLoan(const GameData& data, int player);
 // Loans due by the date bring their players home (with a contract of 120 days), unless the
 // owner already has 28 players: then the owner is told and the loan stays open until there
 // is room. A borrower that would be left with fewer than a league club's 11 players keeps him
-// the same way, the loan open, until it has another. A player away with his national team is
-// left out until his call-up ends. `tell` false keeps the owner's message back: a turn spared
-// its updates (a loaded game's first) has told him already that day.
+// the same way, the loan open, until it has another; a human owner and a human borrower are
+// told of that once for the loan. A player away with his national team is left out until his
+// call-up ends. `tell` false keeps the messages back: a turn spared its updates (a loaded
+// game's first) has told them already that day.
 void ReturnLoanedPlayers(GameData& data, TDateTime date, bool tell = true);
 
 // The same for one player: the end of a call-up brings him home when his loan ran out.

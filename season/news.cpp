@@ -20,6 +20,10 @@ struct NewsKind {
     TNewsSubject subject = sjWelcome;
     Stored stored = Stored::kNothing;
     bool answer_wanted = false;
+    // The messages the game has always sent draw their text from the game's source; the ones
+    // added since draw it from the wording stream, so that telling a coach more never changes
+    // a game played from a seed.
+    bool wording_stream = false;
 };
 
 NewsKind SentOffKind(int games) {
@@ -91,6 +95,16 @@ NewsKind KindOf(TNewsEvent event, int variant) {
             return {};
         case neLoanEnded:
             if (variant == 0) return {74, 74, nsBoard, sjLoanCannotReturn, Stored::kAll};
+            if (variant == 1)
+                return {75, 75, nsBoard, sjLoanCannotReturn, Stored::kPlayer, false, true};
+            if (variant == 2)
+                return {76, 76, nsBoard, sjLoanCannotReturn, Stored::kPlayer, false, true};
+            if (variant == 3)
+                return {77, 77, nsBoard, sjPlayerRetired, Stored::kPlayer, false, true};
+            return {};
+        case neFriendlyCancelled:
+            if (variant == 0)
+                return {78, 78, nsBoard, sjFriendlyCancelled, Stored::kPlayerAndParty, false, true};
             return {};
     }
     return {};
@@ -121,7 +135,8 @@ int AddNewsItem(GameData& data, int club, TNewsEvent event, int variant, int pla
     t_news_item& item = AppendRecord(data.inbox);
     item.club = club;
     item.date = NewsDate(data);
-    item.body = kind.first_body + Random(kind.last_body - kind.first_body + 1);
+    const int texts = kind.last_body - kind.first_body + 1;
+    item.body = kind.first_body + (kind.wording_stream ? RandomWording(texts) : Random(texts));
     item.sender = kind.sender;
     item.subject = kind.subject;
     if (event == neFansProtest) item.subject = sjFansAngry + Random(3);
@@ -133,6 +148,17 @@ int AddNewsItem(GameData& data, int club, TNewsEvent event, int variant, int pla
     return static_cast<int>(data.inbox.size()) - 1;
 }
 
+bool HasNewsItemSince(const GameData& data, int club, TNewsEvent event, int variant, int player,
+                      double since) {
+    const NewsKind kind = KindOf(event, variant);
+    if (kind.first_body == 0) return false;
+    for (const t_news_item& item : data.inbox)
+        if (item.club == club && item.player == player && item.body >= kind.first_body &&
+            item.body <= kind.last_body && item.subject == kind.subject && item.date >= since)
+            return true;
+    return false;
+}
+
 std::string NewsTitle(const GameData& data, const t_news_item& item) {
     const std::string piece(NewsTitlePiece(item.subject));
     const std::string player = PlayerName(data, item.player);
@@ -142,7 +168,10 @@ std::string NewsTitle(const GameData& data, const t_news_item& item) {
         case sjSentOff:
         case sjInjured:
         case sjLoanCannotReturn:
+        case sjPlayerRetired:
             return player + piece;
+        case sjFriendlyCancelled:
+            return piece + TeamName(data, item.second_party);
         case sjTransferRumour:
         case sjPlayerSold:
             return player + piece + TeamName(data, item.second_party);

@@ -17,6 +17,11 @@ struct t_news_item;
 int AddNewsItem(GameData& data, int club, TNewsEvent event, int variant, int player,
                 int second_party, int amount);
 
+// Whether the club holds a message of that event and variant about the player dated on or
+// after `since`: what is told once, and not at every turn, asks this first.
+bool HasNewsItemSince(const GameData& data, int club, TNewsEvent event, int variant, int player,
+                      double since);
+
 // The title the inbox lists, the sender's name and the message text (a sale's text ends
 // with the price in words).
 std::string NewsTitle(const GameData& data, const t_news_item& item);

@@ -9,7 +9,9 @@
 #include "core/record_domains.h"
 #include "platform/base/cp1252.h"
 #include "season/contract_dates.h"
+#include "season/human_involvement.h"
 #include "season/loans.h"
+#include "season/news.h"
 #include "season/player_economy.h"
 #include "season/purchase_negotiation.h"
 
@@ -109,7 +111,13 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
 
     // A retiree out on loan is replaced where he played, by the borrower's youth team: no squad
     // changes its size, so a lender with a full squad at home is not sent a player it has no
-    // room for. The loan ends, and the lender has lost its player as a club loses a retiree.
+    // room for. The loan ends, and the lender has lost its player as a club loses a retiree;
+    // a human lender, who never sees the borrower's squad change, is told.
+    if (const int loan = FindOpenLoan(data, player); loan >= 0 && retiree.loan_status == 2) {
+        const int lender = data.loans[static_cast<std::size_t>(loan)].owner;
+        if (IsHumanManaged(data, lender) && lender != club)
+            AddNewsItem(data, lender, neLoanEnded, 3, player, 0, 0);
+    }
     CloseLoansOf(data, player);
     data.SetPlayerTeam(player, -1);
     if (!InTable(data.teams, club)) return;

@@ -88,7 +88,9 @@ TEST(TextTables, EdgeBlanksStayExactlyWhereTheTextsHaveThem) {
           {14, {true, true}},
           {16, {false, true}},
           {17, {false, true}},
-          {18, {true, false}}}},
+          {18, {true, false}},
+          {19, {true, false}},
+          {20, {false, true}}}},
     };
     for (const NamedTable& t : AllTables()) {
         const auto table_edges = edges.find(t.name);
@@ -154,6 +156,7 @@ TEST(TextTables, EntriesSitAtTheIndexesFilesStore) {
         {NewsBody(74).substr(0, 28), "O jogador teve seu contrato "},
         {NewsTitlePiece(1), "Bem-vindo ao "},
         {NewsTitlePiece(19), " não pode voltar."},
+        {NewsTitlePiece(21), "Amistoso cancelado: "},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
@@ -166,9 +169,9 @@ TEST(TextTables, LookUpsOutsideATableGiveAnEmptyText) {
     EXPECT_EQ(RoleName(0, 5), "");
     EXPECT_EQ(RoleName(-1, 0), "");
     EXPECT_EQ(NewsBody(0), "");
-    EXPECT_EQ(NewsBody(75), "");
+    EXPECT_EQ(NewsBody(79), "");
     EXPECT_EQ(NewsTitlePiece(0), "");
-    EXPECT_EQ(NewsTitlePiece(20), "");
+    EXPECT_EQ(NewsTitlePiece(22), "");
     EXPECT_EQ(TournamentVenue(11, 0), "");
     EXPECT_EQ(TournamentVenue(0, 8), "");
 }

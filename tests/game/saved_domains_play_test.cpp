@@ -193,7 +193,7 @@ Derivation DerivationOf(const std::string& key, const std::string& reason) {
         {"as divisões que os clubes do país enchem", Derivation::kDivisions},
         {"a chave da competição do tipo", Derivation::kFixtureOwner},
         {"uma entrada da tabela de mensagens", Derivation::kNewsBody},
-        {"o assunto de cada mensagem; o último, o dos empréstimos", Derivation::kNewsSubject},
+        {"o assunto de cada mensagem; o último, o do amistoso cancelado", Derivation::kNewsSubject},
         {"o remetente de cada mensagem: da diretoria ao departamento médico",
          Derivation::kNewsSender},
         {"os turnos de moral baixo que uma briga ou a ira da torcida deixam",
@@ -432,7 +432,7 @@ std::optional<std::int64_t> OwnEnd(Derivation d, const std::string& key, int kin
         case Derivation::kNewsBody:
             return between(1, size(news_bodies));
         case Derivation::kNewsSubject:
-            return between(sjWelcome, sjLoanCannotReturn);
+            return between(sjWelcome, sjFriendlyCancelled);
         case Derivation::kNewsSender:
             return between(nsBoard, nsMedical);
         case Derivation::kLowMorale:

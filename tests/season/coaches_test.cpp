@@ -21,6 +21,13 @@ struct CoachWorld : EconomyWorld {
         for (int d = 1; d <= 4; ++d)
             for (std::int32_t& price : data().ticket_prices[d]) price = 10 * d;
     }
+    // A new human coach takes over the club from its computer coach; returns him.
+    int HireHuman(int club, const char* name) {
+        const int coach = AddCoach(name, -1, true);
+        ReleaseCoach(data(), club, data().teams[club].coach);
+        HireCoach(data(), club, coach);
+        return coach;
+    }
 };
 
 TEST(HireCoach, TakesOverTheClubAndResetsItsMoneyByDivision) {
@@ -121,18 +128,36 @@ TEST(ReleaseCoach, HumanCoachLeavesEverythingOfHisClubBehind) {
 
 TEST(ReleaseCoach, KeepsFriendliesOnAFriendliesDayAndTheLeagueFlagWhileAnotherHumanStays) {
     CoachWorld w;
-    const int a = w.AddCoach("Humano A", -1, true);
-    const int b = w.AddCoach("Humano B", -1, true);
-    for (auto [club, coach] : {std::pair{1, a}, std::pair{4, b}}) {
-        ReleaseCoach(w.data(), club, w.data().teams[club].coach);
-        HireCoach(w.data(), club, coach);
-    }
+    const int a = w.HireHuman(1, "Humano A");
+    w.HireHuman(4, "Humano B");
     w.data().friendlies.push_back({1, 8, 0, {}, w.today() + 3});
     w.data().game_state.match_kind = ckFriendly;
     ReleaseCoach(w.data(), 1, a);
     EXPECT_EQ(w.data().friendlies[0].home, 1);
     EXPECT_EQ(w.data().league_configs[0].has_human_club, 1);
     EXPECT_EQ(w.data().game_state.human_clubs[0], 4);
+}
+
+// A human coach who leaves calls off his club's friendlies; the other human coach of one of
+// them, who booked the day for it, is told which club called it off. A computer club is not.
+TEST(ReleaseCoach, AHumanOpponentIsToldOfTheCancelledFriendly) {
+    CoachWorld w;
+    const int a = w.HireHuman(1, "Humano A");
+    w.HireHuman(4, "Humano B");
+    w.data().teams[1].name.set("Vila Nova");
+    w.data().friendlies.push_back({4, 1, 0, {}, w.today() + 3});  // against the human B
+    w.data().friendlies.push_back({1, 8, 0, {}, w.today() + 5});  // against a computer club
+    w.data().friendlies.push_back({4, 8, 0, {}, w.today() + 5});  // not his: stays
+    ReleaseCoach(w.data(), 1, a);
+    EXPECT_EQ(w.data().friendlies[0].taken, 1);
+    EXPECT_EQ(w.data().friendlies[1].taken, 1);
+    EXPECT_EQ(w.data().friendlies[2].taken, 0);
+    ASSERT_EQ(w.data().inbox.size(), 1u);
+    const t_news_item& item = w.data().inbox[0];
+    EXPECT_EQ(item.club, 4);
+    EXPECT_EQ(item.second_party, 1);
+    EXPECT_EQ(NewsTitle(w.data(), item), "Amistoso cancelado: Vila Nova");
+    EXPECT_NE(NewsText(item).find("amistoso"), std::string::npos);
 }
 
 TEST(ReleaseCoach, DivisionTheCoachIsRememberedIn) {

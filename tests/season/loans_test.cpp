@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/saved_field_domains.h"
 #include "economy_world.h"
+#include "season/news.h"
 #include "season/purchase_negotiation.h"
 #include "season/squad_bounds.h"
 #include "season/transfers.h"
@@ -33,6 +35,15 @@ struct LoanWorld : test::EconomyWorld {
     t_player& p() { return data().players[player]; }
     int squad(int team) { return data().teams[team].squad_size; }
 };
+
+// The first inbox field a load would refuse, "" when a save holding the inbox loads.
+std::string InboxOutOfRange(const GameData& g) {
+    return FirstOutOfRange<RangeCheck>(
+        [&g](auto& c) {
+            EachRecord(c, "inbox", g.inbox, [&c](const t_news_item& n) { FieldDomains(n, c); });
+        },
+        g);
+}
 
 TEST(Loans, TakenThenReturnedAtTheEndDate) {
     LoanWorld w;
@@ -154,14 +165,7 @@ TEST(Loans, OwnerWithAFullSquadIsToldAtEveryCallUntilThereIsRoom) {
         EXPECT_EQ(item.subject, sjLoanCannotReturn);
         EXPECT_EQ(item.player, w.player);
         // A message the load takes: a save holding it is not refused.
-        const GameData& g = w.data();
-        EXPECT_EQ(FirstOutOfRange<RangeCheck>(
-                      [&g](auto& c) {
-                          EachRecord(c, "inbox", g.inbox,
-                                     [&c](const t_news_item& n) { FieldDomains(n, c); });
-                      },
-                      g),
-                  "");
+        EXPECT_EQ(InboxOutOfRange(w.data()), "");
     }
     // A turn spared its updates (a loaded game's first) keeps the loan open and tells no one:
     // the owner was told before the save.
@@ -216,11 +220,9 @@ TEST(Loans, NeverEndedIntoABorrowerOfTenAndTheRefusalNamesItsReason) {
     EXPECT_EQ(CancelLoanRefusal(w.data(), w.player), SquadFloorMessage(w.data(), w.borrower));
     EXPECT_EQ(CancelLoanRefusal(w.data(), w.player).find("28"), std::string::npos);
     EXPECT_FALSE(CancelLoan(w.data(), w.player));
-    const std::size_t news = w.data().inbox.size();
     ReturnLoanedPlayers(w.data(), w.today() + 200);
     EXPECT_EQ(w.p().team, w.borrower);
     EXPECT_EQ(FindOpenLoan(w.data(), w.player), 0);
-    EXPECT_EQ(w.data().inbox.size(), news);
     // One more player at the borrower: the loan that ran out ends on the next day's return.
     w.AddPlayer(w.borrower);
     w.Refresh(w.borrower);
@@ -228,6 +230,53 @@ TEST(Loans, NeverEndedIntoABorrowerOfTenAndTheRefusalNamesItsReason) {
     ReturnLoanedPlayers(w.data(), w.today() + 201);
     EXPECT_EQ(w.p().team, w.owner);
     EXPECT_EQ(w.squad(w.borrower), kMinLeagueSquad);
+}
+
+// A loan held open by a borrower at its floor is told, once for the loan, to each human club of
+// it: the owner waiting for his player, and the borrower who can end it by signing another.
+TEST(Loans, HeldOpenByABorrowerAtItsFloorTellsEachHumanClubOnce) {
+    struct Case {
+        const char* what;
+        bool owner_human, borrower_human;
+    };
+    const Case cases[] = {
+        {"human owner", true, false},
+        {"human borrower", false, true},
+        {"both human", true, true},
+        {"neither human", false, false},
+    };
+    for (const Case& c : cases) {
+        LoanWorld w;
+        w.data().teams[w.owner].human = c.owner_human;
+        w.data().teams[w.borrower].human = c.borrower_human;
+        w.Lend();
+        w.data().SetPlayerTeam(w.data().PlayersOf(w.borrower)[0], -1);
+        w.Refresh(w.borrower);
+        ASSERT_EQ(w.squad(w.borrower), kMinLeagueSquad) << c.what;
+        // The turns after the loan ran out: a loaded game's first, spared its updates, then two
+        // more.
+        w.data().game_state.calendar_day += 180;
+        ReturnLoanedPlayers(w.data(), w.today(), false);
+        EXPECT_TRUE(w.data().inbox.empty()) << c.what;
+        for (int turn = 0; turn < 3; ++turn) {
+            ReturnLoanedPlayers(w.data(), w.today());
+            ++w.data().game_state.calendar_day;
+        }
+        EXPECT_EQ(w.p().team, w.borrower) << c.what;
+        std::multiset<int> told;
+        for (const t_news_item& item : w.data().inbox) {
+            told.insert(item.club);
+            EXPECT_EQ(item.player, w.player) << c.what;
+            EXPECT_EQ(item.subject, sjLoanCannotReturn) << c.what;
+            EXPECT_NE(NewsText(item).find("menos de 11 jogadores"), std::string::npos) << c.what;
+            EXPECT_EQ(item.body == 76, item.club == w.borrower) << c.what;
+        }
+        std::multiset<int> expected;
+        if (c.owner_human) expected.insert(w.owner);
+        if (c.borrower_human) expected.insert(w.borrower);
+        EXPECT_EQ(told, expected) << c.what;
+        EXPECT_EQ(InboxOutOfRange(w.data()), "") << c.what;
+    }
 }
 
 TEST(Loans, TheFullOwnersRefusalIsShownOnlyForAFullOwner) {

@@ -54,6 +54,10 @@ TEST(News, EachKindTakesItsBodiesSenderSubjectAndArguments) {
         {neContract, 0, {71}, nsBoard, {sjContractEnding}, true, true, true, false},
         {neContract, 1, {72}, nsBoard, {sjContractEnded}, true, true, true, false},
         {neLoanEnded, 0, {74}, nsBoard, {sjLoanCannotReturn}, true, true, true, false},
+        {neLoanEnded, 1, {75}, nsBoard, {sjLoanCannotReturn}, true, false, false, false},
+        {neLoanEnded, 2, {76}, nsBoard, {sjLoanCannotReturn}, true, false, false, false},
+        {neLoanEnded, 3, {77}, nsBoard, {sjPlayerRetired}, true, false, false, false},
+        {neFriendlyCancelled, 0, {78}, nsBoard, {sjFriendlyCancelled}, true, true, false, false},
     };
     SeedRandom(11);
     for (const NewsCase& c : cases) {
@@ -77,6 +81,23 @@ TEST(News, EachKindTakesItsBodiesSenderSubjectAndArguments) {
         EXPECT_EQ(bodies, c.bodies) << c.event << "/" << c.variant;
         EXPECT_EQ(subjects, c.subjects) << c.event << "/" << c.variant;
     }
+}
+
+// The messages the game has always sent draw their text from the game's source; a message
+// added since draws nothing from it, so that telling a coach more plays the same seeded game.
+TEST(News, TheMessagesAddedSinceDrawNothingFromTheGamesSource) {
+    const std::pair<TNewsEvent, int> added[] = {
+        {neLoanEnded, 1}, {neLoanEnded, 2}, {neLoanEnded, 3}, {neFriendlyCancelled, 0}};
+    EconomyWorld w;
+    SeedRandom(3);
+    for (const auto& [event, variant] : added) {
+        const auto before = RandomState();
+        ASSERT_GE(AddNewsItem(w.data(), 0, event, variant, 1, 0, 0), 0);
+        EXPECT_EQ(RandomState(), before) << event << "/" << variant;
+    }
+    const auto before = RandomState();
+    AddNewsItem(w.data(), 0, neLoanEnded, 0, 1, -1, 0);
+    EXPECT_NE(RandomState(), before) << "the full owner's message draws as it always did";
 }
 
 TEST(News, NothingForASaleWithoutPlayerOrAnUnknownKind) {
@@ -128,6 +149,8 @@ TEST(News, TitlesSendersAndTexts) {
         {neContract, 1, 0, "Contrato encerrado: Zé", "Diretoria"},
         {neLoanEnded, 0, -1, "Zé não pode voltar.", "Diretoria"},
         {neRumour, 1, 0, "Convites para seleção", "Diretoria"},
+        {neLoanEnded, 3, 0, "Zé se aposentou.", "Diretoria"},
+        {neFriendlyCancelled, 0, buyer, "Amistoso cancelado: Ferroviário", "Diretoria"},
     };
     for (const Case& c : cases) {
         const int index = AddNewsItem(w.data(), user, c.event, c.variant, ze, c.second, 2'500'000);

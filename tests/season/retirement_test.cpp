@@ -6,6 +6,7 @@
 #include "core/record_domains.h"
 #include "economy_world.h"
 #include "season/loans.h"
+#include "season/news.h"
 
 namespace kv {
 namespace {
@@ -191,6 +192,33 @@ TEST(Retirement, OfALoaneeEndsTheLoanAndTheBorrowerGetsTheSuccessor) {
     EXPECT_EQ(w.data().players.back().loan_status, 0);
     EXPECT_EQ(w.data().teams[borrower].squad_size, 1);
     EXPECT_EQ(w.data().teams[owner].squad_size, owner_squad);
+}
+
+// The lender never sees the borrower's squad: a human one is told that his player retired there,
+// as the season change retires the old players of computer clubs.
+TEST(Retirement, OfALoaneeIsToldToAHumanLender) {
+    for (const bool human : {true, false}) {
+        EconomyWorld w;
+        const int owner = w.AddClub({.human = human});
+        const int borrower = w.AddClub();
+        const int player = w.AddPlayer(borrower, {.age = 38});
+        w.data().players[player].name.set("Velho");
+        w.data().players[player].loan_status = 2;
+        AddLoan(w.data(), player, owner, w.today() + 30);
+        const int own = w.AddPlayer(owner, {.age = 38});  // retires at his own club: no message
+        RetirePlayer(w.data(), own, "", -1);
+        RetirePlayer(w.data(), player, "", -1);
+        if (!human) {
+            EXPECT_TRUE(w.data().inbox.empty());
+            continue;
+        }
+        ASSERT_EQ(w.data().inbox.size(), 1u);
+        const t_news_item& item = w.data().inbox[0];
+        EXPECT_EQ(item.club, owner);
+        EXPECT_EQ(item.player, player);
+        EXPECT_EQ(NewsTitle(w.data(), item), "Velho se aposentou.");
+        EXPECT_NE(NewsText(item).find("se aposentou"), std::string::npos);
+    }
 }
 
 }  // namespace
