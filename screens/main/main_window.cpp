@@ -1267,10 +1267,18 @@ void TForm13::ShowPlayerInfo(int player) {
     const t_player& p = data.players[player];
     // The taller layout of the player panel needs the panel scaled up with its window; where
     // the window keeps its designed size on a tall screen (1920x1080) it would wrap its lines.
-    const bool tall = Screen::Get().Height() > 600 && WindowScaleForScreen().scaled;
-    SetMarkup("lb_infojogn", PlayerNameLine(data, player, tall));
-    SetMarkup("lb_infojog", PlayerDetailsText(data, player, tall, GetPlayerGames(player),
-                                              GetPlayerGoals(player)));
+    const Screen& screen = Screen::Get();
+    const bool tall =
+        screen.Height() > 600 && WindowScaleFor({screen.Width(), screen.Height()}).scaled;
+    // The second column starts no further right than the widest wage a player reaches leaves
+    // room for, or that wage breaks onto a line of its own; the value before it is written
+    // smaller where it would reach the column.
+    auto& details = ControlNamed<TMarkupLabel>(*this, "lb_infojog");
+    details.SetHTMLText(PlayerCardWidestWage());
+    const int column = std::min(PlayerCardColumn(tall), details.Width() - details.TextExtent().x);
+    SetMarkup("lb_infojogn", PlayerNameLine(data, player, column));
+    details.SetHTMLText(PlayerDetailsText(data, player, tall, column, GetPlayerGames(player),
+                                          GetPlayerGoals(player)));
     const std::vector<Picture>& flags = flag_pictures();
     const bool has_flag = p.nationality >= 0 && p.nationality < static_cast<int>(flags.size()) &&
                           !flags[static_cast<std::size_t>(p.nationality)].empty();
