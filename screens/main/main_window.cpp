@@ -847,10 +847,9 @@ void TForm13::BuildMenus() {
     PopupMenu& player = AddComponent<PopupMenu>("PopupMenu1");
     item(player, "Proporcontrato1", "Propor contrato", "TForm24");
     MenuItem& sell = item(player, "Venderjogador1", "Vender jogador", "TForm44");
-    // After a sale: no second one from the panel, and the squad and cash as they now stand.
+    // After the sale window: the squad and cash as they now stand.
     sell.on_click = [this, open = sell.on_click] {
         open();
-        ControlNamed<TUiGlowButton>(*this, "btvender").SetEnabled(false);
         CountAvailablePlayers(0, Game().game_state.user_club);
         RefreshMoney();
     };
@@ -1207,7 +1206,7 @@ void TForm13::PriceChanged(int player) {
         }
 }
 
-void TForm13::SaleWindowClosed(int player) {
+void TForm13::SaleWindowClosed(int player, bool sale_chosen) {
     // Sold, he leaves the list; otherwise only his price may have changed, and his row keeps
     // its place in whatever order the coach sorted the list.
     if (InTable(Game().players, player) &&
@@ -1215,6 +1214,7 @@ void TForm13::SaleWindowClosed(int player) {
         PriceChanged(player);
     else
         RefreshSquadGrid();
+    if (sale_chosen) ControlNamed<TUiGlowButton>(*this, "btvender").SetEnabled(false);
 }
 
 void TForm13::SelectPlayerRow(int player) {
