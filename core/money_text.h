@@ -13,6 +13,8 @@ namespace kv {
 // offer, a price or an auction's start in thousands (six digits) and a wage (seven digits).
 inline constexpr std::int32_t kMaxTypedThousands = 999'999;
 inline constexpr std::int32_t kMaxTypedWage = 9'999'999;
+// The widest value a coach's player reaches: a sale sets it to the price, typed in thousands.
+inline constexpr std::int32_t kMaxTypedPrice = kMaxTypedThousands * 1000;
 
 // Ten-thousandths to whole units, halves to the even neighbour. Amounts beyond the int32 range
 // (far more than any club holds) give the nearest int32 instead of wrapping into a wrong sign.

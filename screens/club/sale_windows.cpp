@@ -350,6 +350,7 @@ void TForm44::Bt1Click() {
             "11 jogadores fora da lista de venda.");
         return;
     }
+    listed_ = true;
     Close();
 }
 
@@ -498,16 +499,18 @@ void ShowRoundCloseAuctions(int count) {
     ShowMainWindow();
 }
 
-void ShowSaleWindow(int player) {
-    if (!InTable(Game().players, player) || player == 0) return;
+bool ShowSaleWindow(int player) {
+    if (!InTable(Game().players, player) || player == 0) return false;
     TForm44& form = Screen::Get().Create<TForm44>(player);
     form.ShowModal();
+    const bool chosen = form.sale_chosen();
     const bool auction = form.auction_chosen();
     const std::int32_t price = form.start_price();
     form.Release();
     // Modal as well, so that nothing behind it closes while the auction runs.
     if (auction)
         ShowAuctionWindow({.player = player, .start_price = price, .from_sell_window = true});
+    return chosen;
 }
 
 }  // namespace kv

@@ -27,6 +27,8 @@ class TForm44 : public Form {
     void Bt1Click();  // "Iniciar leilão" or "Colocar à venda"
     // The auction the coach chose, started by the caller once this window has closed.
     bool auction_chosen() const { return auction_chosen_; }
+    // The coach listed the player or chose an auction; false when he closed the window.
+    bool sale_chosen() const { return auction_chosen_ || listed_; }
     std::int32_t start_price() const { return start_price_; }
 
     // A player under contract, with the release penalty explained, or one without, in a
@@ -39,6 +41,7 @@ class TForm44 : public Form {
     int player_;
     bool penalty_ = true;
     bool auction_chosen_ = false;
+    bool listed_ = false;
     std::int32_t start_price_ = 0;
 };
 
@@ -66,8 +69,8 @@ class TForm23 : public Form {
 };
 
 // The sale window on a player of the user club, modal; an auction chosen there runs in the
-// auction window, modal as well, before this returns.
-void ShowSaleWindow(int player);
+// auction window, modal as well, before this returns. False when the coach cancelled.
+bool ShowSaleWindow(int player);
 // The auction window, modal, until its last auction ends.
 void ShowAuctionWindow(const AuctionStart& start);
 

@@ -847,10 +847,9 @@ void TForm13::BuildMenus() {
     PopupMenu& player = AddComponent<PopupMenu>("PopupMenu1");
     item(player, "Proporcontrato1", "Propor contrato", "TForm24");
     MenuItem& sell = item(player, "Venderjogador1", "Vender jogador", "TForm44");
-    // After a sale: no second one from the panel, and the squad and cash as they now stand.
+    // After the sale window: the squad and cash as they now stand.
     sell.on_click = [this, open = sell.on_click] {
         open();
-        ControlNamed<TUiGlowButton>(*this, "btvender").SetEnabled(false);
         CountAvailablePlayers(0, Game().game_state.user_club);
         RefreshMoney();
     };
@@ -1207,7 +1206,7 @@ void TForm13::PriceChanged(int player) {
         }
 }
 
-void TForm13::SaleWindowClosed(int player) {
+void TForm13::SaleWindowClosed(int player, bool sale_chosen) {
     // Sold, he leaves the list; otherwise only his price may have changed, and his row keeps
     // its place in whatever order the coach sorted the list.
     if (InTable(Game().players, player) &&
@@ -1215,6 +1214,7 @@ void TForm13::SaleWindowClosed(int player) {
         PriceChanged(player);
     else
         RefreshSquadGrid();
+    if (sale_chosen) ControlNamed<TUiGlowButton>(*this, "btvender").SetEnabled(false);
 }
 
 void TForm13::SelectPlayerRow(int player) {
@@ -1267,10 +1267,18 @@ void TForm13::ShowPlayerInfo(int player) {
     const t_player& p = data.players[player];
     // The taller layout of the player panel needs the panel scaled up with its window; where
     // the window keeps its designed size on a tall screen (1920x1080) it would wrap its lines.
-    const bool tall = Screen::Get().Height() > 600 && WindowScaleForScreen().scaled;
-    SetMarkup("lb_infojogn", PlayerNameLine(data, player, tall));
-    SetMarkup("lb_infojog", PlayerDetailsText(data, player, tall, GetPlayerGames(player),
-                                              GetPlayerGoals(player)));
+    const Screen& screen = Screen::Get();
+    const bool tall =
+        screen.Height() > 600 && WindowScaleFor({screen.Width(), screen.Height()}).scaled;
+    // The second column starts no further right than the widest wage a player reaches leaves
+    // room for, or that wage breaks onto a line of its own; the value before it is written
+    // smaller where it would reach the column.
+    auto& details = ControlNamed<TMarkupLabel>(*this, "lb_infojog");
+    details.SetHTMLText(PlayerCardWidestWage());
+    const int column = std::min(PlayerCardColumn(tall), details.Width() - details.TextExtent().x);
+    SetMarkup("lb_infojogn", PlayerNameLine(data, player, column));
+    details.SetHTMLText(PlayerDetailsText(data, player, tall, column, GetPlayerGames(player),
+                                          GetPlayerGoals(player)));
     const std::vector<Picture>& flags = flag_pictures();
     const bool has_flag = p.nationality >= 0 && p.nationality < static_cast<int>(flags.size()) &&
                           !flags[static_cast<std::size_t>(p.nationality)].empty();

@@ -90,8 +90,9 @@ class TForm13 : public Form {
     // sale nor a second contract from the panel until the coach chooses a row again.
     void ContractSigned(int player);
     // After the sale window closed on the player: his row stays chosen and shows his price,
-    // unless he has left the club.
-    void SaleWindowClosed(int player);
+    // unless he has left the club. After a listing or an auction no second sale from the panel
+    // until the coach chooses a row again; cancelled, the panel's buttons are as they were.
+    void SaleWindowClosed(int player, bool sale_chosen);
     // After a retirement: the squad again with the successor's row chosen and "aposentar" off.
     void PlayerRetired(int successor);
     // The club panel again (after the club colours changed).

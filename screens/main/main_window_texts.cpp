@@ -274,21 +274,38 @@ HeadToHeadTexts HeadToHeadPanelTexts(const GameData& data, int club, int opponen
     return t;
 }
 
-std::string PlayerNameLine(const GameData& data, int player, bool tall) {
+int PlayerCardColumn(bool tall) {
+    return tall ? 200 : 150;
+}
+
+std::string PlayerNameLine(const GameData& data, int player, int column) {
     const t_player& p = data.players[player];
     const std::string name =
         p.shirt_number >= 1 ? std::to_string(p.shirt_number) + " - " + p.name.str() : p.name.str();
     const std::size_t position = static_cast<std::size_t>(std::clamp(p.position, 0, 4));
-    return "<B><SHAD>" + name + "<IND x=\"" + (tall ? "200" : "150") + "\">" +
+    return "<B><SHAD>" + name + "<IND x=\"" + std::to_string(column) + "\">" +
            std::string(position_names[position].substr(0, 1)) + "</SHAD></B>";
 }
 
-std::string PlayerDetailsText(const GameData& data, int player, bool tall, int games, int goals) {
+namespace {
+
+std::string WageText(Money wage) {
+    return "<B>Salário</B>: $" + FormatDigitGroups(static_cast<std::int32_t>(MoneyToUnits(wage)));
+}
+
+}  // namespace
+
+std::string PlayerCardWidestWage() {
+    return "<SHAD>" + WageText(MoneyFromUnits(kMaxTypedWage)) + "</SHAD>";
+}
+
+std::string PlayerDetailsText(const GameData& data, int player, bool tall, int column, int games,
+                              int goals) {
     const t_player& p = data.players[player];
     const double today = TodayDate(data);
     const int k = std::clamp(data.game_state.match_kind, 0, 10);
     const std::string b = tall ? "<br>" : "";
-    const std::string x = tall ? "200" : "150";
+    const std::string x = std::to_string(column);
     // The squad grid has already put a value outside the table right.
     auto characteristic = [](int c) {
         return c >= 0 && c < static_cast<int>(characteristic_names.size())
@@ -317,12 +334,12 @@ std::string PlayerDetailsText(const GameData& data, int player, bool tall, int g
     const auto units = [](Money m) { return static_cast<std::int32_t>(MoneyToUnits(m)); };
     return "<SHAD><B>Força:</B> " + std::to_string(p.strength) + "<IND x=\"" + x +
            "\"><B>Idade</B>: " + std::to_string(p.age) + "<BR>" + b + "<B>Valor Passe:</B> $" +
-           FormatDigitGroups(units(p.value)) + "<IND x=\"" + x + "\"><B>Salário</B>: " + "$" +
-           FormatDigitGroups(units(p.wage)) + "<BR>" + b + "<B>Jogos:</B> " +
-           std::to_string(games) + " " + "<B>Gols:</B> " + std::to_string(goals) + " " +
-           "<B>C.A.:</B> " + std::to_string(p.yellow_cards[k]) + "<BR>" + b +
-           "<B>Características:</B> " + characteristics + "<BR>" + b + "<B>Contrato:</B> " +
-           contract + "<BR>" + b + "</shad><shad><B>" + situation + "</B></SHAD>";
+           FormatDigitGroups(units(p.value)) + "<IND x=\"" + x + "\">" + WageText(p.wage) + "<BR>" +
+           b + "<B>Jogos:</B> " + std::to_string(games) + " " + "<B>Gols:</B> " +
+           std::to_string(goals) + " " + "<B>C.A.:</B> " + std::to_string(p.yellow_cards[k]) +
+           "<BR>" + b + "<B>Características:</B> " + characteristics + "<BR>" + b +
+           "<B>Contrato:</B> " + contract + "<BR>" + b + "</shad><shad><B>" + situation +
+           "</B></SHAD>";
 }
 
 }  // namespace kv

@@ -56,8 +56,14 @@ struct HeadToHeadTexts {
 HeadToHeadTexts HeadToHeadPanelTexts(const GameData& data, int club, int opponent);
 
 // The player panel's name line and details. `tall` on screens taller than 600 pixels, where
-// the lines are spaced and the second column starts further right.
-std::string PlayerNameLine(const GameData& data, int player, bool tall);
-std::string PlayerDetailsText(const GameData& data, int player, bool tall, int games, int goals);
+// the lines are spaced and the second column starts further right (PlayerCardColumn); `column`
+// is where the second column starts, in the panel's pixels.
+int PlayerCardColumn(bool tall);
+std::string PlayerNameLine(const GameData& data, int player, int column);
+std::string PlayerDetailsText(const GameData& data, int player, bool tall, int column, int games,
+                              int goals);
+// The second column's widest text: the wage a player reaches at the contract window's largest
+// figure.
+std::string PlayerCardWidestWage();
 
 }  // namespace kv

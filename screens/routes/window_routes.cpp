@@ -136,8 +136,7 @@ void ConnectGameWindows() {
     MainWindowOpener("TForm44") = [] {
         if (TForm13* main = MainWindow()) {
             const int player = main->SelectedPlayer();
-            ShowSaleWindow(player);
-            main->SaleWindowClosed(player);
+            main->SaleWindowClosed(player, ShowSaleWindow(player));
         }
     };
     MainWindowOpener("TForm48") = [] {

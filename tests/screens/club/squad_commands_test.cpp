@@ -135,7 +135,9 @@ TEST_F(SquadCommandsTest, BuyingALoanedPlayerKeepsHisRowChosen) {
 }
 
 // Whatever the coach does in the sale window, the player he chose stays chosen where he stood in
-// the order the coach sorted the list, his price cell and his panel's buttons as they now stand.
+// the order the coach sorted the list, his price cell and his panel's buttons as they now stand:
+// no second sale from the panel after a listing or an auction, "vender" as it was after
+// "Cancelar".
 TEST_F(SquadCommandsTest, SaleWindowLeavesThePlayerChosenInTheSortedList) {
     enum class Way { kFixedPrice, kUnsoldAuction, kCancel };
     // The turn's events have come and gone before the coach sells.
@@ -181,6 +183,7 @@ TEST_F(SquadCommandsTest, SaleWindowLeavesThePlayerChosenInTheSortedList) {
         EXPECT_EQ(Squad().GetCellTextByVariant("passe", row),
                   FormatMoneyShort(listed ? 750'000 : MoneyToWholeUnits(p.value)));
         EXPECT_EQ(ControlNamed<Control>(*main_, "Button4").Visible(), listed);
+        EXPECT_EQ(Enabled("btvender"), way == Way::kCancel);
         if (listed) {
             // "Retirar da lista de venda" takes him off the list and keeps his row.
             d_.Click(ControlNamed<Control>(*main_, "Button4"));

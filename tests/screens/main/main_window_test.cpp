@@ -803,6 +803,71 @@ TEST_F(MainWindowTest, TallUnscaledScreenGivesTheGridTheHeight) {
     driver_->Pump();
 }
 
+// The player card with the widest figures a coach's player reaches, the largest wage the
+// contract window takes and a value set by a sale at the largest price typed: at every screen
+// size each figure is drawn whole on the line of its caption, and every line inside the card.
+TEST_F(MainWindowTest, PlayerCardDrawsTheWidestFiguresOnTheirCaptionsLines) {
+    NewGame(1);
+    for (const auto& [w, h] : kv::test::kPitchScreenSizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        TForm13* window = ShowOn(w, h);
+        ASSERT_NE(window, nullptr);
+        const int player = window->SelectedPlayer();
+        ASSERT_GT(player, 0);
+        t_player& p = Game().players[player];
+        p.value = MoneyFromUnits(kMaxTypedPrice);
+        p.wage = MoneyFromUnits(kMaxTypedWage);
+        window->RefreshSquadGrid();  // the first row again: his card
+        ASSERT_EQ(window->SelectedPlayer(), player);
+        driver_->Pump();
+        const Rect card = testing::ScreenRect(driver_->Get("lb_infojog"));
+        std::vector<DrawnText> drawn = testing::PaintedScreenTexts(driver_->screen());
+        std::erase_if(drawn, [&card](const DrawnText& t) {
+            return !card.contains({t.left + t.width / 2, t.top + t.height / 2});
+        });
+        for (const DrawnText& t : drawn) {
+            EXPECT_GE(t.left, card.left) << t.text;
+            EXPECT_LE(t.left + t.width, card.right) << t.text;
+            EXPECT_LE(t.top + t.height, card.bottom) << t.text;
+            EXPECT_EQ(t.cut_left + t.cut_right, 0) << t.text;
+            EXPECT_EQ(t.text.find("…"), std::string::npos) << t.text;
+        }
+        // The words from a caption to the next caption stand on the caption's line.
+        auto on_line_of = [&drawn](const std::string& caption,
+                                   const std::string& next) -> std::string {
+            const auto first = std::find_if(drawn.begin(), drawn.end(),
+                                            [&](const DrawnText& t) { return t.text == caption; });
+            const auto last = std::find_if(first, drawn.end(),
+                                           [&](const DrawnText& t) { return t.text == next; });
+            if (first == drawn.end() || last == drawn.end()) {
+                ADD_FAILURE() << caption << " or " << next << " not drawn";
+                return {};
+            }
+            std::string words;
+            for (auto t = first; t != last; ++t) {
+                words += t->text;
+                EXPECT_LE(std::abs(t->top - first->top), first->height / 2)
+                    << t->text << " after " << caption;
+            }
+            return words;
+        };
+        const std::string value = FormatDigitGroups(kMaxTypedPrice);
+        const std::string wage = FormatDigitGroups(kMaxTypedWage);
+        const std::string value_words = on_line_of("Passe:", "Salário");
+        EXPECT_NE(value_words.find(value.substr(value.find_first_not_of(' '))), std::string::npos)
+            << value_words;
+        const std::string wage_words = on_line_of("Salário", "Jogos:");
+        EXPECT_NE(wage_words.find(wage.substr(wage.find_first_not_of(' '))), std::string::npos)
+            << wage_words;
+        EXPECT_NE(std::find_if(drawn.begin(), drawn.end(),
+                               [](const DrawnText& t) { return t.text == "Contrato:"; }),
+                  drawn.end());
+        driver_->SavePng("main_window_widest_figures_" + std::to_string(w) + ".png");
+        window->Release();
+        driver_->Pump();
+    }
+}
+
 // An opponent whose name and place take two lines of the next-match panel: at every screen size
 // the game is drawn on, every line the panel's text has is drawn inside it, the round's line
 // too, and the icons and the button under it stand clear of it.

@@ -302,12 +302,13 @@ TEST(MainWindowTexts, PlayerPanel) {
     p.yellow_cards[ckNationalLeague] = 2;
     p.contract_end = today + 100;
     const std::string name(characteristic_names[2]);
-    EXPECT_EQ(PlayerNameLine(data, 1, false), "<B><SHAD>Caio Lima<IND x=\"150\">" +
-                                                  std::string(position_names[3].substr(0, 1)) +
-                                                  "</SHAD></B>");
+    EXPECT_EQ(PlayerNameLine(data, 1, PlayerCardColumn(false)),
+              "<B><SHAD>Caio Lima<IND x=\"150\">" + std::string(position_names[3].substr(0, 1)) +
+                  "</SHAD></B>");
     p.shirt_number = 8;
-    EXPECT_EQ(PlayerNameLine(data, 1, true).substr(0, 33), "<B><SHAD>8 - Caio Lima<IND x=\"200");
-    EXPECT_EQ(PlayerDetailsText(data, 1, false, 9, 3),
+    EXPECT_EQ(PlayerNameLine(data, 1, PlayerCardColumn(true)).substr(0, 33),
+              "<B><SHAD>8 - Caio Lima<IND x=\"200");
+    EXPECT_EQ(PlayerDetailsText(data, 1, false, 150, 9, 3),
               "<SHAD><B>Força:</B> 61<IND x=\"150\"><B>Idade</B>: 24<BR><B>Valor Passe:</B> $" +
                   FormatDigitGroups(1250000) + "<IND x=\"150\"><B>Salário</B>: $" +
                   FormatDigitGroups(18500) +
@@ -336,7 +337,7 @@ TEST(MainWindowTexts, PlayerPanel) {
         p.contract_end = today + c.contract;
         p.loan_status = c.loan;
         p.moved_this_round = static_cast<std::uint8_t>(c.moved);
-        const std::string text = PlayerDetailsText(data, 1, true, 0, 0);
+        const std::string text = PlayerDetailsText(data, 1, true, 200, 0, 0);
         EXPECT_NE(text.find("<B>Contrato:</B> " + c.contract_text + "<BR><br>"), std::string::npos)
             << text;
         EXPECT_TRUE(text.ends_with("<shad><B>" + c.situation + "</B></SHAD>")) << text;
