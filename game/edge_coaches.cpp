@@ -35,4 +35,9 @@ void CountEdgeReached(DecisionSource& source, std::string_view edge) {
     source.Count(std::string(edge) + " reached");
 }
 
+void CountOneMoveEdge(DecisionSource& source, std::string_view edge, bool done) {
+    CountEdgeMove(source, edge, done);
+    if (done) CountEdgeReached(source, edge);
+}
+
 }  // namespace kv

@@ -29,5 +29,8 @@ EdgeTemperament EdgeTemperamentOf(const GameData& data, const DecisionSource& so
 // the rule turned it down, and "<edge> reached" when the window offered the move no longer.
 void CountEdgeMove(DecisionSource& source, std::string_view edge, bool done);
 void CountEdgeReached(DecisionSource& source, std::string_view edge);
+// An edge that one move done reaches (a keeper sold, a contract at the widest wage): counted as
+// CountEdgeMove does, and "reached" too when the move was done.
+void CountOneMoveEdge(DecisionSource& source, std::string_view edge, bool done);
 
 }  // namespace kv

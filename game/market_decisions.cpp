@@ -389,7 +389,7 @@ void ThinSquad(GameData& data, int user, DecisionSource& source) {
         data, keeper, true, ThousandsOf(MoneyToWholeUnits(data.players[keeper].value) / 2),
         &source);
     source.Count(outcome);
-    CountEdgeMove(source, kKeeperSold, outcome == "sold at auction");
+    CountOneMoveEdge(source, kKeeperSold, outcome == "sold at auction");
 }
 
 // The contract window's offer at the highest wage it takes for an outfield player (the keepers'
@@ -407,7 +407,7 @@ void OfferWidestWage(GameData& data, int user, DecisionSource& source) {
     const std::string outcome =
         RenewContract(data, player, months, std::clamp(ceiling, 1, kMaxTypedWage), true);
     source.Count(outcome);
-    CountEdgeMove(source, kWidestWage, outcome == "contract renewed");
+    CountOneMoveEdge(source, kWidestWage, outcome == "contract renewed");
 }
 
 }  // namespace

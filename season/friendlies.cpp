@@ -1,6 +1,8 @@
 #include "season/friendlies.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/field_readers.h"
@@ -70,13 +72,15 @@ bool FriendlyOpponentOffered(const GameData& data, int club, int opponent) {
 }
 
 std::vector<int> FriendlyOpponents(const GameData& data, int club) {
-    std::vector<int> opponents;
+    // Plain byte order of the names' UTF-8, equal names by index. Each name is converted once:
+    // the headless coaches ask for this list on every free day.
+    std::vector<std::pair<std::string, int>> named;
     for (int t = 0; t < OpponentLimit(data); ++t)
-        if (FriendlyOpponentOffered(data, club, t)) opponents.push_back(t);
-    // Plain byte order of the names, as the file bytes sort.
-    std::stable_sort(opponents.begin(), opponents.end(), [&data](int a, int b) {
-        return data.teams[a].name.str() < data.teams[b].name.str();
-    });
+        if (FriendlyOpponentOffered(data, club, t)) named.emplace_back(data.teams[t].name.str(), t);
+    std::sort(named.begin(), named.end());
+    std::vector<int> opponents;
+    opponents.reserve(named.size());
+    for (const auto& [name, t] : named) opponents.push_back(t);
     return opponents;
 }
 

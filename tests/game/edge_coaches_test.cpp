@@ -68,6 +68,13 @@ TEST(EdgeCoaches, TwoSeasonsOfTwoCoachesAskEveryEdgesRule) {
                              "bank loan to its ceiling", "friendly on every free day"})
         EXPECT_GT(tally.taken("edge: " + std::string(edge) + " reached"), 0)
             << edge << ": " << taken;
+    // One move done is the whole of these edges: each one done reaches it.
+    for (const char* edge : {"out-of-contract keeper sold", "widest wage"}) {
+        const std::string name = "edge: " + std::string(edge);
+        const int done = tally.taken(name + " tried") - tally.taken(name + " refused");
+        EXPECT_GT(done, 0) << edge << ": " << taken;
+        EXPECT_EQ(tally.taken(name + " reached"), done) << edge << ": " << taken;
+    }
     Game().Reset();
 }
 

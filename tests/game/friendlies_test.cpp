@@ -131,6 +131,27 @@ TEST(Friendlies, ABookingTheListsNeverOfferIsRefusedAndBooksNothing) {
     EXPECT_TRUE(BookFriendly(data, club, third, true, 5));
 }
 
+// The booking window lists its opponents by the byte order of their names' UTF-8, equal names by
+// index: accented capitals after every plain letter, and "Œ" (a low byte in the file) after "É".
+TEST(Friendlies, OpponentsAreListedByTheirNamesUtf8BytesEqualNamesByIndex) {
+    GameData& data = test::FreshGame(kDivisionsOf20);
+    const char* names[] = {"Vasco", "Éden", "Santos", "Œste", "ABC", "Ávila", "Santos", "Atlético"};
+    std::vector<int> teams;
+    for (const char* name : names) {
+        teams.push_back(test::AddClub(data, 29));
+        data.teams[teams.back()].name.set(name);
+    }
+    const int club = test::AddClub(data, 29);
+    data.teams[club].name.set("Aaa");
+    data.teams.emplace_back().name.set("AA");  // a national team: never offered
+    std::vector<std::string> listed;
+    for (const int t : FriendlyOpponents(data, club))
+        listed.push_back(data.teams[t].name.str() + " " + std::to_string(t));
+    const auto at = [&](int i) { return std::string(names[i]) + " " + std::to_string(teams[i]); };
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{at(4), at(7), at(2), at(6), at(0), at(5), at(1), at(3)}));
+}
+
 // Books a friendly as the booking window does: the first day it offers on which the opponent
 // asks for his fee, then the fee confirmed. The day booked, -1 when none was.
 int BookAsTheWindowDoes(GameData& data, int club, int opponent, bool at_home, bool preseason) {
