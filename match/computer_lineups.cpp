@@ -331,12 +331,16 @@ void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
     for (const int i : gd.PlayersOf(team)) {
         t_player& p = gd.players[i];
         const bool is_available = IsPlayerAvailable(p, kind, today);
+        // A player who came from one coach's club to another's today plays from the next match
+        // on, also for a club whose coach has left it since (its line-up is the computer's).
+        const bool moved_today = p.moved_this_round != 0;
         if (clean_up) {
             CleanUpAllButStrength(p, clean_up_kind);
             strength_out_of_range |= static_cast<unsigned>(p.strength - 1) > 99u;
         }
         if (!is_available) continue;
         ++available;
+        if (moved_today) continue;
         p.role = ChooseRole(p);
         p.on_pitch = 0;
         if (p.energy < 20) p.energy = 30 + Random(10);

@@ -425,6 +425,13 @@ bool DeleteSavedTactic(GameData& data, int team, int index) {
     return true;
 }
 
+bool HumanLineup::MayTake(int player) const {
+    const LineupRowState state = StateOf(player);
+    if (Selectable(state)) return true;
+    // Of the rows the list does not let a coach choose, only a contract run out is taken.
+    return state == LineupRowState::kNotSelectable && !data_.players[player].moved_this_round;
+}
+
 void HumanLineup::TakeFrom(const t_match_strength& record) {
     FreeChosenRows();
     // Whatever the shirts held (the standard line-up the window opened with) gives way whole:
@@ -432,8 +439,7 @@ void HumanLineup::TakeFrom(const t_match_strength& record) {
     for (LineupShirt& shirt : shirts_) shirt.player = 0;
     auto take = [this](int shirt, int player) {
         shirts_[shirt - 1].player = 0;
-        if (player <= 0 || !Selectable(StateOf(player)) || FindShirtOfPlayer(player) > 0)
-            return false;
+        if (player <= 0 || !MayTake(player) || FindShirtOfPlayer(player) > 0) return false;
         shirts_[shirt - 1].player = player;
         SetRowState(player, StateForShirt(shirt));
         return true;

@@ -124,10 +124,11 @@ class HumanLineup {
     // "4-4-2": defenders, midfielders and forwards among the starter shirts.
     std::string FormationText() const;
 
-    // Takes a line-up record's players onto the shirts as they stand (shirt 1 from slot 11), as
-    // far as the list lets the coach choose them: players of other teams, and those the list
-    // marks unavailable or not selectable (a contract run out, a move between human clubs
-    // today), leave their shirts empty.
+    // Takes a line-up record's players onto the shirts as they stand (shirt 1 from slot 11):
+    // players of other teams, those unavailable today and those who came from another human
+    // club today leave their shirts empty. A player whose contract has run out is taken as the
+    // record has him: the coach without a window, who fields the computer's choice, renews no
+    // contract, and would otherwise be left without a side within a season.
     void TakeFrom(const t_match_strength& record);
     // The player's row can no longer be chosen today, and he leaves any shirt he wore.
     void SetAside(int player);
@@ -146,6 +147,8 @@ class HumanLineup {
         int use;  // 0 free, 1 starter, 2 substitute
     };
     void SetRowState(int player, LineupRowState state);
+    // Whether TakeFrom puts the player on a shirt.
+    bool MayTake(int player) const;
     // The rows in a wanted state as candidates, strongest first.
     void GatherCandidates(const std::function<bool(LineupRowState)>& wanted);
     void FreeChosenRows();
@@ -179,9 +182,9 @@ std::vector<int> SavedTacticsOf(const GameData& data, int team);
 bool DeleteSavedTactic(GameData& data, int team, int index);
 
 // What a coach without a window fields: the computer's choice for his team, taken onto the
-// shirts as far as the list lets him choose it, the starter shirts it leaves empty filled as the
-// automatic line-up fills them, and committed as the line-up window commits it. Returns the
-// record's index.
+// shirts as TakeFrom takes it (nobody who came from another human club today), the starter
+// shirts it leaves empty filled as the automatic line-up fills them, and committed as the
+// line-up window commits it. Returns the record's index.
 int CommitComputerLineup(GameData& data, int team, bool national);
 // The computer's choice for `team` as a record of its own, left out of the game: what a coach
 // who fields the computer's line-up takes onto his shirts (HumanLineup::TakeFrom).

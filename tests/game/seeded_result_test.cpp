@@ -41,13 +41,13 @@ TEST(SeededResult, TwoSeasonsOfTheLargestSetupSaveTheSameBytes) {
     ASSERT_EQ(game.StartNewGame(setup), "");
     EXPECT_EQ(SavedGameDigest(), 931103796808413738ull) << "the new game";
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 17404615046035439207ull) << "the end of the first season";
+    EXPECT_EQ(SavedGameDigest(), 10576708633863808539ull) << "the end of the first season";
     game.PlayRound();  // the season change, then the second season's first day
     while (!game.season_finished()) game.PlayRound();
-    EXPECT_EQ(SavedGameDigest(), 1560481809869932634ull) << "the end of the second season";
+    EXPECT_EQ(SavedGameDigest(), 16778669527945558572ull) << "the end of the second season";
     game.PlayRound();
     ASSERT_EQ(Game().game_state.season, 3);
-    EXPECT_EQ(SavedGameDigest(), 3448264295343299402ull) << "the third season's first day";
+    EXPECT_EQ(SavedGameDigest(), 10721803830079623819ull) << "the third season's first day";
 }
 
 }  // namespace

@@ -252,13 +252,7 @@ TEST(WholeGame, HumanClubsFieldTheComputersLineupOfTheirOwnPlayers) {
                     ++starters;
                 }
                 if (team.human) {
-                    // The coach fields only whom his list lets him choose: a player whose
-                    // contract has run out, which the coach without a window never renews,
-                    // is not among them.
-                    int under_contract = 0;
-                    for (const int p : data.PlayersOf(m.team[side]))
-                        under_contract += data.players[p].contract_end >= m.date ? 1 : 0;
-                    EXPECT_GE(starters, std::min(10, under_contract - 2)) << team.name.str();
+                    EXPECT_GE(starters, 10) << team.name.str();
                 }
                 if (starters == 0) continue;
                 SideTally& tally = team.human ? human : computer[team.level];
@@ -284,10 +278,9 @@ TEST(WholeGame, HumanClubsFieldTheComputersLineupOfTheirOwnPlayers) {
         computer_strength += same.strength / same.lineups;
     }
     computer_strength /= human_levels.size();
-    // Human clubs buy nobody and renew no contract, and a player whose contract has run out is
-    // not theirs to field, so they run a little weaker: 5.2 points in this seed; a side fielding
-    // its reserves would be ten points or more below.
-    EXPECT_NEAR(human.strength / human.lineups, computer_strength, 6.0);
+    // Human clubs buy nobody and so run a little weaker: over seeds 1 to 8 the gap lies between
+    // 0 and -4.3 points; a side fielding its reserves would be ten points or more below.
+    EXPECT_NEAR(human.strength / human.lineups, computer_strength, 5.0);
     // No more sackings than the computer clubs of the human clubs' levels, give or take one.
     int changes = 0, club_rounds = 0;
     for (const auto& [level, tally] : computer)
