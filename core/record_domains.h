@@ -89,12 +89,26 @@ inline constexpr std::string_view kNameControlCharactersMessage =
 inline constexpr std::string_view kNameOutsideCodePageMessage =
     "Os nomes só podem ter letras do alfabeto latino, algarismos e sinais de pontuação comuns";
 
-// The 1252 bytes a record of `capacity` keeps of a typed name: without the blanks around it,
-// cut to the capacity, and without the blanks the cut leaves at its end.
-inline std::string TypedNameBytes(std::string_view typed, std::size_t capacity) {
+// The 1252 bytes of a typed name before a record cuts it: without the blanks before it and
+// without its soft hyphens, which a name never breaks at and so never shows, wherever they
+// stand. A file name made of it (a save's) holds none either.
+inline std::string UncutTypedNameBytes(std::string_view typed) {
     std::string bytes = Utf8ToCp1252(typed);
-    const auto first = std::find_if_not(bytes.begin(), bytes.end(), IsInvisibleByte);
-    bytes.erase(bytes.begin(), first);
+    std::erase(bytes, '\xAD');
+    bytes.erase(bytes.begin(), std::find_if_not(bytes.begin(), bytes.end(), IsInvisibleByte));
+    return bytes;
+}
+
+// How much of a record's room a typed name takes: what a name box counts against its length,
+// so that blanks typed before a name, a soft hyphen or a combining mark take none of it.
+inline std::size_t TypedNameLength(std::string_view typed) {
+    return UncutTypedNameBytes(typed).size();
+}
+
+// The 1252 bytes a record of `capacity` keeps of a typed name: without the blanks around it and
+// its soft hyphens, cut to the capacity, and without the blanks the cut leaves at its end.
+inline std::string TypedNameBytes(std::string_view typed, std::size_t capacity) {
+    std::string bytes = UncutTypedNameBytes(typed);
     if (bytes.size() > capacity) bytes.resize(capacity);
     bytes.erase(std::find_if_not(bytes.rbegin(), bytes.rend(), IsInvisibleByte).base(),
                 bytes.end());

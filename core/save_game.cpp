@@ -20,13 +20,12 @@ std::string AskForSaveName(SaveGameDialogs& dialogs) {
         // The name field holds 30 characters; a 1252 name has one byte per character.
         const std::string typed = dialogs.AskSaveName();
         if (typed.empty()) return {};
-        const TypedNameFault fault = TypedNameFaultOf(typed, typed.size());
-        if (fault == TypedNameFault::kBlank) {
-            dialogs.ShowError(kBlankSaveNameMessage);
-            continue;
-        }
-        if (fault == TypedNameFault::kOutsideCodePage) {
-            dialogs.ShowError(kNameOutsideCodePageMessage);
+        // A name of blanks, a character the game cannot keep and a control character (the
+        // code page's undefined characters among them) each have their own words.
+        if (const std::string problem =
+                TypedNameProblem(typed, typed.size(), kBlankSaveNameMessage);
+            !problem.empty()) {
+            dialogs.ShowError(problem);
             continue;
         }
         // The game's names keep what the code page lacks in plain letters, and the file takes

@@ -390,12 +390,15 @@ std::string HumanLineup::FormationText() const {
            std::to_string(lines[2]);
 }
 
-int HumanLineup::SaveTactic(std::string_view name) const {
+std::string SavedTacticNameProblem(std::string_view name) {
     // A name of blanks could not be told from another in the list: it counts as none, as one
     // with a control byte, which the load refuses, does.
-    if (StarterCount() < kStarterShirts ||
-        TypedNameFaultOf(name, decltype(t_saved_tactic::name)::kCapacity) != TypedNameFault::kNone)
-        return -1;
+    return TypedNameProblem(name, decltype(t_saved_tactic::name)::kCapacity,
+                            "Digite um nome para a tática");
+}
+
+int HumanLineup::SaveTactic(std::string_view name) const {
+    if (StarterCount() < kStarterShirts || !SavedTacticNameProblem(name).empty()) return -1;
     t_saved_tactic t{};
     t.team = team_;
     t.coach = LineupCoach(data_, team_);

@@ -118,8 +118,7 @@ class HumanLineup {
     // A saved tactic of this team and its coach back on the shirts; false for any other index.
     bool LoadSavedTactic(int index);
     // Files the shirts under `name` for the team and its coach; the record's index, or -1
-    // when a starter shirt is empty or the name shows nothing (empty, blanks alone) or has a
-    // control character.
+    // when a starter shirt is empty or SavedTacticNameProblem refuses the name.
     int SaveTactic(std::string_view name) const;
     // "4-4-2": defenders, midfielders and forwards among the starter shirts.
     std::string FormationText() const;
@@ -171,6 +170,10 @@ struct ShirtCaption {
 };
 ShirtCaption BuildShirtCaption(const GameData& data, int shirt, int position, int player,
                                const std::function<int(std::string_view)>& text_width);
+
+// Why SaveTactic refuses `name`, in the words the saved tactics window shows; empty when it
+// takes it.
+std::string SavedTacticNameProblem(std::string_view name);
 
 // The saved tactics of the team filed under its coach (LineupCoach), by index in
 // `saved_tactics`: what the saved tactics window lists and what LoadSavedTactic takes.

@@ -29,9 +29,22 @@ std::u32string Edit::Shown() const {
     return s;
 }
 
+std::size_t Edit::MostChars() const {
+    // A box that counts otherwise still holds no more than twice its length in characters: room
+    // for blanks before a name and marks on its letters, and a paste of a page stops soon.
+    return static_cast<std::size_t>(max_length) * (length_of ? 2 : 1);
+}
+
+bool Edit::Fits(const std::u32string& text) const {
+    if (max_length <= 0) return true;
+    return text.size() <= MostChars() &&
+           (!length_of || length_of(ToUtf8(text)) <= static_cast<std::size_t>(max_length));
+}
+
 void Edit::SetChars(const std::u32string& text) {
     std::u32string t = text;
-    if (max_length > 0 && static_cast<int>(t.size()) > max_length) t.resize(max_length);
+    if (max_length > 0) t.resize(std::min(t.size(), MostChars()));
+    while (!Fits(t)) t.pop_back();
     const std::string utf8 = ToUtf8(t);
     if (utf8 == Caption()) return;
     SetCaption(utf8);
@@ -71,11 +84,14 @@ void Edit::SelectAll() {
 void Edit::ReplaceSelection(const std::u32string& typed) {
     std::u32string text = Chars();
     text.erase(sel_start_, sel_length_);
-    std::u32string insert = typed;
-    if (max_length > 0) {
-        const int room = std::max(0, max_length - static_cast<int>(text.size()));
-        if (static_cast<int>(insert.size()) > room) insert.resize(room);
+    // What was typed or pasted is cut where the text would outgrow the box. A character never
+    // shortens what the text counts, so the first that does not fit ends it.
+    std::size_t fit = max_length > 0 ? 0 : typed.size();
+    for (std::u32string t = text; fit < typed.size(); ++fit) {
+        t.insert(t.begin() + sel_start_ + static_cast<std::ptrdiff_t>(fit), typed[fit]);
+        if (!Fits(t)) break;
     }
+    const std::u32string insert = typed.substr(0, fit);
     text.insert(sel_start_, insert);
     const int caret = sel_start_ + static_cast<int>(insert.size());
     sel_length_ = 0;

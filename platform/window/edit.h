@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/window/control.h"
 #include "platform/window/label.h"
@@ -17,7 +18,10 @@ public:
     const std::string& Text() const { return Caption(); }
     // Replaces the text (cut to max_length) and fires on_change when it differs.
     void SetText(const std::string& text);
-    int max_length = 0;  // characters; 0 for no limit
+    int max_length = 0;  // characters (or what length_of counts); 0 for no limit
+    // How long a text counts against max_length; its characters when unset. A box whose text
+    // is kept other than as typed (a name without the blanks before it) counts what is kept.
+    std::function<std::size_t(std::string_view)> length_of;
     bool read_only = false;
     char32_t password_char = 0;
     bool auto_select = true;  // the whole text is selected when the focus arrives
@@ -55,6 +59,8 @@ private:
     std::u32string Chars() const;
     std::u32string Shown() const;  // password characters in place of the text
     void SetChars(const std::u32string& text);
+    std::size_t MostChars() const;                // with max_length set
+    bool Fits(const std::u32string& text) const;  // within max_length
     void MoveCaret(int pos, bool extend);
     int Caret() const;  // the moving end of the selection
     void ScrollToCaret();

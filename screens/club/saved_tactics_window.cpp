@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "match/human_lineup.h"
 #include "platform/window/edit.h"
+#include "platform/window/message_box.h"
 #include "platform/window/screen.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_background.h"
@@ -142,7 +143,14 @@ void TForm90::UiGlowButton3Click() {
         warning.SetVisible(true);
         return;
     }
-    const int index = lineup_.SaveTactic(ControlNamed<Edit>(*this, "Edit1").Caption());
+    // An empty box saves nothing without a word; a name typed but refused says why.
+    const std::string& name = ControlNamed<Edit>(*this, "Edit1").Caption();
+    if (name.empty()) return;
+    if (const std::string problem = SavedTacticNameProblem(name); !problem.empty()) {
+        ShowMessage(problem);
+        return;
+    }
+    const int index = lineup_.SaveTactic(name);
     if (index >= 0) AddRow(index);
 }
 

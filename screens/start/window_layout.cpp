@@ -2,16 +2,34 @@
 
 #include <algorithm>
 
+#include "core/record_domains.h"
 #include "core/screen_size.h"
 #include "platform/gfx/geometry.h"
+#include "platform/window/edit.h"
 #include "platform/window/screen.h"
 #include "ui/grid/whole_rows.h"
 
 namespace kv {
 
+namespace {
+
+// Every box of the game's windows with a length holds a name, kept as its record keeps it, or a
+// number, which shows no blanks or marks for the count to leave out: the box counts what is
+// kept, so that blanks typed before a name leave its letters their room.
+void CountTypedNamesAsKept(Control& holder) {
+    for (const auto& child : holder.Children()) {
+        CountTypedNamesAsKept(*child);
+        if (auto* edit = dynamic_cast<Edit*>(child.get()); edit && edit->max_length > 0)
+            edit->length_of = TypedNameLength;
+    }
+}
+
+}  // namespace
+
 void BuildWindowLayout(Form& form, const WindowLayout& layout) {
     const WindowScale scale = WindowScaleForScreen();
     BuildLayout(form, layout, {scale.numerator, scale.denominator});
+    CountTypedNamesAsKept(form);
 }
 
 int ScaledToScreen(int design_pixels) {

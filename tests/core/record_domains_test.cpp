@@ -78,6 +78,10 @@ TEST(RecordDomains, TypedNamesAreHeldToTheLoadsRuleAsTheirRecordKeepsThem) {
         {"Œdipo Šuker", 25, F::kNone, "Œdipo Šuker"},  // these 1252 has
         {"Araraquára Ação São João Paulo", 25, F::kNone, "Araraquára Ação São João"},
         {std::string(25, ' ') + "Silva", 25, F::kNone, "Silva"},
+        {"  Đorđe Čolić Conceição", 20, F::kNone, "Dorde Colic Conceiçã"},
+        // A soft hyphen shows nothing inside a name either, and takes none of its room.
+        {"Con\u00ADcei\u00ADção", 25, F::kNone, "Conceição"},
+        {"Ana\u00AD\u00AD\u00ADSilva", 8, F::kNone, "AnaSilva"},
         {"\xF0\x9F\x98\x80", 25, F::kOutsideCodePage, ""},  // an emoji: no 1252 form at all
         {"Жора", 25, F::kOutsideCodePage, ""},
         {"Ana 日本", 25, F::kOutsideCodePage, ""},
@@ -113,6 +117,31 @@ TEST(RecordDomains, TypedNamesAreHeldToTheLoadsRuleAsTheirRecordKeepsThem) {
             EXPECT_TRUE(IsWritableName(kept.raw()));
             EXPECT_TRUE(IsDrawableName(kept.raw()));
         }
+    }
+}
+
+// What a name box counts against its length is what its record keeps of the name before the
+// cut: blanks before the name, soft hyphens and combining marks take none of the room, so that a
+// box as long as its record never cuts a letter the record would keep.
+TEST(RecordDomains, ANameTakesTheRoomOfWhatItsRecordKeeps) {
+    const struct {
+        std::string typed;
+        std::size_t length;
+    } cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {"  Đorđe Čolić Conceição", 21},
+        {"\u00A0\u00ADAna", 3},
+        {"Ana\u00ADSilva", 8},
+        {"Jose\u0301", 4},  // a combining mark is kept as nothing
+        {"Ana ", 4},        // a blank after the name may come before more of it
+        {"Ĳssel", 6},       // the ligature is kept as two letters
+        {"日本", 2},        // refused once typed; the box counts a place for each
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + c.typed + '"');
+        EXPECT_EQ(TypedNameLength(c.typed), c.length);
+        EXPECT_EQ(TypedNameBytes(c.typed, c.length), TypedNameBytes(c.typed, 255));
     }
 }
 

@@ -1056,6 +1056,22 @@ TEST_F(EditorWindowsTest, EditingAClubAndAPlayerRewritesTheirFile) {
     EXPECT_EQ(reloaded.ClubPlayer(0, slot).side, 1);
 }
 
+// Typed by hand into the player's box, blanks before the name and a soft hyphen inside it take
+// none of its 20 characters: the name keeps the 20 letters the file keeps of it.
+TEST_F(EditorWindowsTest, BlanksBeforeAPlayersNameTakeNoneOfItsLetters) {
+    TForm3& main = OpenEditor();
+    main.SquadList().SetSelectedRow(0);
+    const int slot = main.SelectedSlot();
+    d_.Then([this] {
+        d_.Get<Edit>("Edit1").SetText("");
+        Fill("Edit1", "  Đorđe Čo\u00ADlić Conceição");
+        d_.Click("BitBtn1");
+    });
+    d_.Click(d_.Get(main, "UiGlowButton4"));
+    EXPECT_EQ(main.SquadList().GetCellTextByVariant("nome", 0), "Dorde Colic Conceiçã");
+    EXPECT_EQ(Editor().db.ClubPlayer(0, slot).name, "Dorde Colic Conceiçã");
+}
+
 // Every file of the teams folder, by path, with its bytes.
 std::map<std::string, std::string> FolderBytes(const std::string& teams) {
     std::map<std::string, std::string> files;

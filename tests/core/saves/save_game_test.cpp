@@ -109,8 +109,8 @@ TEST_F(SaveGameTest, AnExistingNameAsksBeforeOverwriting) {
 }
 
 TEST_F(SaveGameTest, NamesTheFileSystemCannotHoldAreRefused) {
-    const std::string refused[] = {"a/b",  "a\\b", "..",  "x..y",    "c:d",      "a*",
-                                   "que?", "<a>",  "a|b", "aspas\"", "tab\there"};
+    const std::string refused[] = {"a/b", "a\\b", "..",  "x..y", "c:d",
+                                   "a*",  "que?", "<a>", "a|b",  "aspas\""};
     for (const std::string& name : refused) {
         Game().game_state.save_name.clear();
         dialogs_.log.clear();
@@ -124,6 +124,36 @@ TEST_F(SaveGameTest, NamesTheFileSystemCannotHoldAreRefused) {
     for (const std::string name : {"Campeão de 2015", "a.b", "  espaço"})
         EXPECT_TRUE(IsAcceptableSaveName(name)) << name;
     EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"ok.s14"});
+}
+
+// A control character, the code page's undefined characters among them, is refused with the
+// names' message for it, which says what is wrong, not the file names' message for "..", "\",
+// "/" and ":"; nothing is written under it.
+TEST_F(SaveGameTest, ControlAndUndefinedCharactersAreRefusedWithTheirOwnMessage) {
+    const std::string refused[] = {"tab\there", "\x01",   "Ana\u0081", "\u008D",
+                                   "x\u008Fy",  "\u0090", "a\u009D"};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        Game().game_state.save_name.clear();
+        dialogs_.log.clear();
+        fs::remove(folder_.sav("ok.s14"));
+        dialogs_.names = {name, "ok"};
+        EXPECT_TRUE(SaveGame(dialogs_));
+        EXPECT_EQ(dialogs_.log, (std::vector<std::string>{
+                                    "name?", std::string(kNameControlCharactersMessage), "name?"}));
+        EXPECT_FALSE(IsAcceptableSaveName(name));
+    }
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"ok.s14"});
+}
+
+// A soft hyphen shows nothing in the load window's list: the file's name leaves it out, as the
+// game's names do.
+TEST_F(SaveGameTest, ASoftHyphenIsLeftOutOfTheFileName) {
+    dialogs_.names = {"\u00ADCam\u00ADpeão\u00AD 2015"};
+    ASSERT_TRUE(SaveGame(dialogs_));
+    EXPECT_EQ(dialogs_.log, std::vector<std::string>{"name?"});
+    EXPECT_EQ(Game().game_state.save_name.str(), "Campeão 2015.s14");
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Campeão 2015.s14"});
 }
 
 // A save's name is a typed name like any other: a character the game cannot keep is refused

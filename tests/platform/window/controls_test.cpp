@@ -78,6 +78,32 @@ TEST(EditBox, SetTextIsCutToTheMaximumLength) {
     EXPECT_EQ(e.Text(), "Açã");
 }
 
+// A box that counts its text otherwise (here: without the blanks before it) takes typing,
+// pasting and SetText up to that count, and never more than twice its length in characters.
+TEST(EditBox, ABoxThatCountsItsTextOtherwiseKeepsToThatCount) {
+    Fixture f;
+    Edit& e = f.form.Add<Edit>("e");
+    e.max_length = 5;
+    e.length_of = [](std::string_view text) {
+        return text.size() - std::min(text.size(), text.find_first_not_of(' '));
+    };
+    f.form.Show();
+    f.d.Type("  Vasco da Gama");
+    EXPECT_EQ(e.Text(), "  Vasco");
+    f.d.Press(VK_HOME);
+    f.d.Type("   ");
+    EXPECT_EQ(e.Text(), "     Vasco");
+    f.d.Type("x");
+    EXPECT_EQ(e.Text(), "     Vasco") << "a letter there would make the blanks after it count";
+    e.SetText("   Bahia!");
+    EXPECT_EQ(e.Text(), "   Bahia");
+    e.SetText(std::string(20, ' ') + "Sport");
+    EXPECT_EQ(e.Text(), std::string(10, ' '));
+    e.SetText("");
+    f.d.Type(std::string(12, ' '));
+    EXPECT_EQ(e.Text(), std::string(10, ' '));
+}
+
 // An edit with room kept at both edges, its text placed by an alignment.
 class MarginEdit : public Edit {
   public:

@@ -10,6 +10,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/picture_paths.h"
+#include "core/record_domains.h"
 #include "core/screen_size.h"
 #include "match/lineup_strength.h"
 #include "platform/gfx/text_layout.h"
@@ -256,17 +257,27 @@ TEST_F(LineupWindowTest, SavesAndLoadsATacticAndAsksForElevenStarters) {
 }
 
 // A tactic's name that shows nothing in the list (blanks typed) or that the load refuses (a
-// control character that reached the field, which drops one typed or pasted) files nothing, as
-// an empty name does.
-TEST_F(LineupWindowTest, ATacticsNameTheLoadRefusesFilesNothing) {
+// control character that reached the field, which drops one typed or pasted, or a character no
+// record keeps) files nothing, as an empty name does; the name typed but refused says why, as
+// every name box does, and an empty box says nothing.
+TEST_F(LineupWindowTest, ATacticsNameTheLoadRefusesFilesNothingAndSaysWhy) {
     NewGame(1);
     OpenWindow(1280, 800);
     ChooseFormation(9);
     const struct {
         bool typed;
         std::string text;
+        std::string message;  // empty: none shown
     } cases[] = {
-        {true, ""}, {true, "   "}, {true, "\u00A0\u00A0"}, {false, "Ana\tSilva"}, {false, "\x01"}};
+        {true, "", ""},
+        {true, "   ", "Digite um nome para a tática"},
+        {true, "\u00A0\u00A0", "Digite um nome para a tática"},
+        {true, "\u00AD", "Digite um nome para a tática"},
+        {false, "Ana\tSilva", std::string(kNameControlCharactersMessage)},
+        {false, "\x01", std::string(kNameControlCharactersMessage)},
+        {true, "Ana\u0081", std::string(kNameControlCharactersMessage)},
+        {true, "日本", std::string(kNameOutsideCodePageMessage)},
+    };
     driver_->Then([&] {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.text);
@@ -278,7 +289,13 @@ TEST_F(LineupWindowTest, ATacticsNameTheLoadRefusesFilesNothing) {
             else
                 name.SetText(c.text);
             ASSERT_EQ(name.Text(), c.text);
+            const std::size_t messages = driver_->Messages().size();
+            if (!c.message.empty()) driver_->AnswerModal(mrOk);
             driver_->Click("UiGlowButton3");
+            ASSERT_EQ(driver_->Messages().size(), messages + !c.message.empty());
+            if (!c.message.empty()) {
+                EXPECT_EQ(driver_->Messages().back(), c.message);
+            }
             EXPECT_EQ(driver_->Get<TReportGrid>("grid1").GetRowCount(), 0);
             EXPECT_TRUE(Game().saved_tactics.empty());
         }
@@ -286,6 +303,27 @@ TEST_F(LineupWindowTest, ATacticsNameTheLoadRefusesFilesNothing) {
     });
     driver_->Click("UiGlowButton1");
     EXPECT_TRUE(Game().saved_tactics.empty());
+}
+
+// Typed by hand, blanks before a tactic's name and a soft hyphen inside it take none of the
+// box's room, and the name keeps every letter the box shows.
+TEST_F(LineupWindowTest, BlanksBeforeATacticsNameTakeNoneOfItsLetters) {
+    NewGame(1);
+    OpenWindow(1280, 800);
+    ChooseFormation(9);
+    driver_->Then([&] {
+        for (const char* typed : {"  Đorđe Čolić Conceição", "Três\u00AD zagueiros"}) {
+            driver_->Get<Edit>("Edit1").SetText("");
+            driver_->Click("Edit1");
+            driver_->Type(typed);
+            driver_->Click("UiGlowButton3");
+        }
+        driver_->Click("UiGlowButton4");
+    });
+    driver_->Click("UiGlowButton1");
+    ASSERT_EQ(Game().saved_tactics.size(), 2u);
+    EXPECT_EQ(Game().saved_tactics[0].name.str(), "Dorde Colic Conceiç");  // the box's 19
+    EXPECT_EQ(Game().saved_tactics[1].name.str(), "Três zagueiros");
 }
 
 TEST_F(LineupWindowTest, StandardLineupWithoutTheInjuredStarterAndTheTacticsBoxes) {

@@ -149,8 +149,9 @@ TEST_F(SaveLoadWindowsTest, BadNamesAreRefusedWithAMessageAndNothingWritten) {
 }
 
 // A name of blanks would list as nothing in the load window, and a control character (which
-// the field drops when typed or pasted, set here as one that reached it otherwise) cannot name
-// a file: each is refused with a message before anything is written.
+// the field drops when typed or pasted, set here as one that reached it otherwise, or one of the
+// code page's undefined characters, which it takes) cannot name a file: each is refused with
+// the message that names its fault before anything is written.
 TEST_F(SaveLoadWindowsTest, NamesOfBlanksOrControlCharactersAreRefusedBeforeAnythingIsWritten) {
     const struct {
         bool typed;
@@ -159,8 +160,10 @@ TEST_F(SaveLoadWindowsTest, NamesOfBlanksOrControlCharactersAreRefusedBeforeAnyt
     } cases[] = {
         {true, "   ", kBlankSaveNameMessage},
         {true, "\u00A0 \u00A0", kBlankSaveNameMessage},
-        {false, "Ana\tSilva", kBadSaveNameMessage},
-        {false, "\x01", kBadSaveNameMessage},
+        {false, "Ana\tSilva", kNameControlCharactersMessage},
+        {false, "\x01", kNameControlCharactersMessage},
+        {true, "Ana\u0081", kNameControlCharactersMessage},  // undefined in the code page
+        {true, "\u009D", kNameControlCharactersMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +186,15 @@ TEST_F(SaveLoadWindowsTest, NamesOfBlanksOrControlCharactersAreRefusedBeforeAnyt
         EXPECT_TRUE(Game().game_state.save_name.empty());
     }
     EXPECT_TRUE(ListSavedGames().empty());
+}
+
+// Typed by hand, blanks before the name and a soft hyphen inside it take none of the field's
+// 30 characters, and neither reaches the file's name.
+TEST_F(SaveLoadWindowsTest, BlanksBeforeTheNameTakeNoneOfTheFieldsCharacters) {
+    AnswerSaveName("   Copa do Mundo Đor\u00ADđe Čolić 2014");
+    ASSERT_TRUE(ShowSaveGameWindow());
+    EXPECT_EQ(Game().game_state.save_name.str(), "Copa do Mundo Dorde Colic 2014.s14");
+    EXPECT_EQ(ListSavedGames(), std::vector<std::string>{"Copa do Mundo Dorde Colic 2014.s14"});
 }
 
 TEST_F(SaveLoadWindowsTest, FailedSaveOntoAFullDiskKeepsTheOldFile) {
