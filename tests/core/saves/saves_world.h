@@ -472,6 +472,9 @@ inline void MakeConsistent(GameData& g, int clubs) {
         std::fill(std::begin(t.table_position), std::end(t.table_position), 0);
     }
     for (t_finance& f : g.finances) f.loan = 0;
+    // The coach's club offers none of its players for loan: a coach lends or offers two at most.
+    for (t_player& p : g.players)
+        if (p.team == kHumanClub && p.loan_status == 1) p.loan_status = 0;
     // Rating totals of a few matches, rated 6.5 on average.
     for (std::size_t k = 0; k < g.rating_totals.size(); ++k) {
         t_rating_total& t = g.rating_totals[k];
