@@ -80,6 +80,8 @@ int MendCommittedLineup(GameData& data, int team) {
 }
 
 void MendCommittedLineups(GameData& data) {
+    // A day no coach sent out a line-up has nothing to mend.
+    if (data.match_strengths.empty()) return;
     for (std::size_t t = 0; t < data.teams.size(); ++t)
         if (data.teams[t].match_strength_index >= 0) MendCommittedLineup(data, static_cast<int>(t));
 }
