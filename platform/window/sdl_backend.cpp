@@ -1,10 +1,15 @@
 #include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace kv {
@@ -122,6 +127,38 @@ ShiftState Modifiers(uint16_t mod) {
     return s;
 }
 
+// SDL wakes its own wait by sending an event to the window over a second connection to the X
+// server. When input arrives inside that wait just before the window closes (the click that leaves
+// the game), the server may come to the wake-up only after the window is gone, and the failure is
+// reported when SDL closes that connection, where Xlib's default answer is to end the program with
+// code 1. A wake-up of the window being closed has nothing left to wake: that one error is dropped,
+// and every other goes on to the handler that was there before.
+XErrorHandler previous_x_errors = nullptr;
+std::atomic<unsigned long> closing_x_window{0};
+
+int DropWakeUpOfClosingWindow(Display* display, XErrorEvent* error) {
+    const unsigned long closing = closing_x_window.load();
+    if (closing != 0 && error->resourceid == closing && error->error_code == BadWindow &&
+        error->request_code == X_SendEvent)
+        return 0;
+    return previous_x_errors(display, error);
+}
+
+// Before SDL starts video: SDL passes the errors it does not handle to the handler it finds, and
+// puts that one back before it closes its connections, which is when the late failure comes.
+void WatchXErrors() {
+    static std::once_flag once;
+    std::call_once(once, [] { previous_x_errors = XSetErrorHandler(DropWakeUpOfClosingWindow); });
+}
+
+// The X window under the SDL window; 0 on another video driver.
+unsigned long XWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
 SDL_SystemCursor SystemCursor(int cursor) {
     switch (cursor) {
         case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
@@ -141,6 +178,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
+    WatchXErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
     std::unique_ptr<SdlBackend> b(new SdlBackend);
     int w = 0, h = 0;
@@ -172,8 +210,12 @@ SdlBackend::~SdlBackend() {
     for (auto& [id, cursor] : cursors_) SDL_FreeCursor(cursor);
     if (custom_) SDL_FreeCursor(custom_);
     if (source_) SDL_FreeSurface(source_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        closing_x_window = XWindowOf(window_);
+        SDL_DestroyWindow(window_);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    closing_x_window = 0;
 }
 
 int64_t SdlBackend::Now() const { return static_cast<int64_t>(SDL_GetTicks64()); }
