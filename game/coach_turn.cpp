@@ -1,5 +1,6 @@
 #include "game/coach_turn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -110,6 +111,7 @@ bool OpenMainWindowTurn(GameData& data, CoachTurn& turn, bool skip_updates) {
             const int club = gs.human_clubs[slot];
             if (club < 0 || !HumanClubPlaysToday(data, gs.match_kind, club)) continue;
             turn.human_turn = slot + 1;
+            turn.taken.push_back(club);
             gs.user_club = club;
             found = true;
             // The coach watches his own state's championship first, wherever the last state
@@ -132,12 +134,19 @@ bool OpenMainWindowTurn(GameData& data, CoachTurn& turn, bool skip_updates) {
 
 bool NextHumanTurnOrPlay(GameData& data, CoachTurn& turn, GameWindows& windows) {
     t_game_state& gs = data.game_state;
-    while (turn.human_turn < gs.human_count && turn.human_turn < kHumanSlots) {
-        const int club = gs.human_clubs[turn.human_turn];
-        ++turn.human_turn;
-        if (club < 0) continue;
+    // Every club that plays today gets one turn, whatever order a resignation left the slots
+    // in: the slots are read from the first, passing over the clubs that have had theirs. The
+    // slots after the last turn's are read as the turns always read them, each becoming the
+    // user club as it is looked at; an earlier one only when it is the one that plays.
+    for (int slot = 0; slot < gs.human_count && slot < kHumanSlots; ++slot) {
+        const int club = gs.human_clubs[slot];
+        if (club < 0 || std::ranges::find(turn.taken, club) != turn.taken.end()) continue;
+        const bool plays = HumanClubPlaysToday(data, gs.match_kind, club);
+        if (slot >= turn.human_turn) gs.user_club = club;
+        if (!plays) continue;
         gs.user_club = club;
-        if (!HumanClubPlaysToday(data, gs.match_kind, club)) continue;
+        turn.human_turn = slot + 1;
+        turn.taken.push_back(club);
         // Only the window's first turn is spared its updates.
         turn.skip_updates = false;
         RefreshTurn(data, false);

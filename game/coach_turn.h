@@ -5,6 +5,7 @@
 // events between rounds (an offer, a loan request, a death, a national-team invitation).
 
 #include <array>
+#include <vector>
 
 #include "game/game_windows.h"
 
@@ -18,6 +19,9 @@ bool HumanClubPlaysToday(const GameData& data, int kind, int club);
 
 struct CoachTurn {
     int human_turn = 1;  // slots of human_clubs taken this match day
+    // The clubs that have had their turn today: a resignation re-sorts human_clubs, so the
+    // slot alone cannot tell who is still to play.
+    std::vector<int> taken;
     bool autosave = false;  // the opening asks for a save (SaveGame)
     // The opening spared the turn its updates, so its events are spared too (a new or loaded
     // game): decided once at the opening, whenever the events then run.

@@ -103,8 +103,9 @@ bool HumanClubInSecondCupOf(const GameData& data, int continent) {
 }
 
 bool HumanTeamInNationalTournament(const GameData& data) {
+    // A coach leads his national team even when he has lost his club: with no human club left
+    // his team still needs the hub's turn, or it would kick off with nobody.
     const t_game_state& gs = data.game_state;
-    if (gs.human_count == 0) return false;
     const int count = std::clamp(gs.tournament_human_count, 0,
                                  static_cast<int>(std::size(gs.tournament_human_teams)));
     for (int k = 0; k < count; ++k) {

@@ -1510,7 +1510,8 @@ void TForm13::Resign() {
     const int club = data.game_state.user_club;
     const HumanDismissal d = DismissHumanCoach(data, club, true);
     ShowDismissalScreen(d.club, d.old_coach, d.new_coach, d.reason);
-    // The club left the human slots and the later ones moved up one.
+    // The club left the human slots, which are sorted again: the turn goes on with the clubs
+    // that have not had theirs.
     --turn_.human_turn;
     NextHumanTurnOrPlay();
 }

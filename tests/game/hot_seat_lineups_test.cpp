@@ -23,6 +23,7 @@
 #include "match/human_lineup.h"
 #include "match/match_day.h"
 #include "match/match_tables.h"
+#include "season/coach_dismissals.h"
 #include "season/friendlies.h"
 #include "season/load_game.h"
 #include "season/loans.h"
@@ -268,6 +269,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 // The kick-off's check names each way a side can be wrong, on a day of two computer clubs.
+// A coach who resigns in his turn re-sorts the human slots; the day's turns still go to every
+// club that plays, once each. The slots are put out of order first, as the coaches' own order
+// leaves them: the second coach resigns, the first is not asked again and the third plays.
+TEST_F(HotSeatLineups, AResignationInTheTurnsLeavesNoClubWithoutItsTurn) {
+    ASSERT_NE(days_, nullptr);
+    ASSERT_TRUE(days_->count(ckNationalLeague));
+    const Day& day = days_->at(ckNationalLeague);
+    ASSERT_TRUE(day.third_plays);
+    ASSERT_TRUE(LoadGameFromBytes(day.bytes, kName).loaded);
+    GameData& data = Game();
+    std::vector<int> clubs(data.game_state.human_clubs, data.game_state.human_clubs + 3);
+    std::sort(clubs.begin(), clubs.end());
+    const int low = clubs[0], mid = clubs[1], high = clubs[2];
+    data.game_state.human_clubs[0] = mid;
+    data.game_state.human_clubs[1] = high;
+    data.game_state.human_clubs[2] = low;
+
+    AutomaticWindows windows;
+    CoachTurn turn;
+    ASSERT_TRUE(OpenMainWindow(data, turn, windows, data.opening_main_window != 0));
+    ASSERT_EQ(data.game_state.user_club, mid);
+    CommitComputerLineup(data, mid, false);
+    ASSERT_FALSE(NextHumanTurnOrPlay(data, turn, windows));
+    ASSERT_EQ(data.game_state.user_club, high);
+    DismissHumanCoach(data, high, true);  // "Se demitir", as the main window hands on
+    --turn.human_turn;
+    std::vector<int> turns;
+    while (!NextHumanTurnOrPlay(data, turn, windows)) {
+        turns.push_back(data.game_state.user_club);
+        CommitComputerLineup(data, data.game_state.user_club, false);
+    }
+    EXPECT_EQ(turns, std::vector<int>{low});
+
+    KickedOff sides;
+    sides.clubs = {low, mid};
+    AutomaticDecisions decisions;
+    PlayWholeMatchDay(decisions, &sides);
+    EXPECT_EQ(sides.starters[low].size(), 11u);
+    EXPECT_EQ(sides.starters[mid].size(), 11u);
+}
+
 TEST(KickOffSides, EachPlantedFaultIsNamed) {
     struct Case {
         const char* what;

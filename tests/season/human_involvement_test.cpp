@@ -150,6 +150,10 @@ TEST_F(HumanInvolvementTest, NationalTournamentWhileTheTeamIsIn) {
     EXPECT_TRUE(HumanTeamInNationalTournament(*data_));
     data_->teams[brasil].in_tournament = 0;
     EXPECT_FALSE(HumanTeamInNationalTournament(*data_));
+    // Its coach lost his club, and no human club is left: he still leads the team.
+    data_->teams[brasil].in_tournament = 1;
+    gs.human_count = 0;
+    EXPECT_TRUE(HumanTeamInNationalTournament(*data_));
 }
 
 TEST_F(HumanInvolvementTest, SuperCupLooksAtTheHumanFlagEvenAfterPlaying) {
