@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libcairo2-dev libpango1.0-dev
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev
   libpng-dev libjpeg-dev libgif-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
