@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "game/headless_game.h"
+#include "season/coach_dismissals.h"
 
 namespace kv {
 namespace {
@@ -45,6 +46,38 @@ TEST(NationalTeamGame, TheHumanLeadsHisNationalTeamThroughTheTournamentAndGoesBa
     }
     EXPECT_FALSE(Game().coaches[Game().game_state.human_coaches[0]].national_team_job);
     EXPECT_TRUE(Game().callups.empty());
+}
+
+// The board dismisses the only coach between his national team's invitation and its first
+// match: no human club is left, yet he still leads the team, so every match it plays is
+// the eleven his turn sends out, not a side of nobody.
+TEST(NationalTeamGame, ACoachDismissedByHisBoardStillSendsOutHisNationalTeam) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 2014;
+    setup.national_team_coach = true;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    game.set_checking(true);
+    int team = -1;
+    for (int round = 0; round < 400 && team < 0; ++round) {
+        game.PlayRound();
+        ASSERT_EQ(game.broken_invariant(), "");
+        const t_game_state& gs = Game().game_state;
+        if (gs.tournament_human_count < 1 || gs.tournament_human_teams[0] < 0) continue;
+        team = gs.tournament_human_teams[0];
+        ASSERT_EQ(Game().teams[team].played[ckWorldCup], 0) << "the invitation came too late";
+        ASSERT_EQ(gs.human_count, 1);
+        DismissHumanCoach(Game(), gs.human_clubs[0]);
+        ASSERT_EQ(gs.human_count, 0);
+    }
+    ASSERT_GE(team, 0) << "no invitation accepted";
+    while (Game().teams[team].in_tournament && !game.season_finished()) {
+        game.PlayRound();
+        ASSERT_EQ(game.broken_invariant(), "");
+    }
+    EXPECT_GE(Game().teams[team].played[ckWorldCup], 3);  // the whole group stage at least
+    EXPECT_EQ(game.short_sides().nobody, 0) << game.short_sides().Line();
 }
 
 }  // namespace
