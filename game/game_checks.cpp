@@ -7,11 +7,10 @@
 #include <sstream>
 
 #include "core/display_names.h"
+#include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/money_text.h"
-#include "core/field_readers.h"
-#include "season/transfers.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/competition_registry.h"
@@ -19,6 +18,7 @@
 #include "season/national_tournaments.h"
 #include "season/rating_totals.h"
 #include "season/saved_game_consistency.h"
+#include "season/transfers.h"
 
 namespace kv {
 namespace {
@@ -251,6 +251,14 @@ std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedS
                 if (!fielded.insert(p).second)
                     return Broken(match, ": o jogador ", p, " está em dois times do dia");
             }
+            // A human-led side plays the eleven its coach's turn sent out; one that kicks off
+            // without a turn would be the computer's choice, or nobody.
+            const bool sent_out =
+                std::any_of(committed.begin(), committed.end(),
+                            [&](const CommittedSide& s) { return s.team == team; });
+            if (InTable(data.teams, team) && data.teams[team].human && !sent_out)
+                return Broken(match, ": o ", TeamName(data, team),
+                              " entrou em campo sem a escalação de seu técnico");
             for (const CommittedSide& sent : committed) {
                 if (sent.team != team) continue;
                 const auto still_had = std::count_if(
@@ -273,8 +281,8 @@ void CountShortSides(const GameData& data, ShortSides& tally) {
          ++i) {
         const jogos& m = data.day_matches[static_cast<std::size_t>(i)];
         for (int side = 0; side < 2; ++side) {
-            const auto starters = std::count_if(std::begin(m.lineup[side]),
-                                                std::end(m.lineup[side]), [](int p) { return p > 0; });
+            const auto starters = std::count_if(
+                std::begin(m.lineup[side]), std::end(m.lineup[side]), [](int p) { return p > 0; });
             if (starters >= 11 || !InTable(data.teams, m.team[side])) continue;
             const int team = m.team[side];
             ++tally.sides;

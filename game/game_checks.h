@@ -34,8 +34,8 @@ struct CommittedSide {
 
 // Right after a group's kick-off: every player on a side's pitch or bench is of the side's
 // team, on one side only, and none of `moved_today` (the players the day's turns marked as
-// moved between two human clubs); a side in `committed` kicks off with no fewer starters than
-// its coach sent out and the club still has.
+// moved between two human clubs); every human-led side is in `committed`, and kicks off with
+// no fewer starters than its coach sent out and the club still has.
 std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedSide>& committed,
                               const std::set<int>& moved_today);
 

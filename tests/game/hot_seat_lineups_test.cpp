@@ -209,15 +209,17 @@ TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
         const t_match_strength& rb = data.match_strengths[data.teams[b].match_strength_index];
         second_victim = rb.players[5];
         ASSERT_GT(second_victim, 0);
-        const auto fee =
-            static_cast<std::int32_t>(MoneyToUnits(data.players[second_victim].value));
+        const auto fee = static_cast<std::int32_t>(MoneyToUnits(data.players[second_victim].value));
         ASSERT_TRUE(CompletePurchase(data, second_victim, c_club, fee, -1, false, 0));
         sides.moved.insert(second_victim);
         SendOut(data, c_club, sides.committed);
         done = NextHumanTurnOrPlay(data, turn, windows);
     }
     while (!done) {
-        CommitComputerLineup(data, data.game_state.user_club, false);
+        const int club = data.game_state.user_club;
+        CommitComputerLineup(data, club, false);
+        sides.committed.push_back(
+            {club, data.match_strengths[data.teams[club].match_strength_index]});
         done = NextHumanTurnOrPlay(data, turn, windows);
     }
 
@@ -235,9 +237,9 @@ TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
     EXPECT_FALSE(Holds(sides.bench[a], victim));
     int kept = 0;
     for (const int p : a_sent.players) kept += p > 0 && p != victim && Holds(a_on, p) ? 1 : 0;
-    const int sent_others = static_cast<int>(std::count_if(
-        std::begin(a_sent.players), std::end(a_sent.players),
-        [&](int p) { return p > 0 && p != victim; }));
+    const int sent_others =
+        static_cast<int>(std::count_if(std::begin(a_sent.players), std::end(a_sent.players),
+                                       [&](int p) { return p > 0 && p != victim; }));
     EXPECT_EQ(kept, sent_others);
     for (const int p : a_on) EXPECT_EQ(data.players[p].team, a) << p;
     // The buyer does not field him on the day he came.
@@ -343,6 +345,10 @@ TEST(KickOffSides, EachPlantedFaultIsNamed) {
              jogos& m = d.day_matches[1];
              sent.push_back({m.team[0], d.match_strengths[m.strength_slot[0]]});
              std::fill(std::begin(m.lineup[0]), std::end(m.lineup[0]), 0);
+         }},
+        {"a human-led side its coach sent nothing out for", "sem a escalação",
+         [](GameData& d, std::vector<CommittedSide>&, std::set<int>&) {
+             d.teams[d.day_matches[1].team[1]].human = 1;
          }},
         {"a starter dropped", "começou com 10",
          [](GameData& d, std::vector<CommittedSide>& sent, std::set<int>&) {
