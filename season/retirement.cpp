@@ -138,6 +138,9 @@ void RetirePlayer(GameData& data, int player, const std::string& successor_name,
     s.energy = 100;
     s.morale = 3;
     s.shirt_number = 0;
+    // The youth player has not moved between clubs: a retiree bought from another human club
+    // today would otherwise leave his successor out of today's line-ups as a newcomer.
+    s.moved_this_round = 0;
     s.decline = 0;
     s.goals = s.games = s.cards = 0;
     s.mood_counter = 0;

@@ -57,6 +57,7 @@ TEST(Retirement, SuccessorTakesThePlaceWithAFreshYouthRecord) {
         retiree.goals = 80;
         retiree.yellow_cards[ckNationalLeague] = 2;
         retiree.suspension[ckSuperCup] = 1;
+        retiree.moved_this_round = 1;  // bought today from another human club
         w.Refresh(club);
         const int squad = w.data().teams[club].squad_size;
         SeedRandom(seed);
@@ -81,6 +82,7 @@ TEST(Retirement, SuccessorTakesThePlaceWithAFreshYouthRecord) {
         EXPECT_EQ(s.goals, 0);
         EXPECT_EQ(s.yellow_cards[ckNationalLeague], 0);
         EXPECT_EQ(s.suspension[ckSuperCup], 1);
+        EXPECT_EQ(s.moved_this_round, 0);
         EXPECT_EQ(s.contract_end, w.today() + 28);
         EXPECT_EQ(s.injured_until, w.today());
         EXPECT_EQ(s.value, MoneyFromUnits(CalcPlayerValue(w.data(), successor)));
