@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "core/game_data.h"
 #include "game/headless_game.h"
@@ -9,16 +10,23 @@
 namespace kv {
 namespace {
 
-// A human coach who takes the national team that invites him leads it through the
-// tournament and is back with his club alone afterwards; the whole game keeps its invariants.
-TEST(NationalTeamGame, TheHumanLeadsHisNationalTeamThroughTheTournamentAndGoesBack) {
+// One coach on the sample database who takes the national team that invites him, the game's
+// invariants checked as it plays.
+std::string StartWithANationalTeamCoach(HeadlessGame& game) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
     setup.seed = 2014;
     setup.national_team_coach = true;
-    HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
+    const std::string refused = game.StartNewGame(setup);
     game.set_checking(true);
+    return refused;
+}
+
+// A human coach who takes the national team that invites him leads it through the
+// tournament and is back with his club alone afterwards; the whole game keeps its invariants.
+TEST(NationalTeamGame, TheHumanLeadsHisNationalTeamThroughTheTournamentAndGoesBack) {
+    HeadlessGame game;
+    ASSERT_EQ(StartWithANationalTeamCoach(game), "");
     std::set<int> led;
     int matches_led = 0;
     int seasons = 0;
@@ -52,13 +60,8 @@ TEST(NationalTeamGame, TheHumanLeadsHisNationalTeamThroughTheTournamentAndGoesBa
 // match: no human club is left, yet he still leads the team, so every match it plays is
 // the eleven his turn sends out, not a side of nobody.
 TEST(NationalTeamGame, ACoachDismissedByHisBoardStillSendsOutHisNationalTeam) {
-    HeadlessSetup setup;
-    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-    setup.seed = 2014;
-    setup.national_team_coach = true;
     HeadlessGame game;
-    ASSERT_EQ(game.StartNewGame(setup), "");
-    game.set_checking(true);
+    ASSERT_EQ(StartWithANationalTeamCoach(game), "");
     int team = -1;
     for (int round = 0; round < 400 && team < 0; ++round) {
         game.PlayRound();
