@@ -18,6 +18,22 @@ inline bool IsPlayerAvailable(const t_player& p, int kind, TDateTime today) {
     return p.yellow_cards[kind] < 3 && p.suspension[kind] == 0 && !(p.injured_until > today);
 }
 
+// Whether the player moved between two human coaches' clubs today: he plays for his club from
+// its next match day on. The moves between two human clubs mark him; the mark lasts the day
+// only (the clean-up before the kick-off and the calendar's next day clear it), so it is the one
+// answer to "moved today" for every line-up, the day's mend of the sides sent out and the checks.
+inline bool MovedToday(const t_player& p) {
+    return p.moved_this_round != 0;
+}
+
+// Whether a coach may put the player on a shirt today: available, and for a club (not a
+// national team) neither moved today nor out of contract. The line-up list, the mend of a side
+// sent out and the kick-off's check all count with it.
+inline bool SelectableToday(const t_player& p, int kind, TDateTime today, bool national) {
+    if (!IsPlayerAvailable(p, kind, today)) return false;
+    return national || (!MovedToday(p) && !(p.contract_end < today));
+}
+
 // The one picture code every squad list shows for a player's condition in a kind: 0
 // available, 1 suspended, 3 injured, 4 three yellow cards; a star adds 4 (12 when available).
 // A kind outside 0..10 reads the national league's cards.

@@ -172,6 +172,10 @@ class GameData {
     // them clean.
     std::vector<std::int32_t> booked_players;           // shown a yellow card today, in any match
     std::vector<t_lineup_candidate> lineup_candidates;  // of the team being lined up
+    // The players whose suspension or ban for three cards in today's competition the day's
+    // clean-up served before the kick-off: out of today's matches, though their records no
+    // longer say so once it is done.
+    std::vector<std::int32_t> served_bans;
     // The fixtures dated `day`, as kept by TodaysFixtures (match/day_setup.h): the first
     // `scanned` fixtures of the table at `table` looked at.
     struct DayFixtures {

@@ -11,6 +11,7 @@
 #include "core/game_data.h"
 #include "core/lookups.h"
 #include "core/money_text.h"
+#include "match/human_lineup.h"
 #include "season/archived_matches.h"
 #include "season/competition_progress.h"
 #include "season/competition_registry.h"
@@ -18,7 +19,6 @@
 #include "season/national_tournaments.h"
 #include "season/rating_totals.h"
 #include "season/saved_game_consistency.h"
-#include "season/transfers.h"
 
 namespace kv {
 namespace {
@@ -224,6 +224,29 @@ std::string CheckArchivedStarters(const GameData& data, std::size_t first_archiv
     return {};
 }
 
+namespace {
+
+// How many of the team's players a coach could put on a shirt today.
+int CouldField(const GameData& data, int team) {
+    if (!InTable(data.teams, team)) return 0;
+    const int kind = data.game_state.match_kind;
+    const TDateTime today = TodayDate(data);
+    const bool national = IsNationalTeam(data, team);
+    const std::span<const std::int32_t> squad = data.PlayersOf(team);
+    return static_cast<int>(std::count_if(squad.begin(), squad.end(), [&](int p) {
+        return SelectableToday(data.players[static_cast<std::size_t>(p)], kind, today, national);
+    }));
+}
+
+}  // namespace
+
+void NoteTurnTaken(const GameData& data, std::vector<CommittedSide>& committed,
+                   std::set<int>& moved_today) {
+    for (std::size_t p = 1; p < data.players.size(); ++p)
+        if (MovedToday(data.players[p])) moved_today.insert(static_cast<int>(p));
+    for (CommittedSide& side : committed) side.could_field = CouldField(data, side.team);
+}
+
 std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedSide>& committed,
                               const std::set<int>& moved_today) {
     std::set<int> fielded;
@@ -263,57 +286,81 @@ std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedS
                 if (sent.team != team) continue;
                 const auto still_had = std::count_if(
                     std::begin(sent.record.players), std::end(sent.record.players), [&](int p) {
-                        return p > 0 && InTable(data.players, p) && data.players[p].team == team;
+                        return p > 0 && InTable(data.players, p) && data.players[p].team == team &&
+                               !moved_today.count(p);
                     });
                 if (static_cast<std::size_t>(still_had) > starters)
                     return Broken(match, ": o ", TeamName(data, team), " começou com ", starters,
                                   " titulares, tendo escalado ", still_had,
                                   " que ainda são do clube");
+                // Whatever the record held: a place its players left is filled while the club
+                // has a player to put there.
+                const int could = std::min(sent.could_field, kStarterShirts);
+                if (static_cast<int>(starters) < could)
+                    return Broken(match, ": o ", TeamName(data, team), " começou com ", starters,
+                                  " titulares, podendo escalar ", could);
             }
         }
     }
     return {};
 }
 
-void CountShortSides(const GameData& data, ShortSides& tally) {
-    const TDateTime today = TodayDate(data);
+namespace {
+
+// What kept a club's player out of a short side, read at the kick-off, after the day's clean-up:
+// the bans it served are in `served_bans`, the day's moves in `moved_today`. A human-led club
+// fields whom its coach's list lets him choose; the computer's line-up does not ask for a
+// contract.
+enum class OutCause { kInjured, kSuspended, kMovedToday, kContractOver, kLeftOut };
+
+OutCause WhyOut(const GameData& data, int player, bool human_led, bool national,
+                const std::set<int>& moved_today, const std::set<int>& served) {
+    const t_player& p = data.players[static_cast<std::size_t>(player)];
+    if (p.injured_until > TodayDate(data)) return OutCause::kInjured;
+    if (served.count(player) || !IsPlayerAvailable(p, data.game_state.match_kind, TodayDate(data)))
+        return OutCause::kSuspended;
+    if (moved_today.count(player)) return OutCause::kMovedToday;
+    if (human_led && !national && p.contract_end < TodayDate(data)) return OutCause::kContractOver;
+    return OutCause::kLeftOut;
+}
+
+}  // namespace
+
+void CountShortSides(const GameData& data, const std::set<int>& moved_today, ShortSides& tally) {
+    const std::set<int> served(data.served_bans.begin(), data.served_bans.end());
     for (int i = 1; i <= data.day_match_count && i < static_cast<int>(data.day_matches.size());
          ++i) {
         const jogos& m = data.day_matches[static_cast<std::size_t>(i)];
         for (int side = 0; side < 2; ++side) {
             const auto starters = std::count_if(
                 std::begin(m.lineup[side]), std::end(m.lineup[side]), [](int p) { return p > 0; });
-            if (starters >= 11 || !InTable(data.teams, m.team[side])) continue;
+            if (starters >= kStarterShirts || !InTable(data.teams, m.team[side])) continue;
             const int team = m.team[side];
             ++tally.sides;
             if (starters == 0) ++tally.nobody;
             const std::span<const std::int32_t> squad = data.PlayersOf(team);
-            if (squad.size() < 11) ++tally.too_few_players;
-            const std::vector<int> joined = PlayersJoinedToday(data, team);
-            bool injured = false, contract = false, moved = false;
-            for (const int p : squad) {
-                if (std::find(std::begin(m.lineup[side]), std::end(m.lineup[side]), p) !=
+            if (squad.size() < static_cast<std::size_t>(kStarterShirts)) ++tally.too_few_players;
+            const bool human_led = data.teams[static_cast<std::size_t>(team)].human != 0;
+            const bool national = IsNationalTeam(data, team);
+            std::set<OutCause> causes;
+            for (const int p : squad)
+                if (std::find(std::begin(m.lineup[side]), std::end(m.lineup[side]), p) ==
                     std::end(m.lineup[side]))
-                    continue;
-                if (std::find(joined.begin(), joined.end(), p) != joined.end())
-                    moved = true;
-                else if (!IsNationalTeam(data, team) && data.players[p].contract_end < today)
-                    contract = true;
-                else
-                    injured = true;
-            }
-            tally.injured_or_suspended += injured;
-            tally.contract_over += contract;
-            tally.moved_today += moved;
+                    causes.insert(WhyOut(data, p, human_led, national, moved_today, served));
+            tally.injured += causes.count(OutCause::kInjured);
+            tally.suspended += causes.count(OutCause::kSuspended);
+            tally.moved_today += causes.count(OutCause::kMovedToday);
+            tally.contract_over += causes.count(OutCause::kContractOver);
+            tally.left_out += causes.count(OutCause::kLeftOut);
         }
     }
 }
 
 std::string ShortSides::Line() const {
     return Broken("lados incompletos: ", sides, " (sem ninguém ", nobody,
-                  "; elenco com menos de onze ", too_few_players, "; lesão ou suspensão ",
-                  injured_or_suspended, "; contrato encerrado ", contract_over,
-                  "; mudança na rodada ", moved_today, ")");
+                  "; elenco com menos de onze ", too_few_players, "; lesão ", injured,
+                  "; suspensão ", suspended, "; contrato encerrado ", contract_over,
+                  "; mudança no dia ", moved_today, "; fora podendo jogar ", left_out, ")");
 }
 
 std::string CheckSeasonEndInvariants(const GameData& data) {

@@ -26,32 +26,46 @@ std::string CheckNewGameInvariants(const GameData& data);
 // on played for his own side.
 std::string CheckArchivedStarters(const GameData& data, std::size_t first_archived);
 
-// A human side's line-up as its coach sent it out, before the later coaches' turns.
+// A human side's line-up as its coach sent it out, before the later coaches' turns, and how
+// many of its club's players a coach could put on a shirt (SelectableToday) when the day's
+// turns ended.
 struct CommittedSide {
     int team = -1;
     t_match_strength record{};
+    int could_field = -1;  // -1 while unknown
 };
 
+// Taken after each coach's line-up of the day, while the day's suspensions and move marks still
+// stand (the clean-up before the kick-off clears them): the players marked as moved today
+// (MovedToday) are added to `moved_today`, and each side of `committed` gets what its club could
+// field now. The call after the day's last line-up leaves the day's figures.
+void NoteTurnTaken(const GameData& data, std::vector<CommittedSide>& committed,
+                   std::set<int>& moved_today);
+
 // Right after a group's kick-off: every player on a side's pitch or bench is of the side's
-// team, on one side only, and none of `moved_today` (the players the day's turns marked as
-// moved between two human clubs); every human-led side is in `committed`, and kicks off with
-// no fewer starters than its coach sent out and the club still has.
+// team, on one side only, and none of `moved_today`; every human-led side is in `committed`,
+// and kicks off with no fewer starters than its coach sent out and the club still has (moved
+// today aside), nor than its club could field, up to eleven.
 std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedSide>& committed,
                               const std::set<int>& moved_today);
 
 // The sides that kicked off with fewer than eleven starters, and what kept their clubs' other
-// players out (a side counts under each cause it met).
+// players out (a side counts under each cause it met). Every player of the club left out of
+// the eleven has a cause: a player who could have played is counted as such, never under
+// another.
 struct ShortSides {
     long long sides = 0;
-    long long nobody = 0;                 // not one starter
-    long long too_few_players = 0;        // the club had fewer than eleven
-    long long injured_or_suspended = 0;   // injured, or serving today's suspension or cards
-    long long contract_over = 0;          // a club's player whose contract has run out
-    long long moved_today = 0;            // joined the club today
+    long long nobody = 0;           // not one starter
+    long long too_few_players = 0;  // the club had fewer than eleven
+    long long injured = 0;          // injured beyond today
+    long long suspended = 0;        // serving today's suspension or ban for three cards
+    long long contract_over = 0;    // a human-led club's player whose contract has run out
+    long long moved_today = 0;      // moved between two human clubs today
+    long long left_out = 0;         // could have played, and did not
     std::string Line() const;
 };
-// Adds the group that has just kicked off to the tally.
-void CountShortSides(const GameData& data, ShortSides& tally);
+// Adds the group that has just kicked off to the tally; `moved_today` as NoteTurnTaken left it.
+void CountShortSides(const GameData& data, const std::set<int>& moved_today, ShortSides& tally);
 
 // After the last round of a season, before its change, and after CheckRoundInvariants on the same
 // state (which holds the archive to the fixtures played): every fixture played, and every

@@ -193,13 +193,7 @@ void HeadlessGame::NoteCommitted(int team) {
     const int index = data.teams[team].match_strength_index;
     if (InTable(data.match_strengths, index))
         committed_.push_back({team, data.match_strengths[static_cast<std::size_t>(index)]});
-}
-
-void HeadlessGame::NoteMoved() {
-    if (!checking_) return;
-    const auto& players = Game().players;
-    for (std::size_t p = 1; p < players.size(); ++p)
-        if (players[p].moved_this_round) moved_today_.insert(static_cast<int>(p));
+    NoteTurnTaken(data, committed_, moved_today_);
 }
 
 void HeadlessGame::TakeHumanTurns() {
@@ -229,12 +223,10 @@ void HeadlessGame::TakeHumanTurns() {
                         continue;
                     }
                     if (after_moves_) after_moves_(coach_turn_.human_turn);
-                    NoteMoved();
                     CommitHumanLineup(data, data.game_state.user_club, false,
                                       *windows_.decisions);
                 } else {
                     if (after_moves_) after_moves_(coach_turn_.human_turn);
-                    NoteMoved();
                     CommitComputerLineup(data, data.game_state.user_club, false);
                 }
                 NoteCommitted(data.game_state.user_club);
@@ -305,7 +297,7 @@ void HeadlessGame::PlayToResults() {
         explicit KickOffCheck(HeadlessGame& g) : game(g) {}
         void SidesKickedOff() override {
             game.Check(CheckKickOffSides(Game(), game.committed_, game.moved_today_));
-            CountShortSides(Game(), game.short_sides_);
+            CountShortSides(Game(), game.moved_today_, game.short_sides_);
         }
     } kick_off_check(*this);
     PlayWholeMatchDay(coach_choices_ ? scripted : automatic,

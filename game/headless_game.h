@@ -135,11 +135,9 @@ class HeadlessGame {
     void TakeNationalTeamTurns();
     void SummariseSeason();
     void Check(const std::string& broken);
-    // A coach's line-up, as he sent it out, kept for the kick-off's check.
+    // A coach's line-up, as he sent it out, kept for the kick-off's check, with what the day's
+    // turns have left each side sent out so far (NoteTurnTaken).
     void NoteCommitted(int team);
-    // The players marked as moved between two human clubs, gathered before a coach's line-up
-    // clears his squad's marks.
-    void NoteMoved();
 
     AutomaticWindows windows_;
     NextScreen next_ = NextScreen::kMainWindow;

@@ -22,6 +22,7 @@
 #include "season/job_offers.h"
 #include "season/loans.h"
 #include "season/player_economy.h"
+#include "season/transfers.h"
 
 namespace kv {
 
@@ -35,6 +36,9 @@ int DayType(const GameData& data) {
 }
 
 int AdvanceDay(GameData& data) {
+    // Moves hold a player out of the day they were made on only: a loan ended at the season's
+    // change, or once the day's matches were played, leaves its player free for the next day.
+    ClearMoveMarks(data);
     return AdvanceToNextPlayDay(data) == AdvanceResult::kPlayDay ? DayType(data) : kSeasonOver;
 }
 

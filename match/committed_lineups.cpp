@@ -7,15 +7,9 @@
 #include "match/human_lineup.h"
 #include "match/lineup_strength.h"
 #include "match/match_tables.h"
-#include "season/transfers.h"
 
 namespace kv {
 namespace {
-
-bool AtTeam(const GameData& data, int player, int team) {
-    return player > 0 && player < static_cast<int>(data.players.size()) &&
-           data.players[static_cast<std::size_t>(player)].team == team;
-}
 
 bool Holds(const t_match_strength& record, int player) {
     return std::find(std::begin(record.players), std::end(record.players), player) !=
@@ -44,31 +38,29 @@ int MendCommittedLineup(GameData& data, int team) {
     const int index = t ? t->match_strength_index : -1;
     t_match_strength* record = StrengthAt(index);
     if (!record) return 0;
-    bool own = false;
-    bool departed = false;
-    auto note = [&](int p) {
-        if (p > 0) (AtTeam(data, p, team) ? own : departed) = true;
-    };
-    std::for_each(std::begin(record->players), std::end(record->players), note);
-    std::for_each(std::begin(record->bench), std::end(record->bench), note);
-    if (!departed || !own) return 0;
-
     const t_match_strength committed = *record;
+    // The side as the coach's list would take it now: whoever left the club, and whoever came
+    // back to it from another coach's club today, loses his shirt; the rest keep theirs.
     HumanLineup lineup(data, team, IsNationalTeam(data, team));
-    for (const int p : PlayersJoinedToday(data, team)) lineup.SetAside(p);
     lineup.TakeFrom(committed);
+    auto stays = [&](int p) { return p <= 0 || lineup.FindShirtOfPlayer(p) > 0; };
+    if (std::all_of(std::begin(committed.players), std::end(committed.players), stays) &&
+        std::all_of(std::begin(committed.bench), std::end(committed.bench), stays))
+        return 0;
+
     for (int& p : record->bench)
-        if (p > 0 && !AtTeam(data, p, team)) {
-            Release(p);
+        if (!stays(p)) {
+            const int gone = p;
             p = 0;
+            Release(gone);
         }
     int lost = 0;
     for (int slot = 1; slot <= kStarterShirts; ++slot) {
         const int player = committed.players[slot - 1];
-        if (player <= 0 || AtTeam(data, player, team)) continue;
+        if (stays(player)) continue;
         ++lost;
-        Release(player);
         record->players[slot - 1] = 0;
+        Release(player);
         // Slot 11 is the goalkeeper's, worn as shirt 1.
         const int replacement = lineup.FillStarterShirt(slot == 11 ? 1 : slot + 1);
         if (replacement <= 0) continue;

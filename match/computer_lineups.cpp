@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/field_readers.h"
 #include "core/random.h"
 #include "core/record_sort.h"
 #include "match/committed_lineups.h"
@@ -183,14 +184,18 @@ inline int SearchGroup(int group, int side, int role, bool test_role, bool first
     return TakeLowest(list, with_role != 0 ? with_role : free);
 }
 
-// The day's clean-up of one player, his strength aside: the age clamped, the round's move mark
-// cleared, and the suspensions of today's competition `kind` served. Written only where a value
-// changes: most players need nothing, and a line left clean need not go back to memory.
-inline void CleanUpAllButStrength(t_player& p, int kind) {
+// The day's clean-up of player `i`, his strength aside: the age clamped, the round's move mark
+// cleared, and the suspensions of today's competition `kind` served (the player noted in
+// `served`). Written only where a value changes: most players need nothing, and a line left
+// clean need not go back to memory.
+inline void CleanUpAllButStrength(t_player& p, int i, int kind, std::vector<std::int32_t>& served) {
     if (p.moved_this_round != 0) p.moved_this_round = 0;
     if (static_cast<unsigned>(p.age - 16) > 54u) p.age = std::clamp(p.age, 16, 70);
-    if (p.suspension[kind] > 0) p.suspension[kind] -= 1;
-    if (p.yellow_cards[kind] > 2) p.yellow_cards[kind] = 0;
+    if ((p.suspension[kind] > 0) | (p.yellow_cards[kind] > 2)) [[unlikely]] {
+        served.push_back(i);
+        if (p.suspension[kind] > 0) p.suspension[kind] -= 1;
+        if (p.yellow_cards[kind] > 2) p.yellow_cards[kind] = 0;
+    }
 }
 
 // The day's clean-up of one squad: the attributes clamped and the suspensions of today's
@@ -333,9 +338,9 @@ void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
         const bool is_available = IsPlayerAvailable(p, kind, today);
         // A player who came from one coach's club to another's today plays from the next match
         // on, also for a club whose coach has left it since (its line-up is the computer's).
-        const bool moved_today = p.moved_this_round != 0;
+        const bool moved_today = MovedToday(p);
         if (clean_up) {
-            CleanUpAllButStrength(p, clean_up_kind);
+            CleanUpAllButStrength(p, i, clean_up_kind, gd.served_bans);
             strength_out_of_range |= static_cast<unsigned>(p.strength - 1) > 99u;
         }
         if (!is_available) continue;
@@ -423,7 +428,7 @@ void CleanUpSquad(GameData& gd, int team, int kind) {
         t_player& p = gd.players[static_cast<std::size_t>(i)];
         if (static_cast<unsigned>(p.strength - 1) > 99u)
             p.strength = std::clamp(p.strength, 1, kTopStrength);
-        CleanUpAllButStrength(p, kind);
+        CleanUpAllButStrength(p, i, kind, gd.served_bans);
     }
 }
 
@@ -480,6 +485,7 @@ void PrepareComputerLineups() {
     // The human coaches' line-ups are all in: whoever left a club since its coach sent his out
     // leaves only his place in it.
     MendCommittedLineups(gd);
+    gd.served_bans.clear();
     const int clubs = std::min<int>(gs.league_club_count, static_cast<int>(gd.teams.size()));
     std::vector<int> order;  // the teams playing today, in the order they line up
     switch (gs.match_kind) {

@@ -140,9 +140,9 @@ HumanLineup::HumanLineup(GameData& data, int team, bool national)
     for (const int player : SquadInListOrder(data, team)) {
         const t_player& p = data.players[player];
         LineupRow row{player, LineupRowState::kFree, ConditionPicture(p, kind, today)};
-        if (!national && (p.moved_this_round || p.contract_end < today))
-            row.state = LineupRowState::kNotSelectable;
-        if (!IsPlayerAvailable(p, kind, today)) row.state = LineupRowState::kUnavailable;
+        if (!SelectableToday(p, kind, today, national))
+            row.state = IsPlayerAvailable(p, kind, today) ? LineupRowState::kNotSelectable
+                                                          : LineupRowState::kUnavailable;
         rows_.push_back(row);
     }
     PlaceFormation(4);
@@ -267,14 +267,6 @@ void HumanLineup::GatherCandidates(const std::function<bool(LineupRowState)>& wa
                          if (a.strength != b.strength) return a.strength > b.strength;
                          return a.energy > b.energy;
                      });
-}
-
-void HumanLineup::SetAside(int player) {
-    const int r = RowOf(player);
-    if (r < 0 || rows_[r].state == LineupRowState::kUnavailable) return;
-    const int worn = FindShirtOfPlayer(player);
-    if (worn > 0) shirts_[worn - 1].player = 0;
-    rows_[r].state = LineupRowState::kNotSelectable;
 }
 
 int HumanLineup::FillStarterShirt(int shirt_number) {
@@ -432,7 +424,7 @@ bool HumanLineup::MayTake(int player) const {
     const LineupRowState state = StateOf(player);
     if (Selectable(state)) return true;
     // Of the rows the list does not let a coach choose, only a contract run out is taken.
-    return state == LineupRowState::kNotSelectable && !data_.players[player].moved_this_round;
+    return state == LineupRowState::kNotSelectable && !MovedToday(data_.players[player]);
 }
 
 void HumanLineup::TakeFrom(const t_match_strength& record) {
@@ -464,9 +456,11 @@ int HumanLineup::Commit() const {
     if (!team) return -1;
     for (const LineupRow& row : rows_) {
         t_player& p = data.players[row.player];
+        // The move marks stay: a player who came from another coach's club today is still
+        // one the day's mend must not put in when a later coach takes a starter of this side.
+        // The day's clean-up before the kick-off clears them, so the next match has him.
         p.on_pitch = 0;
         p.squad_role = 0;
-        p.moved_this_round = 0;
     }
     data.match_strengths.push_back(t_match_strength{});
     const int index = static_cast<int>(data.match_strengths.size()) - 1;

@@ -124,13 +124,11 @@ class HumanLineup {
     std::string FormationText() const;
 
     // Takes a line-up record's players onto the shirts as they stand (shirt 1 from slot 11):
-    // players of other teams, those unavailable today and those who came from another human
-    // club today leave their shirts empty. A player whose contract has run out is taken as the
-    // record has him: the coach without a window, who fields the computer's choice, renews no
-    // contract, and would otherwise be left without a side within a season.
+    // players of other teams, those unavailable today and those who moved between two human
+    // clubs today (MovedToday, whichever way) leave their shirts empty. A player whose contract has
+    // run out is taken as the record has him: the coach without a window, who fields the computer's
+    // choice, renews no contract, and would otherwise be left without a side within a season.
     void TakeFrom(const t_match_strength& record);
-    // The player's row can no longer be chosen today, and he leaves any shirt he wore.
-    void SetAside(int player);
     // An empty starter shirt filled as the automatic line-up fills its position, from the
     // players no starter shirt holds, substitutes included (one taken leaves the bench); a
     // position nobody of its groups can fill takes the strongest player left. Returns the

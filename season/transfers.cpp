@@ -115,6 +115,12 @@ double ReleasePenaltyRate(int days_left) {
 
 namespace {
 
+// A move between two human coaches' clubs holds the player out of his new club's side for the
+// rest of the day (MovedToday); a move to or from a computer club does not.
+void MarkMoveBetweenCoaches(const GameData& data, t_player& p, int from, int to) {
+    if (IsHumanManaged(data, from) && IsHumanManaged(data, to)) p.moved_this_round = 1;
+}
+
 // The move for a fee; a buyer who is paid back at once (a sale of the user club's) is not
 // charged at all, so that a fee beyond its cash never stops at the bound of a stored amount on
 // the way down and back.
@@ -137,7 +143,7 @@ void MoveForFee(GameData& data, int player, int buyer, std::int64_t fee, bool ap
     if (buyer_pays) Credit(data, buyer, -MoneyFromUnits(fee));
     if (net > 0) Book(data, seller, &t_finance::release_penalties, penalty);
 
-    if (IsHumanManaged(data, seller) && IsHumanManaged(data, buyer)) p.moved_this_round = 1;
+    MarkMoveBetweenCoaches(data, p, seller, buyer);
     LogMove(data, player, seller, buyer, fee);
     ReportStarMove(data, player, buyer);
     SettleMood(p);
@@ -165,7 +171,7 @@ void MovePlayerOnLoan(GameData& data, int player, int team, TDateTime end_date) 
     p.shirt_number = 0;
     p.contract_end = end_date;
     p.loan_status = kOnLoanFromAnotherClub;
-    if (IsHumanManaged(data, old) && IsHumanManaged(data, team)) p.moved_this_round = 1;
+    MarkMoveBetweenCoaches(data, p, old, team);
     LogMove(data, player, old, team, 0);
     ReportStarMove(data, player, team);
     SettleMood(p);
@@ -183,14 +189,11 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
                     FeeField(price));
 }
 
-std::vector<int> PlayersJoinedToday(const GameData& data, int team) {
-    std::vector<int> joined;
-    const TDateTime today = TodayDate(data);
-    // The log is in the order of the moves, so today's lines are the last ones.
-    for (auto t = data.transfer_log.rbegin(); t != data.transfer_log.rend() && t->date >= today;
-         ++t)
-        if (t->date == today && t->to_team == team && t->player > 0) joined.push_back(t->player);
-    return joined;
+void ClearMoveMarks(GameData& data) {
+    for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
+        for (const int i : data.PlayersOf(team))
+            if (std::uint8_t& mark = data.players[static_cast<std::size_t>(i)].moved_this_round)
+                mark = 0;
 }
 
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit) {

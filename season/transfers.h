@@ -35,9 +35,9 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
 // computer club; returns the player bought, -1 when none.
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit);
 
-// The players the transfer log shows joining `team` today (bought, borrowed or brought home),
-// newest first: a coach who sent out his line-up before they came never chose them.
-std::vector<int> PlayersJoinedToday(const GameData& data, int team);
+// A new day begins: no move of an earlier day holds a player out of his club's side any more
+// (a loan ended at the season's change included). Visits the players at a team.
+void ClearMoveMarks(GameData& data);
 
 bool IsMajorEuropeanLeague(int country);
 

@@ -1157,7 +1157,7 @@ void TForm13::RefreshSquadGrid() {
             grid.GetCellByVariant(column, row).SetHint(std::move(text));
         };
         set("id", std::to_string(player));
-        set("gcstatus", p.moved_this_round ? "4" : "0");
+        set("gcstatus", MovedToday(p) ? "4" : "0");
         const int position = std::clamp(p.position, 0, 4);
         set("posicaojog", std::string(position_letters[static_cast<std::size_t>(position)]));
         set("nome", p.name.str());

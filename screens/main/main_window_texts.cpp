@@ -323,7 +323,7 @@ std::string PlayerDetailsText(const GameData& data, int player, bool tall, int c
     else if (p.injured_until > today)
         situation = "Contundido até " + FormatDate(p.injured_until);
     std::string contract;
-    if (p.moved_this_round)
+    if (MovedToday(p))
         contract = "Jogador só disponível no próximo jogo";
     else if (p.loan_status == 2)
         contract = "Emprestado até " + FormatDate(p.contract_end);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,14 @@
 #include "match/human_lineup.h"
 #include "match/match_day.h"
 #include "match/match_tables.h"
+#include "season/auction.h"
 #include "season/coach_dismissals.h"
 #include "season/friendlies.h"
 #include "season/load_game.h"
 #include "season/loans.h"
 #include "season/purchase_negotiation.h"
+#include "season/squad_bounds.h"
+#include "season/transfers.h"
 #include "tests/match/match_world.h"
 
 namespace kv {
@@ -94,6 +98,11 @@ struct KickedOff : MatchDayView {
     std::set<int> moved;  // marked as moved between the coaches' clubs before a line-up
     std::map<int, std::vector<int>> starters, bench;
     std::string check;
+    // The club's line-up just sent out, and what the day's turns have left so far.
+    void Sent(const GameData& data, int club) {
+        committed.push_back({club, data.match_strengths[data.teams[club].match_strength_index]});
+        NoteTurnTaken(data, committed, moved);
+    }
     void SidesKickedOff() override {
         const GameData& data = Game();
         for (int i = 1; i <= data.day_match_count; ++i) {
@@ -115,7 +124,9 @@ bool Holds(const std::vector<int>& players, int player) {
     return std::find(players.begin(), players.end(), player) != players.end();
 }
 
-class HotSeatLineups : public ::testing::TestWithParam<Case> {
+// A suite of cases played on the seeded game's days, found once for the suite.
+template <class Param>
+class OnTheSeededDays : public ::testing::TestWithParam<Param> {
   protected:
     static void SetUpTestSuite() { days_ = new Days(FindDays()); }
     static void TearDownTestSuite() {
@@ -125,12 +136,14 @@ class HotSeatLineups : public ::testing::TestWithParam<Case> {
     static inline Days* days_ = nullptr;
 };
 
+class HotSeatLineups : public OnTheSeededDays<Case> {};
+
 // The coach sends out the automatic 4-4-2, as "Jogar" does after a formation is chosen.
-int SendOut(GameData& data, int club, std::vector<CommittedSide>& committed) {
+int SendOut(GameData& data, int club, KickedOff& sides) {
     HumanLineup lineup(data, club, false);
     lineup.AutoSelect(4);
     const int index = lineup.Commit();
-    committed.push_back({club, data.match_strengths[index]});
+    sides.Sent(data, club);
     return index;
 }
 
@@ -180,7 +193,7 @@ TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
         ASSERT_TRUE(OfferForLoan(data, victim));
     }
     const int a_index = choice.Commit();
-    sides.committed.push_back({a, data.match_strengths[a_index]});
+    sides.Sent(data, a);
 
     // A later coach takes him.
     ASSERT_FALSE(NextHumanTurnOrPlay(data, turn, windows));
@@ -195,10 +208,9 @@ TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
     ASSERT_EQ(data.players[victim].team, b);
     EXPECT_EQ(HumanLineup(data, b, false).StateOf(victim), LineupRowState::kNotSelectable);
     EXPECT_TRUE(data.players[victim].moved_this_round);
-    sides.moved.insert(victim);
     // The headless coach fields the computer's choice, which knows nothing of today's move.
     CommitComputerLineup(data, b, false);
-    sides.committed.push_back({b, data.match_strengths[data.teams[b].match_strength_index]});
+    sides.Sent(data, b);
 
     int second_victim = -1;
     int c_club = -1;
@@ -211,15 +223,13 @@ TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
         ASSERT_GT(second_victim, 0);
         const auto fee = static_cast<std::int32_t>(MoneyToUnits(data.players[second_victim].value));
         ASSERT_TRUE(CompletePurchase(data, second_victim, c_club, fee, -1, false, 0));
-        sides.moved.insert(second_victim);
-        SendOut(data, c_club, sides.committed);
+        SendOut(data, c_club, sides);
         done = NextHumanTurnOrPlay(data, turn, windows);
     }
     while (!done) {
         const int club = data.game_state.user_club;
         CommitComputerLineup(data, club, false);
-        sides.committed.push_back(
-            {club, data.match_strengths[data.teams[club].match_strength_index]});
+        sides.Sent(data, club);
         done = NextHumanTurnOrPlay(data, turn, windows);
     }
 
@@ -269,6 +279,288 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"friendly_borrow_goalkeeper", ckFriendly, Move::kBorrow, Place::kGoalkeeper},
         Case{"friendly_listed_reserve", ckFriendly, Move::kListedPurchase, Place::kReserve}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+// A day of the hot seat on which the first coach sends out his side and the later coaches'
+// moves reach it: his squad's players bought, borrowed and brought back the same day. Whatever
+// they do, the side kicks off with eleven while the club has eleven a coach could choose,
+// nobody who moved between two coaches' clubs that day plays, and the kick-off's check, which
+// sees every turn, is silent.
+struct Scene {
+    GameData& data;
+    AutomaticWindows windows;
+    CoachTurn turn;
+    KickedOff sides;
+    int a = -1;                  // the first coach's club
+    std::vector<int> not_for_a;  // players who must not play for him that day
+    std::vector<int> starts_for_a;
+    bool done = false;
+
+    explicit Scene(GameData& d) : data(d) {}
+    int user() const { return data.game_state.user_club; }
+    // The coach whose turn it is sends out `lineup`, or the computer's choice, and hands on.
+    void Send(HumanLineup* lineup) {
+        const int club = user();
+        if (lineup)
+            lineup->Commit();
+        else
+            CommitComputerLineup(data, club, false);
+        sides.Sent(data, club);
+        done = NextHumanTurnOrPlay(data, turn, windows);
+    }
+    std::int32_t Value(int player) const {
+        return static_cast<std::int32_t>(MoneyToUnits(data.players[player].value));
+    }
+    bool Buy(int player, int buyer) {
+        return CompletePurchase(data, player, buyer, Value(player), -1, false, 0);
+    }
+    // Makes room in the club's squad for `n` more: players of its own go to a computer club.
+    void MakeRoom(int club, int n) {
+        std::vector<int> squad(data.PlayersOf(club).begin(), data.PlayersOf(club).end());
+        const int computer = FirstComputerClub();
+        for (const int p : squad) {
+            if (data.teams[club].squad_size + n <= kMaxHumanSquad) break;
+            if (data.players[p].on_pitch || data.players[p].squad_role == 2) continue;
+            TransferPlayer(data, p, computer, 0);
+        }
+        ASSERT_LE(data.teams[club].squad_size + n, kMaxHumanSquad);
+    }
+    int FirstComputerClub() const {
+        for (int t = 0; t < data.game_state.league_club_count; ++t)
+            if (!data.teams[t].human && data.PlayersOf(t).size() > 20) return t;
+        return -1;
+    }
+};
+
+struct SameDayCase {
+    const char* what;
+    int kind;
+    bool third;  // the third coach's club must play too
+    // The first coach's moves before he opens his line-up (none when null), then the side he
+    // sends out, made on `lineup` (the automatic 4-4-2 chosen).
+    void (*moves)(Scene&);
+    void (*side)(Scene&, HumanLineup& lineup);
+    // The later coaches' turns, from the second coach's on.
+    void (*later)(Scene&);
+};
+
+// The players on the shirts of a line-up, starters (1..11) or substitutes.
+std::vector<int> OnShirts(const HumanLineup& lineup, bool starters) {
+    std::vector<int> players;
+    for (int s = starters ? 1 : kStarterShirts + 1; s <= (starters ? kStarterShirts : kShirtCount);
+         ++s)
+        if (!lineup.shirt(s).empty()) players.push_back(lineup.shirt(s).player);
+    return players;
+}
+
+class HotSeatSameDay : public OnTheSeededDays<SameDayCase> {};
+
+TEST_P(HotSeatSameDay, TheFirstSideKicksOffWithElevenAndNobodyWhoMovedThatDay) {
+    const SameDayCase& c = GetParam();
+    ASSERT_NE(days_, nullptr);
+    ASSERT_TRUE(days_->count(c.kind)) << "no such day in the seeded game";
+    const Day& day = days_->at(c.kind);
+    if (c.third && !day.third_plays) GTEST_SKIP() << "the third club does not play that day";
+    ASSERT_TRUE(LoadGameFromBytes(day.bytes, kName).loaded);
+    Scene scene(Game());
+    GameData& data = scene.data;
+    for (const int club : data.game_state.human_clubs)
+        if (club >= 0) data.teams[club].cash = MoneyFromUnits(500'000'000);
+    ASSERT_TRUE(OpenMainWindow(data, scene.turn, scene.windows, data.opening_main_window != 0));
+    scene.a = scene.user();
+    if (c.moves) c.moves(scene);
+    if (HasFatalFailure()) return;
+    {
+        HumanLineup lineup(data, scene.a, false);
+        lineup.AutoSelect(4);
+        c.side(scene, lineup);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(lineup.ReadyToPlay());
+        scene.Send(&lineup);
+    }
+    ASSERT_FALSE(scene.done);
+    c.later(scene);
+    if (HasFatalFailure()) return;
+    while (!scene.done) scene.Send(nullptr);
+
+    AutomaticDecisions decisions;
+    scene.sides.clubs = {scene.a};
+    PlayWholeMatchDay(decisions, &scene.sides);
+    EXPECT_EQ(scene.sides.check, "");
+    const std::vector<int>& on = scene.sides.starters[scene.a];
+    const auto could = std::find_if(scene.sides.committed.begin(), scene.sides.committed.end(),
+                                    [&](const CommittedSide& s) { return s.team == scene.a; });
+    ASSERT_NE(could, scene.sides.committed.end());
+    EXPECT_EQ(static_cast<int>(on.size()), std::min(11, could->could_field));
+    EXPECT_EQ(on.size(), 11u);
+    for (const int p : scene.not_for_a) {
+        EXPECT_FALSE(Holds(on, p)) << p;
+        EXPECT_FALSE(Holds(scene.sides.bench[scene.a], p)) << p;
+    }
+    for (const int p : scene.starts_for_a) EXPECT_TRUE(Holds(on, p)) << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HotSeatSameDay,
+    ::testing::Values(
+        // The second coach borrows a starter and sends him back at once ("Cancelar
+        // Empréstimo"): he is at his club again, but came from another coach's club today.
+        SameDayCase{"borrowed_and_sent_back", ckNationalLeague, false, nullptr,
+                    [](Scene& s, HumanLineup& l) {
+                        const int starter = l.shirt(6).player;
+                        ASSERT_TRUE(OfferForLoan(s.data, starter));
+                        s.not_for_a.push_back(starter);
+                    },
+                    [](Scene& s) {
+                        const int starter = s.not_for_a.front();
+                        ASSERT_EQ(BorrowPlayer(s.data, starter, s.user()), BorrowAnswer::kBorrowed);
+                        ASSERT_TRUE(CancelLoan(s.data, starter));
+                        ASSERT_EQ(s.data.players[starter].team, s.a);
+                    }},
+        // The second coach buys a starter and sells him in an auction of his own, which the
+        // first coach wins.
+        SameDayCase{"bought_and_won_back_at_auction", ckNationalLeague, false, nullptr,
+                    [](Scene& s, HumanLineup& l) { s.not_for_a.push_back(l.shirt(8).player); },
+                    [](Scene& s) {
+                        const int starter = s.not_for_a.front();
+                        ASSERT_TRUE(s.Buy(starter, s.user()));
+                        Auction auction(
+                            s.data,
+                            {.player = starter, .start_price = 1, .from_sell_window = true});
+                        auction.Begin(0);
+                        const std::int32_t winning =
+                            std::min(10 * s.Value(starter) + 1000, 400'000'000);
+                        for (int bids = 0; auction.phase() == AuctionPhase::kHumanBids; ++bids) {
+                            ASSERT_LT(bids, 10);
+                            auction.Bid(auction.bidding_club() == s.a ? winning : 0, 0);
+                        }
+                        ASSERT_EQ(auction.buyer(), s.a);
+                        ASSERT_EQ(s.data.players[starter].team, s.a);
+                    }},
+        // The first coach signs a goalkeeper from a computer club and leaves him out; the
+        // later coaches take both his other goalkeepers: the signing is the one who fits, and
+        // his list would let the coach choose him.
+        SameDayCase{"own_computer_signing_the_only_fit", ckNationalLeague, false,
+                    [](Scene& s) {
+                        // His two best goalkeepers play and sit on the bench; any other is injured.
+                        std::vector<int> keepers;
+                        for (const int p : s.data.PlayersOf(s.a))
+                            if (s.data.players[p].position == 0) keepers.push_back(p);
+                        ASSERT_GE(keepers.size(), 2u);
+                        std::sort(keepers.begin(), keepers.end(), [&](int x, int y) {
+                            return s.data.players[x].strength > s.data.players[y].strength;
+                        });
+                        for (std::size_t k = 2; k < keepers.size(); ++k)
+                            s.data.players[keepers[k]].injured_until = TodayDate(s.data) + 30;
+                        const int reserve_strength = s.data.players[keepers[1]].strength;
+                        int signing = -1;
+                        for (int t = 0; t < s.data.game_state.league_club_count && signing < 0;
+                             ++t) {
+                            if (s.data.teams[t].human) continue;
+                            for (const int p : s.data.PlayersOf(t))
+                                if (s.data.players[p].position == 0 &&
+                                    s.data.players[p].strength < reserve_strength &&
+                                    CanTakePlayer(s.data, p, s.a)) {
+                                    signing = p;
+                                    break;
+                                }
+                        }
+                        ASSERT_GT(signing, 0);
+                        ASSERT_TRUE(s.Buy(signing, s.a));
+                        ASSERT_FALSE(s.data.players[signing].moved_this_round);
+                        s.not_for_a = {keepers[0], keepers[1]};
+                        s.starts_for_a = {signing};
+                    },
+                    [](Scene& s, HumanLineup& l) {
+                        // The line-up leaves the signing out: the two better goalkeepers are
+                        // chosen.
+                        ASSERT_EQ(l.StateOf(s.starts_for_a[0]), LineupRowState::kFree);
+                        ASSERT_EQ(l.shirt(1).player, s.not_for_a[0]);
+                        ASSERT_NE(l.FindShirtOfPlayer(s.not_for_a[1]), -1);
+                    },
+                    [](Scene& s) {
+                        s.MakeRoom(s.user(), 2);
+                        for (const int p : s.not_for_a) ASSERT_TRUE(s.Buy(p, s.user()));
+                    }},
+        // The first coach sends out eleven and no bench; the two later coaches buy all eleven.
+        SameDayCase{"eleven_without_a_bench_bought_by_two_coaches", ckNationalLeague, true,
+                    // A club keeps eleven players: his squad grows to 24 with computer clubs'
+                    // reserves first, so that all eleven can go.
+                    [](Scene& s) {
+                        for (int t = 0; t < s.data.game_state.league_club_count &&
+                                        s.data.teams[s.a].squad_size < 24;
+                             ++t) {
+                            if (s.data.teams[t].human) continue;
+                            const std::span<const std::int32_t> squad = s.data.PlayersOf(t);
+                            const std::vector<int> players(squad.begin(), squad.end());
+                            for (const int p : players)
+                                if (CanTakePlayer(s.data, p, s.a) && s.Buy(p, s.a)) break;
+                        }
+                        ASSERT_GE(s.data.teams[s.a].squad_size, 22);
+                    },
+                    [](Scene& s, HumanLineup& l) {
+                        t_match_strength eleven{};
+                        for (int shirt = 1; shirt <= kStarterShirts; ++shirt)
+                            eleven.players[shirt == 1 ? 10 : shirt - 2] = l.shirt(shirt).player;
+                        for (int shirt = 1; shirt <= kStarterShirts; ++shirt)
+                            eleven.slot_positions[shirt == 1 ? 10 : shirt - 2] =
+                                l.shirt(shirt).position;
+                        l.TakeFrom(eleven);
+                        ASSERT_TRUE(OnShirts(l, false).empty());
+                        s.not_for_a = OnShirts(l, true);
+                    },
+                    [](Scene& s) {
+                        const std::vector<int> eleven = s.not_for_a;
+                        const std::size_t half = eleven.size() / 2;
+                        s.MakeRoom(s.user(), static_cast<int>(half));
+                        for (std::size_t i = 0; i < half; ++i)
+                            ASSERT_TRUE(s.Buy(eleven[i], s.user())) << i;
+                        s.Send(nullptr);
+                        ASSERT_FALSE(s.done);
+                        s.MakeRoom(s.user(), static_cast<int>(eleven.size() - half));
+                        for (std::size_t i = half; i < eleven.size(); ++i)
+                            ASSERT_TRUE(s.Buy(eleven[i], s.user())) << i;
+                    }}),
+    [](const ::testing::TestParamInfo<SameDayCase>& info) { return std::string(info.param.what); });
+
+// A loan between two coaches' clubs that runs to the season's close brings the player home at
+// the season's change: a move of that day, which holds nobody out of the new season's first
+// match. His coach may choose him at his first turn, and the game plays on under its checks.
+TEST(HotSeatSeasonChange, ALoanEndedAtTheSeasonsChangeHoldsNobodyOutOfTheFirstMatch) {
+    HeadlessSetup setup;
+    setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+    setup.seed = 1;
+    setup.humans = 2;
+    HeadlessGame game;
+    ASSERT_EQ(game.StartNewGame(setup), "");
+    game.set_checking(true);
+    GameData& data = Game();
+    const int a = data.game_state.human_clubs[0];
+    const int b = data.game_state.human_clubs[1];
+    const std::span<const std::int32_t> squad = data.PlayersOf(a);
+    const int lent = squad[squad.size() / 2];
+    ASSERT_TRUE(OfferForLoan(data, lent));
+    ASSERT_EQ(BorrowPlayer(data, lent, b), BorrowAnswer::kBorrowed);
+    // Due on the date the season's close reads as today.
+    const TDateTime close = data.calendar[kCalendarDays - 1].date;
+    data.loans[static_cast<std::size_t>(FindOpenLoan(data, lent))].end_date = close;
+    data.players[lent].contract_end = close;
+    for (int round = 0; round < 200 && !game.season_finished(); ++round) game.PlayRound();
+    ASSERT_TRUE(game.season_finished());
+    ASSERT_EQ(game.broken_invariant(), "");
+    ASSERT_EQ(data.players[lent].team, a) << "the season's close brings him home";
+    ASSERT_EQ(data.game_state.season, 1);
+
+    int turns = 0;
+    game.set_after_moves([&](int) {
+        if (data.game_state.user_club != a || turns++ > 0) return;
+        EXPECT_FALSE(MovedToday(data.players[lent]));
+        EXPECT_NE(HumanLineup(data, a, false).StateOf(lent), LineupRowState::kNotSelectable);
+    });
+    for (int round = 0; round < 20 && turns == 0; ++round) game.PlayRound();
+    EXPECT_EQ(data.game_state.season, 2);
+    EXPECT_EQ(turns, 1) << "no turn of his in the new season's first days";
+    EXPECT_EQ(game.broken_invariant(), "");
+}
 
 // The kick-off's check names each way a side can be wrong, on a day of two computer clubs.
 // A coach who resigns in his turn re-sorts the human slots; the day's turns still go to every
@@ -349,6 +641,14 @@ TEST(KickOffSides, EachPlantedFaultIsNamed) {
         {"a human-led side its coach sent nothing out for", "sem a escalação",
          [](GameData& d, std::vector<CommittedSide>&, std::set<int>&) {
              d.teams[d.day_matches[1].team[1]].human = 1;
+         }},
+        // Sent out by players who have all left since: the record holds none of the club's,
+        // and the club could still field eleven.
+        {"a place left empty that the club could fill", "podendo escalar 11",
+         [](GameData& d, std::vector<CommittedSide>& sent, std::set<int>&) {
+             jogos& m = d.day_matches[1];
+             sent.push_back({m.team[1], t_match_strength{}, 20});
+             m.lineup[1][4] = 0;
          }},
         {"a starter dropped", "começou com 10",
          [](GameData& d, std::vector<CommittedSide>& sent, std::set<int>&) {

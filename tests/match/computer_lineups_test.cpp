@@ -206,26 +206,32 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     struct Change {
         const char* what;
         void (*apply)(int player, int other_team);
+        int available;  // the squad's available players, counted from the squad's size
     };
     const Change changes[] = {
-        {"injured", [](int p, int) { Game().players[p].injured_until = 501; }},
-        {"suspended today", [](int p, int) { Game().players[p].suspension[ckNationalLeague] = 1; }},
+        {"injured", [](int p, int) { Game().players[p].injured_until = 501; }, -1},
+        {"suspended today", [](int p, int) { Game().players[p].suspension[ckNationalLeague] = 1; },
+         -1},
         {"three yellow cards",
-         [](int p, int) { Game().players[p].yellow_cards[ckNationalLeague] = 3; }},
-        {"moved away", [](int p, int to) { Game().SetPlayerTeam(p, to); }},
+         [](int p, int) { Game().players[p].yellow_cards[ckNationalLeague] = 3; }, -1},
+        {"moved away", [](int p, int to) { Game().SetPlayerTeam(p, to); }, -1},
+        // Fit, and counted so, but he plays from the next match day on.
+        {"moved between two coaches' clubs today",
+         [](int p, int) { Game().players[p].moved_this_round = 1; }, 0},
     };
     for (const Change& c : changes) {
         const int player = Game().PlayersOf(team)[0];
         c.apply(player, other);
         const std::set<int> picked = line_up();
         EXPECT_FALSE(picked.contains(player)) << c.what;
-        EXPECT_EQ(Game().teams[team].available_players, squad - 1) << c.what;
+        EXPECT_EQ(Game().teams[team].available_players, squad + c.available) << c.what;
         EXPECT_EQ(Game().teams[team].match_strength_index,
                   static_cast<int>(Game().match_strengths.size()) - 1);
         // Back to fitness (or back home) before the next change.
         Game().players[player].injured_until = 0;
         Game().players[player].suspension[ckNationalLeague] = 0;
         Game().players[player].yellow_cards[ckNationalLeague] = 0;
+        Game().players[player].moved_this_round = 0;
         Game().SetPlayerTeam(player, team);
         EXPECT_TRUE(line_up().contains(player)) << c.what;
     }

@@ -344,7 +344,8 @@ TEST_F(HumanLineupTest, CommitWritesTheRecordTheEngineReads) {
     EXPECT_EQ(P(r.bench[0]).squad_role, 2);
     EXPECT_FALSE(P(r.bench[0]).on_pitch);
     EXPECT_EQ(r.bench[6], 0);
-    EXPECT_FALSE(P(l.shirt(5).player).moved_this_round);
+    // A move mark outlives "Jogar": the day's mend must still see who came today.
+    EXPECT_TRUE(P(l.shirt(5).player).moved_this_round);
     EXPECT_EQ(P(l.shirt(6).player).morale, 0);
     EXPECT_EQ(P(l.shirt(7).player).morale, 1);
     ASSERT_EQ(Game().inbox.size(), 1u);
@@ -395,6 +396,45 @@ TEST_F(HumanLineupTest, CommittedLineupHasTheComputersStrengthAndPlaysAMatch) {
     testing::PlayWholeMatch(match);
     const jogos& m = Game().day_matches[match];
     EXPECT_GE(m.tick, kSecondHalfLastTick);
+}
+
+// A record taken onto the shirts (the computer's choice, or a side sent out earlier in the day)
+// keeps whom the list lets a coach choose, and a player whose contract has run out; anybody
+// else's shirt is left empty.
+TEST_F(HumanLineupTest, TakeFromKeepsOnlyWhomTheListWouldTake) {
+    struct Case {
+        const char* what;
+        void (*apply)(t_player& p);
+        bool taken;
+    };
+    const Case cases[] = {
+        {"fit", [](t_player&) {}, true},
+        {"out of contract", [](t_player& p) { p.contract_end = -5; }, true},
+        {"moved between two coaches' clubs today", [](t_player& p) { p.moved_this_round = 1; },
+         false},
+        {"injured", [](t_player& p) { p.injured_until = 10; }, false},
+        {"suspended", [](t_player& p) { p.suspension[1] = 1; }, false},
+    };
+    AddSquad(team_, 70);
+    HumanLineup sent(Game(), team_, false);
+    sent.AutoSelect(4);
+    const int index = sent.Commit();
+    const t_match_strength record = Game().match_strengths[index];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int place : {4, -1}) {  // a starter's slot, then the first substitute
+            const int player = place >= 0 ? record.players[place] : record.bench[0];
+            const t_player kept = P(player);
+            c.apply(P(player));
+            HumanLineup l(Game(), team_, false);
+            l.TakeFrom(record);
+            EXPECT_EQ(l.FindShirtOfPlayer(player) > 0, c.taken) << "place " << place;
+            if (place >= 0) {
+                EXPECT_EQ(l.shirt(place + 2).empty(), !c.taken);
+            }
+            P(player) = kept;
+        }
+    }
 }
 
 TEST_F(HumanLineupTest, FewerThanElevenAreEnoughWhenNoMoreCanPlay) {

@@ -9,8 +9,11 @@
 #
 # A plan is NAME|SEEDS|SEASONS|OPTIONS: the seeds separated by commas, each a game of its own.
 # JOBS games are played side by side. Without a plan, the careers below are played. Prints a
-# line for each game, each refused save with the load's words, and the totals; exits non-zero
-# when a save was refused, a game broke an invariant or stopped early.
+# line for each game, each refused save with the load's words, and the totals, with the sides
+# that kicked off short by cause, in the games and in the rounds the loaded saves played; exits
+# non-zero when a save was refused, a game broke an invariant or stopped early, or a side kicked
+# off with nobody, or short while a player of its club could have played, in a game or in a
+# loaded save's round.
 set -u
 sim=$1
 folder=$2
@@ -46,10 +49,33 @@ load_options_of() {
     echo "$load"
 }
 
+# The short sides of a runner's output, by cause: eight figures, as the runner prints them
+# (sides; of nobody; squad under eleven; injury; suspension; contract over; moved that day;
+# left out though he could play). Zeros when the output has no such line.
+short_sides_of() {
+    local line
+    line=$(grep '^lados incompletos: ' "$1" | tail -n 1 | tr -c '0-9\n' ' ')
+    [ -n "$line" ] || line="0 0 0 0 0 0 0 0"
+    # shellcheck disable=SC2086 # the figures, one blank between each
+    echo $line
+}
+
+# Adds the eight figures of $2 (a line of short_sides_of) to the file $1's.
+add_short_sides() {
+    local file=$1 sum=() i
+    local -a had add
+    read -r -a had <"$file" 2>/dev/null || had=(0 0 0 0 0 0 0 0)
+    read -r -a add <<<"$2"
+    for i in 0 1 2 3 4 5 6 7; do sum[i]=$((${had[i]:-0} + ${add[i]:-0})); done
+    echo "${sum[*]}" >"$file"
+}
+
 # Loads each save of the game in $1 as it appears (the game writes each under a hidden name and
-# renames it whole), until the game's process $2 has ended and no save is left.
+# renames it whole), until the game's process $2 has ended and no save is left. The short sides
+# of the round each loaded save plays add up in $1/loaded_short.txt.
 load_saves() {
     local dir=$1 pid=$2 seed=$3 load_options=$4 save found running
+    echo "0 0 0 0 0 0 0 0" >"$dir/loaded_short.txt"
     while :; do
         running=0
         kill -0 "$pid" 2>/dev/null && running=1
@@ -61,6 +87,7 @@ load_saves() {
             # shellcheck disable=SC2086 # the options are words of their own
             if "$sim" --load "$save" --rounds 1 --check --seed "$seed" $load_options \
                 >"$dir/load.txt" 2>&1; then
+                add_short_sides "$dir/loaded_short.txt" "$(short_sides_of "$dir/load.txt")"
                 rm -f "$save"
             else
                 mkdir -p "$dir/refused"
@@ -89,18 +116,16 @@ play_one() {
     load_saves "$dir" "$pid" "$seed" "$(load_options_of "$@")"
     wait "$pid"
     rc=$?
-    local played saves refused after_moves short
+    local played saves refused after_moves
     played=$(grep -c '^Temporada ' "$dir/run.txt")
     saves=$(wc -l <"$dir/saves.txt")
     refused=$(wc -l <"$dir/refused.txt")
     after_moves=$(grep -c -- '-tecnico' "$dir/saves.txt")
-    # The sides that kicked off short, by cause: six figures, as the runner prints them.
-    short=$(grep '^lados incompletos: ' "$dir/run.txt" | tr -c '0-9\n' ' ')
-    [ -n "$short" ] || short="0 0 0 0 0 0"
     echo "$name $seed $played $seasons $saves $refused $rc $(($(date +%s) - start))" \
-        "$after_moves $short" >"$dir/result.txt"
+        "$after_moves $(short_sides_of "$dir/run.txt") $(cat "$dir/loaded_short.txt")" \
+        >"$dir/result.txt"
 }
-export -f play_one load_saves load_options_of
+export -f play_one load_saves load_options_of short_sides_of add_short_sides
 export sim folder
 
 for plan in "${plans[@]}"; do
@@ -111,14 +136,31 @@ for plan in "${plans[@]}"; do
 done | xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _
 
 games=0 seasons_played=0 saves=0 refused=0 failed=0 after_moves=0
-short=(0 0 0 0 0 0)
+short=(0 0 0 0 0 0 0 0)
+loaded=(0 0 0 0 0 0 0 0)
+# The causes, in the order of the figures after the count of sides.
+causes=("sem ninguém" "elenco com menos de onze" "lesão" "suspensão" "contrato encerrado"
+    "mudança no dia" "fora podendo jogar")
+causes_line() {
+    local -n figures=$1
+    local i text="${figures[0]}"
+    for i in 1 2 3 4 5 6 7; do
+        [ "$i" -eq 1 ] && text="$text (" || text="$text; "
+        text="$text${causes[i - 1]} ${figures[i]}"
+    done
+    echo "$text)"
+}
 for result in "$folder"/*/result.txt; do
     [ -e "$result" ] || continue
     read -r name seed played wanted game_saves game_refused rc secs game_after_moves \
-        s0 s1 s2 s3 s4 s5 <"$result"
+        s0 s1 s2 s3 s4 s5 s6 s7 l0 l1 l2 l3 l4 l5 l6 l7 <"$result"
     after_moves=$((after_moves + game_after_moves))
-    game_short=("$s0" "$s1" "$s2" "$s3" "$s4" "$s5")
-    for i in 0 1 2 3 4 5; do short[i]=$((short[i] + game_short[i])); done
+    game_short=("$s0" "$s1" "$s2" "$s3" "$s4" "$s5" "$s6" "$s7")
+    game_loaded=("$l0" "$l1" "$l2" "$l3" "$l4" "$l5" "$l6" "$l7")
+    for i in 0 1 2 3 4 5 6 7; do
+        short[i]=$((short[i] + game_short[i]))
+        loaded[i]=$((loaded[i] + game_loaded[i]))
+    done
     dir=$(dirname "$result")
     games=$((games + 1))
     seasons_played=$((seasons_played + played))
@@ -131,13 +173,16 @@ for result in "$folder"/*/result.txt; do
     fi
     echo "$name semente $seed: $played de $wanted temporadas, $game_saves salvamentos" \
         "($game_after_moves depois das decisões de um técnico), $game_refused recusados," \
-        "$s0 times incompletos ($s1 sem ninguém), $secs s; $state"
+        "$s0 times incompletos ($s1 sem ninguém), nas rodadas dos salvamentos carregados $l0" \
+        "($l1 sem ninguém), $secs s; $state"
     [ -s "$dir/refused.txt" ] && sed 's/^/  /' "$dir/refused.txt"
 done
 echo "$games partidas, $seasons_played temporadas, $saves salvamentos ($after_moves depois das" \
     "decisões de um técnico), $((saves - refused)) carregados, $refused recusados, $failed" \
     "partidas interrompidas"
-echo "times que começaram com menos de onze: ${short[0]} (sem ninguém ${short[1]}; elenco" \
-    "com menos de onze ${short[2]}; lesão ou suspensão ${short[3]}; contrato encerrado ${short[4]};" \
-    "mudança na rodada ${short[5]})"
-[ "$games" -gt 0 ] && [ "$refused" -eq 0 ] && [ "$failed" -eq 0 ] && [ "${short[1]}" -eq 0 ]
+echo "times que começaram com menos de onze: $(causes_line short)"
+echo "nas rodadas dos salvamentos carregados: $(causes_line loaded)"
+# A side of nobody, or a side short while a player of its club could have played (every line-up
+# fills its places from whoever can play), fails the careers.
+[ "$games" -gt 0 ] && [ "$refused" -eq 0 ] && [ "$failed" -eq 0 ] && [ "${short[1]}" -eq 0 ] &&
+    [ "${loaded[1]}" -eq 0 ] && [ "${short[7]}" -eq 0 ] && [ "${loaded[7]}" -eq 0 ]
