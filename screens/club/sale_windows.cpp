@@ -6,6 +6,7 @@
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/markup_escape.h"
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
@@ -148,36 +149,38 @@ const LayoutControl kAuctionControls[] = {
          "<SHAD>Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale a 300 mil, "
          "1200 a 1 milhão e duzentos etc</SHAD>",
          "page0"),
+    // The coach asked, his club and his cash: two lines, so that the longest names leave the
+    // cash whole on the second (ShowBidder keeps it from breaking).
     {.name = "Label15",
      .class_name = "TMarkupLabel",
      .parent = "page0",
-     .bounds = {10, 42, 466, 18},
+     .bounds = {10, 42, 466, 34},
      .font = {"Arial", 9, fsBold, kPanelHeadingColour},
      .properties = kPanelText},
-    Text("Label4", {10, 70, 80, 18}, "<SHAD>Sua oferta:</SHAD>", "page0"),
+    Text("Label4", {10, 86, 80, 18}, "<SHAD>Sua oferta:</SHAD>", "page0"),
     {.name = "Edit1",
      .class_name = "TEdit",
      .parent = "page0",
-     .bounds = {90, 66, 80, 21},
+     .bounds = {90, 82, 80, 21},
      .properties = {{"MaxLength", "5"}, {"TabOrder", "0"}}},
-    Text("Label18", {180, 70, 200, 18}, "", "page0"),
+    Text("Label18", {180, 86, 200, 18}, "", "page0"),
     {.name = "CHButton1",
      .class_name = "TUiGlowButton",
      .parent = "page0",
-     .bounds = {376, 64, 100, 26},
+     .bounds = {376, 80, 100, 26},
      .caption = "Ofertar",
      .properties = {{"TabOrder", "1"}}},
     {.name = "Label7",
      .class_name = "TMarkupLabel",
      .parent = "page0",
-     .bounds = {10, 98, 466, 18},
+     .bounds = {10, 110, 466, 18},
      .caption = "<SHAD>Valor maior que seu dinheiro em caixa</SHAD>",
      .font = {"Arial", 8, fsBold, static_cast<TColor>(0x4040FF)},
      .properties = {{"Transparent", "True"}, {"Visible", "False"}}},
     {.name = "Label17",
      .class_name = "TMarkupLabel",
      .parent = "page0",
-     .bounds = {10, 118, 466, 18},
+     .bounds = {10, 128, 466, 18},
      .caption = "<SHAD>Saldo negativo, seu lance foi 0.</SHAD>",
      .font = {"Arial", 8, fsBold, static_cast<TColor>(0x4040FF)},
      .properties = {{"Transparent", "True"}, {"Visible", "False"}}},
@@ -200,6 +203,13 @@ const LayoutControl kAuctionControls[] = {
 
 std::string Shad(const std::string& text) {
     return "<SHAD>" + text + "</SHAD>";
+}
+
+// Mark-up that breaks at none of its blanks: each is written as a non-breaking one.
+std::string Unbroken(const std::string& text) {
+    std::string markup;
+    for (const char c : text) markup += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    return markup;
 }
 
 bool WholeNumber(const std::string& text) {
@@ -449,9 +459,13 @@ void TForm23::ShowBidder() {
     const t_team& t = data.teams[club];
     const std::string coach =
         InTable(data.coaches, t.coach) ? data.coaches[t.coach].name.str() : std::string();
+    // Where the names leave no room for the cash on the first line, it goes whole to the second:
+    // the figure a bidder needs most is never split, nor parted from what it is.
+    const std::string cash =
+        Unbroken("Dinheiro em caixa: $" + FormatMoneyInWords(MoneyToWholeUnits(t.cash)));
     ControlNamed<TMarkupLabel>(*this, "Label15")
-        .SetHTMLText(Shad(coach + " (" + t.name.str() + ")" + " - Dinheiro em caixa: $" +
-                          FormatMoneyInWords(MoneyToWholeUnits(t.cash))));
+        .SetHTMLText(Shad(EscapeMarkupText(coach) + " (" + EscapeMarkupText(t.name.str()) + ")" +
+                          " - " + cash));
 }
 
 std::string TForm23::ShownKind() const {

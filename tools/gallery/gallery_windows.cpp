@@ -23,6 +23,7 @@
 #include "core/club_file.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/money.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/save_game.h"
@@ -136,6 +137,7 @@
 #include "season/career_texts.h"
 #include "season/coach_ranking.h"
 #include "season/fixture_list.h"
+#include "season/human_involvement.h"
 #include "season/national_tournaments.h"
 #include "season/news.h"
 #include "season/purchase_negotiation.h"
@@ -1378,11 +1380,23 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
                        ChooseItem(ControlNamed<ComboBox>(form, "combopais"), "Internacional");
                    }));
 
-    // The auction's bids for a computer club's player, and the coach's own auction that finds
-    // no buyer.
-    Entry bids{
-        "Form23", "Leilão: lances",
-        [](Screen& s, const Prepared&) -> Form& { return s.Create<TForm23>(AuctionStart{}); }, 1};
+    // The auction's bids for a computer club's player, the coach asked at his widest: the longest
+    // name a coach can bear, the widest club name and the most cash a club holds, which the
+    // window writes out in words. Every computer club's player listed, so that the auction finds
+    // one to sell. And the coach's own auction that finds no buyer.
+    Entry bids{"Form23", "Leilão: lances",
+               [](Screen& s, const Prepared& p) -> Form& {
+                   GameData& data = Game();
+                   for (std::size_t i = 1; i < data.players.size(); ++i)
+                       if (IsClub(data, data.players[i].team) &&
+                           !IsHumanManaged(data, data.players[i].team))
+                           data.players[i].on_sale = 1;
+                   t_team& bidder = data.teams[static_cast<std::size_t>(p.club)];
+                   if (g_widest_names) GiveLongestCoachName(data, bidder.coach);
+                   bidder.cash = kCashLimit;
+                   return s.Create<TForm23>(AuctionStart{});
+               },
+               1};
     bids.variant = "_lances";
     views.push_back(bids);
     Entry unsold{

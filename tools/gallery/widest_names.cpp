@@ -253,4 +253,28 @@ void GiveWidestNames(GameData& data, const WidestFirst& first) {
     }
 }
 
+std::string LongestCoachName(const GameData& data) {
+    std::vector<std::string> names;
+    for (const t_coach& c : data.coaches) names.push_back(c.name.str());
+    const std::vector<std::string> widest = WidestOf(names);
+    std::string longest;
+    for (std::size_t first = 0; first < widest.size(); ++first) {
+        decltype(t_coach::name) held;
+        std::string typed = widest[first];
+        for (std::size_t next = first + 1; Utf8ToCp1252(typed).size() < held.kCapacity; ++next)
+            typed += " " + widest[next % widest.size()];
+        held.set(typed);
+        if (NameWidth(held.str()) > NameWidth(longest)) longest = held.str();
+    }
+    return longest;
+}
+
+void GiveLongestCoachName(GameData& data, int coach) {
+    if (!InTable(data.coaches, coach)) return;
+    auto& name = data.coaches[static_cast<std::size_t>(coach)].name;
+    name.set(LongestCoachName(data));
+    for (std::size_t slot = 0; slot < data.human_coach_names.size(); ++slot)
+        if (data.game_state.human_coaches[slot] == coach) data.human_coach_names[slot] = name;
+}
+
 }  // namespace kv::gallery

@@ -45,5 +45,14 @@ struct WidestFirst {
 // holds names of it (the gallery's games are all made of one folder of the widest names).
 void GiveWidestNames(GameData& data, const WidestFirst& first = {});
 
+// The widest name a coach can bear: a coach's name holds 25 characters, which the database's
+// coaches seldom fill and a coach who types his full name into the new game's box does. Made of
+// the widest coach names of `data` one after another, cut where the name's characters end: of
+// those, the widest (as NameWidth measures them).
+std::string LongestCoachName(const GameData& data);
+
+// Gives coach `coach` that name, his human coach's slot too when he is one.
+void GiveLongestCoachName(GameData& data, int coach);
+
 }  // namespace gallery
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
 #include "platform/window/keys.h"
+#include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
 #include "screens/main/main_window.h"
@@ -22,8 +23,12 @@
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
 #include "season/human_involvement.h"
+#include "tests/screens/drawn_letters.h"
+#include "tests/screens/painted_texts.h"
 #include "tests/screens/panel_texts.h"
+#include "tests/screens/sample_club_names.h"
 #include "tests/screens/sample_game_day.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/markup/markup_label.h"
 #include "ui/markup/markup_radio_button.h"
 
@@ -231,6 +236,131 @@ TEST_F(SaleWindowTest, TheAuctionCardShowsTheWholeFlagAndReadsCleanly) {
         driver_->Pump();
     }
     flags = kept;
+}
+
+// The screens players have: the small one, the standard ones and the two wide ones.
+constexpr std::pair<int, int> kScreenSizes[] = {
+    {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+
+// What a label shows of its text: the lines its letters are drawn on, top to bottom, each the
+// runs drawn on it left to right (a shadow's copy once), and the runs whose letters reach past
+// the label or are cut at its edge.
+struct LabelLines {
+    std::vector<std::string> lines;
+    std::vector<std::string> outside;
+};
+
+LabelLines DrawnLinesOf(Screen& screen, Control& label) {
+    ForEachControl(*label.Parent(), [](Control& c) {
+        if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) panel->Changed();
+    });
+    const std::vector<DrawnText> texts = testing::PaintedScreenTexts(screen);
+    const Rect box = testing::ScreenRect(label);
+    // A run stands on a line when the middle of its letters lies within the line's first run's
+    // letters: a dash's letters are the middle of its line.
+    struct Line {
+        int top, bottom;
+        std::vector<const DrawnText*> runs;
+    };
+    std::vector<Line> lines;
+    LabelLines shown;
+    for (const DrawnText& t : texts) {
+        if (t.painter != &label || t.text.find_first_not_of(' ') == std::string::npos) continue;
+        const int middle = t.top + t.height / 2;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+            return middle >= l.top && middle < l.bottom;
+        });
+        Line& on =
+            line != lines.end() ? *line : lines.emplace_back(Line{t.top, t.top + t.height, {}});
+        if (std::any_of(on.runs.begin(), on.runs.end(), [&](const DrawnText* r) {
+                return r->text == t.text && std::abs(r->left - t.left) <= 3;
+            }))
+            continue;
+        on.runs.push_back(&t);
+        const Rect ink = testing::LettersBox(t);
+        if (ink.left < box.left || ink.top < box.top || ink.right > box.right ||
+            ink.bottom > box.bottom || t.cut_left >= 2 || t.cut_right >= 2)
+            shown.outside.push_back(t.text);
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const Line& a, const Line& b) { return a.top < b.top; });
+    for (Line& l : lines) {
+        std::sort(l.runs.begin(), l.runs.end(),
+                  [](const DrawnText* a, const DrawnText* b) { return a->left < b->left; });
+        std::string text;
+        for (const DrawnText* r : l.runs) text += r->text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        shown.lines.push_back(text);
+    }
+    return shown;
+}
+
+// The coach asked, his club and his cash, the figure he needs most, read whole on the bidder's
+// line at every screen size: with the longest name a coach's record holds (25 characters), the
+// widest club name of the database and the most cash a club holds written out to its last
+// "mil", the cash goes whole to a second line; a short line stays on one. Its letters stay
+// inside the line, and the line clear of the bid below it and the bid's warnings.
+TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
+    // Widest in the line's own font; read before the game starts, in a game of its own.
+    const std::string widest_club =
+        testing::SampleClubNamesWidestFirst(Font{"Arial", 9, fsBold, clBlack}).front();
+    Start(1);
+    ASSERT_GE(OneComputerSeller(), 0);
+    GameData& data = Game();
+    t_team& bidder = data.teams[user_];
+    const struct {
+        const char* what;
+        const char* coach;
+        std::string club;
+        Money cash;
+        std::size_t lines;
+    } cases[] = {
+        {"the widest", "Wellington Magalhães Gonçalves", widest_club, kCashLimit, 2},
+        {"the widest with millions", "Wellington Magalhães Gonçalves", widest_club,
+         MoneyFromUnits(12'345'678), 2},
+        {"a short line", "Zé", "Ajax", MoneyFromUnits(12'345'678), 1},
+    };
+    for (const auto& c : cases) {
+        data.coaches[bidder.coach].name.set(c.coach);
+        bidder.name.set(c.club);
+        bidder.cash = c.cash;
+        const std::string figure = "$" + FormatMoneyInWords(MoneyToWholeUnits(c.cash));
+        const std::string whole = data.coaches[bidder.coach].name.str() + " (" + bidder.name.str() +
+                                  ") - Dinheiro em caixa: " + figure;
+        for (const auto& [width, height] : kScreenSizes) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            driver_.reset();  // one screen at a time
+            driver_ = std::make_unique<TestDriver>(width, height);
+            TForm23& form = driver_->screen().Create<TForm23>(AuctionStart{.count = 1});
+            ASSERT_EQ(form.auction().bidding_club(), user_);
+            for (const char* warning : {"Label7", "Label17"})
+                ControlNamed<Control>(form, warning).SetVisible(true);
+            form.Show();
+            driver_->Pump();
+            Control& line = driver_->Get("Label15");
+            const LabelLines shown = DrawnLinesOf(driver_->screen(), line);
+            std::string read;
+            for (const std::string& l : shown.lines) read += (read.empty() ? "" : " ") + l;
+            EXPECT_EQ(read, whole);
+            EXPECT_EQ(shown.outside, std::vector<std::string>{});
+            EXPECT_EQ(shown.lines.size(), c.lines) << ::testing::PrintToString(shown.lines);
+            EXPECT_TRUE(!shown.lines.empty() &&
+                        shown.lines.back().find(figure) != std::string::npos)
+                << "the cash not whole on the last line: " << ::testing::PrintToString(shown.lines);
+            const Rect at = testing::ScreenRect(line);
+            for (const char* below :
+                 {"Label4", "Edit1", "Label18", "CHButton1", "Label7", "Label17"}) {
+                const Rect other = testing::ScreenRect(driver_->Get(below));
+                EXPECT_TRUE(at.bottom <= other.top) << below;
+                EXPECT_TRUE(testing::ScreenRect(driver_->Get("page0")).encloses(other)) << below;
+            }
+            if (&c == &cases[0])
+                driver_->SavePng("auction_bidder_" + std::to_string(width) + ".png");
+            form.Release();
+            driver_->Pump();
+        }
+    }
 }
 
 TEST_F(SaleWindowTest, AuctionFromTheSaleWindowIsModal) {

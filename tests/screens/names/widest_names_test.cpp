@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "core/club_file.h"
+#include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/money.h"
+#include "core/money_text.h"
 #include "editor/editor_main_window.h"
 #include "editor/editor_session.h"
 #include "platform/gfx/canvas.h"
@@ -23,7 +26,9 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
+#include "screens/club/sale_windows.h"
 #include "screens/layouts/window_layouts.h"
+#include "screens/start/window_layout.h"
 #include "tests/screens/drawn_letters.h"
 #include "tools/gallery/cut_cells_check.h"
 #include "tools/gallery/flat_cut_check.h"
@@ -34,6 +39,7 @@
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/widest_names.h"
 #include "ui/grid/report_grid.h"
+#include "ui/markup/markup_label.h"
 
 namespace kv {
 namespace {
@@ -179,6 +185,64 @@ TEST_F(WidestNames, EachPlantedNameFaultIsReportedByItsControl) {
                                             : std::string(c.control);
             for (const std::string& f : faults) EXPECT_NE(f.find(planted), std::string::npos) << f;
         }
+}
+
+// The auction's bids are drawn with the coach asked at his widest: a name of all the characters
+// a coach's name holds, the widest club name and the most cash a club holds, written out in
+// words. So drawn, the bidder's line holds them whole at every size, and the checks report
+// nothing; the line planted back at one line's height, they report it by name.
+TEST_F(WidestNames, TheAuctionsBidderLineIsDrawnAtItsWidest) {
+    const gallery::Entry& bids = View("Form23", "_lances");
+    const std::string cash = "$" + FormatMoneyInWords(MoneyToWholeUnits(kCashLimit));
+    const auto one_line = [](Form& form) {
+        Control& line = ControlNamed<Control>(form, "Label15");
+        line.SetBounds(line.Left(), line.Top(), line.Width(), ScaledToScreen(18));
+    };
+    for (const std::pair<int, int>& size :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1366, 768},
+          std::pair{1920, 1080}}) {
+        SCOPED_TRACE(size.first);
+        const std::string drawn = gallery::InChild(
+            [&] {
+                std::string out;
+                gallery::OpenWindow(
+                    bids, *prepared_, size.first, size.second, [&](Screen&, Form& form) {
+                        const GameData& data = Game();
+                        const auto& auction = static_cast<TForm23&>(form).auction();
+                        const int club = auction.bidding_club();
+                        if (!InTable(data.teams, club)) {
+                            out += "nobody asked to bid\n";
+                            return std::vector<std::string>{};
+                        }
+                        const t_team& bidder = data.teams[static_cast<std::size_t>(club)];
+                        const auto& coach =
+                            data.coaches[static_cast<std::size_t>(bidder.coach)].name;
+                        if (coach.raw().size() != coach.kCapacity)
+                            out += "coach \"" + coach.str() + "\" short of the name's characters\n";
+                        std::vector<std::string> clubs;
+                        for (int t = 0; t < ClubLimit(data); ++t)
+                            clubs.push_back(data.teams[static_cast<std::size_t>(t)].name.str());
+                        if (gallery::NameWidth(bidder.name.str()) !=
+                            gallery::NameWidth(gallery::WidestOf(clubs).front()))
+                            out += "club \"" + bidder.name.str() + "\" not the widest\n";
+                        std::string line =
+                            ControlNamed<TMarkupLabel>(form, "Label15").GetDisplayText();
+                        for (std::size_t at; (at = line.find("&nbsp;")) != std::string::npos;)
+                            line.replace(at, 6, " ");
+                        for (const std::string& part :
+                             {coach.str() + " (" + bidder.name.str() + ")", cash})
+                            if (line.find(part) == std::string::npos)
+                                out += "\"" + part + "\" not on \"" + line + "\"\n";
+                        return std::vector<std::string>{};
+                    });
+                return out;
+            },
+            {"no pipe\n", "did not open: ", "fell over\n"});
+        EXPECT_EQ(drawn, "");
+        EXPECT_EQ(Faults(bids, size), std::vector<std::string>{});
+        const std::vector<std::string> cut = Faults(bids, size, one_line);
+        EXPECT_TRUE(Names(cut, "Label15")) << ::testing::PrintToString(cut);
+    }
 }
 
 // A control that draws a text of its own with no control noted as drawing it.
