@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
+#include "platform/base/utf8.h"
 #include "core/text_tables.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -463,9 +464,17 @@ void TForm23::ShowBidder() {
     // the figure a bidder needs most is never split, nor parted from what it is.
     const std::string cash =
         Unbroken("Dinheiro em caixa: $" + FormatMoneyInWords(MoneyToWholeUnits(t.cash)));
-    ControlNamed<TMarkupLabel>(*this, "Label15")
-        .SetHTMLText(Shad(EscapeMarkupText(coach) + " (" + EscapeMarkupText(t.name.str()) + ")" +
-                          " - " + cash));
+    const std::string club_name = EscapeMarkupText(t.name.str());
+    auto& line = ControlNamed<TMarkupLabel>(*this, "Label15");
+    auto show = [&](const std::string& name) {
+        line.SetHTMLText(Shad(EscapeMarkupText(name) + " (" + club_name + ")" + " - " + cash));
+    };
+    show(coach);
+    // A name typed in the widest letters can fill the first line with the club and push the
+    // cash below the second: the name gives way, cut short with "…", never the cash.
+    for (std::size_t kept = ToUtf32(coach).size();
+         kept > 0 && line.TextExtent().y > line.TextRoom().height();)
+        show(std::string(Utf8Prefix(coach, --kept)) + "…");
 }
 
 std::string TForm23::ShownKind() const {

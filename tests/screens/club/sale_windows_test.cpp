@@ -314,11 +314,17 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
         std::string club;
         Money cash;
         std::size_t lines;
+        bool shortened = false;  // the name gives way, cut short with "…"
     } cases[] = {
         {"the widest", "Wellington Magalhães Gonçalves", widest_club, kCashLimit, 2},
         {"the widest with millions", "Wellington Magalhães Gonçalves", widest_club,
          MoneyFromUnits(12'345'678), 2},
         {"a short line", "Zé", "Ajax", MoneyFromUnits(12'345'678), 1},
+        // The widest name a coach can type, 25 of the widest letter, fits beside the widest
+        // club of the database; beside a club named so too, the name gives way to the cash.
+        {"the widest typed name", "WWWWWWWWWWWWWWWWWWWWWWWWW", widest_club, kCashLimit, 2},
+        {"the widest typed name and club", "WWWWWWWWWWWWWWWWWWWWWWWWW",
+         "WWWWWWWWWWWWWWWWWWWWWWWWW", kCashLimit, 2, true},
     };
     for (const auto& c : cases) {
         data.coaches[bidder.coach].name.set(c.coach);
@@ -342,7 +348,13 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
             const LabelLines shown = DrawnLinesOf(driver_->screen(), line);
             std::string read;
             for (const std::string& l : shown.lines) read += (read.empty() ? "" : " ") + l;
-            EXPECT_EQ(read, whole);
+            if (c.shortened) {
+                const std::string rest = "… (" + bidder.name.str() + ") - Dinheiro em caixa: " +
+                                         figure;
+                EXPECT_TRUE(read.starts_with("WW") && read.ends_with(rest)) << read;
+            } else {
+                EXPECT_EQ(read, whole);
+            }
             EXPECT_EQ(shown.outside, std::vector<std::string>{});
             EXPECT_EQ(shown.lines.size(), c.lines) << ::testing::PrintToString(shown.lines);
             EXPECT_TRUE(!shown.lines.empty() &&
