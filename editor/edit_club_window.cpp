@@ -1,6 +1,7 @@
 #include "editor/edit_club_window.h"
 
 #include "core/text_tables.h"
+#include "editor/club_dialog_rows.h"
 #include "editor/colour_shapes.h"
 #include "editor/country_combo.h"
 #include "editor/editor_session.h"
@@ -10,30 +11,11 @@
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
 #include "platform/window/shape.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_layout.h"
 
 namespace kv {
 namespace {
-
-constexpr LayoutFont kCaption = {"Tahoma", 8, fsBold, clWhite};
-const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
-                                                      {"Transparent", "True"}};
-
-// A caption and its control; an edit's last argument is its MaxLength: a name box takes no more
-// than the record keeps, so that nothing typed is cut without a word.
-#define KV_ROW(label_name, caption_text, top, control_name, control_class, width, tab, ...) \
-    {.name = label_name,                                                                    \
-     .class_name = "TLabel",                                                                \
-     .bounds = {12, top + 3, 110, 16},                                                      \
-     .caption = caption_text,                                                               \
-     .font = kCaption,                                                                      \
-     .properties = kPlain},                                                                 \
-    {                                                                                       \
-        .name = control_name, .class_name = control_class, .bounds = {124, top, width, 21}, \
-        .properties = {                                                                     \
-            {"TabOrder", tab} __VA_OPT__(, {"MaxLength", __VA_ARGS__})                      \
-        }                                                                                   \
-    }
 
 const LayoutControl kForm4Controls[] = {
     {.name = "Label13",
@@ -42,15 +24,15 @@ const LayoutControl kForm4Controls[] = {
      .caption = "Editar Equipe",
      .font = {"Tahoma", 11, fsBold, clWhite},
      .properties = kPlain},
-    KV_ROW("Label1", "Nome completo:", 36, "Edit1", "TEdit", 200, "0", "25"),
-    KV_ROW("Label2", "Nome abreviado:", 62, "Edit2", "TEdit", 200, "1", "25"),
-    KV_ROW("Label3", "Técnico:", 88, "Edit3", "TEdit", 200, "2", "25"),
-    KV_ROW("Label5", "Estádio:", 114, "Edit4", "TEdit", 200, "3", "30"),
-    KV_ROW("Label6", "Capacidade:", 140, "Edit6", "TEdit", 80, "4", "6"),
-    KV_ROW("Label7", "Nível Inicial:", 166, "ComboBox1", "TComboBox", 60, "5"),
-    KV_ROW("Label8", "Reputação:", 192, "ComboBox2", "TComboBox", 120, "6"),
-    KV_ROW("Label9", "País:", 218, "combo1", "TComboBox", 200, "7"),
-    KV_ROW("Label10", "Estado:", 244, "estadocombo", "TComboBox", 80, "8"),
+    KV_CLUB_ROW("Label1", "Nome completo:", 36, "Edit1", "TEdit", 200, "0", "25"),
+    KV_CLUB_ROW("Label2", "Nome abreviado:", 62, "Edit2", "TEdit", 200, "1", "25"),
+    KV_CLUB_ROW("Label3", "Técnico:", 88, "Edit3", "TEdit", 200, "2", "25"),
+    KV_CLUB_ROW("Label5", "Estádio:", 114, "Edit4", "TEdit", 200, "3", "30"),
+    KV_CLUB_ROW("Label6", "Capacidade:", 140, "Edit6", "TFigureEdit", 80, "4", "6"),
+    KV_CLUB_ROW("Label7", "Nível Inicial:", 166, "ComboBox1", "TComboBox", 60, "5"),
+    KV_CLUB_ROW("Label8", "Reputação:", 192, "ComboBox2", "TComboBox", 120, "6"),
+    KV_CLUB_ROW("Label9", "País:", 218, "combo1", "TComboBox", 200, "7"),
+    KV_CLUB_ROW("Label10", "Estado:", 244, "estadocombo", "TComboBox", 80, "8"),
     {.name = "Label14",
      .class_name = "TLabel",
      .bounds = {340, 40, 90, 16},
@@ -76,7 +58,6 @@ const LayoutControl kForm4Controls[] = {
      .caption = "Cancelar",
      .properties = {{"TabOrder", "10"}, {"Cancel", "True"}}},
 };
-#undef KV_ROW
 
 }  // namespace
 
@@ -92,6 +73,7 @@ const WindowLayout kForm4Layout = {
                    {"Position", "poScreenCenter"},
                    {"KeyPreview", "True"}},
     .controls = kForm4Controls,
+    .register_classes = RegisterFigureEditClass,
 };
 
 TForm4::TForm4() : Form("Form4") {

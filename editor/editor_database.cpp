@@ -1,13 +1,13 @@
 #include "editor/editor_database.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
 
 #include "core/record_domains.h"
 #include "core/text_tables.h"
+#include "core/typed_figure.h"
 #include "platform/base/files.h"
 
 namespace kv {
@@ -52,19 +52,28 @@ int StarterCount(const Names& names, const Starters& starters) {
     return n;
 }
 
-// A whole number in 1000..119999, or -1.
-int ParseCapacity(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return kMaxCapacity + 1;
-    return value;
-}
-
 const std::string kCapacityRange = "Capacidade mínima: " + std::to_string(kMinCapacity) +
                                    ", máxima: " + std::to_string(kMaxCapacity) + ";";
+
+// A capacity typed into a club dialog, read as every figure box reads its figure: the dialog's
+// words when it is none or outside kMinCapacity..kMaxCapacity, otherwise empty with `capacity`
+// set.
+std::string ReadCapacity(std::string_view typed, int& capacity) {
+    const TypedFigure figure = ReadTypedFigure(typed);
+    switch (figure.fault) {
+        case FigureFault::kNone:
+        case FigureFault::kTooLarge:
+            break;
+        case FigureFault::kNotDigits:
+            return "Coloque apenas números na capacidade";
+        default:
+            return TypedFigureProblem(figure, "Capacidade do estádio não informada");
+    }
+    if (!figure.ok() || figure.value < kMinCapacity || figure.value > kMaxCapacity)
+        return kCapacityRange;
+    capacity = static_cast<int>(figure.value);
+    return {};
+}
 
 // Names typed into the editor's fields go into files every screen of the game draws, and a new
 // game keeps them in its saves: each is held to the rule the game's load holds it to, as much
@@ -325,10 +334,8 @@ std::string EditorDatabase::AddClub(const NewClubFields& f, int* added) {
     if (!IsSafeClubFileName(f.file_name))
         return "Nome do arquivo: use apenas letras, números, espaços, \"-\" e \"_\" (até " +
                std::to_string(kMaxClubFileNameLength) + ")";
-    if (f.capacity.empty()) return "Capacidade do estádio não informada";
-    const int capacity = ParseCapacity(f.capacity);
-    if (capacity < 0) return "Coloque apenas números na capacidade";
-    if (capacity < kMinCapacity || capacity > kMaxCapacity) return kCapacityRange;
+    int capacity = 0;
+    if (std::string problem = ReadCapacity(f.capacity, capacity); !problem.empty()) return problem;
     if (f.country < 0 || f.country > kLastRealCountry) return "País não informado";
     const bool has_state = f.state >= 0 && f.state < static_cast<int>(state_codes.size());
     if (f.country == kHomeCountry && !has_state) return "Estado não informado";
@@ -401,10 +408,10 @@ std::string EditorDatabase::EditClub(int club, const ClubChanges& ch) {
                           ? static_cast<std::uint8_t>(ch.state)
                           : kNoState;
         if (ch.reputation >= 0) c.reputation = std::min(ch.reputation, 5);
-        if (!ch.capacity.empty()) {
-            const int capacity = ParseCapacity(ch.capacity);
-            if (capacity < 0) return "Coloque apenas números na capacidade";
-            if (capacity < kMinCapacity || capacity > kMaxCapacity) return kCapacityRange;
+        if (ReadTypedFigure(ch.capacity).fault != FigureFault::kEmpty) {
+            int capacity = 0;
+            if (std::string problem = ReadCapacity(ch.capacity, capacity); !problem.empty())
+                return problem;
             c.capacity = capacity;
         }
         if (c.country == kHomeCountry && c.state >= state_codes.size())

@@ -1,6 +1,7 @@
 #include "editor/new_club_window.h"
 
 #include "core/text_tables.h"
+#include "editor/club_dialog_rows.h"
 #include "editor/colour_shapes.h"
 #include "editor/country_combo.h"
 #include "editor/editor_session.h"
@@ -14,29 +15,13 @@
 #include "platform/window/message_box.h"
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_layout.h"
 
 namespace kv {
 namespace {
 
 constexpr TColor kGreen = 0x006600;
-constexpr LayoutFont kCaption = {"Tahoma", 8, fsBold, clWhite};
-const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
-                                                      {"Transparent", "True"}};
-
-#define KV_FIELD(label_name, caption_text, top, edit_name, max_length, tab)                      \
-    {.name = label_name,                                                                         \
-     .class_name = "TLabel",                                                                     \
-     .bounds = {12, top + 3, 110, 16},                                                           \
-     .caption = caption_text,                                                                    \
-     .font = kCaption,                                                                           \
-     .properties = kPlain},                                                                      \
-    {                                                                                            \
-        .name = edit_name, .class_name = "TEdit", .bounds = {124, top, 200, 21}, .properties = { \
-            {"MaxLength", max_length},                                                           \
-            {"TabOrder", tab}                                                                    \
-        }                                                                                        \
-    }
 
 const LayoutControl kForm7Controls[] = {
     {.name = "Label12",
@@ -45,12 +30,12 @@ const LayoutControl kForm7Controls[] = {
      .caption = "Adicionar Equipe",
      .font = {"Tahoma", 11, fsBold, clWhite},
      .properties = kPlain},
-    KV_FIELD("Label1", "Nome Completo:", 36, "Edit1", "25", "0"),
-    KV_FIELD("Label2", "Nome Abreviado:", 62, "Edit2", "25", "1"),
-    KV_FIELD("Label3", "Técnico:", 88, "Edit3", "25", "2"),
-    KV_FIELD("Label5", "Estádio:", 114, "Edit5", "30", "3"),
-    KV_FIELD("Label6", "Capacidade:", 140, "Edit6", "6", "4"),
-    KV_FIELD("Label4", "Nome do arquivo:", 166, "Edit4", "21", "5"),
+    KV_CLUB_ROW("Label1", "Nome Completo:", 36, "Edit1", "TEdit", 200, "0", "25"),
+    KV_CLUB_ROW("Label2", "Nome Abreviado:", 62, "Edit2", "TEdit", 200, "1", "25"),
+    KV_CLUB_ROW("Label3", "Técnico:", 88, "Edit3", "TEdit", 200, "2", "25"),
+    KV_CLUB_ROW("Label5", "Estádio:", 114, "Edit5", "TEdit", 200, "3", "30"),
+    KV_CLUB_ROW("Label6", "Capacidade:", 140, "Edit6", "TFigureEdit", 200, "4", "6"),
+    KV_CLUB_ROW("Label4", "Nome do arquivo:", 166, "Edit4", "TEdit", 200, "5", "21"),
     {.name = "Label7",
      .class_name = "TLabel",
      .bounds = {12, 195, 110, 16},
@@ -134,7 +119,6 @@ const LayoutControl kForm7Controls[] = {
      .caption = "Cancelar",
      .properties = {{"TabOrder", "11"}, {"Cancel", "True"}}},
 };
-#undef KV_FIELD
 
 }  // namespace
 
@@ -148,6 +132,7 @@ const WindowLayout kForm7Layout = {
     .color = kGreen,
     .properties = {{"BorderStyle", "bsNone"}, {"Position", "poScreenCenter"}},
     .controls = kForm7Controls,
+    .register_classes = RegisterFigureEditClass,
 };
 
 TForm7::TForm7() : Form("Form7") {

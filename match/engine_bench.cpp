@@ -1,7 +1,6 @@
 #include "match/engine_bench.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/markup_escape.h"
 #include "core/random.h"
+#include "core/typed_figure.h"
 #include "core/types.h"
 #include "match/computer_lineups.h"
 #include "match/discipline.h"
@@ -392,16 +392,13 @@ std::string CheckBenchPair(BenchPair pair) {
 }
 
 BenchCount ParseBenchMatchCount(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const TypedFigure count = ReadTypedFigure(text);
     const std::string range = "1 e " + std::to_string(kMaxBenchMatches);
-    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
+    if (count.fault != FigureFault::kNone && count.fault != FigureFault::kTooLarge)
         return {0, "O número de jogos deve ser um número inteiro entre " + range + "."};
-    if (error != std::errc() || value < 1 || value > kMaxBenchMatches)
+    if (!count.ok() || count.value < 1 || count.value > kMaxBenchMatches)
         return {0, "O número de jogos deve estar entre " + range + "."};
-    return {static_cast<int>(value), {}};
+    return {static_cast<int>(count.value), {}};
 }
 
 Estimate BenchMeasure::Mean() const {

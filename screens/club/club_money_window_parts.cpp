@@ -5,6 +5,7 @@
 #include "platform/window/layout_builder.h"
 #include "screens/main/main_window.h"
 #include "screens/main/main_window_texts.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -25,6 +26,7 @@ void RegisterClubControlClasses() {
     RegisterSmoothControlClasses();
     RegisterMarkupControlClasses();
     RegisterGridControlClasses();
+    RegisterFigureEditClass();
 }
 
 void BandReportRows(TReportGrid& grid) {

@@ -21,7 +21,7 @@ inline constexpr TColor kClubWindowColour = static_cast<TColor>(0x00203A0E);
 inline constexpr LayoutFont kClubTextFont = {"Tahoma", 8, 0, clWhite};
 inline constexpr LayoutFont kClubHeadingFont = {"Tahoma", 8, fsBold, clYellow};
 
-// The custom-drawn, mark-up and grid controls the club windows place.
+// The custom-drawn, mark-up, grid and figure-box controls the club windows place.
 void RegisterClubControlClasses();
 
 // Each window file has its own copy of the label tables, made before the window's own table

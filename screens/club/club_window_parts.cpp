@@ -20,6 +20,10 @@ TUiSmoothMessageDialog& AddClubMessageDialog(Form& form) {
     return AddGameMessageDialog(form, "info1");
 }
 
+std::string InRefusedColour(const std::string& text) {
+    return "<FONT color=\"#FF4040\">" + text + "</FONT>";
+}
+
 void RefreshMainWindowSquad() {
     TForm13* window = MainWindow();
     if (window == nullptr) return;

@@ -17,6 +17,11 @@ inline const std::initializer_list<LayoutProperty> kClubWindowText = {{"AutoSize
                                                                       {"Transparent", "True"}};
 inline constexpr LayoutFont kClubWindowTitle = {"Arial", 12, fsBold, clYellow};
 inline constexpr LayoutFont kClubWindowBody = {"Arial", 9, fsBold, clWhite};
+// The light red in which a club window says what it refuses: an amount the club cannot pay, a
+// typed figure it cannot take.
+inline constexpr TColor kRefusedFigureColour = static_cast<TColor>(0x4040FF);
+// Mark-up text in that red.
+std::string InRefusedColour(const std::string& text);
 
 // The club's crest into the picture; left empty when the club has no crest file.
 void ShowClubCrest(Image& image, int club);

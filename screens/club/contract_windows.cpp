@@ -11,6 +11,8 @@
 #include "platform/window/edit.h"
 #include "platform/window/message_box.h"
 #include "platform/window/screen.h"
+#include "screens/club/club_window_parts.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -26,6 +28,7 @@ namespace {
 void RegisterContractClasses() {
     RegisterSmoothControlClasses();
     RegisterMarkupControlClasses();
+    RegisterFigureEditClass();
 }
 
 constexpr LayoutFont kText = {"Arial", 9, fsBold, clWhite};
@@ -51,7 +54,7 @@ const LayoutControl kOfferControls[] = {
     Text("Label3", {130, 86, 200, 18}),
     Text("Label4", {16, 124, 110, 18}, "<SHAD>Novo salário:</SHAD>"),
     {.name = "Edit1",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {130, 120, 90, 21},
      .properties = {{"MaxLength", "7"}, {"TabOrder", "0"}}},
     {.name = "UpDown1Up",
@@ -69,6 +72,12 @@ const LayoutControl kOfferControls[] = {
      .class_name = "TComboBox",
      .bounds = {130, 160, 140, 21},
      .properties = {{"TabOrder", "3"}}},
+    // Why "Oferecer" is grey while the new wage is no figure to offer.
+    {.name = "Label6",
+     .class_name = "TMarkupLabel",
+     .bounds = {16, 196, 324, 18},
+     .font = {"Arial", 9, fsBold, kRefusedFigureColour},
+     .properties = kMarkup},
     {.name = "bt3",
      .class_name = "TUiGlowButton",
      .bounds = {90, 236, 120, 28},
@@ -102,11 +111,6 @@ const LayoutControl kCounterControls[] = {
 
 std::string Shad(const std::string& text) {
     return "<SHAD>" + text + "</SHAD>";
-}
-
-bool WholeNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 &&
-           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
@@ -170,24 +174,32 @@ int TForm24::months() {
     return kContractLengths[index >= 0 && index < 3 ? index : 0];
 }
 
+std::string TForm24::OfferProblem() {
+    const TypedFigure wage = ControlNamed<TFigureEdit>(*this, "Edit1").Figure();
+    if (wage.ok() && wage.value == 0) return "O salário deve ser maior que zero";
+    return TypedFigureProblem(wage, "Digite o novo salário", kMaxTypedWage);
+}
+
 void TForm24::Edit1Change() {
-    const std::string text = ControlNamed<Edit>(*this, "Edit1").Text();
-    ControlNamed<Control>(*this, "CHButton1").SetEnabled(WholeNumber(text) && std::stoll(text) > 0);
+    const std::string problem = OfferProblem();
+    ControlNamed<TMarkupLabel>(*this, "Label6").SetHTMLText(problem.empty() ? "" : Shad(problem));
+    ControlNamed<Control>(*this, "CHButton1").SetEnabled(problem.empty());
 }
 
 void TForm24::UpDownClick(bool up) {
-    auto& edit = ControlNamed<Edit>(*this, "Edit1");
-    if (!WholeNumber(edit.Text())) return;
-    long long value = std::stoll(edit.Text());
+    auto& edit = ControlNamed<TFigureEdit>(*this, "Edit1");
+    const TypedFigure wage = edit.Figure();
+    if (!wage.ok() || wage.value > kMaxTypedWage) return;
+    auto value = static_cast<std::int32_t>(wage.value);
     if (up && value <= 9'999'499) value += 500;
     if (!up && value > 500) value -= 500;
-    edit.SetText(std::to_string(value < 0 ? 0 : value));
+    edit.SetText(std::to_string(value));
 }
 
 void TForm24::OfferClick() {
-    const std::string text = ControlNamed<Edit>(*this, "Edit1").Text();
-    if (!WholeNumber(text)) return;
-    const auto offer = static_cast<std::int32_t>(std::stoll(text));
+    if (!OfferProblem().empty()) return;
+    const auto offer =
+        static_cast<std::int32_t>(ControlNamed<TFigureEdit>(*this, "Edit1").Figure().value);
     GameData& data = Game();
     const std::int32_t demand = ContractDemand(data, player_, months());
     switch (AnswerContractOffer(offer, demand)) {

@@ -3,6 +3,7 @@
 // counter-demand window that opens when the offer is below what the player asks.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
@@ -22,6 +23,9 @@ class TForm24 : public Form {
     int months();
 
   private:
+    // Why the new wage typed is no offer to make; empty when it is one.
+    std::string OfferProblem();
+
     int player_;
     bool signed_ = false;
 };

@@ -1,16 +1,17 @@
 #include "screens/club/expansion_window.h"
 
-#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/dates.h"
 #include "core/game_data.h"
 #include "core/money_text.h"
-#include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "screens/club/club_money_window_parts.h"
+#include "screens/start/figure_edit.h"
 #include "ui/markup/markup_label.h"
 
 namespace kv {
@@ -31,39 +32,30 @@ std::string Named(const char* prefix, int sector) {
     return std::string(prefix) + kSectorKeys[sector];
 }
 
-// A box counts only when it holds a whole number above 0.
-std::int32_t SeatsIn(const std::string& text) {
-    std::int32_t seats = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, seats);
-    if (error != std::errc() || at != end || seats <= 0) return 0;
-    return seats;
-}
-
 const LayoutControl kControls[] = {
     ClubLabel("Label3", 16, 12, 300, "Expansão do estádio", kClubHeadingFont),
     ClubLabel("lbatual", 16, 38, 390, "Capacidade atual:"),
     ClubLabel("lbg", 16, 64, 96, "Geral:"),
     {.name = "Editg",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {16, 82, 80, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "0"}}},
     MaximumHint("maxg", 16),
     ClubLabel("lba", 116, 64, 96, "Arquibancada:"),
     {.name = "Edita",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {116, 82, 80, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "1"}}},
     MaximumHint("maxa", 116),
     ClubLabel("lbc", 216, 64, 96, "Cadeiras:"),
     {.name = "Editc",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {216, 82, 80, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "2"}}},
     MaximumHint("maxc", 216),
     ClubLabel("lbcm", 316, 64, 96, "Camarotes:"),
     {.name = "Editcm",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {316, 82, 80, 21},
      .properties = {{"MaxLength", "4"}, {"TabOrder", "3"}}},
     MaximumHint("maxcm", 316),
@@ -128,8 +120,19 @@ void TForm10::SchemeButton1Click() {
     budget.SetHTMLText("");
     build.SetVisible(false);
     SectorSeats seats{};
-    for (int s = 0; s < kSectorCount; ++s)
-        seats[s] = SeatsIn(ControlNamed<Edit>(*this, Named("Edit", s)).Text());
+    for (int s = 0; s < kSectorCount; ++s) {
+        // An empty box asks for no seats in its sector; a text that is no figure is named with
+        // its sector rather than taken for none.
+        const TypedFigure asked = ControlNamed<TFigureEdit>(*this, Named("Edit", s)).Figure();
+        const std::string problem =
+            TypedFigureProblem(asked, {}, std::numeric_limits<std::int32_t>::max());
+        if (!problem.empty()) {
+            message.SetCaption(ControlNamed<Label>(*this, Named("lb", s)).Caption() + " " +
+                               problem);
+            return;
+        }
+        seats[s] = asked.ok() ? static_cast<std::int32_t>(asked.value) : 0;
+    }
     const GameData& data = Game();
     quote_ = QuoteExpansion(data, data.game_state.user_club, seats);
     shown_ = 0;

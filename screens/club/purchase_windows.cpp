@@ -9,6 +9,7 @@
 #include "platform/window/image.h"
 #include "platform/window/screen.h"
 #include "screens/club/club_window_parts.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
@@ -26,6 +27,7 @@ namespace {
 void RegisterPurchaseClasses() {
     RegisterSmoothControlClasses();
     RegisterMarkupControlClasses();
+    RegisterFigureEditClass();
 }
 
 constexpr LayoutFont kText = {"Arial", 9, fsBold, clWhite};
@@ -61,7 +63,7 @@ const LayoutControl kProposalControls[] = {
      .font = kText,
      .properties = kMarkup},
     {.name = "Edit1",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {124, 88, 80, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "0"}}},
     {.name = "Label7",
@@ -211,23 +213,22 @@ TForm60::TForm60(int player) : Form("Form60"), player_(player) {
 }
 
 void TForm60::Edit1Change() {
-    const std::string text = ControlNamed<Edit>(*this, "Edit1").Text();
     auto& button = ControlNamed<Control>(*this, "bt1");
     button.SetEnabled(false);
-    if (text.empty()) {
-        SetMarkup(*this, "Label6", "");
+    const TypedFigure thousands = ControlNamed<TFigureEdit>(*this, "Edit1").Figure();
+    std::string problem =
+        TypedFigureProblem(thousands, "Digite sua proposta em milhares de $", kMaxTypedThousands);
+    if (thousands.ok() && thousands.value == 0) problem = "A proposta deve ser maior que zero";
+    if (!problem.empty()) {
+        SetMarkup(*this, "Label6", Shad(InRefusedColour(problem)));
         return;
     }
-    if (text.find_first_not_of("0123456789") != std::string::npos) return;
-    const long long n = std::stoll(text);
-    if (n <= 0) return;
-    offer_ = static_cast<std::int32_t>(n * 1000);
+    offer_ = static_cast<std::int32_t>(thousands.value * 1000);
     const GameData& data = Game();
     const bool covered = data.teams[data.game_state.user_club].cash >= MoneyFromUnits(offer_);
     button.SetEnabled(covered);
     const std::string words = FormatMoneyInWords(offer_);
-    SetMarkup(*this, "Label6",
-              Shad(covered ? words : "<FONT color=\"#FF4040\">" + words + "</FONT>"));
+    SetMarkup(*this, "Label6", Shad(covered ? words : InRefusedColour(words)));
 }
 
 void TForm60::Bt1Click() {

@@ -17,7 +17,9 @@
 #include "platform/window/message_box.h"
 #include "platform/window/screen.h"
 #include "platform/window/timer.h"
+#include "screens/club/club_window_parts.h"
 #include "screens/main/main_window.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -36,6 +38,7 @@ namespace {
 void RegisterSaleClasses() {
     RegisterSmoothControlClasses();
     RegisterMarkupControlClasses();
+    RegisterFigureEditClass();
 }
 
 constexpr LayoutFont kText = {"Arial", 8, fsBold, clWhite};
@@ -70,7 +73,7 @@ const LayoutControl kSaleControls[] = {
      .properties = {{"TabOrder", "0"}, {"Transparent", "True"}, {"Checked", "True"}}},
     Text("Label5", {40, 98, 100, 18}, "<SHAD>Preço inicial:</SHAD>"),
     {.name = "Edit1",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {140, 94, 70, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "1"}}},
     Text("Label4", {216, 98, 140, 18}, "<SHAD>(em milhares de $)</SHAD>"),
@@ -83,7 +86,7 @@ const LayoutControl kSaleControls[] = {
      .properties = {{"TabOrder", "2"}, {"Transparent", "True"}}},
     Text("Label8", {40, 178, 100, 18}, "<SHAD>Preço fixado:</SHAD>"),
     {.name = "Edit2",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {140, 174, 70, 21},
      .properties = {{"MaxLength", "6"}, {"TabOrder", "3"}, {"Enabled", "False"}}},
     Text("Label9", {216, 178, 140, 18}, "<SHAD>(em milhares de $)</SHAD>"),
@@ -160,7 +163,7 @@ const LayoutControl kAuctionControls[] = {
      .properties = kPanelText},
     Text("Label4", {10, 86, 80, 18}, "<SHAD>Sua oferta:</SHAD>", "page0"),
     {.name = "Edit1",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .parent = "page0",
      .bounds = {90, 82, 80, 21},
      .properties = {{"MaxLength", "5"}, {"TabOrder", "0"}}},
@@ -176,14 +179,14 @@ const LayoutControl kAuctionControls[] = {
      .parent = "page0",
      .bounds = {10, 110, 466, 18},
      .caption = "<SHAD>Valor maior que seu dinheiro em caixa</SHAD>",
-     .font = {"Arial", 8, fsBold, static_cast<TColor>(0x4040FF)},
+     .font = {"Arial", 8, fsBold, kRefusedFigureColour},
      .properties = {{"Transparent", "True"}, {"Visible", "False"}}},
     {.name = "Label17",
      .class_name = "TMarkupLabel",
      .parent = "page0",
      .bounds = {10, 128, 466, 18},
      .caption = "<SHAD>Saldo negativo, seu lance foi 0.</SHAD>",
-     .font = {"Arial", 8, fsBold, static_cast<TColor>(0x4040FF)},
+     .font = {"Arial", 8, fsBold, kRefusedFigureColour},
      .properties = {{"Transparent", "True"}, {"Visible", "False"}}},
     {.name = "page1",
      .class_name = "TUiSmoothPanel",
@@ -211,11 +214,6 @@ std::string Unbroken(const std::string& text) {
     std::string markup;
     for (const char c : text) markup += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
     return markup;
-}
-
-bool WholeNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 &&
-           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 Picture CrestOf(const GameData& data, int team) {
@@ -307,22 +305,24 @@ TForm44::TForm44(int player) : Form("Form44"), player_(player) {
 }
 
 void TForm44::PriceChange(const char* edit_name, const char* words) {
-    auto& edit = ControlNamed<Edit>(*this, edit_name);
+    auto& edit = ControlNamed<TFigureEdit>(*this, edit_name);
     auto& button = ControlNamed<Control>(*this, "bt1");
-    const std::string text = edit.Text();
-    if (text.empty()) {
-        ControlNamed<TMarkupLabel>(*this, words).SetHTMLText("");
-        button.SetEnabled(false);
-        return;
-    }
-    if (!WholeNumber(text) || std::stoll(text) <= 0) {
+    const TypedFigure thousands = edit.Figure();
+    if (thousands.ok() && thousands.value == 0) {
+        // A price of nothing becomes the usual starting price, which the coach sees in the box.
         button.SetEnabled(false);
         edit.SetText("1000");
         return;
     }
-    button.SetEnabled(true);
+    // Any other text that is no price stays as typed, with the reason, while the coach may
+    // still be typing a figure in groups ("1 5" on the way to "1 500").
+    const std::string problem =
+        TypedFigureProblem(thousands, "Digite o preço em milhares de $", kMaxTypedThousands);
+    button.SetEnabled(problem.empty());
     ControlNamed<TMarkupLabel>(*this, words)
-        .SetHTMLText(Shad(FormatMoneyInWords(static_cast<std::int32_t>(std::stoll(text) * 1000))));
+        .SetHTMLText(Shad(
+            problem.empty() ? FormatMoneyInWords(static_cast<std::int32_t>(thousands.value * 1000))
+                            : InRefusedColour(problem)));
 }
 
 void TForm44::Edit1Change() {
@@ -343,10 +343,12 @@ void TForm44::Bt1Click() {
     GameData& data = Game();
     const bool auction = ControlNamed<TMarkupRadioButton>(*this, "ck1").Checked();
     auto price = [this](const char* name) {
-        auto& edit = ControlNamed<Edit>(*this, name);
-        if (edit.Text().empty()) edit.SetText("100");
-        return WholeNumber(edit.Text()) ? static_cast<std::int32_t>(std::stoll(edit.Text()) * 1000)
-                                        : 100'000;
+        auto& edit = ControlNamed<TFigureEdit>(*this, name);
+        if (edit.Figure().fault == FigureFault::kEmpty) edit.SetText("100");
+        const TypedFigure thousands = edit.Figure();
+        return thousands.ok() && thousands.value <= kMaxTypedThousands
+                   ? static_cast<std::int32_t>(thousands.value * 1000)
+                   : 100'000;
     };
     if (auction) {
         start_price_ = price("Edit1");
@@ -370,14 +372,7 @@ TForm23::TForm23(const AuctionStart& start)
     BuildWindowLayout(*this, kForm23Layout);
     TileGameBackground(*this);
     AnswerWindowKeys(*this, {.before_controls = true});
-    auto& edit = ControlNamed<Edit>(*this, "Edit1");
-    edit.on_change = [this, &edit] {
-        ControlNamed<TMarkupLabel>(*this, "Label18")
-            .SetHTMLText(WholeNumber(edit.Text())
-                             ? Shad(FormatMoneyInWords(
-                                   static_cast<std::int32_t>(std::stoll(edit.Text()) * 1000)))
-                             : "");
-    };
+    ControlNamed<TFigureEdit>(*this, "Edit1").on_change = [this] { ShowBid(); };
     ControlNamed<TUiGlowButton>(*this, "CHButton1").on_click = [this] { OfferClick(); };
     // The pause after each result runs on the window's clock.
     Timer& timer = AddComponent<Timer>("Timer1");
@@ -492,13 +487,32 @@ void TForm23::ShowResult() {
     ControlNamed<Image>(*this, "escudo2").SetPicture(CrestOf(data, auction_->buyer()));
 }
 
+std::string TForm23::BidProblem() {
+    // An empty box is a bid of nothing.
+    return TypedFigureProblem(ControlNamed<TFigureEdit>(*this, "Edit1").Figure(), {},
+                              kMaxTypedThousands);
+}
+
+void TForm23::ShowBid() {
+    const TypedFigure thousands = ControlNamed<TFigureEdit>(*this, "Edit1").Figure();
+    std::string words;
+    if (const std::string problem = BidProblem(); !problem.empty())
+        words = InRefusedColour(problem);
+    else if (thousands.ok())
+        words = FormatMoneyInWords(static_cast<std::int32_t>(thousands.value * 1000));
+    ControlNamed<TMarkupLabel>(*this, "Label18").SetHTMLText(words.empty() ? "" : Shad(words));
+}
+
 void TForm23::OfferClick() {
     ControlNamed<Control>(*this, "Label7").SetVisible(false);
     ControlNamed<Control>(*this, "Label17").SetVisible(false);
-    auto& edit = ControlNamed<Edit>(*this, "Edit1");
-    const std::string text = edit.Text();
-    if (!text.empty() && !WholeNumber(text)) return;
-    const auto bid = static_cast<std::int32_t>(text.empty() ? 0 : std::stoll(text) * 1000);
+    auto& edit = ControlNamed<TFigureEdit>(*this, "Edit1");
+    if (!BidProblem().empty()) {
+        ShowBid();  // the reason stays beside the box, and the coach bids again
+        return;
+    }
+    const TypedFigure thousands = edit.Figure();
+    const auto bid = static_cast<std::int32_t>(thousands.ok() ? thousands.value * 1000 : 0);
     const BidAnswer answer = auction_->Bid(bid, Screen::Get().Now());
     if (answer == BidAnswer::kAboveCash) {
         ControlNamed<Control>(*this, "Label7").SetVisible(true);

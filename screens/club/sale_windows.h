@@ -58,6 +58,10 @@ class TForm23 : public Form {
     std::string ShownKind() const override;
 
   private:
+    // Why the bid typed is none to make; empty when it is one (an empty box bids nothing).
+    std::string BidProblem();
+    // The bid in words beside the box, or why it is none.
+    void ShowBid();
     void ShowAuction();
     void ShowBidder();
     void ShowResult();

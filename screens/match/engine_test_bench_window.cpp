@@ -1,6 +1,5 @@
 #include "screens/match/engine_test_bench_window.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/game_data.h"
@@ -17,6 +16,7 @@
 #include "platform/window/screen.h"
 #include "screens/match/match_decision_windows.h"
 #include "screens/match/shootout_order_window.h"
+#include "screens/start/figure_edit.h"
 #include "screens/start/window_layout.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
@@ -42,7 +42,7 @@ const LayoutControl kControls[] = {
      .caption = "Jogos:",
      .properties = kFixedLabel},
     {.name = "Edit1",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {444, 8, 60, 21},
      .caption = "1",
      .properties = {{"TabOrder", "2"}}},
@@ -52,7 +52,7 @@ const LayoutControl kControls[] = {
      .caption = "Semente:",
      .properties = kFixedLabel},
     {.name = "Edit2",
-     .class_name = "TEdit",
+     .class_name = "TFigureEdit",
      .bounds = {564, 8, 70, 21},
      .caption = "1",
      .properties = {{"TabOrder", "3"}}},
@@ -214,7 +214,11 @@ const WindowLayout kForm89Layout = {
     .color = clBtnFace,
     .properties = {{"Position", "poScreenCenter"}},
     .controls = kControls,
-    .register_classes = RegisterMarkupControlClasses,
+    .register_classes =
+        [] {
+            RegisterMarkupControlClasses();
+            RegisterFigureEditClass();
+        },
 };
 
 Tform89::Tform89() : Form("form89") {
@@ -253,7 +257,7 @@ std::optional<BenchPair> Tform89::ChosenPair() {
 }
 
 std::optional<int> Tform89::MatchCount() {
-    const BenchCount n = ParseBenchMatchCount(ControlNamed<Edit>(*this, "Edit1").Text());
+    const BenchCount n = ParseBenchMatchCount(ControlNamed<TFigureEdit>(*this, "Edit1").Text());
     if (!n.error.empty()) {
         ShowMessage(n.error);
         return std::nullopt;
@@ -262,14 +266,12 @@ std::optional<int> Tform89::MatchCount() {
 }
 
 std::optional<std::uint64_t> Tform89::Seed() {
-    const std::string& text = ControlNamed<Edit>(*this, "Edit2").Text();
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    const TypedFigure seed = ControlNamed<TFigureEdit>(*this, "Edit2").Figure();
+    if (!seed.ok()) {
         ShowMessage("A semente deve ser um número inteiro não negativo.");
         return std::nullopt;
     }
-    return seed;
+    return seed.value;
 }
 
 void Tform89::SetMarkup(std::string_view name, const std::string& text) {

@@ -7,19 +7,21 @@
 #include "platform/gfx/geometry.h"
 #include "platform/window/edit.h"
 #include "platform/window/screen.h"
+#include "screens/start/figure_edit.h"
 #include "ui/grid/whole_rows.h"
 
 namespace kv {
 
 namespace {
 
-// Every box of the game's windows with a length holds a name, kept as its record keeps it, or a
-// number, which shows no blanks or marks for the count to leave out: the box counts what is
-// kept, so that blanks typed before a name leave its letters their room.
+// A plain box of the game's windows with a length holds a name, kept as its record keeps it:
+// the box counts what is kept, so that blanks typed before a name leave its letters their room.
+// A figure box counts its figure's own way.
 void CountTypedNamesAsKept(Control& holder) {
     for (const auto& child : holder.Children()) {
         CountTypedNamesAsKept(*child);
-        if (auto* edit = dynamic_cast<Edit*>(child.get()); edit && edit->max_length > 0)
+        auto* edit = dynamic_cast<Edit*>(child.get());
+        if (edit && edit->max_length > 0 && !dynamic_cast<TFigureEdit*>(edit))
             edit->length_of = TypedNameLength;
     }
 }

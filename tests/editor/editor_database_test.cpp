@@ -10,6 +10,7 @@
 
 #include "core/record_domains.h"
 #include "core/text_tables.h"
+#include "core/typed_figure.h"
 #include "game/headless_game.h"
 #include "platform/base/files.h"
 #include "season/new_game_setup.h"
@@ -382,6 +383,9 @@ TEST(EditorClubs, ANewClubIsCheckedFieldByField) {
         {[](NewClubFields& f) { f.capacity = "999"; }, range},
         {[](NewClubFields& f) { f.capacity = "120000"; }, range},
         {[](NewClubFields& f) { f.capacity = "99999999999999"; }, range},
+        {[](NewClubFields& f) { f.capacity = " 1 200 000 "; }, range},
+        {[](NewClubFields& f) { f.capacity = "12 00"; }, std::string(kFigureMisgroupedMessage)},
+        {[](NewClubFields& f) { f.capacity = "   "; }, "Capacidade do estádio não informada"},
         {[](NewClubFields& f) { f.state = kNoState; }, "Estado não informado"},
         {[](NewClubFields& f) { f.file_name = "EXISTE"; }, "Arquivo já existe, escolha outro nome"},
     };
@@ -603,6 +607,17 @@ TEST(EditorClubs, EditingKeepsEmptiedFieldsAndChecksCapacityAndState) {
         EXPECT_EQ(db.EditClub(0, c), range);
     }
     EXPECT_EQ(db.clubs()[0].club.capacity, 1000);
+    // A capacity is read as every figure box reads its figure: blanks around the digits and
+    // between its thousands are left out, and a box of blanks leaves the capacity as it was.
+    c.capacity = " 45 000 ";
+    EXPECT_EQ(db.EditClub(0, c), "");
+    EXPECT_EQ(db.clubs()[0].club.capacity, 45'000);
+    c.capacity = "   ";
+    EXPECT_EQ(db.EditClub(0, c), "");
+    EXPECT_EQ(db.clubs()[0].club.capacity, 45'000);
+    c.capacity = "45 00";
+    EXPECT_EQ(db.EditClub(0, c), kFigureMisgroupedMessage);
+    EXPECT_EQ(db.clubs()[0].club.capacity, 45'000);
 
     ClubChanges none;  // emptied boxes leave the club as it was
     const std::string before = EncodeClubFile(db.clubs()[0].club, db.clubs()[0].squad);

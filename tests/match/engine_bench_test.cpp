@@ -198,8 +198,11 @@ TEST(EngineBench, MatchCountsOutsideOneToOneHundredThousandAreRefused) {
         const char* text;
         int value;  // 0: refused
     };
+    // A count may be grouped in thousands, as the game writes its figures.
     const Case cases[] = {{"1", 1},
                           {" 250 ", 250},
+                          {"1 200", 1200},
+                          {"12 00", 0},
                           {"100000", 100000},
                           {"0", 0},
                           {"-5", 0},

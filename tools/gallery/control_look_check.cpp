@@ -54,6 +54,7 @@ constexpr std::string_view kClassNames[] = {
     "TButton",
     "TLabel",
     "TEdit",
+    "TFigureEdit",
     "TMemo",
     "TImage",
     "TShape",
@@ -75,6 +76,7 @@ constexpr std::string_view kClickable[] = {
     "TUiComboBox",   "TListBox",      "TListView",           "TReportGrid",
     "TCheckBox",     "TRadioButton",  "TMarkupCheckBox",     "TMarkupRadioButton",
     "TTrackBar",     "TScrollBox",    "TPageControl",        "TTabSheet",
+    "TFigureEdit",
 };
 
 constexpr std::string_view kPushButtons[] = {"TButton", "TSchemeButton", "TUiGlowButton"};

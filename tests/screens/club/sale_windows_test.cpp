@@ -23,6 +23,7 @@
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
 #include "season/human_involvement.h"
+#include "tests/screens/computer_auction.h"
 #include "tests/screens/drawn_letters.h"
 #include "tests/screens/painted_texts.h"
 #include "tests/screens/panel_texts.h"
@@ -64,26 +65,6 @@ class SaleWindowTest : public ::testing::Test {
         return form;
     }
     t_player& p() { return Game().players[player_]; }
-    // Only one computer club has the squad of a seller, and every computer player is listed.
-    int OneComputerSeller() {
-        GameData& data = Game();
-        int seller = -1;
-        for (int c = 0; c < ClubCount(data) && seller < 0; ++c)
-            if (!IsHumanManaged(data, c) && data.teams[c].squad_size >= 11) seller = c;
-        for (int c = 0; c < ClubCount(data); ++c)
-            if (!IsHumanManaged(data, c))
-                data.teams[c].squad_size = std::min(data.teams[c].squad_size, 25);
-        if (seller < 0) return -1;
-        t_team& s = data.teams[seller];
-        s.squad_size = 26;
-        s.available_players = 20;
-        for (int& count : s.position_counts) count = 3;
-        for (std::size_t i = 1; i < data.players.size(); ++i) {
-            const int team = data.players[i].team;
-            if (team >= 0 && !IsHumanManaged(data, team)) data.players[i].on_sale = 1;
-        }
-        return seller;
-    }
 
     std::unique_ptr<TestDriver> driver_;
     int user_ = -1, player_ = -1;
@@ -146,7 +127,7 @@ TEST_F(SaleWindowTest, ListingStopsAtTheSquadFloor) {
 TEST_F(SaleWindowTest, TwoHumanCoachesBidAndTheAuctionRunsToItsEnd) {
     Start(2);
     GameData& data = Game();
-    const int seller = OneComputerSeller();
+    const int seller = testing::OneComputerSeller();
     ASSERT_GE(seller, 0);
     const int first = data.game_state.human_clubs[0], second = data.game_state.human_clubs[1];
     for (int h : {first, second}) data.teams[h].cash = MoneyFromUnits(90'000'000);
@@ -187,7 +168,7 @@ TEST_F(SaleWindowTest, TwoHumanCoachesBidAndTheAuctionRunsToItsEnd) {
 // one: a bidder reads them.
 TEST_F(SaleWindowTest, TheAuctionCardShowsTheWholeFlagAndReadsCleanly) {
     Start(2);
-    ASSERT_GE(OneComputerSeller(), 0);
+    ASSERT_GE(testing::OneComputerSeller(), 0);
     for (const int h : Game().game_state.human_clubs)
         if (h >= 0) Game().teams[h].cash = MoneyFromUnits(90'000'000);
     // Every flag a picture larger than its place, each quarter of its own colour.
@@ -305,7 +286,7 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
     const std::string widest_club =
         testing::SampleClubNamesWidestFirst(Font{"Arial", 9, fsBold, clBlack}).front();
     Start(1);
-    ASSERT_GE(OneComputerSeller(), 0);
+    ASSERT_GE(testing::OneComputerSeller(), 0);
     GameData& data = Game();
     t_team& bidder = data.teams[user_];
     const struct {
@@ -432,7 +413,7 @@ TEST_F(SaleWindowTest, SellsThePlayerInAnAuctionToTheOtherCoach) {
 TEST_F(SaleWindowTest, RoundCloseHandOverHoldsAsManyAuctionsAsItAskedFor) {
     Start(1);
     GameData& data = Game();
-    ASSERT_GE(OneComputerSeller(), 0);
+    ASSERT_GE(testing::OneComputerSeller(), 0);
     data.teams[user_].cash = MoneyFromUnits(90'000'000);
     data.auction_count = 2;
     ConnectGameWindows();

@@ -56,9 +56,13 @@ TEST_F(StadiumWindows, AnExpansionIsQuotedPaidAndShownInProgress) {
             Ask("6001");
             EXPECT_NE(d_.Text("Label1").find("Nossos engenheiros"), std::string::npos);
             EXPECT_FALSE(d_.Get("btconstruir").Visible());
-            Ask("abc", "-3");
+            Ask("", "");
             EXPECT_EQ(d_.Text("Label1"), "");
             EXPECT_FALSE(d_.Get("btconstruir").Visible()) << "nothing asked, no budget";
+            // A box that holds no figure is named, not taken for no seats.
+            Ask("2000", "-3");
+            EXPECT_EQ(d_.Text("Label1"), "Camarotes: Digite apenas algarismos");
+            EXPECT_FALSE(d_.Get("btconstruir").Visible());
             Ask("2000");
             ASSERT_TRUE(d_.Get("btconstruir").Visible());
             // The budget and the date the work ends, a blank after each colon.

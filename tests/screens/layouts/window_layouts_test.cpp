@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,8 +51,11 @@ TEST(WindowLayouts, TheCompetitionWindowsKeepTheirFixedDesign) {
     const struct {
         std::string_view name;
         int width, height;
-    } fixed[] = {{"Form36", 798, 568}, {"Form63", 560, 552}, {"Form70", 635, 464},
-                 {"Form35", 800, 580}, {"Form69", 800, 560}};
+    } fixed[] = {{"Form36", 798, 568},
+                 {"Form63", 560, 552},
+                 {"Form70", 635, 464},
+                 {"Form35", 800, 580},
+                 {"Form69", 800, 560}};
     for (const auto& f : fixed) {
         SCOPED_TRACE(f.name);
         const WindowLayout* found = nullptr;
@@ -123,12 +127,14 @@ TEST(WindowLayouts, EveryCaptionAndMessageIsWrittenWithoutSlips) {
 }
 
 // Every edit box of every window is placed here: a name box with the characters its record
-// keeps, or a box for a number or a search. A name box takes no more than its record keeps, so
-// that what is typed is never cut without a word; a box of figures the headless coaches type
-// takes the digits of the bound they share with it; a box no row places fails the test until
-// it is placed.
+// keeps, a search, or a figure box. A name box takes no more than its record keeps, so that what
+// is typed is never cut without a word; a figure box is one ("TFigureEdit"), so that it counts
+// its length and reads what is typed as a figure, never as a name; a box of figures the headless
+// coaches type takes the digits of the bound they share with it; a box no row places fails the
+// test until it is placed.
 TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
-    constexpr std::size_t kNoName = 0;
+    constexpr std::size_t kSearch = 0;
+    constexpr std::size_t kFigure = std::numeric_limits<std::size_t>::max();
     constexpr std::size_t kClubName = decltype(t_club_file_record::full_name)::kCapacity;
     constexpr std::size_t kShortName = decltype(t_club_file_record::short_name)::kCapacity;
     constexpr std::size_t kClubCoach = decltype(t_club_file_record::coach_name)::kCapacity;
@@ -144,7 +150,7 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
     static_assert(kPlayerNameKept <= decltype(t_player::name)::kCapacity);
     const struct {
         std::string_view window, box;
-        std::size_t kept;  // kNoName for a box of numbers or a search
+        std::size_t kept;  // or kSearch, kFigure
     } boxes[] = {
         {"Form48", "Edit1", decltype(t_player::name)::kCapacity},  // the retiree's successor
         {"Form90", "Edit1", decltype(t_saved_tactic::name)::kCapacity},
@@ -157,31 +163,31 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
         {"Form7", "Edit3", kClubCoach},
         {"Form7", "Edit5", kStadium},
         {"Form7", "Edit4", kFileName},
-        {"Form7", "Edit6", kNoName},  // capacity
+        {"Form7", "Edit6", kFigure},  // capacity
         {"Form4", "Edit1", kClubName},
         {"Form4", "Edit2", kShortName},
         {"Form4", "Edit3", kClubCoach},
         {"Form4", "Edit4", kStadium},
-        {"Form4", "Edit6", kNoName},
+        {"Form4", "Edit6", kFigure},
         {"Form5", "Edit1", kPlayerNameKept},
         {"Form6", "Edit1", kPlayerNameKept},
         {"Form73", "Edit3", kNationalCoach},
-        {"Form3", "Edit1", kNoName},  // the editor's searches
-        {"Form3", "Edit2", kNoName},
-        {"Form79", "Edit1", kNoName},
-        {"Form27", "Edit1", kNoName},
-        {"Form77", "Edit1", kNoName},
-        {"Form24", "Edit1", kNoName},  // money and numbers
-        {"Form44", "Edit1", kNoName},
-        {"Form44", "Edit2", kNoName},
-        {"Form23", "Edit1", kNoName},
-        {"Form60", "Edit1", kNoName},
-        {"Form10", "Editg", kNoName},
-        {"Form10", "Edita", kNoName},
-        {"Form10", "Editc", kNoName},
-        {"Form10", "Editcm", kNoName},
-        {"form89", "Edit1", kNoName},
-        {"form89", "Edit2", kNoName},
+        {"Form3", "Edit1", kSearch},  // the editor's searches
+        {"Form3", "Edit2", kSearch},
+        {"Form79", "Edit1", kSearch},
+        {"Form27", "Edit1", kSearch},
+        {"Form77", "Edit1", kSearch},
+        {"Form24", "Edit1", kFigure},  // money and numbers
+        {"Form44", "Edit1", kFigure},
+        {"Form44", "Edit2", kFigure},
+        {"Form23", "Edit1", kFigure},
+        {"Form60", "Edit1", kFigure},
+        {"Form10", "Editg", kFigure},
+        {"Form10", "Edita", kFigure},
+        {"Form10", "Editc", kFigure},
+        {"Form10", "Editcm", kFigure},
+        {"form89", "Edit1", kFigure},
+        {"form89", "Edit2", kFigure},
     };
     // The boxes whose figures the headless coaches type too: as many digits as their bound.
     const struct {
@@ -196,7 +202,7 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
     std::set<std::pair<std::string_view, std::string_view>> found;
     for (const WindowLayout* layout : EveryWindowLayout())
         for (const LayoutControl& control : layout->controls) {
-            if (control.class_name != "TEdit") continue;
+            if (control.class_name != "TEdit" && control.class_name != "TFigureEdit") continue;
             const auto key = std::pair(layout->name, control.name);
             found.insert(key);
             SCOPED_TRACE(std::string(layout->name) + "." + std::string(control.name));
@@ -207,6 +213,7 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
                 ADD_FAILURE() << "an edit box no row places: a name box or a box of numbers?";
                 continue;
             }
+            EXPECT_EQ(control.class_name, row->kept == kFigure ? "TFigureEdit" : "TEdit");
             int max_length = 0;
             for (const LayoutProperty& p : control.properties)
                 if (p.name == "MaxLength")
@@ -218,7 +225,7 @@ TEST(WindowLayouts, EveryNameBoxTakesNoMoreThanItsRecordKeeps) {
                 EXPECT_EQ(static_cast<std::size_t>(max_length),
                           std::to_string(figure->largest).size());
             }
-            if (row->kept == kNoName) continue;
+            if (row->kept == kSearch || row->kept == kFigure) continue;
             EXPECT_GT(max_length, 0) << "a name box that takes any length";
             EXPECT_LE(static_cast<std::size_t>(max_length), row->kept);
         }
