@@ -220,6 +220,8 @@ void HeadlessGame::TakeHumanTurns() {
                     // hands the turn on after "Se demitir".
                     if (TakeClubDecisions(data, *windows_.decisions, windows_)) {
                         --coach_turn_.human_turn;
+                        // His moves before he left reach the sides sent out all the same.
+                        if (checking_) NoteTurnTaken(data, committed_, moved_today_);
                         continue;
                     }
                     if (after_moves_) after_moves_(coach_turn_.human_turn);
