@@ -176,6 +176,10 @@ class GameData {
     // clean-up served before the kick-off: out of today's matches, though their records no
     // longer say so once it is done.
     std::vector<std::int32_t> served_bans;
+    // Whether a player may hold a mark of a move between two human clubs (t_player::
+    // moved_this_round) that a new day must clear: set by every such move, and by a new game
+    // or a load, whose players' marks come with them.
+    bool move_marks_set = true;
     // The fixtures dated `day`, as kept by TodaysFixtures (match/day_setup.h): the first
     // `scanned` fixtures of the table at `table` looked at.
     struct DayFixtures {

@@ -39,6 +39,15 @@ int MendCommittedLineup(GameData& data, int team) {
     t_match_strength* record = StrengthAt(index);
     if (!record) return 0;
     const t_match_strength committed = *record;
+    // Most sides sent out lose nobody: every player still at the club and not moved today is
+    // one the list takes back as he stands.
+    auto as_sent = [&](int p) {
+        const t_player* player = PlayerAt(p);
+        return p <= 0 || (player && player->team == team && !MovedToday(*player));
+    };
+    if (std::all_of(std::begin(committed.players), std::end(committed.players), as_sent) &&
+        std::all_of(std::begin(committed.bench), std::end(committed.bench), as_sent))
+        return 0;
     // The side as the coach's list would take it now: whoever left the club, and whoever came
     // back to it from another coach's club today, loses his shirt; the rest keep theirs.
     HumanLineup lineup(data, team, IsNationalTeam(data, team));

@@ -117,8 +117,10 @@ namespace {
 
 // A move between two human coaches' clubs holds the player out of his new club's side for the
 // rest of the day (MovedToday); a move to or from a computer club does not.
-void MarkMoveBetweenCoaches(const GameData& data, t_player& p, int from, int to) {
-    if (IsHumanManaged(data, from) && IsHumanManaged(data, to)) p.moved_this_round = 1;
+void MarkMoveBetweenCoaches(GameData& data, t_player& p, int from, int to) {
+    if (!IsHumanManaged(data, from) || !IsHumanManaged(data, to)) return;
+    p.moved_this_round = 1;
+    data.move_marks_set = true;
 }
 
 // The move for a fee; a buyer who is paid back at once (a sale of the user club's) is not
@@ -190,6 +192,9 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
 }
 
 void ClearMoveMarks(GameData& data) {
+    // Most days no coach takes a player from another: nothing to visit.
+    if (!data.move_marks_set) return;
+    data.move_marks_set = false;
     for (int team = 0; team < static_cast<int>(data.teams.size()); ++team)
         for (const int i : data.PlayersOf(team))
             if (std::uint8_t& mark = data.players[static_cast<std::size_t>(i)].moved_this_round)

@@ -36,7 +36,8 @@ void SellPlayer(GameData& data, int player, int buyer, std::int64_t price, bool 
 int BuyReplacementPlayer(GameData& data, int buyer, int position, int strength, int limit);
 
 // A new day begins: no move of an earlier day holds a player out of his club's side any more
-// (a loan ended at the season's change included). Visits the players at a team.
+// (a loan ended at the season's change included). Visits the players at a team, and only when
+// a move between two human clubs has marked one since the last time (GameData::move_marks_set).
 void ClearMoveMarks(GameData& data);
 
 bool IsMajorEuropeanLeague(int country);
