@@ -279,12 +279,13 @@ struct Outcome {
     std::string told;      // the messages and the words beside the box once the button is pressed
     std::string before;    // the state the button changes, before it is pressed
     std::string after;     // and after
+    std::string cut;       // the words beside the box whose letters reach past their label
     bool operator==(const Outcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << (o.enabled ? "enabled" : "grey") << " | said: " << o.said << " | told: " << o.told
-               << " | before: " << o.before << " | after: " << o.after;
+               << " | before: " << o.before << " | after: " << o.after << " | cut: " << o.cut;
 }
 
 class FigureBoxes : public ::testing::Test {
@@ -297,10 +298,11 @@ class FigureBoxes : public ::testing::Test {
     }
 
     // With `png`, the window as it answered is written there for a person to look at.
-    static Outcome Type(const FigureBox& box, std::string_view typed, const std::string& png = {}) {
+    static Outcome Type(const FigureBox& box, std::string_view typed, const std::string& png = {},
+                        std::pair<int, int> screen = {1024, 768}) {
         box.start();
         SeedRandom(7);
-        TestDriver d(1024, 768);
+        TestDriver d(screen.first, screen.second);
         Form& form = box.open(d);
         form.Show();
         d.Pump();
@@ -313,6 +315,7 @@ class FigureBoxes : public ::testing::Test {
         Outcome o;
         o.enabled = button.Enabled();
         o.said = Notes(form, box);
+        o.cut = CutNotes(form, box);
         o.before = box.state(form);
         if (box.pressed) {
             // Message boxes are read and closed; the contract's counter-demand is refused.
@@ -331,12 +334,27 @@ class FigureBoxes : public ::testing::Test {
             d.backend().on_idle = nullptr;
             for (const std::string& m : d.Messages()) o.told += "message: " + m + "; ";
             o.told += Notes(form, box);
+            o.cut += CutNotes(form, box);
         }
         o.after = box.state(form);
         if (!png.empty()) d.SavePng(png);
         form.Release();
         d.Pump();
         return o;
+    }
+
+    // The words beside the box as drawn: the letters of each shown note inside its label.
+    static std::string CutNotes(Form& form, const FigureBox& box) {
+        std::string s;
+        for (std::string_view name : box.notes) {
+            auto* note = dynamic_cast<TMarkupLabel*>(&ControlNamed<Control>(form, name));
+            if (!note || !note->Showing() || ShownText(*note).empty()) continue;
+            const Rect ink = note->TextInk();
+            if (ink.left < 0 || ink.top < 0 || ink.right > note->Width() ||
+                ink.bottom > note->Height())
+                s += std::string(name) + ": " + ShownText(*note) + "; ";
+        }
+        return s;
     }
 
     static std::string Notes(Form& form, const FigureBox& box) {
@@ -387,26 +405,35 @@ TEST_F(FigureBoxes, BlanksAroundAFigureAndBetweenItsThousandsChangeNothing) {
 }
 
 // A text that is no figure is refused in words, beside the box or in a message once the button
-// is pressed, and changes nothing; whatever is typed, a grey button has its reason beside it.
+// is pressed, drawn whole at every screen size, and changes nothing; whatever is typed, a grey
+// button has its reason beside it.
 TEST_F(FigureBoxes, WhatIsNoFigureIsRefusedInWordsAndNoButtonGreysSilently) {
     const std::string_view refused[] = {"12 00", "1.200", "abc", "-5"};
     const std::string_view others[] = {"", "   ", "0", "1 200"};
+    const std::pair<int, int> screens[] = {
+        {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
     for (const FigureBox& box : EveryFigureBoxTried()) {
-        for (std::string_view typed : refused) {
-            SCOPED_TRACE(std::string(box.window) + "." + std::string(box.box) + " \"" +
-                         std::string(typed) + "\"");
-            const std::string png =
-                "figure_refused_" + std::string(box.window) + "_" + std::string(box.box) + ".png";
-            const Outcome o = Type(box, typed, typed == refused[0] ? png : "");
-            EXPECT_TRUE(!o.said.empty() || !o.told.empty()) << "refused without a word: " << o;
-            EXPECT_EQ(o.after, o.before) << o;
-            EXPECT_TRUE(o.enabled || !o.said.empty()) << "grey without a word: " << o;
-        }
+        for (std::string_view typed : refused)
+            for (const auto& screen : screens) {
+                SCOPED_TRACE(std::string(box.window) + "." + std::string(box.box) + " \"" +
+                             std::string(typed) + "\" at " + std::to_string(screen.first) + "x" +
+                             std::to_string(screen.second));
+                const std::string png = "figure_refused_" + std::string(box.window) + "_" +
+                                        std::string(box.box) + "_" +
+                                        std::to_string(screen.first) + ".png";
+                const Outcome o = Type(box, typed, typed == refused[0] ? png : "", screen);
+                EXPECT_TRUE(!o.said.empty() || !o.told.empty())
+                    << "refused without a word: " << o;
+                EXPECT_EQ(o.after, o.before) << o;
+                EXPECT_TRUE(o.enabled || !o.said.empty()) << "grey without a word: " << o;
+                EXPECT_EQ(o.cut, "") << o;
+            }
         for (std::string_view typed : others) {
             SCOPED_TRACE(std::string(box.window) + "." + std::string(box.box) + " \"" +
                          std::string(typed) + "\"");
             const Outcome o = Type(box, typed);
             EXPECT_TRUE(o.enabled || !o.said.empty()) << "grey without a word: " << o;
+            EXPECT_EQ(o.cut, "") << o;
         }
     }
 }
