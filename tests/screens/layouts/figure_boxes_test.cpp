@@ -419,11 +419,10 @@ TEST_F(FigureBoxes, WhatIsNoFigureIsRefusedInWordsAndNoButtonGreysSilently) {
                              std::string(typed) + "\" at " + std::to_string(screen.first) + "x" +
                              std::to_string(screen.second));
                 const std::string png = "figure_refused_" + std::string(box.window) + "_" +
-                                        std::string(box.box) + "_" +
-                                        std::to_string(screen.first) + ".png";
+                                        std::string(box.box) + "_" + std::to_string(screen.first) +
+                                        ".png";
                 const Outcome o = Type(box, typed, typed == refused[0] ? png : "", screen);
-                EXPECT_TRUE(!o.said.empty() || !o.told.empty())
-                    << "refused without a word: " << o;
+                EXPECT_TRUE(!o.said.empty() || !o.told.empty()) << "refused without a word: " << o;
                 EXPECT_EQ(o.after, o.before) << o;
                 EXPECT_TRUE(o.enabled || !o.said.empty()) << "grey without a word: " << o;
                 EXPECT_EQ(o.cut, "") << o;
