@@ -11,6 +11,15 @@
 namespace kv {
 namespace {
 
+// Whether `keeps` holds of every player of the record, starters and substitutes (empty places
+// aside).
+template <class Keeps>
+bool KeepsEveryPlayer(const t_match_strength& record, Keeps keeps) {
+    auto kept = [&](int p) { return p <= 0 || keeps(p); };
+    return std::all_of(std::begin(record.players), std::end(record.players), kept) &&
+           std::all_of(std::begin(record.bench), std::end(record.bench), kept);
+}
+
 bool Holds(const t_match_strength& record, int player) {
     return std::find(std::begin(record.players), std::end(record.players), player) !=
                std::end(record.players) ||
@@ -41,21 +50,17 @@ int MendCommittedLineup(GameData& data, int team) {
     const t_match_strength committed = *record;
     // Most sides sent out lose nobody: every player still at the club and not moved today is
     // one the list takes back as he stands.
-    auto as_sent = [&](int p) {
-        const t_player* player = PlayerAt(p);
-        return p <= 0 || (player && player->team == team && !MovedToday(*player));
-    };
-    if (std::all_of(std::begin(committed.players), std::end(committed.players), as_sent) &&
-        std::all_of(std::begin(committed.bench), std::end(committed.bench), as_sent))
+    if (KeepsEveryPlayer(committed, [&](int p) {
+            const t_player* player = PlayerAt(p);
+            return player && player->team == team && !MovedToday(*player);
+        }))
         return 0;
     // The side as the coach's list would take it now: whoever left the club, and whoever came
     // back to it from another coach's club today, loses his shirt; the rest keep theirs.
     HumanLineup lineup(data, team, IsNationalTeam(data, team));
     lineup.TakeFrom(committed);
     auto stays = [&](int p) { return p <= 0 || lineup.FindShirtOfPlayer(p) > 0; };
-    if (std::all_of(std::begin(committed.players), std::end(committed.players), stays) &&
-        std::all_of(std::begin(committed.bench), std::end(committed.bench), stays))
-        return 0;
+    if (KeepsEveryPlayer(committed, stays)) return 0;
 
     for (int& p : record->bench)
         if (!stays(p)) {

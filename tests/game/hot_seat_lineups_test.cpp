@@ -134,6 +134,21 @@ class OnTheSeededDays : public ::testing::TestWithParam<Param> {
         days_ = nullptr;
     }
     static inline Days* days_ = nullptr;
+
+    // The seeded game at the opening of the day of `kind`, its coaches' clubs given the money to
+    // buy whom they want. `opened` stays false when there is no such day (a failure) or the
+    // third coach's club is wanted and does not play that day (the case is skipped).
+    static void OpenDay(int kind, bool third, bool& opened) {
+        ASSERT_NE(days_, nullptr);
+        ASSERT_TRUE(days_->count(kind)) << "no such day in the seeded game";
+        const Day& day = days_->at(kind);
+        if (third && !day.third_plays) GTEST_SKIP() << "the third club does not play that day";
+        ASSERT_TRUE(LoadGameFromBytes(day.bytes, kName).loaded);
+        GameData& data = Game();
+        for (const int club : data.game_state.human_clubs)
+            if (club >= 0) data.teams[club].cash = MoneyFromUnits(500'000'000);
+        opened = true;
+    }
 };
 
 class HotSeatLineups : public OnTheSeededDays<Case> {};
@@ -161,14 +176,10 @@ int Chosen(const t_match_strength& r, Place place) {
 
 TEST_P(HotSeatLineups, ASideLosesOnlyWhoLeftAndTheBuyerDoesNotFieldHim) {
     const Case& c = GetParam();
-    ASSERT_NE(days_, nullptr);
-    ASSERT_TRUE(days_->count(c.kind)) << "no such day in the seeded game";
-    const Day& day = days_->at(c.kind);
-    if (c.chain && !day.third_plays) GTEST_SKIP() << "the third club does not play that day";
-    ASSERT_TRUE(LoadGameFromBytes(day.bytes, kName).loaded);
+    bool opened = false;
+    OpenDay(c.kind, c.chain, opened);
+    if (!opened) return;
     GameData& data = Game();
-    for (const int club : data.game_state.human_clubs)
-        if (club >= 0) data.teams[club].cash = MoneyFromUnits(500'000'000);
 
     AutomaticWindows windows;
     CoachTurn turn;
@@ -356,15 +367,11 @@ class HotSeatSameDay : public OnTheSeededDays<SameDayCase> {};
 
 TEST_P(HotSeatSameDay, TheFirstSideKicksOffWithElevenAndNobodyWhoMovedThatDay) {
     const SameDayCase& c = GetParam();
-    ASSERT_NE(days_, nullptr);
-    ASSERT_TRUE(days_->count(c.kind)) << "no such day in the seeded game";
-    const Day& day = days_->at(c.kind);
-    if (c.third && !day.third_plays) GTEST_SKIP() << "the third club does not play that day";
-    ASSERT_TRUE(LoadGameFromBytes(day.bytes, kName).loaded);
+    bool opened = false;
+    OpenDay(c.kind, c.third, opened);
+    if (!opened) return;
     Scene scene(Game());
     GameData& data = scene.data;
-    for (const int club : data.game_state.human_clubs)
-        if (club >= 0) data.teams[club].cash = MoneyFromUnits(500'000'000);
     ASSERT_TRUE(OpenMainWindow(data, scene.turn, scene.windows, data.opening_main_window != 0));
     scene.a = scene.user();
     if (c.moves) c.moves(scene);
