@@ -26,12 +26,22 @@ inline bool MovedToday(const t_player& p) {
     return p.moved_this_round != 0;
 }
 
+// Whether today's move keeps the player out of a side: out of his club's, never out of a national
+// side's, which calls him up whichever club he plays for. Every line-up, the coach's list and the
+// computer's, the mend and the checks ask it.
+inline bool HeldOutByTodaysMove(bool moved_today, bool national) {
+    return moved_today && !national;
+}
+inline bool HeldOutByTodaysMove(const t_player& p, bool national) {
+    return HeldOutByTodaysMove(MovedToday(p), national);
+}
+
 // Whether a coach may put the player on a shirt today: available, and for a club (not a
 // national team) neither moved today nor out of contract. The line-up list, the mend of a side
 // sent out and the kick-off's check all count with it.
 inline bool SelectableToday(const t_player& p, int kind, TDateTime today, bool national) {
-    if (!IsPlayerAvailable(p, kind, today)) return false;
-    return national || (!MovedToday(p) && !(p.contract_end < today));
+    if (!IsPlayerAvailable(p, kind, today) || HeldOutByTodaysMove(p, national)) return false;
+    return national || !(p.contract_end < today);
 }
 
 // The one picture code every squad list shows for a player's condition in a kind: 0

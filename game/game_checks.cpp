@@ -256,6 +256,10 @@ std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedS
         const std::string match = TeamName(data, m.team[0]) + " x " + TeamName(data, m.team[1]);
         for (int side = 0; side < 2; ++side) {
             const int team = m.team[side];
+            const bool national = IsNationalTeam(data, team);
+            auto held_out = [&](int p) {
+                return HeldOutByTodaysMove(moved_today.count(p) != 0, national);
+            };
             std::vector<int> players;
             for (const int p : m.lineup[side])
                 if (p > 0) players.push_back(p);
@@ -268,7 +272,7 @@ std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedS
                 if (at != team)
                     return Broken(match, ": o jogador ", p, " entrou pelo ", TeamName(data, team),
                                   " sendo do ", TeamName(data, at));
-                if (moved_today.count(p))
+                if (held_out(p))
                     return Broken(match, ": o jogador ", p, " entrou em campo no dia em que ",
                                   "mudou de clube");
                 if (!fielded.insert(p).second)
@@ -287,7 +291,7 @@ std::string CheckKickOffSides(const GameData& data, const std::vector<CommittedS
                 const auto still_had = std::count_if(
                     std::begin(sent.record.players), std::end(sent.record.players), [&](int p) {
                         return p > 0 && InTable(data.players, p) && data.players[p].team == team &&
-                               !moved_today.count(p);
+                               !held_out(p);
                     });
                 if (static_cast<std::size_t>(still_had) > starters)
                     return Broken(match, ": o ", TeamName(data, team), " começou com ", starters,
@@ -319,7 +323,7 @@ OutCause WhyOut(const GameData& data, int player, bool human_led, bool national,
     if (p.injured_until > TodayDate(data)) return OutCause::kInjured;
     if (served.count(player) || !IsPlayerAvailable(p, data.game_state.match_kind, TodayDate(data)))
         return OutCause::kSuspended;
-    if (moved_today.count(player)) return OutCause::kMovedToday;
+    if (HeldOutByTodaysMove(moved_today.count(player) != 0, national)) return OutCause::kMovedToday;
     if (human_led && !national && p.contract_end < TodayDate(data)) return OutCause::kContractOver;
     return OutCause::kLeftOut;
 }

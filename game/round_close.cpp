@@ -12,6 +12,7 @@
 #include "match/computer_lineups.h"
 #include "match/lineup_strength.h"
 #include "match/match_day_helpers.h"
+#include "season/calendar.h"
 #include "season/calendar_advance.h"
 #include "season/club_upkeep.h"
 #include "season/coach_dismissals.h"
@@ -262,7 +263,7 @@ NextScreen StartNextPlayDay(GameData& data) {
     t_game_state& gs = data.game_state;
     gs.match_kind = AdvanceDay(data);
     if (gs.match_kind == kSeasonOver) return NextScreen::kSeasonReview;
-    ReturnLoanedPlayers(data, TodayDate(data));
+    ReturnLoansAtDaysOpening(data, PreviousSeasonLastDate(data));
     CompleteStadiumWorks(data);
     // The season change counted every squad with no kind set, so nobody was available.
     for (int club = 0; club < ClubLimit(data); ++club) CountSquad(data, club);
@@ -276,12 +277,13 @@ NextScreen StartNextPlayDay(GameData& data) {
 RoundCloseResult CloseRound(GameData& data, GameWindows& windows) {
     t_game_state& gs = data.game_state;
     const int closed_kind = gs.match_kind;
+    const TDateTime closed_date = TodayDate(data);
     int next_kind = AdvanceDay(data);
     if (next_kind >= 1000) {
         if (next_kind == dtRestDay) FullEnergyForAll(data);
         next_kind = AdvanceDay(data);
     }
-    ReturnLoanedPlayers(data, TodayDate(data));
+    ReturnLoansAtDaysOpening(data, closed_date);
     CompleteStadiumWorks(data);
     switch (closed_kind) {
         case ckStateChampionship:

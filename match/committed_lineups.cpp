@@ -50,9 +50,10 @@ int MendCommittedLineup(GameData& data, int team) {
     const t_match_strength committed = *record;
     // Most sides sent out lose nobody: every player still at the club and not moved today is
     // one the list takes back as he stands.
+    const bool national = IsNationalTeam(data, team);
     if (KeepsEveryPlayer(committed, [&](int p) {
             const t_player* player = PlayerAt(p);
-            return player && player->team == team && !MovedToday(*player);
+            return player && player->team == team && !HeldOutByTodaysMove(*player, national);
         }))
         return 0;
     // The side as the coach's list would take it now: whoever left the club, and whoever came

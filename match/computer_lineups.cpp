@@ -327,6 +327,7 @@ void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
     // The squad's available players are counted in the pass that makes them candidates.
     const int kind = CurrentMatchKind();
     const double today = TodaysDate();
+    const bool national = IsNationalTeam(gd, team);
     int available = 0;
     std::vector<t_lineup_candidate>& candidates = gd.lineup_candidates;
     candidates.clear();
@@ -338,7 +339,7 @@ void LineUpAndMaybeCleanUp(int team, int clean_up_kind) {
         const bool is_available = IsPlayerAvailable(p, kind, today);
         // A player who came from one coach's club to another's today plays from the next match
         // on, also for a club whose coach has left it since (its line-up is the computer's).
-        const bool moved_today = MovedToday(p);
+        const bool moved_today = HeldOutByTodaysMove(p, national);
         if (clean_up) {
             CleanUpAllButStrength(p, i, clean_up_kind, gd.served_bans);
             strength_out_of_range |= static_cast<unsigned>(p.strength - 1) > 99u;

@@ -424,7 +424,8 @@ bool HumanLineup::MayTake(int player) const {
     const LineupRowState state = StateOf(player);
     if (Selectable(state)) return true;
     // Of the rows the list does not let a coach choose, only a contract run out is taken.
-    return state == LineupRowState::kNotSelectable && !MovedToday(data_.players[player]);
+    return state == LineupRowState::kNotSelectable &&
+           !HeldOutByTodaysMove(data_.players[player], national_);
 }
 
 void HumanLineup::TakeFrom(const t_match_strength& record) {

@@ -19,6 +19,11 @@ int YearOf(const GameData& data) {
     return SeasonYear(data.game_state.season);
 }
 
+// A season's calendar runs from the first of January of its year, one entry a day.
+TDateTime CalendarStart(int year) {
+    return EncodeDate(year, 1, 1);
+}
+
 int YearRemainder(const GameData& data) {
     return ((YearOf(data) % 4) + 4) % 4;
 }
@@ -98,7 +103,7 @@ bool LeagueCupHasExtraRound(const GameData& data, const t_league_config& config)
 }
 
 void BuildSeasonCalendar(GameData& data) {
-    const double first = EncodeDate(YearOf(data), 1, 1);
+    const double first = CalendarStart(YearOf(data));
     for (int d = 1; d <= kCalendarDays; ++d) {
         t_calendar_day& day = data.calendar[d - 1];
         day.day = d;
@@ -138,6 +143,10 @@ void AssignCompetitionDays(GameData& data) {
     } else {
         lay_out(kSlots10);
     }
+}
+
+TDateTime PreviousSeasonLastDate(const GameData& data) {
+    return CalendarStart(SeasonYear(data.game_state.season - 1)) + (kCalendarDays - 1);
 }
 
 }  // namespace kv

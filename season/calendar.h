@@ -3,6 +3,8 @@
 // the season's year. Laid out from a fixed sequence of weekday slots, so a competition
 // that is switched off keeps its days and every other one keeps its dates.
 
+#include "core/dates.h"
+
 namespace kv {
 
 struct GameData;
@@ -21,6 +23,9 @@ bool LeagueCupHasExtraRound(const GameData& data, const t_league_config& config)
 
 // Rebuilds the whole calendar of the current season from the season number and the switches.
 void BuildSeasonCalendar(GameData& data);
+
+// The date of the previous season's last calendar day, the last day its round close visited.
+TDateTime PreviousSeasonLastDate(const GameData& data);
 
 // Gives the first free day of the weekday (1 Sunday .. 7 Saturday) after the last used
 // day the type; returns its 1-based number, -1 when none is left.

@@ -1,5 +1,6 @@
 #include "season/loans.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/field_readers.h"
@@ -21,12 +22,14 @@ bool StillOnLoan(const GameData& data, int player) {
            data.players[player].team >= 0;
 }
 
-void BringHome(GameData& data, t_loan& loan, int contract_days) {
+void BringHome(GameData& data, t_loan& loan, int contract_days, bool todays_move = true) {
     const int player = loan.player;
     loan.player = -1;
     if (!StillOnLoan(data, player) || !InTable(data.teams, loan.owner)) return;
     MovePlayerOnLoan(data, player, loan.owner, TodayDate(data) + contract_days);
     data.players[player].loan_status = 0;
+    // The day's opening cleared every mark before the loans come home: only this move's is left.
+    if (!todays_move) data.players[player].moved_this_round = 0;
 }
 
 // A player away with his national team is still on loan: he comes home when the call-up ends.
@@ -51,7 +54,7 @@ void TellHeldByBorrower(GameData& data, const t_loan& loan) {
             AddNewsItem(data, club, neLoanEnded, variant, loan.player, 0, 0);
 }
 
-void EndDueLoan(GameData& data, std::size_t entry, bool tell) {
+void EndDueLoan(GameData& data, std::size_t entry, bool tell, bool todays_move = true) {
     t_loan& loan = data.loans[entry];
     if (!StillOnLoan(data, loan.player)) {
         loan.player = -1;
@@ -68,7 +71,7 @@ void EndDueLoan(GameData& data, std::size_t entry, bool tell) {
         if (tell) AddNewsItem(data, loan.owner, neLoanEnded, 0, loan.player, -1, 0);
         return;
     }
-    BringHome(data, loan, 120);
+    BringHome(data, loan, 120, todays_move);
 }
 
 }  // namespace
@@ -96,6 +99,19 @@ int FindOpenLoan(const GameData& data, int player) {
 void ReturnLoanedPlayers(GameData& data, TDateTime date, bool tell) {
     for (std::size_t i = 0; i < data.loans.size(); ++i)
         if (LoanDue(data, data.loans[i], date)) EndDueLoan(data, i, tell);
+}
+
+bool LoanEndIsTodaysMove(TDateTime end_date, TDateTime last_visited, TDateTime today) {
+    const double due = std::floor(end_date);
+    return !(due > std::floor(last_visited) && due < std::floor(today));
+}
+
+void ReturnLoansAtDaysOpening(GameData& data, TDateTime last_visited) {
+    const TDateTime today = TodayDate(data);
+    for (std::size_t i = 0; i < data.loans.size(); ++i)
+        if (LoanDue(data, data.loans[i], today))
+            EndDueLoan(data, i, true,
+                       LoanEndIsTodaysMove(data.loans[i].end_date, last_visited, today));
 }
 
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date) {

@@ -33,6 +33,16 @@ void ReturnLoanedPlayers(GameData& data, TDateTime date, bool tell = true);
 // The same for one player: the end of a call-up brings him home when his loan ran out.
 void ReturnLoanedPlayer(GameData& data, int player, TDateTime date);
 
+// Whether a loan ended at a day's opening, before any coach's turn, is a move of today, which
+// holds its player out of his club's side until its next match day (MovedToday). One that fell
+// due on a day the game passed over, after `last_visited` (the last day whose due loans were
+// ended) and before today, brought him home on that day: a day of the break between two seasons,
+// or one without matches. One due today, or held past its end by a squad, comes home today.
+bool LoanEndIsTodaysMove(TDateTime end_date, TDateTime last_visited, TDateTime today);
+
+// ReturnLoanedPlayers at the opening of today, the day after `last_visited`'s matches.
+void ReturnLoansAtDaysOpening(GameData& data, TDateTime last_visited);
+
 // Whether the player's loan may end at once: he is out on one, his owner has room for him and
 // the borrower keeps a league club's 11 players without him.
 enum class CancelLoanCheck { kAllowed, kNotOnLoan, kOwnerFull, kBorrowerShort };

@@ -495,7 +495,7 @@ void TForm87::FillSquadList() {
             status_hint = "Jogador contundido";
         else if (p.yellow_cards[kind] >= 3 || p.suspension[kind] >= 1)
             status_hint = "Suspenso para este jogo";
-        else if (MovedToday(p))
+        else if (HeldOutByTodaysMove(p, national_))
             status_hint = "Disponível só no próximo jogo";
         grid.GetCellByVariant("status", row).SetHint(status_hint);
         set("gcstatus", std::string(1, static_cast<char>(r.state)));

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <span>
@@ -569,6 +572,125 @@ TEST(HotSeatSeasonChange, ALoanEndedAtTheSeasonsChangeHoldsNobodyOutOfTheFirstMa
     EXPECT_EQ(game.broken_invariant(), "");
 }
 
+// A loan between two coaches' clubs due on a day the game passes over, in the break between
+// two seasons, brings its player home on that day: free for his club's first match of the new
+// season. One due on that first match day itself is a move of the day, as on any other, and so
+// is a loan a coach takes in his turn that day.
+struct BreakLoan {
+    const char* what;
+    int after_close;  // the loan's due date in days after the season's last day; -1: the first
+                      // match day's eve, 0 with `on_first_day`: the first match day
+    bool on_first_day = false;
+    bool held_out = false;
+};
+void PrintTo(const BreakLoan& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HotSeatBreakLoans : public ::testing::TestWithParam<BreakLoan> {
+  protected:
+    // The seeded game of two coaches near its first season's close, the second coach's club
+    // holding one of the first's players on a loan that runs well into the next season; and the
+    // date of the first club's first match of the next season.
+    struct Start {
+        std::string file;
+        int lent = 0;
+        TDateTime close = 0, first_match = 0;
+    };
+    static void SetUpTestSuite() {
+        start_ = new Start;
+        start_->file = (std::filesystem::temp_directory_path() /
+                        ("kv_break_loans_" + std::to_string(getpid()) + ".s14"))
+                           .string();
+        HeadlessSetup setup;
+        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
+        setup.seed = 1;
+        setup.humans = 2;
+        HeadlessGame game;
+        ASSERT_EQ(game.StartNewGame(setup), "");
+        GameData& data = Game();
+        const int a = data.game_state.human_clubs[0];
+        const int b = data.game_state.human_clubs[1];
+        const std::span<const std::int32_t> squad = data.PlayersOf(a);
+        start_->lent = squad[squad.size() / 2];
+        ASSERT_TRUE(OfferForLoan(data, start_->lent));
+        ASSERT_EQ(BorrowPlayer(data, start_->lent, b), BorrowAnswer::kBorrowed);
+        start_->close = data.calendar[kCalendarDays - 1].date;
+        SetLoanEnd(start_->close + 400);
+        while (TodayDate(data) < start_->close - 40 && !game.season_finished()) game.PlayRound();
+        ASSERT_FALSE(game.season_finished());
+        ASSERT_EQ(game.SaveGame(start_->file), "");
+        game.set_after_moves([&](int) {
+            if (data.game_state.season == 2 && data.game_state.user_club == a &&
+                start_->first_match == 0)
+                start_->first_match = TodayDate(data);
+        });
+        for (int round = 0; round < 200 && start_->first_match == 0; ++round) game.PlayRound();
+        ASSERT_GT(start_->first_match, start_->close + 22) << "a break of some weeks";
+    }
+    static void TearDownTestSuite() {
+        std::filesystem::remove(start_->file);
+        delete start_;
+        start_ = nullptr;
+    }
+    static void SetLoanEnd(TDateTime end) {
+        GameData& data = Game();
+        data.loans[static_cast<std::size_t>(FindOpenLoan(data, start_->lent))].end_date = end;
+        data.players[start_->lent].contract_end = end;
+    }
+    static inline Start* start_ = nullptr;
+};
+
+TEST_P(HotSeatBreakLoans, ALoanDueInTheBreakHoldsNobodyOutOfTheFirstMatch) {
+    const BreakLoan& c = GetParam();
+    ASSERT_NE(start_, nullptr);
+    ASSERT_GT(start_->first_match, 0);
+    HeadlessGame game;
+    ASSERT_EQ(game.LoadGame(start_->file), "");
+    game.set_checking(true);
+    GameData& data = Game();
+    const int a = data.game_state.human_clubs[0];
+    const int b = data.game_state.human_clubs[1];
+    const int lent = start_->lent;
+    const TDateTime due = c.on_first_day      ? start_->first_match
+                          : c.after_close < 0 ? start_->first_match - 1
+                                              : start_->close + c.after_close;
+    SetLoanEnd(due);
+
+    // In his first turn of the new season the first coach also borrows one of the second's.
+    int borrowed = -1;
+    int turns = 0;
+    game.set_after_moves([&](int) {
+        if (data.game_state.season != 2 || data.game_state.user_club != a || turns++ > 0) return;
+        EXPECT_EQ(TodayDate(data), start_->first_match);
+        EXPECT_EQ(data.players[lent].team, a) << "the loan has ended";
+        EXPECT_EQ(MovedToday(data.players[lent]), c.held_out);
+        EXPECT_EQ(HumanLineup(data, a, false).StateOf(lent) == LineupRowState::kNotSelectable,
+                  c.held_out);
+        for (const int p : data.PlayersOf(b))
+            if (OfferForLoan(data, p) && BorrowPlayer(data, p, a) == BorrowAnswer::kBorrowed) {
+                borrowed = p;
+                break;
+            }
+        ASSERT_GE(borrowed, 0);
+        EXPECT_TRUE(MovedToday(data.players[borrowed]));
+        EXPECT_EQ(HumanLineup(data, a, false).StateOf(borrowed), LineupRowState::kNotSelectable);
+    });
+    for (int round = 0; round < 200 && turns == 0; ++round) game.PlayRound();
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(game.broken_invariant(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DueDates, HotSeatBreakLoans,
+                         ::testing::Values(BreakLoan{"the_seasons_last_day", 0},
+                                           BreakLoan{"the_day_after", 1},
+                                           BreakLoan{"weeks_into_the_break", 21},
+                                           BreakLoan{"the_first_match_days_eve", -1},
+                                           BreakLoan{"the_first_match_day", 0, true, true}),
+                         [](const ::testing::TestParamInfo<BreakLoan>& info) {
+                             return std::string(info.param.what);
+                         });
+
 // The kick-off's check names each way a side can be wrong, on a day of two computer clubs.
 // A coach who resigns in his turn re-sorts the human slots; the day's turns still go to every
 // club that plays, once each. The slots are put out of order first, as the coaches' own order
@@ -639,6 +761,11 @@ TEST(KickOffSides, EachPlantedFaultIsNamed) {
          [](GameData& d, std::vector<CommittedSide>&, std::set<int>& moved) {
              moved.insert(d.match_strengths[d.day_matches[1].strength_slot[1]].bench[0]);
          }},
+        {"a national side's player who moved between two clubs today", "",
+         [](GameData& d, std::vector<CommittedSide>&, std::set<int>& moved) {
+             d.game_state.league_club_count = 0;
+             moved.insert(d.match_strengths[d.day_matches[1].strength_slot[1]].bench[0]);
+         }},
         {"a side of nobody", "começou com 0",
          [](GameData& d, std::vector<CommittedSide>& sent, std::set<int>&) {
              jogos& m = d.day_matches[1];
@@ -668,6 +795,7 @@ TEST(KickOffSides, EachPlantedFaultIsNamed) {
         SCOPED_TRACE(c.what);
         testing::SetUpMatchDay(1);
         GameData& data = Game();
+        data.game_state.league_club_count = 2;  // clubs: a national side fields who moved today
         data.PlayerTeamsChanged();
         data.day_match_count = 1;
         MatchDay::KickOff();

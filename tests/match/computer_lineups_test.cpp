@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "match/human_lineup.h"
 #include "match/position_codes.h"
 #include "match/round_even.h"
 #include "match_world.h"
@@ -188,6 +189,7 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     Game().calendar[0].date = 500;
     const int team = AddTeam();
     const int other = AddTeam();
+    Game().game_state.league_club_count = 2;  // clubs, not national sides
     AddSquad(team, 70);
     const int squad = static_cast<int>(Game().PlayersOf(team).size());
     // The two goalkeepers come first, the better one at the front.
@@ -239,6 +241,13 @@ TEST(ComputerLineups, EachLineupCountsAndLeavesOutWhoCannotPlayToday) {
     Game().players[keeper].suspension[ckNationalCup] = 2;
     EXPECT_TRUE(line_up().contains(keeper));
     EXPECT_EQ(Game().teams[team].available_players, squad);
+
+    // A national side calls a player up whichever club he moved to today, as its coach's list
+    // lets him choose him.
+    Game().game_state.league_club_count = 0;
+    Game().players[keeper].moved_this_round = 1;
+    EXPECT_TRUE(line_up().contains(keeper));
+    EXPECT_NE(HumanLineup(Game(), team, true).StateOf(keeper), LineupRowState::kNotSelectable);
 }
 
 // Puts the groups, each a list of teams, into a state league of the day.
