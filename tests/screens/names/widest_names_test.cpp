@@ -80,8 +80,9 @@ class WidestNames : public ::testing::Test {
                         const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
                         using Check = std::vector<std::string> (*)(const std::vector<DrawnText>&,
                                                                    Screen&, Form&);
-                        for (const Check check : std::initializer_list<Check>{
-                                 &FlatCutTexts, &CutTextsWithRoom, &NarrowNameSlots})
+                        for (const Check check :
+                             std::initializer_list<Check>{&FlatCutTexts, &CutTextsWithRoom,
+                                                          &NarrowNameSlots, &CutCoachNames})
                             for (std::string& f : check(texts, screen, form))
                                 all.push_back(std::move(f));
                         for (std::string& f : CutCellsWithRoom(form)) all.push_back(std::move(f));
@@ -385,23 +386,19 @@ TEST_F(WidestNames, TheEditorsViewsListTheClubsByTheNamesTheyHold) {
         const std::string text = gallery::InChild(
             [&] {
                 std::string out;
-                gallery::OpenWindow(View("Form3", variant), *prepared_, 800, 600,
-                                    [&](Screen&, Form& form) {
-                                        TReportGrid& list = static_cast<TForm3&>(form).ClubList();
-                                        const EditorDatabase& db = Editor().db;
-                                        for (int row = 0; row < list.GetRowCount(); ++row) {
-                                            const int club =
-                                                std::stoi(list.GetCellTextByVariant("id", row));
-                                            const std::string held =
-                                                db.clubs()[static_cast<std::size_t>(club)]
-                                                    .club.short_name.str();
-                                            const std::string shown =
-                                                list.GetCellTextByVariant("clube", row);
-                                            if (shown != held)
-                                                out += "\"" + shown + "\" for \"" + held + "\"\n";
-                                        }
-                                        return std::vector<std::string>{};
-                                    });
+                gallery::OpenWindow(
+                    View("Form3", variant), *prepared_, 800, 600, [&](Screen&, Form& form) {
+                        TReportGrid& list = static_cast<TForm3&>(form).ClubList();
+                        const EditorDatabase& db = Editor().db;
+                        for (int row = 0; row < list.GetRowCount(); ++row) {
+                            const int club = std::stoi(list.GetCellTextByVariant("id", row));
+                            const std::string held =
+                                db.clubs()[static_cast<std::size_t>(club)].club.short_name.str();
+                            const std::string shown = list.GetCellTextByVariant("clube", row);
+                            if (shown != held) out += "\"" + shown + "\" for \"" + held + "\"\n";
+                        }
+                        return std::vector<std::string>{};
+                    });
                 return out;
             },
             {"no pipe\n", "did not open: ", "fell over\n"});
