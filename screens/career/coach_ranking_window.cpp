@@ -5,12 +5,14 @@
 #include "core/display_names.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/markup_escape.h"
 #include "core/screen_size.h"
 #include "platform/window/combo_box.h"
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/career/career_lists.h"
 #include "screens/main/main_window.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -279,8 +281,11 @@ void TForm47::ShowCoach(int first_row) {
     career_text_ = page.text;
     ControlNamed<TMarkupLabel>(*this, "lbcarreira").SetHTMLText(ScaledIndents(career_text_));
     const t_coach& c = data.coaches[coach];
-    ControlNamed<TMarkupLabel>(*this, "label13")
-        .SetHTMLText("<B><FONT color=\"#D9D900\"><SHAD>" + c.name.str() + "</SHAD></FONT></B>");
+    ShowFitting(ControlNamed<TMarkupLabel>(*this, "label13"), c.name.str(), 0,
+                [](const std::string& name) {
+                    return "<B><FONT color=\"#D9D900\"><SHAD>" + EscapeMarkupText(name) +
+                           "</SHAD></FONT></B>";
+                });
     ControlNamed<TMarkupLabel>(*this, "label53")
         .SetHTMLText("<B><FONT color=\"#D9D900\"><SHAD>" + std::to_string(c.ranking_points) +
                      " pontos</SHAD></FONT></B>");

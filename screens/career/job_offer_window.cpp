@@ -16,8 +16,9 @@
 #include "platform/window/radio_button.h"
 #include "platform/window/screen.h"
 #include "screens/main/main_window.h"
-#include "screens/start/window_keys.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/window_background.h"
+#include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "season/job_offers.h"
 #include "ui/controls/control_classes.h"
@@ -152,7 +153,7 @@ TForm30::TForm30() : Form("Form30") {
     const GameData& data = Game();
     const int coach = data.game_state.current_coach;
     if (coach >= 0 && coach < static_cast<int>(data.coaches.size()))
-        ControlNamed<Label>(*this, "Label2").SetCaption(data.coaches[coach].name.str());
+        ShowFitting(ControlNamed<Label>(*this, "Label2"), data.coaches[coach].name.str(), 0);
 
     auto& list = ControlNamed<ListView>(*this, "ljog");
     star_images_ = &AddComponent<ImageList>("ImageList1");

@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/markup_escape.h"
 #include "core/screen_size.h"
 #include "core/text_tables.h"
 #include "platform/window/busy_cursor.h"
@@ -11,6 +12,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/scroll_box.h"
 #include "screens/career/career_lists.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/country_columns.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
@@ -296,6 +298,13 @@ void TForm29::ShowCompetition() {
     auto& panel = ControlNamed<TUiSmoothPanel>(*this, "p_camp");
     const int scorer_x = ScaledToScreen(national ? kNationalScorerX : kScorerX);
     const int scorer_room = ScaledToScreen(kCoachX) - scorer_x - panel.MarkupLineWidth("&nbsp;");
+    // The coach's column runs to the panel's edge: a name typed in the widest letters is cut
+    // short with "…" there.
+    const int coach_room =
+        panel.ClientWidth() - ScaledToScreen(kCoachX) - 2 * panel.MarkupLineWidth("&nbsp;");
+    const TextFits coach_fits = [&](const std::string& coach) {
+        return panel.MarkupLineWidth(EscapeMarkupText(coach)) <= coach_room;
+    };
     scorers_.clear();
     for (const t_honour_line& line : lines) {
         text += "<FONT color=\"#008040\">" + std::to_string(2013 + line.season);
@@ -318,7 +327,8 @@ void TForm29::ShowCompetition() {
             text += shown_scorer;
         }
         scorers_.push_back(shown_scorer == whole_scorer ? std::string() : whole_scorer);
-        text += IndentTo(kCoachX) + line.coach + "</FONT><br>";
+        text +=
+            IndentTo(kCoachX) + EscapeMarkupText(CutToFit(line.coach, coach_fits)) + "</FONT><br>";
     }
     text_ = text;
     panel.SetImages(national ? static_cast<const MarkupImageList*>(&flags_) : &crests_);

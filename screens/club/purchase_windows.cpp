@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/markup_escape.h"
 #include "core/money.h"
 #include "core/money_text.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
 #include "platform/window/screen.h"
 #include "screens/club/club_window_parts.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/figure_edit.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_keys.h"
@@ -307,9 +309,10 @@ TForm49::TForm49(int player, std::int32_t offer) : Form("Form49") {
     ShowClubCrest(ControlNamed<Image>(*this, "escudo"), seller);
     if (InTable(data.teams, seller)) {
         const int coach = data.teams[seller].coach;
-        SetMarkup(*this, "Label2",
-                  Shad(InTable(data.coaches, coach) ? data.coaches[coach].name.str()
-                                                    : data.teams[seller].name.str()));
+        ShowFitting(ControlNamed<TMarkupLabel>(*this, "Label2"),
+                    InTable(data.coaches, coach) ? data.coaches[coach].name.str()
+                                                 : data.teams[seller].name.str(),
+                    0, [](const std::string& name) { return Shad(EscapeMarkupText(name)); });
     }
     SetMarkup(*this, "Label3",
               Shad((InTable(data.teams, user) ? data.teams[user].name.str() : std::string()) +

@@ -10,7 +10,6 @@
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
-#include "platform/base/utf8.h"
 #include "core/text_tables.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
@@ -19,6 +18,7 @@
 #include "platform/window/timer.h"
 #include "screens/club/club_window_parts.h"
 #include "screens/main/main_window.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/figure_edit.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
@@ -460,16 +460,12 @@ void TForm23::ShowBidder() {
     const std::string cash =
         Unbroken("Dinheiro em caixa: $" + FormatMoneyInWords(MoneyToWholeUnits(t.cash)));
     const std::string club_name = EscapeMarkupText(t.name.str());
-    auto& line = ControlNamed<TMarkupLabel>(*this, "Label15");
-    auto show = [&](const std::string& name) {
-        line.SetHTMLText(Shad(EscapeMarkupText(name) + " (" + club_name + ")" + " - " + cash));
-    };
-    show(coach);
     // A name typed in the widest letters can fill the first line with the club and push the
     // cash below the second: the name gives way, cut short with "…", never the cash.
-    for (std::size_t kept = ToUtf32(coach).size();
-         kept > 0 && line.TextExtent().y > line.TextRoom().height();)
-        show(std::string(Utf8Prefix(coach, --kept)) + "…");
+    ShowFitting(ControlNamed<TMarkupLabel>(*this, "Label15"), coach, 0,
+                [&](const std::string& name) {
+                    return Shad(EscapeMarkupText(name) + " (" + club_name + ")" + " - " + cash);
+                });
 }
 
 std::string TForm23::ShownKind() const {

@@ -12,6 +12,7 @@
 #include "core/dates.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/markup_escape.h"
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/picture_paths.h"
@@ -29,6 +30,7 @@
 #include "screens/main/main_window.h"
 #include "screens/main/main_window_pictures.h"
 #include "screens/main/main_window_texts.h"
+#include "screens/match/fitted_text.h"
 #include "screens/match/match_pictures.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
@@ -667,7 +669,9 @@ void TForm14::ShowTeam(int team) {
     };
     const std::string coach =
         InTable(data.coaches, t.coach) ? data.coaches[t.coach].name.str() : "(técnico interino)";
-    markup("Label3", Shad("<B>Técnico:</B> " + coach));
+    ShowFitting(ControlNamed<TMarkupLabel>(*this, "Label3"), coach, 0, [](const std::string& name) {
+        return Shad("<B>Técnico:</B> " + EscapeMarkupText(name));
+    });
     markup("Label4", Shad(t.name.str()));
     markup("Label1",
            Shad(std::string(
@@ -774,8 +778,7 @@ void TForm14::Bt1Click() {
     GameData& data = Game();
     const int user = data.game_state.user_club;
     const int player = SelectedPlayer();
-    if (player < 0 || !InTable(data.teams, user) || !HasRoomFor(data, user))
-        return;
+    if (player < 0 || !InTable(data.teams, user) || !HasRoomFor(data, user)) return;
     const Willingness w = CheckPlayerWillingness(data, player);
     const std::int32_t price = MoneyToWholeUnits(data.players[player].asking_price);
     if (w.refuses) {
@@ -813,8 +816,7 @@ void TForm14::Bt2Click() {
         ShowMessageLine(message);
     }
     RefreshMoney();
-    if (!HasRoomFor(Game(), user))
-        ControlNamed<Control>(*this, "bt2").SetEnabled(false);
+    if (!HasRoomFor(Game(), user)) ControlNamed<Control>(*this, "bt2").SetEnabled(false);
     RefreshMainWindowSquad();
 }
 

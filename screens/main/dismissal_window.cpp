@@ -6,8 +6,9 @@
 #include "platform/window/label.h"
 #include "platform/window/screen.h"
 #include "screens/main/main_window_texts.h"
-#include "screens/start/window_keys.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/window_background.h"
+#include "screens/start/window_keys.h"
 #include "screens/start/window_layout.h"
 #include "ui/controls/control_classes.h"
 #include "ui/controls/glow_button.h"
@@ -93,7 +94,7 @@ TForm31::TForm31(int club, int coach, int successor, DismissalReason reason) : F
         const std::string crest = BuildCrestPath(club);
         if (!crest.empty()) ControlNamed<Image>(*this, "escudo").LoadFromFile(crest);
     }
-    ControlNamed<Label>(*this, "Label3").SetCaption(coach_name(coach));
+    ShowFitting(ControlNamed<Label>(*this, "Label3"), coach_name(coach), 0);
     if (known)
         ControlNamed<Label>(*this, "Label4").SetCaption(DismissalText(data, club, coach, reason));
     ControlNamed<Label>(*this, "Label5")

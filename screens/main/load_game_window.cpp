@@ -8,8 +8,9 @@
 #include "platform/window/label.h"
 #include "platform/window/message_box.h"
 #include "platform/window/screen.h"
-#include "screens/start/title_window.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/title_menu.h"
+#include "screens/start/title_window.h"
 #include "screens/start/window_layout.h"
 #include "season/load_game.h"
 #include "ui/grid/grid_control_classes.h"
@@ -148,7 +149,7 @@ void TForm21::ShowPreview() {
     auto label = [this](std::string_view name) -> Label& {
         return ControlNamed<Label>(*this, name);
     };
-    label("Label2").SetCaption(p.coach);
+    ShowFitting(label("Label2"), p.coach, 0);
     label("Label4").SetCaption(p.club);
     label("Label5").SetCaption(p.year);
     label("Label8").SetCaption(p.next_match);

@@ -1394,7 +1394,8 @@ void TForm13::RefreshClubPanel() {
     const std::string coach = t.coach >= 0 && t.coach < static_cast<int>(data.coaches.size())
                                   ? data.coaches[t.coach].name.str()
                                   : std::string();
-    SetMarkup("lb_tec", CoachText(coach));
+    // A name typed in the widest letters fills more than the line: cut with "…", whole in its hint.
+    ShowFitting(ControlNamed<TMarkupLabel>(*this, "lb_tec"), coach, 0, CoachText);
     SetMarkup("lab_data", "<shad>" + FormatDate(TodayDate(data)) + "</shad>");
     SetMarkup("lb_infot", DivisionLineText(data, club, data.game_state.match_kind));
     RefreshMoney();

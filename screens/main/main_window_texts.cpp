@@ -8,6 +8,7 @@
 #include "core/field_readers.h"
 #include "core/game_data.h"
 #include "core/lookups.h"
+#include "core/markup_escape.h"
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/text_tables.h"
@@ -27,7 +28,7 @@ std::string UnreadNewsText(int unread) {
 }
 
 std::string CoachText(const std::string& coach_name) {
-    return "<shad><b>Téc.:</b> <u>" + coach_name + "</u></shad>";
+    return "<shad><b>Téc.:</b> <u>" + EscapeMarkupText(coach_name) + "</u></shad>";
 }
 
 std::string DivisionLineText(const GameData& data, int club, int kind) {

@@ -30,6 +30,7 @@
 #include "screens/main/main_window_texts.h"
 #include "screens/main/national_board_window.h"
 #include "screens/main/squad_grid_columns.h"
+#include "screens/match/fitted_text.h"
 #include "screens/start/game_pictures.h"
 #include "screens/start/window_background.h"
 #include "screens/start/window_layout.h"
@@ -417,8 +418,8 @@ void TForm75::FillHeader(int team) {
     ControlNamed<Label>(*this, "Label21")
         .SetCaption(InTable(data.teams, opponent_) ? data.teams[opponent_].name.str() : "");
     ControlNamed<Label>(*this, "Label22").SetCaption(NationalMatchLine(data, team));
-    ControlNamed<Label>(*this, "Label3")
-        .SetCaption(InTable(data.coaches, t.coach) ? data.coaches[t.coach].name.str() : "");
+    ShowFitting(ControlNamed<Label>(*this, "Label3"),
+                InTable(data.coaches, t.coach) ? data.coaches[t.coach].name.str() : "", 0);
     auto& symbol = ControlNamed<Image>(*this, "escudo");
     const std::string path = BuildNationalSymbolPath(team);
     if (path.empty() || !symbol.LoadFromFile(path)) symbol.SetPicture(Picture());

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "platform/gfx/text_layout.h"
+#include "platform/window/control_factory.h"
+#include "platform/window/room_beside.h"
 #include "ui/markup/markup_control_classes.h"
 #include "ui/markup/markup_label.h"
 
@@ -127,20 +129,33 @@ int FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int 
     return high;
 }
 
-void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
-                       const std::function<std::string(const std::string&)>& markup_of) {
-    Font f = label.font();
-    const Rect room = label.TextRoom();
-    const TextFits fits = [&](const std::string& s) {
-        return CheckMarkupFits(markup_of(s), f, room, label.ShadowOffset(), label.FontScale())
-            .empty();
+void ShowFitting(Control& control, const std::string& text, int shrink,
+                 const std::function<std::string(const std::string&)>& shown_as) {
+    auto* markup = dynamic_cast<TMarkupLabel*>(&control);
+    const auto show = [&](const std::string& s) {
+        const std::string written = shown_as ? shown_as(s) : s;
+        if (markup)
+            markup->SetHTMLText(written);
+        else
+            control.SetCaption(written);
     };
+    const CaptionCheck* check = CaptionCheckFor(control);
+    Font f = control.font();
+    const TextFits fits = [&](const std::string& s) {
+        control.SetFont(f);
+        show(s);
+        return check ? (*check)(control).empty()
+                     : MeasureTextWidth(f, control.Caption()) <= control.Width();
+    };
+    // The room beside it first, where its window leaves it some.
+    if (const int room = RoomRightOf(control); !fits(text) && room > control.Width())
+        control.SetWidth(room);
     ShrinkToFit(f, shrink, text, fits);
     const std::string shown = CutToFit(text, fits);
-    label.SetFont(f);
-    label.SetHTMLText(markup_of(shown));
-    label.hint = text;
-    label.show_hint = shown != text;
+    control.SetFont(f);
+    show(shown);
+    control.hint = text;
+    control.show_hint = shown != text;
 }
 
 }  // namespace kv

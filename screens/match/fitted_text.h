@@ -13,7 +13,7 @@
 
 namespace kv {
 
-class TMarkupLabel;
+class Control;
 
 // No text is written smaller to fit than the smallest size the windows' own texts are laid
 // out in.
@@ -59,10 +59,13 @@ int MarkupLineHeight(std::string_view markup, const Font& font, int shadow_offse
 // smallest size is).
 int FitSizeToHeight(std::string_view markup, Font& font, int shadow_offset, int height);
 
-// A mark-up label showing `text` written into mark-up by `markup_of`: the label's font up to
-// `shrink` points smaller, then the text cut, until the label holds it whole (as the window
-// gallery measures it); the hint keeps the whole text.
-void ShowMarkupFitting(TMarkupLabel& label, const std::string& text, int shrink,
-                       const std::function<std::string(const std::string&)>& markup_of);
+// A control showing `text` (a name) written by `shown_as` into what it shows (the mark-up of a
+// mark-up label, a label's caption; the text itself when none): the control's font up to `shrink`
+// points smaller, then the text cut with "…", until the caption check of the control's registered
+// class passes it (the check by which the window gallery measures every text it shows); the hint
+// keeps the whole text. Refresh with `shrink` 0, or the font a call left smaller is where the next
+// starts.
+void ShowFitting(Control& control, const std::string& text, int shrink,
+                 const std::function<std::string(const std::string&)>& shown_as = {});
 
 }  // namespace kv

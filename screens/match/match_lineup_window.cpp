@@ -356,7 +356,7 @@ void TForm88::RefreshTeamTexts() {
         if (coach.empty())
             coach_line.SetHTMLText("");
         else
-            ShowMarkupFitting(coach_line, coach, 2, [](const std::string& name) {
+            ShowFitting(coach_line, coach, 2, [](const std::string& name) {
                 return "<SHAD><FONT color=\"#C1C100\">Téc.: " + EscapeMarkupText(name) +
                        "</font></shad>";
             });

@@ -9,6 +9,7 @@
 #include "platform/gfx/drawn_text.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/form.h"
+#include "platform/window/room_beside.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
 #include "tools/gallery/recorded_texts.h"
@@ -29,25 +30,6 @@ std::string BeforeEllipsis(const std::string& drawn) {
         if (drawn.size() > dots.size() && drawn.ends_with(dots))
             return drawn.substr(0, drawn.size() - dots.size());
     return {};
-}
-
-// The gap a window keeps between two texts side by side: no room a text could take.
-constexpr int kGapBetweenTexts = 4;
-
-// How far right of its left edge `c` could reach in its parent: to the gap before the nearest
-// other control that stands right of it on its lines, or to the parent's edge.
-int RoomRightOf(const Control& c) {
-    const Control* parent = c.Parent();
-    if (!parent) return c.Width();
-    int right = parent->ClientWidth();
-    for (const auto& other : parent->Children()) {
-        if (other.get() == &c || !other->Visible()) continue;
-        const bool level =
-            other->Top() < c.Top() + c.Height() && c.Top() < other->Top() + other->Height();
-        if (level && other->Left() >= c.Left() + 1)
-            right = std::min(right, other->Left() - kGapBetweenTexts);
-    }
-    return right - c.Left();
 }
 
 }  // namespace

@@ -754,6 +754,21 @@ bool ChooseRowShowing(Form& form, const std::string& list, const std::vector<std
     return false;
 }
 
+// Chooses a club in the team view's tree, its branches opened down to it, as a coach's clicks
+// leave it.
+void ChooseClubInTree(Form& form, int club) {
+    auto& tree = ControlNamed<TReportGrid>(form, "ReportGrid1");
+    const std::string id = std::to_string(club);
+    for (int row = 0; row < tree.GetRowCount(); ++row) {
+        if (tree.GetCellTextByVariant("treeid", row) != id) continue;
+        for (int up = tree.GetParentRow(row); up >= 0; up = tree.GetParentRow(up))
+            tree.SetRowExpanded(up, true);
+        tree.SelectCell(1, row);
+        return;
+    }
+    throw std::runtime_error("o clube " + id + " não está na árvore");
+}
+
 // The names of a club of the editor's database: its short name, or its players.
 std::vector<std::string> EditorClubName(const EditorClub& club) {
     return {club.club.short_name.str()};
@@ -946,6 +961,10 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
 
     // The player's details in the place of his card.
     views.push_back(ButtonView(base("Form14"), "Image13", "dados do jogador"));
+    // The coach's own club, his name beside "Técnico:".
+    views.push_back(ViewOf(base("Form14"), "proprio", "o próprio clube", [](Form& form) {
+        ChooseClubInTree(form, Game().game_state.user_club);
+    }));
     // The other side's eleven of a match.
     views.push_back(ButtonView(base("Form52"), "nometime2", "time visitante"));
     // Each group of the national-team tournament's board.
@@ -1617,17 +1636,16 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
         return e.id == "Form67" && e.variant == "_liga";
     });
     if (leagues_results != views.end())
-        views.push_back(ViewOf(*leagues_results, "cartoes", "jogo com gols e cartões",
-                               [](Form& form) {
-                                   auto& leagues = ControlNamed<ComboBox>(form, "combopais");
-                                   const std::vector<std::string> parts = {"l_gols", "card1",
-                                                                           "card2"};
-                                   for (int other = 0; other < leagues.Count(); ++other) {
-                                       if (ChooseRowShowing(form, "grid1", parts)) return;
-                                       ChooseOtherLeague(form, "combopais", 1);
-                                   }
-                                   throw std::runtime_error("nenhum jogo com gols e cartões");
-                               }));
+        views.push_back(
+            ViewOf(*leagues_results, "cartoes", "jogo com gols e cartões", [](Form& form) {
+                auto& leagues = ControlNamed<ComboBox>(form, "combopais");
+                const std::vector<std::string> parts = {"l_gols", "card1", "card2"};
+                for (int other = 0; other < leagues.Count(); ++other) {
+                    if (ChooseRowShowing(form, "grid1", parts)) return;
+                    ChooseOtherLeague(form, "combopais", 1);
+                }
+                throw std::runtime_error("nenhum jogo com gols e cartões");
+            }));
     return views;
 }
 
@@ -1985,15 +2003,7 @@ std::vector<Entry> FirstViews() {
         Entry{"Form14", "Ver time",
               [](Screen& s, const Prepared& p) -> Form& {
                   auto& form = s.Create<TForm14>(p.other_club);
-                  auto& tree = ControlNamed<TReportGrid>(form, "ReportGrid1");
-                  const std::string id = std::to_string(p.other_club);
-                  for (int row = 0; row < tree.GetRowCount(); ++row) {
-                      if (tree.GetCellTextByVariant("treeid", row) != id) continue;
-                      for (int up = tree.GetParentRow(row); up >= 0; up = tree.GetParentRow(up))
-                          tree.SetRowExpanded(up, true);
-                      tree.SelectCell(1, row);
-                      break;
-                  }
+                  ChooseClubInTree(form, p.other_club);
                   return form;
               }},
         Entry{"Form15", "Confrontos",

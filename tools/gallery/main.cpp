@@ -12,11 +12,11 @@
 // screen, is not centred on it (or, where it should, does not fill it), has a control outside the
 // window or the screen, a text its control cuts (mark-up measured where its letters fall, at the
 // control's own font scale), a grid cell cut short ("...") while its grid has width to spare,
-// a list view whose columns are wider than the list or whose header cuts a caption while the
-// list has width to spare, a list that ends on half a row, a text drawn over another text or
-// over a list's rows, a drop-down list that does not open where the platform places it, or a
-// paint that changes the game. A window with several views (pages, tabs, competitions, divisions) is
-// drawn in each of them.
+// a coach's name neither whole nor cut short with "…", a list view whose columns are wider
+// than the list or whose header cuts a caption while the list has width to spare, a list that ends
+// on half a row, a text drawn over another text or over a list's rows, a drop-down list that does
+// not open where the platform places it, or a paint that changes the game. A window with several
+// views (pages, tabs, competitions, divisions) is drawn in each of them.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +44,8 @@
 #include "screens/layouts/window_layouts.h"
 #include "tools/gallery/contrast_check.h"
 #include "tools/gallery/control_look_check.h"
-#include "tools/gallery/cut_cells_check.h"
 #include "tools/gallery/covered_text_check.h"
+#include "tools/gallery/cut_cells_check.h"
 #include "tools/gallery/drop_down_check.h"
 #include "tools/gallery/flat_cut_check.h"
 #include "tools/gallery/gallery_windows.h"
@@ -53,8 +53,8 @@
 #include "tools/gallery/overlap_check.h"
 #include "tools/gallery/paint_check.h"
 #include "tools/gallery/pitch_names_check.h"
-#include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/pointer_check.h"
+#include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/text_over_lines_check.h"
 #include "tools/gallery/views_check.h"
@@ -219,6 +219,7 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
     for (std::string& f : FlatCutTexts(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CutTextsWithRoom(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : NarrowNameSlots(texts, screen, form)) faults.push_back(std::move(f));
+    for (std::string& f : CutCoachNames(texts, screen, form)) faults.push_back(std::move(f));
     for (std::string& f : CoveredTexts(screen, form)) faults.push_back(std::move(f));
     for (std::string& f : TextsOverLines(screen, form)) faults.push_back(std::move(f));
     // Last: opening the lists moves the focus, which the pictures and the checks above must not
@@ -230,12 +231,10 @@ std::vector<std::string> Picture(Screen& screen, Form& form, int w, int h, const
 // Opens one window on a screen of that size, writes its picture and returns its faults.
 std::vector<std::string> Draw(const Entry& e, const Prepared& p, int w, int h,
                               const std::string& png) {
-    const bool checks_paint =
-        !g_only_wording && !g_list_looks && !g_only_looks && !g_only_contrast;
-    return gallery::OpenWindow(checks_paint ? gallery::WatchFirstPaint(e) : e, p, w, h,
-                               [&](Screen& screen, Form& form) {
-                                   return Picture(screen, form, w, h, png);
-                               });
+    const bool checks_paint = !g_only_wording && !g_list_looks && !g_only_looks && !g_only_contrast;
+    return gallery::OpenWindow(
+        checks_paint ? gallery::WatchFirstPaint(e) : e, p, w, h,
+        [&](Screen& screen, Form& form) { return Picture(screen, form, w, h, png); });
 }
 
 std::string Escape(const std::string& s) {
@@ -326,8 +325,8 @@ int main(int argc, char** argv) {
         else if (a == "--pointer-only")
             g_only_pointer = true;
         else if (a == "--shard" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%d/%d", &shard, &shards) != 2 || shards < 1 ||
-                shard < 0 || shard >= shards)
+            if (std::sscanf(argv[++i], "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 ||
+                shard >= shards)
                 return 2;
         } else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,25 +16,44 @@
 #include "core/club_file.h"
 #include "core/field_readers.h"
 #include "core/game_data.h"
+#include "core/markup_escape.h"
 #include "core/national_team_file.h"
 #include "editor/editor_session.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/utf8.h"
 #include "platform/window/control.h"
+#include "platform/window/edit.h"
 #include "platform/window/form.h"
+#include "platform/window/memo.h"
 #include "platform/window/screen.h"
 #include "tools/gallery/control_at.h"
 #include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/widest_names.h"
+#include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/grid_columns.h"
 #include "ui/grid/grid_control.h"
+#include "ui/markup/markup_label.h"
 
 namespace kv {
 namespace {
 
-enum NameKind { kClub, kClubFullName, kStadium, kCoach, kPlayer, kNationalTeam, kKinds };
+// A human coach's name is what he typed, of a width no name of the database has: the names of
+// the database's coaches are judged among themselves.
+enum NameKind {
+    kClub,
+    kClubFullName,
+    kStadium,
+    kCoach,
+    kHumanCoach,
+    kPlayer,
+    kNationalTeam,
+    kKinds
+};
 
-constexpr const char* kKindText[kKinds] = {
-    "clube", "nome completo de clube", "estádio", "técnico", "jogador", "seleção"};
+constexpr const char* kKindText[kKinds] = {"clube",   "nome completo de clube", "estádio",
+                                           "técnico", "técnico humano",         "jogador",
+                                           "seleção"};
 
 // The names of each kind, and the widest of each.
 class Catalogue {
@@ -113,8 +133,8 @@ Catalogue HeldNames() {
         add(t < clubs ? kClub : kNationalTeam, team.name);
         if (t < clubs) add(kStadium, team.stadium);
     }
-    for (const t_coach& coach : data.coaches) add(kCoach, coach.name);
-    for (const auto& name : data.human_coach_names) add(kCoach, name);
+    for (const t_coach& coach : data.coaches) add(coach.human ? kHumanCoach : kCoach, coach.name);
+    for (const auto& name : data.human_coach_names) add(kHumanCoach, name);
     for (std::size_t p = 1; p < data.players.size(); ++p) add(kPlayer, data.players[p].name);
     const EditorDatabase& db = Editor().db;
     for (const EditorClub& club : db.clubs()) {
@@ -151,7 +171,164 @@ std::string SlotOf(const Control& c, int text_left) {
     return slot;
 }
 
+void AddGridCellLines(Form& form, std::vector<JoinedLine>& lines) {
+    // A list's cells that fit are copied from pictures of their texts, which a recorder does not
+    // see drawn: each cell in view is read as its list draws it.
+    ForEachControl(form, [&](Control& c) {
+        auto* grid = dynamic_cast<TGrCustomGridControl*>(&c);
+        if (!grid || !grid->Showing()) return;
+        const Rect at = ScreenRect(*grid);
+        for (int row = std::max(0, grid->TopRow()); row < grid->GetRowCount(); ++row) {
+            if (!grid->IsRowShown(row)) continue;
+            if (grid->GetCellRect(0, row).top >= grid->ClientHeight()) break;
+            for (int col = 0; col < grid->Columns().Count(); ++col) {
+                if (!grid->Columns().GetItem(col).Visible()) continue;
+                std::string text;
+                grid->GetDrawText(col, row, text);
+                const Rect cell = grid->GetCellRect(col, row);
+                if (!text.empty())
+                    lines.push_back({static_cast<const Control*>(grid),
+                                     at.left + cell.left + 1,
+                                     at.top + cell.top,
+                                     at.left + cell.right,
+                                     text,
+                                     {}});
+            }
+        }
+    });
+}
+
+// The part of the screen where `c` shows: its rectangle inside those of what holds it.
+Rect VisibleBox(const Control& c) {
+    Rect box = ScreenRect(c);
+    for (const Control* holder = c.Parent(); holder; holder = holder->Parent()) {
+        const Rect h = ScreenRect(*holder);
+        box = {std::max(box.left, h.left), std::max(box.top, h.top), std::min(box.right, h.right),
+               std::min(box.bottom, h.bottom)};
+    }
+    return box;
+}
+
+// The text a control is given to show, as it holds it: a label's caption, a mark-up label's
+// mark-up, a smooth panel's or smooth label's caption. Empty for the rest.
+std::string GivenText(const Control& c) {
+    if (const auto* markup = dynamic_cast<const TMarkupLabel*>(&c)) return markup->GetDisplayText();
+    if (const auto* panel = dynamic_cast<const TUiSmoothPanel*>(&c))
+        return panel->Caption().HTMLText();
+    if (const auto* smooth = dynamic_cast<const TUiSmoothLabel*>(&c))
+        return smooth->Caption().Text();
+    if (dynamic_cast<const Edit*>(&c) || dynamic_cast<const Memo*>(&c)) return {};
+    return c.Caption();
+}
+
+// Where a box a player types into draws: its text scrolls past its edges as he types.
+bool TypedInto(const void* painter) {
+    const auto* c = static_cast<const Control*>(painter);
+    return dynamic_cast<const Edit*>(c) || dynamic_cast<const Memo*>(c);
+}
+
+// How many bytes of `name` the text at `at` starts with, on a character boundary.
+std::size_t StartOfNameAt(const std::string& text, std::size_t at, const std::string& name) {
+    std::size_t n = 0;
+    while (n < name.size() && at + n < text.size() && text[at + n] == name[n]) ++n;
+    while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+// A stretch of a name drawn without "…" after it is taken for the name cut flat from this many
+// characters on: fewer may be another word that starts alike.
+constexpr std::size_t kCutNameLetters = 3;
+
 }  // namespace
+
+std::vector<std::string> CutCoachNames(Screen& screen, Form& form) {
+    return CutCoachNames(RecordWindowTexts(screen, form), screen, form);
+}
+
+std::vector<std::string> CutCoachNames(const std::vector<DrawnText>& texts, Screen& screen,
+                                       Form& form) {
+    const GameData& data = Game();
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const t_coach& c : data.coaches)
+        if (c.human || c.name.str() == gallery::LongestCoachName()) add(c.name.str());
+    for (const auto& name : data.human_coach_names) add(name.str());
+
+    std::vector<JoinedLine> lines = JoinedLines(texts, screen, form);
+    AddGridCellLines(form, lines);
+    std::vector<std::string> faults;
+    // The places that drew a piece of each name, and those reported.
+    std::set<std::pair<const void*, std::string>> drawn, reported;
+    const auto fault = [&](const void* painter, const std::string& name, const std::string& what) {
+        if (!reported.insert({painter, name}).second) return;
+        const auto* by = static_cast<const Control*>(painter);
+        faults.push_back((by ? by->Name() : std::string("?")) + ": técnico \"" + name + "\" " +
+                         what);
+    };
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const JoinedLine& line = lines[l];
+        const auto* by = static_cast<const Control*>(line.painter);
+        if (!by || !Inside(by, form) || TypedInto(by)) continue;
+        const std::string& s = line.text;
+        for (const std::string& name : names)
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                if (i > 0 && WordByte(s[i - 1])) continue;
+                const std::size_t k = StartOfNameAt(s, i, name);
+                if (k == 0) continue;
+                std::size_t after = i + k;
+                while (after < s.size() && s[after] == ' ') ++after;
+                const bool whole = k == name.size();
+                const bool shortened =
+                    !whole && (s.compare(after, 3, "…") == 0 || s.compare(after, 3, "...") == 0);
+                if (!whole && !shortened && ToUtf32(s.substr(i, k)).size() < kCutNameLetters)
+                    continue;
+                drawn.insert({line.painter, name});
+                if (!whole && !shortened) {
+                    fault(line.painter, name,
+                          "cortado sem \"…\": \"" + Words(s.substr(i, k)) + "\"");
+                    continue;
+                }
+                // Its letters inside what shows them: a shadow's are judged by the text on top.
+                const Rect box = VisibleBox(*by);
+                for (const auto& [from, run] : line.runs) {
+                    if (from >= i + k + 3 || from + run->text.size() <= i) continue;
+                    const std::size_t at = static_cast<std::size_t>(run - texts.data());
+                    if (at < texts.size() && DrawnAgainNear(texts, at)) continue;
+                    const Rect ink{run->left, run->top, run->left + run->width,
+                                   run->top + run->height};
+                    if (ink.empty()) continue;
+                    const int cut = std::max(run->cut_left, run->cut_right);
+                    if (cut >= 2)
+                        fault(line.painter, name,
+                              "cortado sem \"…\" na borda (" + std::to_string(cut) + " px)");
+                    else if (ink.left < box.left - 1 || ink.right > box.right + 1 ||
+                             ink.top < box.top - 1 || ink.bottom > box.bottom + 1)
+                        fault(line.painter, name,
+                              "desenhado fora de " + by->Name() + " (" + std::to_string(ink.left) +
+                                  ".." + std::to_string(ink.right) + " x " +
+                                  std::to_string(ink.top) + ".." + std::to_string(ink.bottom) +
+                                  ", visível " + std::to_string(box.left) + ".." +
+                                  std::to_string(box.right) + " x " + std::to_string(box.top) +
+                                  ".." + std::to_string(box.bottom) + ")");
+                }
+                i += k - 1;
+            }
+    }
+    // A control given a name to show draws at least its start.
+    ForEachControl(form, [&](Control& c) {
+        if (!c.Showing()) return;
+        const std::string given = GivenText(c);
+        for (const std::string& name : names)
+            if ((given.find(name) != std::string::npos ||
+                 given.find(EscapeMarkupText(name)) != std::string::npos) &&
+                !drawn.count({&c, name}))
+                fault(&c, name, "não desenhado");
+    });
+    return faults;
+}
 
 void ReadSampleNames() {
     SampleNames();
@@ -170,8 +347,6 @@ std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Sc
         widest[k] = std::max(sample.Widest(NameKind(k)), held.Widest(NameKind(k)));
     const std::size_t longest = std::max(sample.Longest(), held.Longest());
 
-    const PixelView view = screen.BackBuffer();
-    const Rect window = form.BoundsRect();
     // Each place's widest name of each kind.
     struct Widest {
         int width = -1;
@@ -179,50 +354,9 @@ std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Sc
     };
     std::map<std::pair<std::string, NameKind>, Widest> slots;
     std::vector<std::string> faults;
-    // A mark-up text draws each word as a run of its own: the runs one control draws one after
-    // the other on a line are read as one text.
-    struct Line {
-        const void* painter = nullptr;
-        int left = 0, top = 0, right = 0;
-        std::string text;
-    };
-    std::vector<Line> lines;
-    for (const DrawnText& t : texts) {
-        if (t.surface != view.pixels) continue;
-        if (!window.contains({t.left + t.width / 2, t.top + t.height / 2})) continue;
-        if (!AnyLetterLeft(t, view)) continue;
-        if (!lines.empty()) {
-            Line& last = lines.back();
-            if (last.painter == t.painter && std::abs(last.top - t.top) <= 2 &&
-                t.left >= last.right - 3 && t.left <= last.right + 8) {
-                last.text += t.text;
-                last.right = t.left + t.width;
-                continue;
-            }
-        }
-        lines.push_back({t.painter, t.left, t.top, t.left + t.width, t.text});
-    }
-    // A list's cells that fit are copied from pictures of their texts, which a recorder does not
-    // see drawn: each cell in view is read as its list draws it.
-    ForEachControl(form, [&](Control& c) {
-        auto* grid = dynamic_cast<TGrCustomGridControl*>(&c);
-        if (!grid || !grid->Showing()) return;
-        const Rect at = ScreenRect(*grid);
-        for (int row = std::max(0, grid->TopRow()); row < grid->GetRowCount(); ++row) {
-            if (!grid->IsRowShown(row)) continue;
-            if (grid->GetCellRect(0, row).top >= grid->ClientHeight()) break;
-            for (int col = 0; col < grid->Columns().Count(); ++col) {
-                if (!grid->Columns().GetItem(col).Visible()) continue;
-                std::string text;
-                grid->GetDrawText(col, row, text);
-                const Rect cell = grid->GetCellRect(col, row);
-                if (!text.empty())
-                    lines.push_back({static_cast<const Control*>(grid), at.left + cell.left + 1,
-                                     at.top + cell.top, at.left + cell.right, text});
-            }
-        }
-    });
-    for (const Line& t : lines) {
+    std::vector<JoinedLine> lines = JoinedLines(texts, screen, form);
+    AddGridCellLines(form, lines);
+    for (const JoinedLine& t : lines) {
         const std::string& s = t.text;
         std::vector<std::size_t> ends;
         for (std::size_t j = 1; j <= s.size(); ++j)

@@ -23,6 +23,15 @@ std::vector<std::string> NarrowNameSlots(Screen& screen, Form& form);
 std::vector<std::string> NarrowNameSlots(const std::vector<DrawnText>& texts, Screen& screen,
                                          Form& form);
 
+// One line for each place of the window on show that shows a human coach's name (or the widest
+// name a coach can type, whoever bears it) neither whole nor as its start cut short with "…",
+// judged on what is drawn: a name cut flat, letters of it drawn past the edge of the control
+// showing it (or of what holds that), and a control given the name to show that draws none of
+// it (a line of mark-up wrapped out of sight). The boxes a player types into are not judged.
+std::vector<std::string> CutCoachNames(Screen& screen, Form& form);
+std::vector<std::string> CutCoachNames(const std::vector<DrawnText>& texts, Screen& screen,
+                                       Form& form);
+
 // Reads the sample database's names, which the check's first use does otherwise: done once
 // before the windows are opened each in a process of its own, it is done for them all.
 void ReadSampleNames();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/drawn_text.h"
@@ -23,7 +24,12 @@ inline std::string Words(const std::string& text) {
     std::string words = text;
     while (!words.empty() && words.front() == ' ') words.erase(words.begin());
     while (!words.empty() && words.back() == ' ') words.pop_back();
-    if (words.size() > 40) words = words.substr(0, 37) + "...";
+    if (words.size() > 40) {
+        // Cut on a whole character.
+        std::size_t end = 37;
+        while (end > 0 && (static_cast<unsigned char>(words[end]) & 0xC0) == 0x80) --end;
+        words = words.substr(0, end) + "...";
+    }
     return words;
 }
 
@@ -81,6 +87,43 @@ inline bool DrawnAgainNear(const std::vector<DrawnText>& texts, std::size_t at) 
         if (across > 0 && down > 0) return true;
     }
     return false;
+}
+
+// A line of text one control drew: a mark-up text draws each word as a run of its own, and the
+// runs one control draws one after the other on a line are read as one text. `runs` holds each
+// run drawn onto the screen with where its letters start in `text`; a list's cell read as its
+// list draws it has none.
+struct JoinedLine {
+    const void* painter = nullptr;
+    int left = 0, top = 0, right = 0;
+    std::string text;
+    std::vector<std::pair<std::size_t, const DrawnText*>> runs;
+};
+
+// The lines of the texts drawn onto the screen inside `form` whose letters are still there to
+// be read, in the order they were drawn.
+inline std::vector<JoinedLine> JoinedLines(const std::vector<DrawnText>& texts, Screen& screen,
+                                           Form& form) {
+    const PixelView view = screen.BackBuffer();
+    const Rect window = form.BoundsRect();
+    std::vector<JoinedLine> lines;
+    for (const DrawnText& t : texts) {
+        if (t.surface != view.pixels) continue;
+        if (!window.contains({t.left + t.width / 2, t.top + t.height / 2})) continue;
+        if (!AnyLetterLeft(t, view)) continue;
+        if (!lines.empty()) {
+            JoinedLine& last = lines.back();
+            if (last.painter == t.painter && std::abs(last.top - t.top) <= 2 &&
+                t.left >= last.right - 3 && t.left <= last.right + 8) {
+                last.runs.emplace_back(last.text.size(), &t);
+                last.text += t.text;
+                last.right = t.left + t.width;
+                continue;
+            }
+        }
+        lines.push_back({t.painter, t.left, t.top, t.left + t.width, t.text, {{0, &t}}});
+    }
+    return lines;
 }
 
 }  // namespace kv

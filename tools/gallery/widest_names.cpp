@@ -210,8 +210,10 @@ void GiveWidestNames(GameData& data, const WidestFirst& first) {
             for (int t = from; t < to; ++t) visit(data.teams[static_cast<std::size_t>(t)].*field);
         };
     };
+    // A human coach's name is what he typed: it is no name of the database to deal out.
     const auto each_coach = [&](auto&& visit) {
-        for (t_coach& c : data.coaches) visit(c.name);
+        for (t_coach& c : data.coaches)
+            if (!c.human) visit(c.name);
     };
     const auto each_player = [&](auto&& visit) {
         for (std::size_t p = 1; p < data.players.size(); ++p) visit(data.players[p].name);
@@ -241,38 +243,40 @@ void GiveWidestNames(GameData& data, const WidestFirst& first) {
                 data.teams[static_cast<std::size_t>(t)].stadium.set_raw(stadium.widest.front());
         }
     for (const int c : first.coaches)
-        if (InTable(data.coaches, c) && !coach.widest.empty())
+        if (InTable(data.coaches, c) && !data.coaches[static_cast<std::size_t>(c)].human &&
+            !coach.widest.empty())
             data.coaches[static_cast<std::size_t>(c)].name.set_raw(coach.widest.front());
     for (const int p : first.players)
         if (p >= 1 && InTable(data.players, p) && !player.widest.empty())
             data.players[static_cast<std::size_t>(p)].name.set_raw(player.widest.front());
-    for (std::size_t slot = 0; slot < data.human_coach_names.size(); ++slot) {
-        const int c = data.game_state.human_coaches[slot];
-        if (InTable(data.coaches, c))
-            data.human_coach_names[slot] = data.coaches[static_cast<std::size_t>(c)].name;
-    }
+    for (std::size_t c = 0; c < data.coaches.size(); ++c)
+        if (data.coaches[c].human) GiveLongestCoachName(data, static_cast<int>(c));
 }
 
-std::string LongestCoachName(const GameData& data) {
-    std::vector<std::string> names;
-    for (const t_coach& c : data.coaches) names.push_back(c.name.str());
-    const std::vector<std::string> widest = WidestOf(names);
-    std::string longest;
-    for (std::size_t first = 0; first < widest.size(); ++first) {
-        decltype(t_coach::name) held;
-        std::string typed = widest[first];
-        for (std::size_t next = first + 1; Utf8ToCp1252(typed).size() < held.kCapacity; ++next)
-            typed += " " + widest[next % widest.size()];
-        held.set(typed);
-        if (NameWidth(held.str()) > NameWidth(longest)) longest = held.str();
-    }
+std::string LongestCoachName() {
+    static const std::string longest = [] {
+        // Every letter a coach can type (the code page's letters), the widest taken.
+        std::string letters;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            letters += {static_cast<char>(c), static_cast<char>(c + 32)};
+        for (int c = 0xC0; c <= 0xFF; ++c)
+            if (c != 0xD7 && c != 0xF7) letters += static_cast<char>(c);
+        letters += "\x8A\x8C\x8E\x9A\x9C\x9E\x9F";
+        const std::size_t capacity = decltype(t_coach::name)::kCapacity;
+        std::string widest;
+        for (const char letter : letters) {
+            const std::string name = Cp1252ToUtf8(std::string(capacity, letter));
+            if (NameWidth(name) > NameWidth(widest)) widest = name;
+        }
+        return widest;
+    }();
     return longest;
 }
 
 void GiveLongestCoachName(GameData& data, int coach) {
     if (!InTable(data.coaches, coach)) return;
     auto& name = data.coaches[static_cast<std::size_t>(coach)].name;
-    name.set(LongestCoachName(data));
+    name.set(LongestCoachName());
     for (std::size_t slot = 0; slot < data.human_coach_names.size(); ++slot)
         if (data.game_state.human_coaches[slot] == coach) data.human_coach_names[slot] = name;
 }

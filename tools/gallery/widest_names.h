@@ -40,16 +40,15 @@ struct WidestFirst {
 };
 
 // Every club, stadium, coach, player and national team of the game that does not hold one of the
-// widest names of its kind gets one, in turn; the human coaches are named as their records.
-// `first` gets the widest of each. The widest of a kind are those of the first game given that
-// holds names of it (the gallery's games are all made of one folder of the widest names).
+// widest names of its kind gets one, in turn; the human coaches get the widest name a coach can
+// type (LongestCoachName), their slots too. `first` gets the widest of each. The widest of a kind
+// are those of the first game given that holds names of it (the gallery's games are all made of
+// one folder of the widest names); the human coaches' names are not among them, nor dealt.
 void GiveWidestNames(GameData& data, const WidestFirst& first = {});
 
-// The widest name a coach can bear: a coach's name holds 25 characters, which the database's
-// coaches seldom fill and a coach who types his full name into the new game's box does. Made of
-// the widest coach names of `data` one after another, cut where the name's characters end: of
-// those, the widest (as NameWidth measures them).
-std::string LongestCoachName(const GameData& data);
+// The widest name a coach can type: the new game's box holds as many characters as a coach's
+// name, and a coach may fill it with the widest letter there is (as NameWidth measures them).
+std::string LongestCoachName();
 
 // Gives coach `coach` that name, his human coach's slot too when he is one.
 void GiveLongestCoachName(GameData& data, int coach);

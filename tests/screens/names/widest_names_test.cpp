@@ -80,8 +80,9 @@ class WidestNames : public ::testing::Test {
                         const std::vector<DrawnText> texts = RecordWindowTexts(screen, form);
                         using Check = std::vector<std::string> (*)(const std::vector<DrawnText>&,
                                                                    Screen&, Form&);
-                        for (const Check check : std::initializer_list<Check>{
-                                 &FlatCutTexts, &CutTextsWithRoom, &NarrowNameSlots})
+                        for (const Check check :
+                             std::initializer_list<Check>{&FlatCutTexts, &CutTextsWithRoom,
+                                                          &NarrowNameSlots, &CutCoachNames})
                             for (std::string& f : check(texts, screen, form))
                                 all.push_back(std::move(f));
                         for (std::string& f : CutCellsWithRoom(form)) all.push_back(std::move(f));
@@ -245,6 +246,59 @@ TEST_F(WidestNames, TheAuctionsBidderLineIsDrawnAtItsWidest) {
     }
 }
 
+// The human coach bears the widest name a coach can type. The main window, the load list's
+// preview and the team view of his own club show it whole or cut short with "…" at every size,
+// and the checks report nothing; each put back as it was drawn before (the whole name set in
+// the label at its designed width: cut flat, or wrapped to a line out of sight), the checks
+// name the label.
+TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
+    const std::string longest = gallery::LongestCoachName();
+    const struct {
+        const char* id;
+        const char* variant;
+        const char* control;
+        int designed_width;  // before it took the room beside it
+        std::function<void(Form&)> as_before;
+    } cases[] = {
+        {"Form13", "", "lb_tec", 250,
+         [&](Form& form) {
+             ControlNamed<TMarkupLabel>(form, "lb_tec")
+                 .SetHTMLText("<shad><b>Téc.:</b> <u>" + longest + "</u></shad>");
+         }},
+        {"Form21", "_previa", "Label2", 200,
+         [&](Form& form) { ControlNamed<Label>(form, "Label2").SetCaption(longest); }},
+        {"Form14", "_proprio", "Label3", 300,
+         [&](Form& form) {
+             ControlNamed<TMarkupLabel>(form, "Label3")
+                 .SetHTMLText("<SHAD><B>Técnico:</B> " + longest + "</SHAD>");
+         }},
+    };
+    for (const auto& c : cases)
+        for (const std::pair<int, int>& size :
+             {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1366, 768},
+              std::pair{1920, 1080}}) {
+            SCOPED_TRACE(std::string(c.id) + c.variant + " at " + std::to_string(size.first));
+            const gallery::Entry& view = View(c.id, c.variant);
+            // Shown so: his name on the label, whole or its start with "…" after it.
+            const std::vector<std::string> shown = Faults(view, size, [&](Form&) {
+                const GameData& data = Game();
+                const int coach = data.teams[data.game_state.user_club].coach;
+                if (data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
+                    throw std::runtime_error("o técnico humano não tem o nome mais largo");
+            });
+            EXPECT_EQ(shown, std::vector<std::string>{});
+            // The team view's label held the whole line at some sizes between: judged at the
+            // smallest and the largest, where each label cut or hid the name.
+            if (size.first != 800 && size.first != 1920) continue;
+            const std::vector<std::string> before = Faults(view, size, [&](Form& form) {
+                Narrow(form, c.control, ScaledToScreen(c.designed_width));
+                c.as_before(form);
+            });
+            EXPECT_TRUE(Names(before, std::string(c.control) + ": técnico \"" + longest + "\""))
+                << ::testing::PrintToString(before);
+        }
+}
+
 // A control that draws a text of its own with no control noted as drawing it.
 class Unclaimed : public Control {
   public:
@@ -385,23 +439,19 @@ TEST_F(WidestNames, TheEditorsViewsListTheClubsByTheNamesTheyHold) {
         const std::string text = gallery::InChild(
             [&] {
                 std::string out;
-                gallery::OpenWindow(View("Form3", variant), *prepared_, 800, 600,
-                                    [&](Screen&, Form& form) {
-                                        TReportGrid& list = static_cast<TForm3&>(form).ClubList();
-                                        const EditorDatabase& db = Editor().db;
-                                        for (int row = 0; row < list.GetRowCount(); ++row) {
-                                            const int club =
-                                                std::stoi(list.GetCellTextByVariant("id", row));
-                                            const std::string held =
-                                                db.clubs()[static_cast<std::size_t>(club)]
-                                                    .club.short_name.str();
-                                            const std::string shown =
-                                                list.GetCellTextByVariant("clube", row);
-                                            if (shown != held)
-                                                out += "\"" + shown + "\" for \"" + held + "\"\n";
-                                        }
-                                        return std::vector<std::string>{};
-                                    });
+                gallery::OpenWindow(
+                    View("Form3", variant), *prepared_, 800, 600, [&](Screen&, Form& form) {
+                        TReportGrid& list = static_cast<TForm3&>(form).ClubList();
+                        const EditorDatabase& db = Editor().db;
+                        for (int row = 0; row < list.GetRowCount(); ++row) {
+                            const int club = std::stoi(list.GetCellTextByVariant("id", row));
+                            const std::string held =
+                                db.clubs()[static_cast<std::size_t>(club)].club.short_name.str();
+                            const std::string shown = list.GetCellTextByVariant("clube", row);
+                            if (shown != held) out += "\"" + shown + "\" for \"" + held + "\"\n";
+                        }
+                        return std::vector<std::string>{};
+                    });
                 return out;
             },
             {"no pipe\n", "did not open: ", "fell over\n"});
