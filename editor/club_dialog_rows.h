@@ -36,3 +36,15 @@ const std::initializer_list<LayoutProperty> kPlain = {{"AutoSize", "False"},
             {"TabOrder", tab} __VA_OPT__(, {"MaxLength", __VA_ARGS__})                           \
         }                                                                                        \
     }
+
+// The note under the fields: why the capacity typed is none the dialog takes, while its button
+// stays grey (editor/club_dialog_capacity.h).
+#define KV_CAPACITY_NOTE(top)                                                         \
+    {                                                                                 \
+        .name = "Label16", .class_name = "TLabel", .bounds = {12, top, 232, 36},      \
+        .font = {"Tahoma", 8, fsBold, static_cast<TColor>(0x80FFFF)}, .properties = { \
+            {"AutoSize", "False"},                                                    \
+            {"Transparent", "True"},                                                  \
+            {"WordWrap", "True"}                                                      \
+        }                                                                             \
+    }

@@ -1,6 +1,7 @@
 #include "editor/edit_club_window.h"
 
 #include "core/text_tables.h"
+#include "editor/club_dialog_capacity.h"
 #include "editor/club_dialog_rows.h"
 #include "editor/colour_shapes.h"
 #include "editor/country_combo.h"
@@ -12,6 +13,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/shape.h"
 #include "screens/start/figure_edit.h"
+#include "screens/start/figure_gate.h"
 #include "screens/start/window_layout.h"
 
 namespace kv {
@@ -47,6 +49,7 @@ const LayoutControl kForm4Controls[] = {
      .font = kCaption,
      .properties = kPlain},
     {.name = "Shape2", .class_name = "TShape", .bounds = {340, 106, 40, 20}},
+    KV_CAPACITY_NOTE(272),
     {.name = "BitBtn1",
      .class_name = "TButton",
      .bounds = {250, 280, 84, 25},
@@ -109,6 +112,7 @@ TForm4::TForm4() : Form("Form4") {
     ConnectColourShape(ControlNamed<Shape>(*this, "Shape2"), static_cast<TColor>(c.text_colour));
     ControlNamed<Button>(*this, "BitBtn1").on_click = [this] { BitBtn1Click(); };
     ControlNamed<Button>(*this, "BitBtn2").on_click = [this] { SetModalResult(mrCancel); };
+    GuardClubCapacity(*this, capacity_gate_, [this] { return CapacityProblemTyped(); });
     DoCreate();
 }
 
@@ -118,7 +122,20 @@ void TForm4::combo1Change() {
     ControlNamed<ComboBox>(*this, "estadocombo").SetVisible(home);
 }
 
+std::string TForm4::CapacityProblemTyped() {
+    // An emptied box, or the capacity as it was, leaves the club's capacity as it is; with no
+    // club chosen nothing is written.
+    const EditorSession& editor = Editor();
+    const t_club_file_record* chosen = editor.db.ClubRecord(editor.current_club);
+    const std::string& typed = ControlNamed<Edit>(*this, "Edit6").Text();
+    if (!chosen || ReadTypedFigure(typed).fault == FigureFault::kEmpty ||
+        typed == std::to_string(chosen->capacity))
+        return {};
+    return CapacityProblem(typed);
+}
+
 void TForm4::BitBtn1Click() {
+    if (!capacity_gate_.Ask()) return;
     EditorSession& editor = Editor();
     const t_club_file_record* chosen = editor.db.ClubRecord(editor.current_club);
     if (!chosen) return SetModalResult(mrCancel);

@@ -5,6 +5,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 
 namespace kv {
 
@@ -15,6 +16,12 @@ class TForm4 : public Form {
     TForm4();
     void combo1Change();
     void BitBtn1Click();  // "Ok"
+
+  private:
+    // Why the capacity typed is none to write; empty when it is one, or when it leaves the
+    // club's capacity as it is.
+    std::string CapacityProblemTyped();
+    FigureGate capacity_gate_;
 };
 
 }  // namespace kv

@@ -161,6 +161,11 @@ std::string TrimmedCopy(std::string_view s) {
 
 }  // namespace
 
+std::string CapacityProblem(std::string_view typed) {
+    int capacity = 0;
+    return ReadCapacity(typed, capacity);
+}
+
 std::vector<std::string> EditorDatabase::Load(std::string_view teams_folder,
                                               const std::function<void(int)>& progress) {
     teams_folder_ = std::string(teams_folder);

@@ -30,6 +30,10 @@ inline constexpr int kMaxStarters = 11;
 inline constexpr int kSquadListLimit = 25;
 inline constexpr std::string_view kSquadListFull = "Você já tem 25 jogadores no time";
 
+// What stands against a capacity typed into a club dialog, in the dialogs' words; empty when it
+// is a figure of kMinCapacity..kMaxCapacity.
+std::string CapacityProblem(std::string_view typed);
+
 struct EditorClub {
     std::string path;  // the file it was read from, and the only file it is written to
     t_club_file_record club;
@@ -163,8 +167,8 @@ class EditorDatabase {
     PlayerFields NationalPlayer(int country, int slot) const;
 
     // Moving and copying players. A move goes to the destination's first free slot as a reserve
-    // and frees the source slot, both files or neither; a copy into the national team of the player's nationality lands
-    // as a reserve too, and the club keeps the player.
+    // and frees the source slot, both files or neither; a copy into the national team of the
+    // player's nationality lands as a reserve too, and the club keeps the player.
     bool CanMovePlayerTo(int club) const;
     std::string MovePlayer(int slot, int from_club, int to_club);
     std::string CopyPlayerToNationalTeam(int club, int slot);

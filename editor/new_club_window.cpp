@@ -1,6 +1,7 @@
 #include "editor/new_club_window.h"
 
 #include "core/text_tables.h"
+#include "editor/club_dialog_capacity.h"
 #include "editor/club_dialog_rows.h"
 #include "editor/colour_shapes.h"
 #include "editor/country_combo.h"
@@ -16,6 +17,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/shape.h"
 #include "screens/start/figure_edit.h"
+#include "screens/start/figure_gate.h"
 #include "screens/start/window_layout.h"
 
 namespace kv {
@@ -108,6 +110,7 @@ const LayoutControl kForm7Controls[] = {
      .font = kCaption,
      .properties = kPlain},
     {.name = "Shape2", .class_name = "TShape", .bounds = {330, 250, 40, 20}},
+    KV_CAPACITY_NOTE(298),
     {.name = "BitBtn1",
      .class_name = "TButton",
      .bounds = {250, 306, 84, 25},
@@ -165,6 +168,7 @@ TForm7::TForm7() : Form("Form7") {
         SetModalResult(mrCancel);
         Close();
     };
+    GuardClubCapacity(*this, capacity_gate_, [this] { return CapacityProblemTyped(); });
     DoCreate();
 }
 
@@ -194,7 +198,12 @@ void TForm7::Image1MouseDown() {
     }
 }
 
+std::string TForm7::CapacityProblemTyped() {
+    return CapacityProblem(ControlNamed<Edit>(*this, "Edit6").Text());
+}
+
 void TForm7::BitBtn1Click() {
+    if (!capacity_gate_.Ask()) return;
     auto text = [this](std::string_view name) { return ControlNamed<Edit>(*this, name).Text(); };
     NewClubFields f;
     f.full_name = text("Edit1");

@@ -4,6 +4,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 
 namespace kv {
 
@@ -18,6 +19,9 @@ class TForm7 : public Form {
     int AddedClub() const { return added_; }
 
   private:
+    // Why the capacity typed is none to write; empty when it is one.
+    std::string CapacityProblemTyped();
+    FigureGate capacity_gate_;
     int added_ = -1;
 };
 

@@ -160,6 +160,8 @@ TForm24::TForm24(int player) : Form("Form24"), player_(player) {
     combo.SetItemIndex(0);
     auto& edit = ControlNamed<Edit>(*this, "Edit1");
     edit.on_change = [this] { Edit1Change(); };
+    offer_gate_.Guard(ControlNamed<Control>(*this, "CHButton1"), [this] { return OfferProblem(); });
+    offer_gate_.Watch(edit);
     edit.SetText(std::to_string(wage));
     Edit1Change();
     ControlNamed<Button>(*this, "UpDown1Up").on_click = [this] { UpDownClick(true); };
@@ -183,7 +185,6 @@ std::string TForm24::OfferProblem() {
 void TForm24::Edit1Change() {
     const std::string problem = OfferProblem();
     ControlNamed<TMarkupLabel>(*this, "Label6").SetHTMLText(problem.empty() ? "" : Shad(problem));
-    ControlNamed<Control>(*this, "CHButton1").SetEnabled(problem.empty());
 }
 
 void TForm24::UpDownClick(bool up) {
@@ -197,7 +198,7 @@ void TForm24::UpDownClick(bool up) {
 }
 
 void TForm24::OfferClick() {
-    if (!OfferProblem().empty()) return;
+    if (!offer_gate_.Ask()) return;
     const auto offer =
         static_cast<std::int32_t>(ControlNamed<TFigureEdit>(*this, "Edit1").Figure().value);
     GameData& data = Game();

@@ -7,6 +7,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 
 namespace kv {
 
@@ -26,6 +27,7 @@ class TForm24 : public Form {
     // Why the new wage typed is no offer to make; empty when it is one.
     std::string OfferProblem();
 
+    FigureGate offer_gate_;
     int player_;
     bool signed_ = false;
 };

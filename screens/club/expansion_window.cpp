@@ -22,9 +22,9 @@ constexpr const char* kSectorKeys[kSectorCount] = {"g", "a", "c", "cm"};
 // The hint under a sector's box: one line a point smaller than the window's text and narrower
 // than the 100 pixels between the boxes, so that the hints of large figures keep apart.
 LayoutControl MaximumHint(std::string_view name, int x) {
-    LayoutControl hint = ClubLabel(name, x, 108, 94, "(máximo + 0)",
-                                   {kClubTextFont.name, 7, kClubTextFont.style,
-                                    kClubTextFont.color});
+    LayoutControl hint =
+        ClubLabel(name, x, 108, 94, "(máximo + 0)",
+                  {kClubTextFont.name, 7, kClubTextFont.style, kClubTextFont.color});
     return hint;
 }
 
@@ -95,6 +95,13 @@ TForm10::TForm10() : Form("Form10") {
     BuildClubWindow(*this, kForm10Layout, "bt3");
     ControlNamed<Control>(*this, "SchemeButton1").on_click = [this] { SchemeButton1Click(); };
     ControlNamed<Control>(*this, "btconstruir").on_click = [this] { btconstruirClick(); };
+    seats_gate_.Guard(ControlNamed<Control>(*this, "SchemeButton1"),
+                      [this] { return SeatsProblem(); });
+    for (int s = 0; s < kSectorCount; ++s) {
+        auto& box = ControlNamed<Edit>(*this, Named("Edit", s));
+        box.on_change = [this] { ShowAnswer(); };
+        seats_gate_.Watch(box);
+    }
     const GameData& data = Game();
     const int club = data.game_state.user_club;
     if (InTable(data.teams, club)) {
@@ -112,47 +119,59 @@ TForm10::TForm10() : Form("Form10") {
     DoCreate();
 }
 
-void TForm10::SchemeButton1Click() {
-    auto& message = ControlNamed<Label>(*this, "Label1");
-    auto& budget = ControlNamed<TMarkupLabel>(*this, "Label2");
-    auto& build = ControlNamed<Control>(*this, "btconstruir");
-    message.SetCaption("");
-    budget.SetHTMLText("");
-    build.SetVisible(false);
-    SectorSeats seats{};
+std::string TForm10::SeatsProblem() {
     for (int s = 0; s < kSectorCount; ++s) {
         // An empty box asks for no seats in its sector; a text that is no figure is named with
         // its sector rather than taken for none.
-        const TypedFigure asked = ControlNamed<TFigureEdit>(*this, Named("Edit", s)).Figure();
         const std::string problem =
-            TypedFigureProblem(asked, {}, std::numeric_limits<std::int32_t>::max());
-        if (!problem.empty()) {
-            message.SetCaption(ControlNamed<Label>(*this, Named("lb", s)).Caption() + " " +
-                               problem);
-            return;
-        }
-        seats[s] = asked.ok() ? static_cast<std::int32_t>(asked.value) : 0;
+            TypedFigureProblem(ControlNamed<TFigureEdit>(*this, Named("Edit", s)).Figure(), {},
+                               std::numeric_limits<std::int32_t>::max());
+        if (!problem.empty())
+            return ControlNamed<Label>(*this, Named("lb", s)).Caption() + " " + problem;
     }
+    return {};
+}
+
+void TForm10::ShowAnswer() {
+    // A box that holds no figure is named in the place of the last answer. That answer, and a
+    // budget with its "Construir" (which carries out the last request whatever the boxes hold),
+    // come back as soon as every box holds a figure again.
+    const std::string problem = SeatsProblem();
+    ControlNamed<Label>(*this, "Label1").SetCaption(problem.empty() ? answer_ : problem);
+    ControlNamed<Control>(*this, "Label2").SetVisible(problem.empty());
+    ControlNamed<Control>(*this, "btconstruir")
+        .SetVisible(problem.empty() && quote_.status == ExpansionQuote::kQuoted);
+}
+
+void TForm10::SchemeButton1Click() {
+    if (!seats_gate_.Ask()) return;
+    SectorSeats seats{};
+    for (int s = 0; s < kSectorCount; ++s)
+        seats[s] = static_cast<std::int32_t>(
+            ControlNamed<TFigureEdit>(*this, Named("Edit", s)).Figure().value);
     const GameData& data = Game();
     quote_ = QuoteExpansion(data, data.game_state.user_club, seats);
+    answer_.clear();
+    std::string budget;
     shown_ = 0;
     switch (quote_.status) {
         case ExpansionQuote::kBeyondCeiling:
             shown_ = 2;
-            message.SetCaption(
+            answer_ =
                 "Nossos engenheiros informaram que ainda não existe tecnologia suficiente para "
-                "expandir o estádio com o número solicitado.");
-            return;
+                "expandir o estádio com o número solicitado.";
+            break;
         case ExpansionQuote::kNothingAsked:
-            return;
+            break;
         case ExpansionQuote::kQuoted:
+            shown_ = 1;
+            budget = "Custo total da obra, incluindo o custo do projeto inicial: $" +
+                     FormatDigitGroups(quote_.cost) +
+                     "<BR>Data prevista para o fim da obra: " + FormatDate(quote_.end_date);
             break;
     }
-    budget.SetHTMLText("Custo total da obra, incluindo o custo do projeto inicial: $" +
-                       FormatDigitGroups(quote_.cost) +
-                       "<BR>Data prevista para o fim da obra: " + FormatDate(quote_.end_date));
-    build.SetVisible(true);
-    shown_ = 1;
+    ControlNamed<TMarkupLabel>(*this, "Label2").SetHTMLText(budget);
+    ShowAnswer();
 }
 
 void TForm10::btconstruirClick() {
@@ -164,8 +183,9 @@ void TForm10::btconstruirClick() {
         return;
     }
     ControlNamed<TMarkupLabel>(*this, "Label2").SetHTMLText("");
-    ControlNamed<Label>(*this, "Label1").SetCaption("Dinheiro insuficiente para esta obra.");
+    answer_ = "Dinheiro insuficiente para esta obra.";
     shown_ = 3;
+    ShowAnswer();
     ShowCashOnMainWindow();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 #include "season/stadium_works.h"
 
 namespace kv {
@@ -30,7 +31,15 @@ class TForm10 : public Form {
     std::string ShownKind() const override { return ShownKinds()[shown_]; }
 
   private:
+    // The first sector whose box holds no figure of seats, named with the reason; empty when
+    // every box holds one (an empty box asks for none).
+    std::string SeatsProblem();
+    // Beneath the boxes: why one holds no figure, or else the last answer to a request.
+    void ShowAnswer();
+
+    FigureGate seats_gate_;
     ExpansionQuote quote_;
+    std::string answer_;  // the engineers' or the treasurer's, empty for none
     bool built_ = false;
     int shown_ = 0;  // of ShownKinds()
 };

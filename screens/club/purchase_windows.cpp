@@ -201,11 +201,12 @@ TForm60::TForm60(int player) : Form("Form60"), player_(player) {
         *this, {.escape = [this] { Close(); }, .before_controls = true, .pass_keys_on = true});
     const t_player& p = Game().players[player];
     const std::int32_t value = MoneyToWholeUnits(p.value);
-    offer_ = value;
     SetMarkup(*this, "Label1", Shad(p.name.str()));
     SetMarkup(*this, "Label5", Shad(FormatMoneyInWords(value)));
     auto& edit = ControlNamed<Edit>(*this, "Edit1");
     edit.on_change = [this] { Edit1Change(); };
+    offer_gate_.Guard(ControlNamed<Control>(*this, "bt1"), [this] { return OfferProblem(); });
+    offer_gate_.Watch(edit);
     edit.SetText(std::to_string(value / 1000));
     ControlNamed<TUiGlowButton>(*this, "bt1").on_click = [this] { Bt1Click(); };
     ControlNamed<TUiGlowButton>(*this, "bt2").on_click = [this] { Close(); };
@@ -214,36 +215,43 @@ TForm60::TForm60(int player) : Form("Form60"), player_(player) {
     DoCreate();
 }
 
-void TForm60::Edit1Change() {
-    auto& button = ControlNamed<Control>(*this, "bt1");
-    button.SetEnabled(false);
+std::int32_t TForm60::Offer() {
+    return static_cast<std::int32_t>(ControlNamed<TFigureEdit>(*this, "Edit1").Figure().value *
+                                     1000);
+}
+
+std::string TForm60::OfferProblem() {
     const TypedFigure thousands = ControlNamed<TFigureEdit>(*this, "Edit1").Figure();
+    if (thousands.ok() && thousands.value == 0) return "A proposta deve ser maior que zero";
     std::string problem =
         TypedFigureProblem(thousands, "Digite sua proposta em milhares de $", kMaxTypedThousands);
-    if (thousands.ok() && thousands.value == 0) problem = "A proposta deve ser maior que zero";
-    if (!problem.empty()) {
-        SetMarkup(*this, "Label6", Shad(InRefusedColour(problem)));
-        return;
-    }
-    offer_ = static_cast<std::int32_t>(thousands.value * 1000);
+    if (!problem.empty()) return problem;
+    // An offer beyond the club's cash is its figure in words, in the colour of a refusal.
     const GameData& data = Game();
-    const bool covered = data.teams[data.game_state.user_club].cash >= MoneyFromUnits(offer_);
-    button.SetEnabled(covered);
-    const std::string words = FormatMoneyInWords(offer_);
-    SetMarkup(*this, "Label6", Shad(covered ? words : InRefusedColour(words)));
+    if (data.teams[data.game_state.user_club].cash < MoneyFromUnits(Offer()))
+        return FormatMoneyInWords(Offer());
+    return {};
+}
+
+void TForm60::Edit1Change() {
+    const std::string problem = OfferProblem();
+    SetMarkup(*this, "Label6",
+              Shad(problem.empty() ? FormatMoneyInWords(Offer()) : InRefusedColour(problem)));
 }
 
 void TForm60::Bt1Click() {
+    if (!offer_gate_.Ask()) return;
+    const std::int32_t offer = Offer();
     GameData& data = Game();
     const int user = data.game_state.user_club;
     const int seller = data.players[player_].team;
     const std::string name = data.players[player_].name.str();
     // The other human coach answers for his club; his "Não" ends the proposal.
-    if (IsHumanManaged(data, seller) && !ShowSellerAnswer(player_, offer_)) {
+    if (IsHumanManaged(data, seller) && !ShowSellerAnswer(player_, offer)) {
         Close();
         return;
     }
-    const ProposalAnswer answer = AnswerProposal(data, player_, user, offer_, true);
+    const ProposalAnswer answer = AnswerProposal(data, player_, user, offer, true);
     const OfferDecision& deal = answer.deal;
     // The proposal goes out of sight before the outcome or the player's answer shows.
     Close();
@@ -257,8 +265,8 @@ void TForm60::Bt1Click() {
             name + " se recusou a transferir para o seu time.</p></SHAD></FONT></FONT></FONT>");
         dialog.ShowDialog();
     } else if (!deal.accepted) {
-        if (ShowPurchaseOutcome(player_, offer_, deal)) result_ = "Jogador comprado com sucesso.";
-    } else if (CompletePurchase(data, player_, user, offer_, -1, deal.replacement_needed,
+        if (ShowPurchaseOutcome(player_, offer, deal)) result_ = "Jogador comprado com sucesso.";
+    } else if (CompletePurchase(data, player_, user, offer, -1, deal.replacement_needed,
                                 deal.replacement_position)) {
         result_ = "Jogador comprado com sucesso.";
     }

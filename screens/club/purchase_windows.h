@@ -8,6 +8,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 #include "season/purchase_negotiation.h"
 
 namespace kv {
@@ -25,8 +26,13 @@ class TForm60 : public Form {
     const std::string& result() const { return result_; }
 
   private:
+    // The offer typed, in whole units; what stands against making it (a text that is no offer,
+    // an offer beyond the club's cash), empty when nothing does.
+    std::int32_t Offer();
+    std::string OfferProblem();
+
+    FigureGate offer_gate_;
     int player_;
-    std::int32_t offer_ = 0;
     std::string result_;
 };
 

@@ -11,6 +11,7 @@
 #include "core/money_text.h"
 #include "core/picture_paths.h"
 #include "core/text_tables.h"
+#include "platform/base/utf8.h"
 #include "platform/window/edit.h"
 #include "platform/window/image.h"
 #include "platform/window/message_box.h"
@@ -272,13 +273,17 @@ TForm44::TForm44(int player) : Form("Form44"), player_(player) {
     auto& edit2 = ControlNamed<Edit>(*this, "Edit2");
     edit1.on_change = [this] { Edit1Change(); };
     edit2.on_change = [this] { Edit2Change(); };
-    edit1.SetText(thousands);
-    edit2.SetText(p.on_sale ? std::to_string(MoneyToWholeUnits(p.asking_price) / 1000) : thousands);
-    Edit1Change();
     auto& ck1 = ControlNamed<TMarkupRadioButton>(*this, "ck1");
     auto& ck2 = ControlNamed<TMarkupRadioButton>(*this, "ck2");
     ck1.on_click = [this] { OptionClick(true); };
     ck2.on_click = [this] { OptionClick(false); };
+    // The button acts on the chosen option's box alone, and is lit only while it holds a price.
+    button_gate_.Guard(ControlNamed<Control>(*this, "bt1"),
+                       [this] { return PriceProblem(ChosenPriceBox()); });
+    for (Edit* box : {&edit1, &edit2}) button_gate_.Watch(*box);
+    edit1.SetText(thousands);
+    edit2.SetText(p.on_sale ? std::to_string(MoneyToWholeUnits(p.asking_price) / 1000) : thousands);
+    Edit1Change();
     if (p.on_sale) {
         ck2.SetChecked(true);
         OptionClick(false);
@@ -304,21 +309,26 @@ TForm44::TForm44(int player) : Form("Form44"), player_(player) {
     DoCreate();
 }
 
+std::string TForm44::PriceProblem(const char* edit_name) {
+    return TypedFigureProblem(ControlNamed<TFigureEdit>(*this, edit_name).Figure(),
+                              "Digite o preço em milhares de $", kMaxTypedThousands);
+}
+
+const char* TForm44::ChosenPriceBox() {
+    return ControlNamed<TMarkupRadioButton>(*this, "ck1").Checked() ? "Edit1" : "Edit2";
+}
+
 void TForm44::PriceChange(const char* edit_name, const char* words) {
     auto& edit = ControlNamed<TFigureEdit>(*this, edit_name);
-    auto& button = ControlNamed<Control>(*this, "bt1");
     const TypedFigure thousands = edit.Figure();
     if (thousands.ok() && thousands.value == 0) {
         // A price of nothing becomes the usual starting price, which the coach sees in the box.
-        button.SetEnabled(false);
         edit.SetText("1000");
         return;
     }
     // Any other text that is no price stays as typed, with the reason, while the coach may
     // still be typing a figure in groups ("1 5" on the way to "1 500").
-    const std::string problem =
-        TypedFigureProblem(thousands, "Digite o preço em milhares de $", kMaxTypedThousands);
-    button.SetEnabled(problem.empty());
+    const std::string problem = PriceProblem(edit_name);
     ControlNamed<TMarkupLabel>(*this, words)
         .SetHTMLText(Shad(
             problem.empty() ? FormatMoneyInWords(static_cast<std::int32_t>(thousands.value * 1000))
@@ -337,27 +347,24 @@ void TForm44::OptionClick(bool auction) {
     ControlNamed<Control>(*this, "Edit1").SetEnabled(auction);
     ControlNamed<Control>(*this, "Edit2").SetEnabled(!auction);
     ControlNamed<Control>(*this, "bt1").SetCaption(auction ? "Iniciar Leilão" : "Colocar à venda");
+    button_gate_.Ask();
 }
 
 void TForm44::Bt1Click() {
+    // The chosen option's box, read again: a price refused there starts nothing and lists
+    // nothing, whatever the other box holds.
+    if (!button_gate_.Ask()) return;
     GameData& data = Game();
     const bool auction = ControlNamed<TMarkupRadioButton>(*this, "ck1").Checked();
-    auto price = [this](const char* name) {
-        auto& edit = ControlNamed<TFigureEdit>(*this, name);
-        if (edit.Figure().fault == FigureFault::kEmpty) edit.SetText("100");
-        const TypedFigure thousands = edit.Figure();
-        return thousands.ok() && thousands.value <= kMaxTypedThousands
-                   ? static_cast<std::int32_t>(thousands.value * 1000)
-                   : 100'000;
-    };
+    const auto price = static_cast<std::int32_t>(
+        ControlNamed<TFigureEdit>(*this, ChosenPriceBox()).Figure().value * 1000);
     if (auction) {
-        start_price_ = price("Edit1");
+        start_price_ = price;
         auction_chosen_ = true;
         Close();
         return;
     }
-    const std::int32_t asking = price("Edit2");
-    if (!ListForSale(data, player_, asking)) {
+    if (!ListForSale(data, player_, price)) {
         ShowMessage(
             "Não é possível colocar este jogador à venda: o elenco ficaria com menos de "
             "11 jogadores fora da lista de venda.");
@@ -372,8 +379,11 @@ TForm23::TForm23(const AuctionStart& start)
     BuildWindowLayout(*this, kForm23Layout);
     TileGameBackground(*this);
     AnswerWindowKeys(*this, {.before_controls = true});
-    ControlNamed<TFigureEdit>(*this, "Edit1").on_change = [this] { ShowBid(); };
+    auto& bid = ControlNamed<TFigureEdit>(*this, "Edit1");
+    bid.on_change = [this] { ShowBid(); };
     ControlNamed<TUiGlowButton>(*this, "CHButton1").on_click = [this] { OfferClick(); };
+    bid_gate_.Guard(ControlNamed<Control>(*this, "CHButton1"), [this] { return BidProblem(); });
+    bid_gate_.Watch(bid);
     // The pause after each result runs on the window's clock.
     Timer& timer = AddComponent<Timer>("Timer1");
     timer.SetInterval(250);
@@ -503,7 +513,7 @@ void TForm23::OfferClick() {
     ControlNamed<Control>(*this, "Label7").SetVisible(false);
     ControlNamed<Control>(*this, "Label17").SetVisible(false);
     auto& edit = ControlNamed<TFigureEdit>(*this, "Edit1");
-    if (!BidProblem().empty()) {
+    if (!bid_gate_.Ask()) {
         ShowBid();  // the reason stays beside the box, and the coach bids again
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 #include "season/auction.h"
 
 namespace kv {
@@ -37,7 +38,12 @@ class TForm44 : public Form {
     std::string ShownKind() const override { return penalty_ ? "com multa" : "sem multa"; }
 
   private:
+    // What stands against a price typed in the box, in the window's words; empty for a price.
+    std::string PriceProblem(const char* edit);
+    // The box of the option chosen: the starting price or the fixed price.
+    const char* ChosenPriceBox();
     void PriceChange(const char* edit, const char* words);
+    FigureGate button_gate_;
     int player_;
     bool penalty_ = true;
     bool auction_chosen_ = false;
@@ -68,6 +74,7 @@ class TForm23 : public Form {
     void Step();
 
     std::unique_ptr<Auction> auction_;
+    FigureGate bid_gate_;
     int shown_auction_ = -1;
     bool result_shown_ = false;
 };

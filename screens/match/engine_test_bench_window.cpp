@@ -141,6 +141,12 @@ const LayoutControl kControls[] = {
      .class_name = "TLabel",
      .bounds = {206, 100, 400, 13},
      .properties = kFixedLabel},
+    // Why the runs that read the count or the seed are grey.
+    {.name = "Label8",
+     .class_name = "TLabel",
+     .bounds = {454, 66, 206, 30},
+     .font = {"Tahoma", 8, fsBold, clMaroon},
+     .properties = {{"AutoSize", "False"}, {"WordWrap", "True"}}},
     {.name = "placar",
      .class_name = "TLabel",
      .bounds = {664, 68, 120, 24},
@@ -243,6 +249,15 @@ Tform89::Tform89() : Form("form89") {
     wire("Button10", [this] { ResultTableClick(1); });
     wire("Button11", [this] { ResultTableClick(2); });
     wire("Button12", [this] { Button12Click(); });
+    auto& count = ControlNamed<Edit>(*this, "Edit1");
+    auto& seed = ControlNamed<Edit>(*this, "Edit2");
+    for (Edit* box : {&count, &seed}) box->on_change = [this] { ShowBoxesProblem(); };
+    auto button = [this](const char* name) { return &ControlNamed<Control>(*this, name); };
+    seed_gate_.Guard({button("Button1"), button("Button2")}, [this] { return SeedProblem(); });
+    seed_gate_.Watch(seed);
+    batch_gate_.Guard({button("Button3"), button("Button6"), button("Button12")},
+                      [this] { return BatchProblem(); });
+    for (Edit* box : {&count, &seed}) batch_gate_.Watch(*box);
     DoCreate();
 }
 
@@ -256,22 +271,31 @@ std::optional<BenchPair> Tform89::ChosenPair() {
     return pair;
 }
 
-std::optional<int> Tform89::MatchCount() {
-    const BenchCount n = ParseBenchMatchCount(ControlNamed<TFigureEdit>(*this, "Edit1").Text());
-    if (!n.error.empty()) {
-        ShowMessage(n.error);
-        return std::nullopt;
-    }
-    return n.value;
+std::string Tform89::CountProblem() {
+    return ParseBenchMatchCount(ControlNamed<TFigureEdit>(*this, "Edit1").Text()).error;
 }
 
-std::optional<std::uint64_t> Tform89::Seed() {
-    const TypedFigure seed = ControlNamed<TFigureEdit>(*this, "Edit2").Figure();
-    if (!seed.ok()) {
-        ShowMessage("A semente deve ser um número inteiro não negativo.");
-        return std::nullopt;
-    }
-    return seed.value;
+std::string Tform89::SeedProblem() {
+    return ControlNamed<TFigureEdit>(*this, "Edit2").Figure().ok()
+               ? std::string()
+               : "A semente deve ser um número inteiro não negativo.";
+}
+
+std::string Tform89::BatchProblem() {
+    const std::string problem = CountProblem();
+    return problem.empty() ? SeedProblem() : problem;
+}
+
+void Tform89::ShowBoxesProblem() {
+    ControlNamed<Label>(*this, "Label8").SetCaption(BatchProblem());
+}
+
+int Tform89::MatchCount() {
+    return ParseBenchMatchCount(ControlNamed<TFigureEdit>(*this, "Edit1").Text()).value;
+}
+
+std::uint64_t Tform89::Seed() {
+    return ControlNamed<TFigureEdit>(*this, "Edit2").Figure().value;
 }
 
 void Tform89::SetMarkup(std::string_view name, const std::string& text) {
@@ -308,11 +332,10 @@ void Tform89::ShowStatistics(BenchMode mode, const BenchResult& result) {
 }
 
 void Tform89::Button1Click() {
+    if (!seed_gate_.Ask()) return;
     const auto pair = ChosenPair();
     if (!pair) return;
-    const auto seed = Seed();
-    if (!seed) return;
-    const BenchResult r = RunBenchBatch(BenchMode::kZoneEngine, *pair, kZoneBenchMatches, *seed);
+    const BenchResult r = RunBenchBatch(BenchMode::kZoneEngine, *pair, kZoneBenchMatches, Seed());
     ShowMatchValues(r.last_match);
     const jogos& m = r.last_match;
     auto percent = [](int ticks) {
@@ -330,20 +353,16 @@ void Tform89::Button1Click() {
 }
 
 void Tform89::Button2Click() {
-    const auto seed = Seed();
-    if (!seed) return;
-    SetMarkup("MarkupLabel8", std::to_string(BenchLowDrawCount(*seed)));
+    if (!seed_gate_.Ask()) return;
+    SetMarkup("MarkupLabel8", std::to_string(BenchLowDrawCount(Seed())));
 }
 
 void Tform89::Button3Click() {
+    if (!batch_gate_.Ask()) return;
     const auto pair = ChosenPair();
     if (!pair) return;
-    const auto n = MatchCount();
-    if (!n) return;
-    const auto seed = Seed();
-    if (!seed) return;
     SaveChosen(*pair);
-    const BenchResult r = RunBenchBatch(BenchMode::kResultModel, *pair, *n, *seed);
+    const BenchResult r = RunBenchBatch(BenchMode::kResultModel, *pair, MatchCount(), Seed());
     const std::string names =
         BenchStrengthLabel(pair->first) + " " + BenchStrengthLabel(pair->second);
     ControlNamed<Label>(*this, "Label5")
@@ -384,12 +403,9 @@ void Tform89::Button12Click() {
 }
 
 void Tform89::PlayEngineBatch(BenchMode mode) {
+    if (!batch_gate_.Ask()) return;
     const auto pair = ChosenPair();
     if (!pair) return;
-    const auto n = MatchCount();
-    if (!n) return;
-    const auto seed = Seed();
-    if (!seed) return;
     SaveChosen(*pair);
     const bool quick = ControlNamed<CheckBox>(*this, "CheckBox1").Checked();
     SetMarkup("MarkupLabel1", "");
@@ -397,7 +413,7 @@ void Tform89::PlayEngineBatch(BenchMode mode) {
     // The engine alone shows its running score and counts after every tick.
     BenchTickObserver running;
     if (mode == BenchMode::kEngineAlone) running = [this](const jogos& m) { ShowMatchValues(m); };
-    const BenchResult r = RunBenchBatch(mode, *pair, *n, *seed, quick, running);
+    const BenchResult r = RunBenchBatch(mode, *pair, MatchCount(), Seed(), quick, running);
     ShowMatchValues(r.last_match);
     SetMarkup("MarkupLabel10", "");
     SetMarkup("MarkupLabel11", "");

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/records_match.h"
 #include "match/engine_bench.h"
 #include "platform/window/form.h"
 #include "platform/window/layout_table.h"
+#include "screens/start/figure_gate.h"
 
 namespace kv {
 
@@ -39,8 +41,16 @@ class Tform89 : public Form {
   private:
     // The chosen line-ups, or nothing (after saying why) when they cannot be played.
     std::optional<BenchPair> ChosenPair();
-    std::optional<int> MatchCount();
-    std::optional<std::uint64_t> Seed();
+    // Why the count or the seed typed is none to run with, in the bench's words; empty when it
+    // is one.
+    std::string CountProblem();
+    std::string SeedProblem();
+    // The first of the two, for the runs that read both.
+    std::string BatchProblem();
+    // Shows beside the boxes why the runs that read them are grey.
+    void ShowBoxesProblem();
+    int MatchCount();
+    std::uint64_t Seed();
     void ShowRatings(BenchPair pair);
     void ShowMatchValues(const jogos& m);
     void ShowStatistics(BenchMode mode, const BenchResult& result);
@@ -48,6 +58,8 @@ class Tform89 : public Form {
     void SaveChosen(BenchPair pair);
     void PlayEngineBatch(BenchMode mode);
 
+    FigureGate seed_gate_;   // the runs that read the seed
+    FigureGate batch_gate_;  // the runs that read the count and the seed
     std::optional<BenchPair> saved_pair_;
     std::array<t_match_strength, 2> saved_{};
 };

@@ -940,13 +940,14 @@ TEST_F(EditorWindowsTest, TheAddDialogRefusesAFaultAndAFullSquadIsSaidSo) {
         Fill("Edit5", "Estádio");
         Fill("Edit6", "500");
         Fill("Edit4", "clube");
-        d_.AnswerModal(mrOk);
+        // A capacity out of range greys the button, with the reason under the fields.
+        EXPECT_FALSE(d_.Get("BitBtn1").Enabled());
+        EXPECT_EQ(d_.Text("Label16"), "Capacidade mínima: 1000, máxima: 119999;");
         d_.Click("BitBtn1");
         d_.Click("BitBtn2");
     });
     d_.Click(d_.Get(main, "bt1"));
-    ASSERT_FALSE(d_.Messages().empty());
-    EXPECT_EQ(d_.Messages().back(), "Capacidade mínima: 1000, máxima: 119999;");
+    EXPECT_TRUE(d_.Messages().empty());
     EXPECT_EQ(main.ClubList().GetRowCount(), 3);
 
     for (int i = 0; i < 9; ++i) AddPlayer(main, "Reforço " + std::to_string(i), 2);
@@ -1021,13 +1022,15 @@ TEST_F(EditorWindowsTest, EditingAClubAndAPlayerRewritesTheirFile) {
         d_.Get<Edit>("Edit4").SetText("Novo Estádio");
         d_.Get<Edit>("Edit6").SetText("999");
         d_.SavePng("editor_edit_club_window.png");
-        d_.AnswerModal(mrOk);
+        EXPECT_FALSE(d_.Get("BitBtn1").Enabled());
+        EXPECT_EQ(d_.Text("Label16"), "Capacidade mínima: 1000, máxima: 119999;");
         d_.Click("BitBtn1");
         d_.Get<Edit>("Edit6").SetText("45000");
+        EXPECT_EQ(d_.Text("Label16"), "");
         d_.Click("BitBtn1");
     });
     d_.Click(d_.Get(main, "UiGlowButton1"));
-    EXPECT_EQ(d_.Messages().back(), "Capacidade mínima: 1000, máxima: 119999;");
+    EXPECT_TRUE(d_.Messages().empty());
     EXPECT_EQ(d_.Text("Label11"), "Novo Estádio");
     EXPECT_EQ(d_.Text("Label20"), "45000 lugares");
     EXPECT_EQ(d_.Text("Label6"), "Técnico Alfa");

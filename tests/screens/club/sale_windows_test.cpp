@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/field_readers.h"
 #include "core/game_data.h"
@@ -44,7 +46,7 @@ std::string Html(TestDriver& d, const char* name) {
 
 class SaleWindowTest : public ::testing::Test {
   protected:
-    void Start(int humans) {
+    void Start(int humans, std::pair<int, int> screen = {1024, 768}) {
         testing::StartSampleGameOnAHumanDay(humans, 33);
         GameData& data = Game();
         user_ = data.game_state.user_club = data.game_state.human_clubs[0];
@@ -52,7 +54,7 @@ class SaleWindowTest : public ::testing::Test {
             if (data.players[i].team == user_ && data.players[i].loan_status == 0)
                 player_ = static_cast<int>(i);
         ASSERT_GT(player_, 0);
-        driver_ = std::make_unique<TestDriver>(1024, 768);
+        driver_ = std::make_unique<TestDriver>(screen.first, screen.second);
     }
     void TearDown() override {
         driver_.reset();
@@ -88,6 +90,83 @@ TEST_F(SaleWindowTest, ListsThePlayerAtAFixedPrice) {
     form.Bt1Click();
     EXPECT_EQ(p().on_sale, 1);
     EXPECT_EQ(p().asking_price, MoneyFromUnits(750'000));
+}
+
+// Whichever box was changed last, the button acts on the chosen option's box alone: a price
+// refused there leaves it grey with the reason drawn in red beside the box, and a click starts
+// no auction and lists nothing, though the other box holds a good price.
+TEST_F(SaleWindowTest, ARefusedPriceIsNeverTakenWhicheverBoxChangedLast) {
+    const struct {
+        const char *refused_option, *refused_box, *words, *other_option, *other_box, *caption;
+    } orders[] = {
+        {"ck1", "Edit1", "Label6", "ck2", "Edit2", "Iniciar Leilão"},
+        {"ck2", "Edit2", "Label10", "ck1", "Edit1", "Colocar à venda"},
+    };
+    const struct {
+        const char* typed;
+        const char* reason;
+    } refusals[] = {
+        {"12 00", "Espaço só entre os milhares: 1 200"},
+        {"", "Digite o preço em milhares de $"},
+        {"1,5", "Digite apenas algarismos"},
+    };
+    const std::pair<int, int> screens[] = {
+        {800, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+    for (const auto& order : orders)
+        for (const auto& refusal : refusals)
+            for (const auto& [width, height] : screens) {
+                SCOPED_TRACE(std::string(order.refused_box) + " \"" + refusal.typed + "\" at " +
+                             std::to_string(width) + "x" + std::to_string(height));
+                Start(1, {width, height});
+                p().on_sale = 0;
+                TForm44& form = OpenSale();
+                auto type = [this](const char* box, const char* text) {
+                    driver_->Get<Edit>(box).SetText("");
+                    driver_->Click(box);
+                    driver_->Type(text);
+                };
+                driver_->Click(order.refused_option);
+                type(order.refused_box, refusal.typed);
+                driver_->Click(order.other_option);
+                type(order.other_box, "500");
+                ASSERT_TRUE(driver_->Get("bt1").Enabled());  // the good price, chosen
+                driver_->Click(order.refused_option);
+                const std::string_view reason = refusal.reason;
+                EXPECT_EQ(driver_->Get("bt1").Caption(), order.caption);
+                EXPECT_FALSE(driver_->Get("bt1").Enabled());
+                EXPECT_NE(Html(*driver_, order.words).find(reason), std::string::npos);
+                // The reason is drawn in red, word by word, every letter inside the label
+                // beside the box.
+                const Control& label = driver_->Get(order.words);
+                const Rect room = testing::ScreenRect(label);
+                std::string red;
+                for (const DrawnText& t : testing::TextsOnScreen(driver_->screen())) {
+                    if (t.painter != &label || t.colour != 0x4040FF) continue;
+                    red += t.text;
+                    const Rect ink = testing::LettersBox(t);
+                    EXPECT_TRUE(ink.left >= room.left && ink.top >= room.top &&
+                                ink.right <= room.right && ink.bottom <= room.bottom)
+                        << t.text << ": letters " << ink.left << "," << ink.top << "-" << ink.right
+                        << "," << ink.bottom << ", label " << room.left << "," << room.top << "-"
+                        << room.right << "," << room.bottom;
+                }
+                EXPECT_EQ(red, reason);
+                if (width == 1024 && refusal.typed == refusals[0].typed)
+                    driver_->SavePng(std::string("sale_refused_") + order.refused_box + ".png");
+                // Neither a click on the grey button nor its handler called directly takes a
+                // price.
+                const Money asking = p().asking_price;
+                driver_->Click("bt1");
+                form.Bt1Click();
+                EXPECT_FALSE(form.sale_chosen());
+                EXPECT_EQ(form.start_price(), 0);
+                EXPECT_EQ(p().on_sale, 0);
+                EXPECT_EQ(p().asking_price, asking);
+                EXPECT_TRUE(form.Showing());
+                form.Release();
+                driver_->Pump();
+                TearDown();
+            }
 }
 
 TEST_F(SaleWindowTest, NoRunningContractHidesThePenaltyAndShrinksTheWindow) {
@@ -304,8 +383,8 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
         // The widest name a coach can type, 25 of the widest letter, fits beside the widest
         // club of the database; beside a club named so too, the name gives way to the cash.
         {"the widest typed name", "WWWWWWWWWWWWWWWWWWWWWWWWW", widest_club, kCashLimit, 2},
-        {"the widest typed name and club", "WWWWWWWWWWWWWWWWWWWWWWWWW",
-         "WWWWWWWWWWWWWWWWWWWWWWWWW", kCashLimit, 2, true},
+        {"the widest typed name and club", "WWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWWWWWW",
+         kCashLimit, 2, true},
     };
     for (const auto& c : cases) {
         data.coaches[bidder.coach].name.set(c.coach);
@@ -330,8 +409,8 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
             std::string read;
             for (const std::string& l : shown.lines) read += (read.empty() ? "" : " ") + l;
             if (c.shortened) {
-                const std::string rest = "… (" + bidder.name.str() + ") - Dinheiro em caixa: " +
-                                         figure;
+                const std::string rest =
+                    "… (" + bidder.name.str() + ") - Dinheiro em caixa: " + figure;
                 EXPECT_TRUE(read.starts_with("WW") && read.ends_with(rest)) << read;
             } else {
                 EXPECT_EQ(read, whole);

@@ -205,6 +205,7 @@ std::vector<FigureBox> EveryFigureBoxTried() {
                                  ControlNamed<ComboBox>(form, "combo2").SetItemIndex(1);
                              },
                          .button = button,
+                         .notes = {"Label8"},
                          .state = [result](Form& form) { return Html(form, result); }};
     };
     return {
@@ -215,12 +216,11 @@ std::vector<FigureBox> EveryFigureBoxTried() {
          .button = "CHButton1",
          .notes = {"Label6"},
          .state = [own](Form&) { return PlayerDeal(own()); }},
-        sale("Edit1", [](Form&) {}),
+        // The option is chosen as a click chooses it: the radio button's own handler runs.
+        sale("Edit1",
+             [](Form& form) { ControlNamed<TMarkupRadioButton>(form, "ck1").SetChecked(true); }),
         sale("Edit2",
-             [](Form& form) {
-                 ControlNamed<TMarkupRadioButton>(form, "ck2").SetChecked(true);
-                 dynamic_cast<TForm44&>(form).OptionClick(false);
-             }),
+             [](Form& form) { ControlNamed<TMarkupRadioButton>(form, "ck2").SetChecked(true); }),
         {.window = "Form23",
          .box = "Edit1",
          .start = StartTheClubDay,
@@ -253,6 +253,7 @@ std::vector<FigureBox> EveryFigureBoxTried() {
          .start = StartTheEditor,
          .open = Opens<TForm4>(),
          .button = "BitBtn1",
+         .notes = {"Label16"},
          .state = EditorClubs},
         {.window = "Form7",
          .box = "Edit6",
@@ -266,6 +267,7 @@ std::vector<FigureBox> EveryFigureBoxTried() {
                  ControlNamed<ComboBox>(form, "estadocombo").SetItemIndex(24);
              },
          .button = "BitBtn1",
+         .notes = {"Label16"},
          .state = EditorClubs},
         bench("Edit1", "Button3", "MarkupLabel9"),
         bench("Edit2", "Button2", "MarkupLabel8"),
@@ -298,8 +300,13 @@ class FigureBoxes : public ::testing::Test {
     }
 
     // With `png`, the window as it answered is written there for a person to look at.
+    // `then`: what the coach does after he typed, before the window is read and the button
+    // pressed; with `handler_too` the button's handler is also called as a grey button never
+    // calls it, to show that it reads the boxes again.
     static Outcome Type(const FigureBox& box, std::string_view typed, const std::string& png = {},
-                        std::pair<int, int> screen = {1024, 768}) {
+                        std::pair<int, int> screen = {1024, 768},
+                        const std::function<void(Form&, TestDriver&)>& then = {},
+                        bool handler_too = false) {
         box.start();
         SeedRandom(7);
         TestDriver d(screen.first, screen.second);
@@ -311,6 +318,7 @@ class FigureBoxes : public ::testing::Test {
         edit.SetText("");
         d.Click(edit);
         d.Type(typed);
+        if (then) then(form, d);
         Control& button = ControlNamed<Control>(form, box.button);
         Outcome o;
         o.enabled = button.Enabled();
@@ -331,6 +339,7 @@ class FigureBoxes : public ::testing::Test {
                 return true;
             };
             d.Click(button);  // a grey button takes no click
+            if (handler_too && !o.enabled && button.on_click) button.on_click();
             d.backend().on_idle = nullptr;
             for (const std::string& m : d.Messages()) o.told += "message: " + m + "; ";
             o.told += Notes(form, box);
@@ -434,6 +443,40 @@ TEST_F(FigureBoxes, WhatIsNoFigureIsRefusedInWordsAndNoButtonGreysSilently) {
             EXPECT_TRUE(o.enabled || !o.said.empty()) << "grey without a word: " << o;
             EXPECT_EQ(o.cut, "") << o;
         }
+    }
+}
+
+// A button acts on the boxes its window's options choose, and is lit only while each holds a
+// figure it takes: whatever the coach does after typing a refused text (gives another box of the
+// window a good figure, under that box's option, then chooses this box's option again), the
+// button stays grey with the reason beside the boxes, and a click changes nothing.
+TEST_F(FigureBoxes, AButtonStaysGreyWhileABoxItReadsHoldsARefusedTextWhateverChangesAfter) {
+    const std::vector<FigureBox> boxes = EveryFigureBoxTried();
+    for (const FigureBox& box : boxes) {
+        std::vector<const FigureBox*> afterwards = {nullptr};
+        for (const FigureBox& other : boxes)
+            if (other.window == box.window && other.box != box.box) afterwards.push_back(&other);
+        for (const FigureBox* other : afterwards)
+            for (std::string_view typed : {"12 00", "abc"}) {
+                SCOPED_TRACE(std::string(box.window) + "." + std::string(box.box) + " \"" +
+                             std::string(typed) + "\", then " +
+                             (other ? std::string(other->box) + " \"500\"" : "nothing"));
+                const Outcome o = Type(
+                    box, typed, {}, {1024, 768},
+                    [&](Form& form, TestDriver& d) {
+                        if (!other) return;
+                        if (other->ready) other->ready(form);
+                        auto& edit = ControlNamed<Edit>(form, other->box);
+                        edit.SetText("");
+                        d.Click(edit);
+                        d.Type("500");
+                        if (box.ready) box.ready(form);
+                    },
+                    true);
+                EXPECT_FALSE(o.enabled) << o;
+                EXPECT_FALSE(o.said.empty()) << o;
+                EXPECT_EQ(o.after, o.before) << o;
+            }
     }
 }
 

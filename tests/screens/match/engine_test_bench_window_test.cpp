@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_data.h"
@@ -176,21 +177,31 @@ TEST_F(EngineTestBenchWindowTest, BadInputSaysWhyAndRunsNothing) {
             SCOPED_TRACE(c.matches);
             Choose(c.first, c.second, c.matches);
             for (const char* button : {"Button3", "Button6"}) {
+                // A count that is none greys the runs, with the reason beside the boxes; a pair
+                // that cannot play is told when a run is asked for.
+                EXPECT_EQ(driver_.Get(button).Enabled(), std::string_view(c.matches) == "10");
                 const std::size_t shown = driver_.Messages().size();
-                driver_.AnswerModal(mrOk);
-                driver_.Click(button);
-                ASSERT_EQ(driver_.Messages().size(), shown + 1);
-                EXPECT_NE(driver_.Messages().back().find(c.message), std::string::npos)
-                    << driver_.Messages().back();
+                std::string said;
+                if (driver_.Get(button).Enabled()) {
+                    driver_.AnswerModal(mrOk);
+                    driver_.Click(button);
+                    ASSERT_EQ(driver_.Messages().size(), shown + 1);
+                    said = driver_.Messages().back();
+                } else {
+                    driver_.Click(button);
+                    EXPECT_EQ(driver_.Messages().size(), shown);
+                    said = driver_.Text("Label8");
+                }
+                EXPECT_NE(said.find(c.message), std::string::npos) << said;
                 EXPECT_TRUE(Markup("MarkupLabel9").empty());
             }
         }
         // A seed that is no number stops the run as well.
         Choose(0, 1, "10");
         driver_.Get<Edit>("Edit2").SetText("x");
-        driver_.AnswerModal(mrOk);
+        EXPECT_FALSE(driver_.Get("Button3").Enabled());
         driver_.Click("Button3");
-        EXPECT_NE(driver_.Messages().back().find("semente"), std::string::npos);
+        EXPECT_NE(driver_.Text("Label8").find("semente"), std::string::npos);
         EXPECT_TRUE(Markup("MarkupLabel9").empty());
         // The in-match line-up opens on day match 1 with its home side shown.
         bool lineup_shown = false;
