@@ -535,21 +535,33 @@ INSTANTIATE_TEST_SUITE_P(
 // A loan between two coaches' clubs that runs to the season's close brings the player home at
 // the season's change: a move of that day, which holds nobody out of the new season's first
 // match. His coach may choose him at his first turn, and the game plays on under its checks.
-TEST(HotSeatSeasonChange, ALoanEndedAtTheSeasonsChangeHoldsNobodyOutOfTheFirstMatch) {
+// The seeded game of two coaches, the second's club holding one of the first's players on loan.
+struct LentGame {
+    int a = -1, b = -1, lent = -1;
+};
+void StartLentGame(HeadlessGame& game, LentGame& lent) {
     HeadlessSetup setup;
     setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
     setup.seed = 1;
     setup.humans = 2;
-    HeadlessGame game;
     ASSERT_EQ(game.StartNewGame(setup), "");
+    GameData& data = Game();
+    lent.a = data.game_state.human_clubs[0];
+    lent.b = data.game_state.human_clubs[1];
+    const std::span<const std::int32_t> squad = data.PlayersOf(lent.a);
+    lent.lent = squad[squad.size() / 2];
+    ASSERT_TRUE(OfferForLoan(data, lent.lent));
+    ASSERT_EQ(BorrowPlayer(data, lent.lent, lent.b), BorrowAnswer::kBorrowed);
+}
+
+TEST(HotSeatSeasonChange, ALoanEndedAtTheSeasonsChangeHoldsNobodyOutOfTheFirstMatch) {
+    HeadlessGame game;
+    LentGame lent_game;
+    ASSERT_NO_FATAL_FAILURE(StartLentGame(game, lent_game));
     game.set_checking(true);
     GameData& data = Game();
-    const int a = data.game_state.human_clubs[0];
-    const int b = data.game_state.human_clubs[1];
-    const std::span<const std::int32_t> squad = data.PlayersOf(a);
-    const int lent = squad[squad.size() / 2];
-    ASSERT_TRUE(OfferForLoan(data, lent));
-    ASSERT_EQ(BorrowPlayer(data, lent, b), BorrowAnswer::kBorrowed);
+    const int a = lent_game.a;
+    const int lent = lent_game.lent;
     // Due on the date the season's close reads as today.
     const TDateTime close = data.calendar[kCalendarDays - 1].date;
     data.loans[static_cast<std::size_t>(FindOpenLoan(data, lent))].end_date = close;
@@ -602,19 +614,12 @@ class HotSeatBreakLoans : public ::testing::TestWithParam<BreakLoan> {
         start_->file = (std::filesystem::temp_directory_path() /
                         ("kv_break_loans_" + std::to_string(getpid()) + ".s14"))
                            .string();
-        HeadlessSetup setup;
-        setup.teams_folder = KORVANEL_SAMPLE_TEAMS;
-        setup.seed = 1;
-        setup.humans = 2;
         HeadlessGame game;
-        ASSERT_EQ(game.StartNewGame(setup), "");
+        LentGame lent;
+        ASSERT_NO_FATAL_FAILURE(StartLentGame(game, lent));
         GameData& data = Game();
-        const int a = data.game_state.human_clubs[0];
-        const int b = data.game_state.human_clubs[1];
-        const std::span<const std::int32_t> squad = data.PlayersOf(a);
-        start_->lent = squad[squad.size() / 2];
-        ASSERT_TRUE(OfferForLoan(data, start_->lent));
-        ASSERT_EQ(BorrowPlayer(data, start_->lent, b), BorrowAnswer::kBorrowed);
+        const int a = lent.a;
+        start_->lent = lent.lent;
         start_->close = data.calendar[kCalendarDays - 1].date;
         SetLoanEnd(start_->close + 400);
         while (TodayDate(data) < start_->close - 40 && !game.season_finished()) game.PlayRound();
