@@ -1,18 +1,22 @@
 // The program: one title window on the SDL back end, with the game's data beside the executable.
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/picture_paths.h"
+#include "core/random.h"
 #include "core/screen_size.h"
 #include "platform/base/fresh_memory.h"
 #include "platform/window/screen.h"
 #include "platform/window/sdl_backend.h"
+#include "platform/window/window_report.h"
 #include "screens/routes/window_routes.h"
 #include "screens/start/title_window.h"
 
@@ -25,32 +29,28 @@ std::string ProgramFolder() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
-// With KORVANEL_WINDOW_LOG=FILE, a line is added to FILE whenever the windows on screen change,
-// once the game has handled its input and painted: the window that takes the input (with the
-// control that has the focus, after a '/'), then every window shown, bottom first. Nothing inside
-// the game's one window is visible to the desktop, so this is how a script driving the game with
-// synthetic input knows where it is.
-void LogWindows(kv::Screen& screen) {
-    const char* path = std::getenv("KORVANEL_WINDOW_LOG");
-    if (!path || !*path) return;
-    screen.on_idle = [&screen, path, last = std::string()]() mutable {
-        std::string line;
-        for (const kv::Form* form : screen.Forms())
-            if (form->Visible() && !form->Freed()) line += " " + form->Name();
-        const kv::Form* top = screen.TopForm();
-        kv::Control* focus = screen.Focused();
-        line = (top ? top->Name() : std::string("-")) +
-               (top && focus && focus->ParentForm() == top ? "/" + focus->Name() : "") + ":" + line;
-        if (line == last) return;
-        last = line;
-        std::ofstream(path, std::ios::app) << line << std::endl;
-    };
+// With KORVANEL_SEED=N (a whole number), the game is seeded with N instead of the clock: a run
+// driven by a script meets the same game every time. False, with a message, for another value.
+bool SeedFromEnvironment() {
+    const char* text = std::getenv("KORVANEL_SEED");
+    if (!text || !*text) return true;
+    const std::string_view seed(text);
+    std::uint64_t value = 0;
+    const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (fault != std::errc() || end != seed.data() + seed.size()) {
+        std::fprintf(stderr, "KORVANEL_SEED deve ser um número inteiro, sem sinal: \"%s\" não é.\n",
+                     text);
+        return false;
+    }
+    kv::SetStartSeed(value);
+    return true;
 }
 
 }  // namespace
 
 int main() {
     kv::KeepFreedMemoryForReuse();
+    if (!SeedFromEnvironment()) return 2;
     const std::string title = "Korvanel 2014";
     std::string error;
     auto backend = kv::SdlBackend::Open(title, &error);
@@ -61,7 +61,7 @@ int main() {
     }
     kv::Screen screen(*backend);
     screen.title = title;
-    LogWindows(screen);
+    kv::ReportScreenFromEnvironment(screen);
     kv::SetGameFolder(ProgramFolder());
     kv::SetScreenSize({screen.Width(), screen.Height()});
     kv::ConnectGameWindows();

@@ -1,6 +1,7 @@
 #include "core/random.h"
 
 #include <chrono>
+#include <optional>
 
 namespace kv {
 
@@ -12,6 +13,7 @@ using random_detail::NextOf;
 std::uint64_t& g_state = random_detail::game_state;
 std::uint64_t g_wording_state = 0x2545F4914F6CDD1DULL;
 std::uint64_t g_aside_state = 0x9FB21C651E98DF25ULL;
+std::optional<std::uint64_t> g_start_seed;
 
 std::uint64_t Next() {
     return NextOf(g_state);
@@ -40,8 +42,14 @@ void SeedRandom(std::uint64_t seed) {
 }
 
 void RandomizeFromClock() {
-    SeedRandom(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    SeedRandom(g_start_seed
+                   ? *g_start_seed
+                   : static_cast<std::uint64_t>(
+                         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void SetStartSeed(std::uint64_t seed) {
+    g_start_seed = seed;
 }
 
 std::uint64_t RandomState() {

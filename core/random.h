@@ -76,6 +76,9 @@ void SeedRandom(std::uint64_t seed);
 
 // Only at program start.
 void RandomizeFromClock();
+// The seed RandomizeFromClock takes instead of the clock's, so that a whole run of the program
+// through its windows can be played again.
+void SetStartSeed(std::uint64_t seed);
 
 // A no-op on purpose (see above).
 inline void ReseedFromClockMidPlay() {}

@@ -333,19 +333,23 @@ void Control::Invalidate() { InvalidateRect({0, 0, Width(), Height()}); }
 void Control::InvalidateRect(const Rect& r) {
     Screen* screen = Screen::Current();
     if (!screen || !Showing()) return;
+    // Only what shows through every parent's client area can change on the screen.
+    screen->Invalidate(ShownOnScreen(r));
+}
+
+Rect Control::ShownOnScreen(const Rect& own) const {
     Point origin{Left(), Top()};
     if (parent_) {
         const Point scroll = parent_->ScrollOffset();
         origin = parent_->ClientToScreen({Left() - scroll.x, Top() - scroll.y});
     }
-    Rect on_screen = r.intersect({0, 0, Width(), Height()}).offset(origin.x, origin.y);
-    // Only what shows through every parent's client area can change on the screen.
+    Rect on_screen = own.intersect({0, 0, Width(), Height()}).offset(origin.x, origin.y);
     for (const Control* p = parent_; p && !on_screen.empty(); p = p->parent_) {
         const Point client = p->ClientToScreen({0, 0});
         on_screen = on_screen.intersect(
             RectOfSize(client.x, client.y, p->ClientWidth(), p->ClientHeight()));
     }
-    screen->Invalidate(on_screen);
+    return on_screen;
 }
 
 void Control::Update() {

@@ -36,6 +36,13 @@ struct HintInfo {
 };
 enum DragMode { dmManual, dmAutomatic };
 
+// A part of a control that answers a click on its own (a row of a list, a zone of a picture):
+// its text and where it lies, in the control's own coordinates.
+struct ShownItem {
+    std::string caption;
+    Rect place;
+};
+
 struct ControlEvent {
     enum Kind {
         MouseDown,
@@ -125,6 +132,9 @@ public:
     int ClientHeight() const { return ClientArea().height(); }
     Point ClientToScreen(Point p) const;
     Point ScreenToClient(Point p) const;
+    // The part of a rectangle of this control (in its own coordinates) that shows on the screen
+    // through every parent's client area, in screen coordinates; empty when none does.
+    Rect ShownOnScreen(const Rect& own) const;
     Align AlignMode() const { return align_; }
     void SetAlign(Align align);
     // Scales bounds and own fonts of this control and its children by m/d (rounded to nearest).
@@ -162,6 +172,12 @@ public:
     bool show_hint = false;
     bool transparent = false;
     PopupMenu* popup_menu = nullptr;  // shown on a right-button release
+    // The parts a click picks out inside the control, where it draws them; a list's rows come
+    // from the list itself.
+    std::function<std::vector<ShownItem>()> shown_items;
+    virtual std::vector<ShownItem> ShownItems() const {
+        return shown_items ? shown_items() : std::vector<ShownItem>{};
+    }
     DragMode drag_mode = dmManual;
     int drag_cursor = crDrag;
 

@@ -98,6 +98,26 @@ int ListBox::ItemAtPos(Point p) const {
     return i < Count() ? i : -1;
 }
 
+Rect ListBox::ItemRect(int index) const {
+    const int h = ItemHeight();
+    const int right = Width() - kEdge - (HasScrollBar() ? kScrollBarWidth : 0);
+    const int top = kEdge + (index - top_index_) * h;
+    // Whole rows only, as many as the list pages by: a sliver of the next name below them would
+    // be a row the player can neither read nor pick there.
+    if (index < top_index_ || index >= Count() || top + h > Height() - kEdge) return {};
+    return {kEdge, top, right, top + h};
+}
+
+std::vector<ShownItem> ListBox::ShownItems() const {
+    std::vector<ShownItem> shown;
+    for (int i = top_index_; i < Count(); ++i) {
+        const Rect row = ItemRect(i);
+        if (row.empty()) break;
+        shown.push_back({items_[i], row});
+    }
+    return shown;
+}
+
 void ListBox::SelectByUser(int index) {
     index = std::clamp(index, 0, Count() - 1);
     if (Count() == 0 || index == item_index_) return;
@@ -191,10 +211,10 @@ void ListBox::Paint(Canvas& canvas) {
     canvas.IntersectClipRect(r);
     const int h = ItemHeight();
     canvas.bk_mode = BkMode::Transparent;
-    // Whole rows only, as many as the list pages by: a sliver of the next name below them would
-    // be a row the player can neither read nor pick there.
-    for (int i = top_index_, y = r.top; i < Count() && y + h <= r.bottom; ++i, y += h) {
-        const Rect row{r.left, y, r.right, y + h};
+    for (int i = top_index_; i < Count(); ++i) {
+        const Rect row = ItemRect(i);
+        if (row.empty()) break;
+        const int y = row.top;
         Font f = font();
         if (i == item_index_) {
             canvas.brush = Brush{clHighlight};

@@ -39,6 +39,9 @@ public:
     int HeightForRows(int rows) const;
     // The item under a client point, or -1.
     int ItemAtPos(Point p) const;
+    // The row an item is drawn in; empty when it is not a whole row in sight.
+    Rect ItemRect(int index) const;
+    std::vector<ShownItem> ShownItems() const override;
     // The first item after `from` (wrapping round) that starts with the character, case
     // ignored; -1 when none does. Typing a letter in a list jumps there.
     static int NextStartingWith(const std::vector<std::string>& items, int from, char32_t ch);

@@ -178,6 +178,23 @@ int ListView::ItemAtPos(Point p) const {
     return i < Count() ? i : -1;
 }
 
+Rect ListView::ItemRect(int index) const {
+    const Rect rows = RowsArea();
+    const int top = rows.top + (index - top_index_) * RowHeight();
+    if (index < top_index_ || index >= Count() || top >= rows.bottom) return {};
+    return {rows.left, top, rows.right, std::min(rows.bottom, top + RowHeight())};
+}
+
+std::vector<ShownItem> ListView::ShownItems() const {
+    std::vector<ShownItem> shown;
+    for (int i = top_index_; i < Count(); ++i) {
+        const Rect row = ItemRect(i);
+        if (row.empty()) break;
+        shown.push_back({items_[i].caption, row});
+    }
+    return shown;
+}
+
 void ListView::SyncScrollBars() {
     const Rect inside = Inside(), rows = RowsArea();
     const Needed bars = Bars();
@@ -334,8 +351,11 @@ void ListView::Paint(Canvas& canvas) {
     const int left = r.left - scroll_x_;
     if (show_column_headers) PaintHeader(canvas, {left, r.top, rows.right, rows.top});
     const int h = RowHeight();
-    for (int i = top_index_, y = rows.top; i < Count() && y < rows.bottom; ++i, y += h)
-        PaintRow(canvas, i, {left, y, rows.right, y + h});
+    for (int i = top_index_; i < Count(); ++i) {
+        const Rect row = ItemRect(i);
+        if (row.empty()) break;
+        PaintRow(canvas, i, {left, row.top, rows.right, row.top + h});
+    }
     canvas.Restore();
     Control::Paint(canvas);
 }

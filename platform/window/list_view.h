@@ -74,6 +74,10 @@ public:
     int HeightForWholeRows(int height) const;
     // The row under a point of the control, or -1 (the header and the scroll bar hold none).
     int ItemAtPos(Point p) const;
+    // The part of an item's row in sight under the header; empty when it is scrolled away.
+    Rect ItemRect(int index) const;
+    // Each row in sight, by its caption.
+    std::vector<ShownItem> ShownItems() const override;
 
     ImageList* small_images = nullptr;
     bool row_select = false;  // the whole row shows selected, not the caption alone

@@ -333,6 +333,31 @@ constexpr ToolZone kToolZones[] = {
     {625, 655, 4, 36, "Rankings", "PopupMenu4"},
 };
 
+// The zone under a point of the bar, which shows the tool bar's picture stretched; null for none.
+const ToolZone* ZoneAt(const Control& bar, int x, int y) {
+    const int px = x * kToolBarPictureWidth / std::max(1, bar.Width());
+    const int py = y * kToolBarPictureHeight / std::max(1, bar.Height());
+    for (const ToolZone& z : kToolZones)
+        if (px >= z.x0 && px <= z.x1 && py >= z.y0 && py <= z.y1) return &z;
+    return nullptr;
+}
+
+// The points of the bar that ZoneAt finds in each zone, by the zone's hint.
+std::vector<ShownItem> ToolBarZones(const Control& bar) {
+    // The first bar pixel whose picture pixel is at least `at`.
+    auto first = [](int at, int bar_side, int picture_side) {
+        return (at * std::max(1, bar_side) + picture_side - 1) / picture_side;
+    };
+    std::vector<ShownItem> zones;
+    for (const ToolZone& z : kToolZones)
+        zones.push_back({z.hint,
+                         {first(z.x0, bar.Width(), kToolBarPictureWidth),
+                          first(z.y0, bar.Height(), kToolBarPictureHeight),
+                          first(z.x1 + 1, bar.Width(), kToolBarPictureWidth),
+                          first(z.y1 + 1, bar.Height(), kToolBarPictureHeight)}});
+    return zones;
+}
+
 TForm13* g_main_window = nullptr;
 
 long long CashUnits(const t_team& t) {
@@ -511,6 +536,7 @@ TForm13::TForm13() : Form("Form13") {
     bar.SetPicture(ToolBar());
     bar.on_mouse_down = [this](MouseButton, ShiftState, int x, int y) { BarraMouseDown(x, y); };
     bar.on_mouse_move = [this](ShiftState, int x, int y) { BarraMouseMove(x, y); };
+    bar.shown_items = [&bar] { return ToolBarZones(bar); };
     // The grid's rows keep their 20 pixels at every scale, so its header and cells keep the
     // designed font (one font for both, or the header's captions outgrow their columns).
     auto& grid = ControlNamed<TReportGrid>(*this, "gridview1");
@@ -1519,38 +1545,28 @@ void TForm13::Resign() {
 
 void TForm13::BarraMouseMove(int x, int y) {
     Control& bar = ControlNamed<Control>(*this, "nova_barra");
-    const int px = x * kToolBarPictureWidth / std::max(1, bar.Width());
-    const int py = y * kToolBarPictureHeight / std::max(1, bar.Height());
-    for (const ToolZone& z : kToolZones)
-        if (px >= z.x0 && px <= z.x1 && py >= z.y0 && py <= z.y1) {
-            bar.hint = z.hint;
-            bar.cursor = crHandPoint;
-            return;
-        }
+    if (const ToolZone* z = ZoneAt(bar, x, y)) {
+        bar.hint = z->hint;
+        bar.cursor = crHandPoint;
+        return;
+    }
     bar.hint.clear();
     bar.cursor = crDefault;
 }
 
 void TForm13::BarraMouseDown(int x, int y) {
-    Control& bar = ControlNamed<Control>(*this, "nova_barra");
-    const int px = x * kToolBarPictureWidth / std::max(1, bar.Width());
-    const int py = y * kToolBarPictureHeight / std::max(1, bar.Height());
-    for (const ToolZone& z : kToolZones) {
-        if (px < z.x0 || px > z.x1 || py < z.y0 || py > z.y1) continue;
-        const std::string_view window = z.window;
-        if (window == "PopupMenu7")
-            MainWindowSelections().fixtures_team = Game().game_state.user_club;
-        if (window.starts_with("PopupMenu")) {
-            auto* menu = static_cast<PopupMenu*>(FindComponent(window));
-            const Point at = MenuPoint(window);
-            menu->Popup(at.x, at.y);
-        } else {
-            if (window == "TForm14")
-                MainWindowSelections().viewed_team = Game().game_state.user_club;
-            Open(window);
-        }
+    const ToolZone* z = ZoneAt(ControlNamed<Control>(*this, "nova_barra"), x, y);
+    if (!z) return;
+    const std::string_view window = z->window;
+    if (window == "PopupMenu7") MainWindowSelections().fixtures_team = Game().game_state.user_club;
+    if (window.starts_with("PopupMenu")) {
+        auto* menu = static_cast<PopupMenu*>(FindComponent(window));
+        const Point at = MenuPoint(window);
+        menu->Popup(at.x, at.y);
         return;
     }
+    if (window == "TForm14") MainWindowSelections().viewed_team = Game().game_state.user_club;
+    Open(window);
 }
 
 Point TForm13::MenuPoint(std::string_view menu) {

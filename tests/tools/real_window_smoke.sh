@@ -8,7 +8,13 @@
 #
 # The windows draw their own controls inside one X window, so nothing in it is visible to X: the
 # game writes the windows on screen to a log (KORVANEL_WINDOW_LOG) each time it has handled its
-# input and painted, and every step waits on that log. Clicks go to points of a 1024x768 screen.
+# input and painted, and every step waits on that log; beside it the game keeps a report of where
+# the top window's controls lie on the screen (KORVANEL_CONTROLS_REPORT), and every click goes to
+# the middle of the control it names there, by name or caption. A control the report does not
+# hold fails the test: nothing is clicked at a guess.
+# The game is seeded (KORVANEL_SEED, a seed of the caller's or this script's own), so a run meets
+# the same windows every time; this script's seed has the round's close hold an auction, where the
+# coach bids nothing ("Ofertar" with an empty box).
 # No step waits on a guess of the machine's speed: a step waits as long as the game works on it,
 # and clicks again only when the game sits waiting for input on the same window (a click a loaded
 # machine let go). Fails with a message, never hangs: each wait has a limit that only catches a
@@ -21,6 +27,8 @@ factor=${KORVANEL_TIME_LIMIT_FACTOR:-1}
 [[ "$factor" =~ ^[1-9][0-9]*$ ]] || factor=1
 # The longest any one step may take before the game is taken for hung.
 hang=$((90 * factor))
+seed=${KORVANEL_SEED:-2}
+[[ "$seed" =~ ^[0-9]+$ ]] || { echo "smoke: KORVANEL_SEED deve ser um número inteiro: $seed"; exit 2; }
 game="$build/app/korvanel"
 # In a sanitizer build the game's exit is checked for leaks: those inside the desktop's own
 # libraries the real window goes through (D-Bus, fonts) are not the game's.
@@ -33,6 +41,7 @@ done
 
 log=$(mktemp -d)
 windows="$log/windows.txt"
+controls="$log/controls.txt"
 xvfb_pid=
 game_pid=
 folder=
@@ -57,7 +66,7 @@ done
 game="$folder/korvanel"
 
 fail() {
-  echo "smoke: $*"
+  echo "smoke: $* (KORVANEL_SEED=$seed)"
   [ -s "$windows" ] && { echo "--- janelas na tela (as últimas)"; tail -5 "$windows"; }
   [ -s "$log/game.txt" ] && { echo "--- saída do jogo"; cat "$log/game.txt"; }
   exit 1
@@ -113,18 +122,61 @@ act_until() {
 # Waits for the condition "$@" as long as the game works, up to the hang limit.
 wait_for() { act_until : "$@"; }
 
-# No --sync: this xdotool's --sync waits for the pointer to leave where it is, so a second click on
-# the same point would wait forever. The window log's waits already pace the clicks.
-click() {
-  alive || fail "o jogo saiu antes do clique em $1,$2"
-  timeout "$hang" xdotool mousemove "$1" "$2" click 1 || fail "o clique em $1,$2 não foi entregue"
+# Reads the game's report of the controls into report; true when it is of window $1.
+report=
+report_of() {
+  local shown
+  report=$(cat "$controls" 2>/dev/null || true)
+  shown=${report%%$'\n'*}
+  shown=${shown%%:*}
+  [[ "${shown%%/*}" == "$1" ]]
 }
 
-# A centred modal window of the given design size, grown with the screen as every window is
-# (1024/800 on this screen): the screen point of its design point x,y.
-centred() {
-  local w=$(($1 * 1024 / 800)) h=$(($2 * 1024 / 800)) x=$(($3 * 1024 / 800)) y=$(($4 * 1024 / 800))
-  echo $(((1024 - w) / 2 + x)) $(((768 - h) / 2 + y))
+# Sets place to the screen rectangle ("left top width height") of the control of window $1 whose
+# field $2 (name or caption) is $3 in the report read, empty when the window shows no such control;
+# a failure when more than one answers to it.
+place=
+find_in_report() {
+  place=$(awk -F'\t' -v column="$([ "$2" = name ] && echo 1 || echo 6)" -v wanted="$3" \
+    'NR > 1 && $column == wanted { print $2, $3, $4, $5 }' <<<"$report")
+  [[ "$place" != *$'\n'* ]] || fail "mais de um controle de $1 com $2 \"$3\": $place"
+}
+
+# find_in_report, once the report is of window $1.
+place_of() {
+  local deadline=$((SECONDS + hang))
+  until report_of "$1"; do
+    alive || fail "o jogo saiu esperando a janela $1"
+    [ $SECONDS -lt $deadline ] || fail "a janela $1 não veio em ${hang}s (na tela: $(top))"
+    sleep 0.1
+  done
+  find_in_report "$@"
+}
+
+# No --sync: this xdotool's --sync waits for the pointer to leave where it is, so a second click on
+# the same point would wait forever. The window log's waits already pace the clicks.
+click_place() {
+  local left top width height
+  read -r left top width height <<<"$place"
+  [ -n "$height" ] ||
+    fail "$1 não está na tela; a janela mostra: $(awk -F'\t' 'NR > 1 {
+      printf "%s%s ", $1, ($6 == "" ? "" : "=\"" $6 "\"") }' <<<"$report")"
+  alive || fail "o jogo saiu antes do clique em $1"
+  timeout "$hang" xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1 ||
+    fail "o clique em $1 não foi entregue"
+}
+
+# Clicks the middle of the control named $2 ("CHButton1", or "ListView1:0" for a list's first row
+# in sight) of the window $1.
+click_control() {
+  place_of "$1" name "$2"
+  click_place "$1/$2"
+}
+
+# Clicks the middle of the one control of window $1 that shows the caption $2 ("Continuar >>").
+click_caption() {
+  place_of "$1" caption "$2"
+  click_place "\"$2\" em $1"
 }
 
 # Xvfb picks a free display and writes its number to the pipe.
@@ -133,35 +185,37 @@ read -r -t "$hang" _ xvfb_pid <&3 || fail "Xvfb não iniciou"
 read -r -t "$hang" display <&3 || fail "Xvfb não informou o display"
 export DISPLAY=":$display"
 
-KORVANEL_WINDOW_LOG="$windows" KORVANEL_SCREEN_SIZE=1024x768 SDL_AUDIODRIVER=dummy \
-  "$game" >"$log/game.txt" 2>&1 &
+KORVANEL_WINDOW_LOG="$windows" KORVANEL_CONTROLS_REPORT="$controls" KORVANEL_SEED="$seed" \
+  KORVANEL_SCREEN_SIZE=1024x768 SDL_AUDIODRIVER=dummy "$game" >"$log/game.txt" 2>&1 &
 game_pid=$!
 # The title window drawn and waiting for input: the X window is on screen by then.
 wait_for shows "Form1*"
 
-act_until "click 667 355" shows "Form9*"      # "Novo jogo"
+act_until "click_control Form1 botoes1" shows "Form9*"  # "Novo jogo"
 # Cups and tournaments off: the first match day is the league's, where the coach's club plays,
 # so the main window comes first.
-for box in "288 ckinter2" "202 ckinter1" "175 ckcopa" "362 ckcopamundo" "418 ckeurocopa" \
-  "446 ckcopaamerica"; do
-  act_until "click 45 ${box% *}" shows "Form9/${box#* }"
+for box in ckinter2 ckinter1 ckcopa ckcopamundo ckeurocopa ckcopaamerica; do
+  act_until "click_control Form9 $box" shows "Form9/$box"
 done
-act_until "click 876 714" shows "Form11*"     # "Iniciar Jogo >>" (Brasil, divisions of 10 clubs)
-act_until "click 345 80" shows "Form11/Edit1" # "Nome do treinador:"
+act_until "click_caption Form9 'Iniciar Jogo >>'" shows "Form11*"  # Brasil, divisions of 10 clubs
+act_until "click_control Form11 Edit1" shows "Form11/Edit1"        # "Nome do treinador:"
 xdotool type --delay 20 "Treinador"
-act_until "click 30 206" shows "Form11/[!E]*" # the first club of the first division
-act_until "click 882 120" leaves Form11       # "Iniciar jogo"
+act_until "click_control Form11 Time1_1" shows "Form11/[!E]*"      # the first club of the first division
+act_until "click_caption Form11 'Iniciar jogo'" leaves Form11
 
 # The new game is built; then either the main window comes (the coach's club plays on the first
 # day) or the match day runs at once. Each window is answered as it comes, until the first match
 # day's results have been closed and the main window is back.
 days=0
+bids=0
+met=
 last=
 deadline=$((SECONDS + 480 * factor))  # inside the test's own limit: a hang fails with a message
 while :; do
   alive || fail "o jogo saiu (na tela: $last)"
   [ $SECONDS -lt $deadline ] || fail "o primeiro dia de jogo não terminou (na tela: $(top))"
   now=$(top)
+  [[ -z "$now" || " $met " == *" ${now%%/*} "* ]] || met="$met ${now%%/*}"
   case "$now" in
     Form13*)
       # Between rounds the main window opens the round's event windows on a short timer.
@@ -170,40 +224,46 @@ while :; do
         [[ "$(top)" == Form13* ]] && break
         continue
       fi
-      act_until "click 871 582" shows "Form87*" ;;            # "Escalar Time"
+      act_until "click_caption Form13 'Escalar Time'" shows "Form87*" ;;
     Form87*)
-      act_until "click 905 377" shows "combtat_dropdown*"     # "Seleção tática automática:"
-      act_until "click 835 445" shows "Form87*"               # 4-4-2
-      act_until "click 925 737" shows "Form46*" ;;            # "Jogar >>"
+      act_until "click_control Form87 combtat" shows "combtat_dropdown*"  # "Seleção tática automática:"
+      act_until "click_caption combtat_dropdown 4-4-2" shows "Form87*"
+      act_until "click_caption Form87 'Jogar >>'" shows "Form46*" ;;
     Form46*)
       [[ "$last" == Form46* ]] || xdotool key F6   # the fastest clock
       sleep 0.2 ;;
     Form67* | Form26*)
       days=$((days + 1))
-      act_until "click 900 725" leaves "$now" ;;  # "Continuar >>" (both scaled to the screen)
-    Form88*) act_until "click 920 740" leaves "$now" ;;  # "Voltar ao jogo >>" (scaled)
+      act_until "click_caption ${now%%/*} 'Continuar >>'" leaves "$now" ;;
+    Form88*) act_until "click_caption Form88 'Voltar ao jogo >>'" leaves "$now" ;;
     Form34*)                                          # the first on the list takes it: "Bater"
-      act_until "click $(centred 440 304 100 76); click $(centred 440 304 220 281)" \
-        leaves "$now" ;;
+      act_until "click_control Form34 ListView1:0; click_control Form34 bt1" leaves "$now" ;;
     Form53*)                                          # the first on the bench comes on
-      act_until "click $(centred 380 262 100 97); click $(centred 380 262 190 239)" \
-        leaves "$now" ;;
-    Form23*) act_until "click 744 529" leaves "$now" ;;  # an auction (scaled): "Ofertar" nothing
-    Form37*)
-      act_until "click $(centred 610 366 65 343); click $(centred 610 366 545 343)" \
-        leaves "$now" ;;
+      act_until "click_control Form53 ListView1:0; click_control Form53 bt1" leaves "$now" ;;
+    Form23*)
+      # An auction: each time the coach is asked for his bid, "Ofertar" with the box empty bids
+      # nothing; between the bids and after each result the window goes on by itself.
+      if report_of Form23 && find_in_report Form23 name CHButton1 && [ -n "$place" ] &&
+        waiting_for_input; then
+        click_place Form23/CHButton1
+        bids=$((bids + 1))
+        sleep 0.5
+      fi
+      sleep 0.1 ;;
+    Form37*) act_until "click_control Form37 bt1; click_control Form37 btp" leaves "$now" ;;
     Form12* | Form54* | Form38* | "") sleep 0.2 ;;                         # they go on their own
     *) act_until "xdotool key Escape" leaves "$now" ;;  # a window of the round's events, a message
   esac
   last=$now
 done
 
-act_until "click 84 25" shows "menu*"  # the game menu: it opens at the bar's foot (59) under its icon (69)
-act_until "click 121 130" ended          # "Sair do jogo"
+# The game menu opens at the bar's foot under its icon.
+act_until "click_caption Form13 Opções" shows "menu*"
+act_until "click_control menu Sairdojogo1" ended
 set +e
 wait "$game_pid"
 code=$?
 set -e
 game_pid=
 [ "$code" -eq 0 ] || fail "o jogo saiu com o código $code"
-echo "smoke: ok"
+echo "smoke: ok (KORVANEL_SEED=$seed; janelas:$met; cliques em Ofertar: $bids)"

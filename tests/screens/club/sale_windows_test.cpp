@@ -20,11 +20,13 @@
 #include "platform/window/layout_builder.h"
 #include "platform/window/screen.h"
 #include "platform/window/test_driver.h"
+#include "platform/window/window_report.h"
 #include "screens/main/main_window.h"
 #include "screens/main/round_results_window.h"
 #include "screens/routes/window_routes.h"
 #include "screens/start/game_pictures.h"
 #include "season/human_involvement.h"
+#include "tests/platform/window/report_lines.h"
 #include "tests/screens/computer_auction.h"
 #include "tests/screens/drawn_letters.h"
 #include "tests/screens/painted_texts.h"
@@ -432,6 +434,34 @@ TEST_F(SaleWindowTest, TheBiddersLineShowsHisCashWholeAtEveryScreenSize) {
             form.Release();
             driver_->Pump();
         }
+    }
+}
+
+// A script driving the real game finds "Ofertar" where the game's report of the screen says it
+// lies: a click in the middle of that place bids (nothing, the box empty) at every screen size,
+// and the turn goes to the next coach.
+TEST_F(SaleWindowTest, TheScreenReportLeadsAClickToOfertarAtEveryScreenSize) {
+    Start(2);
+    ASSERT_GE(testing::OneComputerSeller(), 0);
+    const int first = Game().game_state.human_clubs[0], second = Game().game_state.human_clubs[1];
+    for (const auto& [width, height] : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        driver_.reset();  // one screen at a time
+        driver_ = std::make_unique<TestDriver>(width, height);
+        TForm23& form = driver_->screen().Create<TForm23>(AuctionStart{.count = 1});
+        form.Show();
+        driver_->Pump();
+        ASSERT_EQ(form.auction().bidding_club(), first);
+        const auto lines = testing::ReadReport(ShownControlsReport(driver_->screen()));
+        ASSERT_TRUE(lines.contains("CHButton1"));
+        EXPECT_EQ(lines.at("CHButton1").caption, "Ofertar");
+        const Point middle = testing::Middle(lines.at("CHButton1").place);
+        driver_->MouseMove(middle);
+        driver_->MouseDown(middle);
+        driver_->MouseUp(middle);
+        EXPECT_EQ(form.auction().bidding_club(), second);
+        form.Release();
+        driver_->Pump();
     }
 }
 

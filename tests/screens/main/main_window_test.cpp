@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/window/shape.h"
 #include "platform/window/shell.h"
 #include "platform/window/test_driver.h"
+#include "platform/window/window_report.h"
 #include "screens/main/cup_bracket_window.h"
 #include "screens/main/fixtures_window.h"
 #include "screens/main/main_window_texts.h"
@@ -43,6 +45,7 @@
 #include "screens/start/title_window.h"
 #include "season/loans.h"
 #include "tests/core/saves/saves_world.h"
+#include "tests/platform/window/report_lines.h"
 #include "tests/screens/drawn_letters.h"
 #include "tests/screens/main/team_colours.h"
 #include "tests/screens/painted_texts.h"
@@ -504,6 +507,49 @@ TEST_F(MainWindowTest, ToolBarShowsTheHintOfEachIconThePointerMovesOnto) {
     driver_->MoveTo(bar, {coins.x + 2, coins.y});
     driver_->Advance(600);
     EXPECT_FALSE(screen.HintShowing());
+}
+
+// A script driving the real game finds each tool bar icon where the game's report of the screen
+// says it lies: every pixel of the place reported, and none beside it, is the icon's (the pointer
+// there shows its hint), at every screen size.
+TEST_F(MainWindowTest, TheScreenReportPlacesEachToolBarIconWhereItsClickLands) {
+    NewGame(1);
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1366, 768},
+          std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        TForm13* window = ShowOn(width, height);
+        ASSERT_NE(window, nullptr);
+        Control& bar = driver_->Get("nova_barra");
+        const auto lines = testing::ReadReport(ShownControlsReport(driver_->screen()));
+        int icons = 0;
+        for (; lines.contains("nova_barra:" + std::to_string(icons)); ++icons) {
+            const testing::ReportLine& icon = lines.at("nova_barra:" + std::to_string(icons));
+            SCOPED_TRACE(icon.caption);
+            const Rect r = icon.place;
+            auto hint_at = [&](int x, int y) {
+                driver_->MouseMove({x, y});
+                return bar.hint;
+            };
+            for (const Point p :
+                 {Point{r.left, r.top}, Point{r.right - 1, r.bottom - 1}, testing::Middle(r)})
+                EXPECT_EQ(hint_at(p.x, p.y), icon.caption) << p.x << "," << p.y;
+            for (const Point p : {Point{r.left - 1, r.top}, Point{r.right, r.top},
+                                  Point{r.left, r.top - 1}, Point{r.left, r.bottom}})
+                EXPECT_NE(hint_at(p.x, p.y), icon.caption) << p.x << "," << p.y;
+        }
+        EXPECT_EQ(icons, 11);
+        // The game menu's icon opens the menu, whose report holds its way out.
+        std::map<std::string, testing::ReportLine> menu;
+        driver_->Then([&] {
+            menu = testing::ReadReport(ShownControlsReport(driver_->screen()));
+            driver_->Press(VK_ESCAPE);
+        });
+        driver_->ClickAt(bar, bar.ScreenToClient(testing::Middle(lines.at("nova_barra:0").place)));
+        EXPECT_TRUE(menu.contains("Sairdojogo1"));
+        window->Release();
+        driver_->Pump();
+    }
 }
 
 // The squad list's goals and ages sort by their figures: as text, 10 would come before 9.
