@@ -18,9 +18,11 @@
 #include "core/money_text.h"
 #include "editor/editor_main_window.h"
 #include "editor/editor_session.h"
+#include "platform/base/utf8.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colors.h"
 #include "platform/gfx/drawn_text.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
@@ -38,6 +40,7 @@
 #include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/widest_names.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 
@@ -246,18 +249,24 @@ TEST_F(WidestNames, TheAuctionsBidderLineIsDrawnAtItsWidest) {
     }
 }
 
-// The human coach bears the widest name a coach can type. The main window, the load list's
-// preview and the team view of his own club show it whole or cut short with "…" at every size,
-// and the checks report nothing; each put back as it was drawn before (the whole name set in
-// the label at its designed width: cut flat, or wrapped to a line out of sight), the checks
-// name the label.
+// The human coach bears the widest name a coach can type, and so do the other coaches the windows
+// show beside him (his successor, the seller who answers, the season's champions' coaches). The
+// main window, the load list's preview, the team view of his own club, the dismissal, the
+// seller's answer, the coach changes of a round, the coaches' appointments, the season review
+// and the club choice of a new game (his club's entry, "[his name]") show it whole or cut short
+// with "…" at every size, and the checks report nothing. Each put back as it was drawn before
+// (the whole name set in the label at its designed width: cut flat, or wrapped to a line out of
+// sight), or, where the name fits whole as it stands, in a label narrowed or a row given the
+// name cut flat, the checks name the place.
 TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
     const std::string longest = gallery::LongestCoachName();
+    // Its start with no "…" after it: the name cut flat.
+    const std::string flat(Utf8Prefix(longest, 12));
     const struct {
         const char* id;
         const char* variant;
         const char* control;
-        int designed_width;  // before it took the room beside it
+        int width;  // the control narrowed to, before (0: as it stands)
         std::function<void(Form&)> as_before;
     } cases[] = {
         {"Form13", "", "lb_tec", 250,
@@ -271,6 +280,41 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
          [&](Form& form) {
              ControlNamed<TMarkupLabel>(form, "Label3")
                  .SetHTMLText("<SHAD><B>Técnico:</B> " + longest + "</SHAD>");
+         }},
+        {"Form31", "", "Label3", 200,
+         [&](Form& form) { ControlNamed<Label>(form, "Label3").SetCaption(longest); }},
+        {"Form31", "", "Label4", 200, {}},
+        {"Form31", "", "Label5", 0,
+         [&](Form& form) {
+             ControlNamed<Label>(form, "Label5")
+                 .SetCaption("Para seu lugar foi contratado " + longest);
+         }},
+        {"Form49", "", "Label2", 0,
+         [&](Form& form) {
+             ControlNamed<TMarkupLabel>(form, "Label2").SetHTMLText("<SHAD>" + longest + "</SHAD>");
+         }},
+        {"Form57", "", "p_camp", 0,
+         [&](Form& form) {
+             ControlNamed<TUiSmoothPanel>(form, "p_camp").Caption().SetHTMLText(flat);
+         }},
+        {"Form58", "_tecnicos", "Gridview1", 0,
+         [&](Form& form) {
+             ControlNamed<TReportGrid>(form, "Gridview1")
+                 .SetCellTextByVariant("Gcjogador", 0, flat);
+         }},
+        {"Form26", "", "gridc", 0,
+         [&](Form& form) {
+             ControlNamed<TReportGrid>(form, "gridc").SetCellTextByVariant("gcinfo1", 1, flat);
+         }},
+        {"Form56", "_tomado", "ComboDivisao1", 0,
+         [&](Form& form) {
+             auto& list = ControlNamed<ComboBox>(form, "ComboDivisao1");
+             std::vector<std::string> items = list.Items();
+             std::vector<int> images;
+             for (int i = 0; i < list.Count(); ++i) images.push_back(list.ItemImage(i));
+             items.at(1) = "[" + flat + "]";
+             list.SetItems(std::move(items), std::move(images));
+             list.SetItemIndex(1);
          }},
     };
     for (const auto& c : cases)
@@ -291,8 +335,8 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
             // smallest and the largest, where each label cut or hid the name.
             if (size.first != 800 && size.first != 1920) continue;
             const std::vector<std::string> before = Faults(view, size, [&](Form& form) {
-                Narrow(form, c.control, ScaledToScreen(c.designed_width));
-                c.as_before(form);
+                if (c.width) Narrow(form, c.control, ScaledToScreen(c.width));
+                if (c.as_before) c.as_before(form);
             });
             EXPECT_TRUE(Names(before, std::string(c.control) + ": técnico \"" + longest + "\""))
                 << ::testing::PrintToString(before);
