@@ -41,6 +41,7 @@
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/widest_names.h"
 #include "ui/controls/smooth_panel.h"
+#include "ui/grid/grid_control.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 
@@ -128,6 +129,28 @@ std::string NarrowestSampleClubName() {
 void Narrow(Form& form, const char* control, int width) {
     Control& c = ControlNamed<Control>(form, control);
     c.SetBounds(c.Left(), c.Top(), width, c.Height());
+}
+
+// What `c` is given to show, as it holds it: a label's caption or mark-up, a panel's mark-up, the
+// chosen entry of a list, the cells of a grid as it draws them.
+std::string TextsOf(Control& c) {
+    if (auto* markup = dynamic_cast<TMarkupLabel*>(&c)) return markup->GetDisplayText();
+    if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) return panel->Caption().HTMLText();
+    if (auto* list = dynamic_cast<ComboBox*>(&c))
+        return list->ItemIndex() >= 0
+                   ? list->Items().at(static_cast<std::size_t>(list->ItemIndex()))
+                   : std::string();
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) {
+        std::string texts;
+        for (int row = 0; row < grid->GetRowCount(); ++row)
+            for (int col = 0; col < grid->Columns().Count(); ++col) {
+                std::string text;
+                grid->GetDrawText(col, row, text);
+                texts += text + "\n";
+            }
+        return texts;
+    }
+    return c.Caption();
 }
 
 bool Names(const std::vector<std::string>& faults, const std::string& what) {
@@ -324,11 +347,15 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
             SCOPED_TRACE(std::string(c.id) + c.variant + " at " + std::to_string(size.first));
             const gallery::Entry& view = View(c.id, c.variant);
             // Shown so: his name on the label, whole or its start with "…" after it.
-            const std::vector<std::string> shown = Faults(view, size, [&](Form&) {
+            const std::vector<std::string> shown = Faults(view, size, [&](Form& form) {
                 const GameData& data = Game();
                 const int coach = data.teams[data.game_state.user_club].coach;
                 if (data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
                     throw std::runtime_error("o técnico humano não tem o nome mais largo");
+                // A place that shows no coach of that name has nothing for the checks to judge.
+                if (TextsOf(ControlNamed<Control>(form, c.control)).find(Utf8Prefix(longest, 3)) ==
+                    std::string::npos)
+                    throw std::runtime_error(std::string(c.control) + " não mostra o nome");
             });
             EXPECT_EQ(shown, std::vector<std::string>{});
             // The team view's label held the whole line at some sizes between: judged at the
