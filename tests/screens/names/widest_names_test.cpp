@@ -349,8 +349,10 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
             // Shown so: his name on the label, whole or its start with "…" after it.
             const std::vector<std::string> shown = Faults(view, size, [&](Form& form) {
                 const GameData& data = Game();
-                const int coach = data.teams[data.game_state.user_club].coach;
-                if (data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
+                // The human coach, whose club may have sacked him by the season's end.
+                const int coach = data.game_state.human_coaches[0];
+                if (!InTable(data.coaches, coach) ||
+                    data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
                     throw std::runtime_error("o técnico humano não tem o nome mais largo");
                 // A place that shows no coach of that name has nothing for the checks to judge.
                 if (TextsOf(ControlNamed<Control>(form, c.control)).find(Utf8Prefix(longest, 3)) ==
