@@ -97,9 +97,10 @@ TForm31::TForm31(int club, int coach, int successor, DismissalReason reason) : F
     ShowFitting(ControlNamed<Label>(*this, "Label3"), coach_name(coach), 0);
     if (known)
         ControlNamed<Label>(*this, "Label4").SetCaption(DismissalText(data, club, coach, reason));
-    ControlNamed<Label>(*this, "Label5")
-        .SetCaption(successor >= 0 ? "Para seu lugar foi contratado " + coach_name(successor)
-                                   : std::string());
+    if (successor >= 0)
+        ShowFitting(
+            ControlNamed<Label>(*this, "Label5"), coach_name(successor), 0,
+            [](const std::string& name) { return "Para seu lugar foi contratado " + name; });
     ControlNamed<TUiGlowButton>(*this, "schemebutton2").on_click = [this] { SetModalResult(mrOk); };
     AnswerWindowKeys(
         *this,

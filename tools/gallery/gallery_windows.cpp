@@ -200,6 +200,19 @@ void PlayToResults(HeadlessGame& game) {
     if (g_widest_names) GiveWidestNames(Game());
 }
 
+// `coach`, given the widest name a coach can type when the windows are drawn with the widest
+// names: a place that shows a coach other than the human one (his successor, a champion's
+// coach, the seller's) is judged with the longest name a human coach may bear there.
+int LongestNamed(int coach) {
+    if (g_widest_names) GiveLongestCoachName(Game(), coach);
+    return coach;
+}
+
+// The coach of the human club.
+int HumanCoach() {
+    return Game().game_state.human_coaches[0];
+}
+
 // The row of the human club's match among the prepared day's matches (the first row if none).
 int HumanMatchRow() {
     return std::max(1, static_cast<int>(Game().human_match_rows[0]));
@@ -537,12 +550,13 @@ void Choose(ComboBox& combo, int item) {
     if (combo.on_change) combo.on_change();
 }
 
-// The new-game setup window, its division system chosen and "Iniciar Jogo >>" pressed: the
-// club choice comes up on the new game being prepared.
-Form& ThroughSetup(Screen& s, int division_system) {
+// The new-game setup window, its division system and number of human coaches chosen and
+// "Iniciar Jogo >>" pressed: the club choice comes up on the new game being prepared.
+Form& ThroughSetup(Screen& s, int division_system, int coaches = 1) {
     auto& setup = s.Create<TForm9>();
     setup.Show();
     ControlNamed<ComboBox>(setup, "ComboBox1").SetItemIndex(division_system);
+    ControlNamed<ComboBox>(setup, "ComboBox2").SetItemIndex(coaches - 1);
     Press(ControlNamed<Control>(setup, "SchemeButton2"));
     for (const char* name : {"Form11", "Form56"})
         if (Form* choice = s.FindForm(name)) return *choice;
@@ -922,9 +936,31 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
             ChooseItem(ControlNamed<ComboBox>(form, "combo1"), item);
         }));
 
+    // A game of two coaches, the first of the widest name a coach can type having taken the
+    // first club of the first division: its entry in the list, "[his name]", chosen again
+    // so that the list shows it.
+    Entry taken{"Form56", "Escolha do clube: clube tomado",
+                [](Screen& s, const Prepared&) -> Form& {
+                    auto& choice = static_cast<TForm56&>(ThroughSetup(s, 1, 2));
+                    ComboBox* first = choice.DivisionList(1);
+                    if (!first || first->Count() < 2)
+                        throw std::runtime_error("a primeira divisão não tem clubes");
+                    ControlNamed<Edit>(choice, "Edit1").SetText(LongestCoachName());
+                    Choose(*first, 1);
+                    Press(ControlNamed<Control>(choice, "Button1"));
+                    Choose(*first, 1);
+                    return choice;
+                }};
+    taken.variant = "_tomado";
+    views.push_back(taken);
+
     // The transfers' other lists: the coaches' appointments and one club's transfers.
     Entry coaches{"Form58", "Transferências: técnicos", [](Screen& s, const Prepared&) -> Form& {
                       PlayToSeasonEnd();
+                      // The human coach's appointment the newest, at the top of the list.
+                      GameData& data = Game();
+                      data.coach_appointment_log.push_back(
+                          {HumanCoach(), data.game_state.season, data.game_state.user_club});
                       return s.Create<TForm58>(TransferListMode::kCoachAppointments, -1);
                   }};
     coaches.variant = "_tecnicos";
@@ -1756,10 +1792,16 @@ std::vector<Entry> FirstViews() {
                   }
                   throw std::runtime_error("nenhum dia estadual");
               }},
-        // The season review comes when a season ends.
+        // The season review comes when a season ends; its champions' and runners-up's coaches
+        // bear the widest name a coach can type.
         Entry{"Form26", "Resumo da temporada",
               [](Screen& s, const Prepared&) -> Form& {
                   PlayToSeasonEnd();
+                  GameData& data = Game();
+                  for (const t_placing_record& r : data.placing_records)
+                      if (r.season == data.game_state.season) LongestNamed(r.coach);
+                  for (const t_honour& h : data.honours)
+                      if (h.season == data.game_state.season) LongestNamed(h.coach);
                   return s.Create<TForm26>();
               }},
         // The lists of a season's league, the head-to-head and the trophies after a whole season
@@ -1776,7 +1818,9 @@ std::vector<Entry> FirstViews() {
                   PlayToSeasonEnd();
                   return s.Create<TForm69>(ckContinentalCup);
               }},
-        KV_WINDOW(Form31, "Demissão", p.other_club, 0, 1, DismissalReason::kResults),
+        // The human coach sacked, and his successor of the widest name a coach can type.
+        KV_WINDOW(Form31, "Demissão", p.club, HumanCoach(),
+                  LongestNamed(Game().teams[p.other_club].coach), DismissalReason::kResults),
         // The eleven the first automatic tactic picks, as a coach has it before a match.
         Entry{"Form87", "Escalação",
               [](Screen& s, const Prepared& p) -> Form& {
@@ -1817,7 +1861,9 @@ std::vector<Entry> FirstViews() {
         KV_WINDOW(Form68, "Proposta por jogador", p.player, p.other_club),
         KV_WINDOW(Form80, "Ficha do árbitro", 1),
         KV_WINDOW(Form57, "Troca de técnicos",
-                  std::vector<t_coach_dismissal>{{p.other_club, 0, 1, 2}, {p.club, 1, 0, 0}}),
+                  std::vector<t_coach_dismissal>{
+                      {p.other_club, Game().teams[p.other_club].coach, HumanCoach(), 2},
+                      {p.club, HumanCoach(), Game().teams[p.other_club].coach, 0}}),
         KV_WINDOW(Form50, "Técnicos humanos"),
         KV_WINDOW(Form51, "Técnicos humanos (novo)"),
         KV_WINDOW(Form65, "Técnicos humanos (lista)"),
@@ -2102,7 +2148,12 @@ std::vector<Entry> FirstViews() {
         KV_WINDOW(Form25, "Contraproposta do jogador", p.player, 50000, 12),
         KV_WINDOW(Form48, "Aposentadoria", p.player),
         KV_WINDOW(Form60, "Proposta de compra", p.other_player),
-        KV_WINDOW(Form49, "Resposta do vendedor", p.other_player, 1000000),
+        // The seller's coach, who answers, of the widest name a coach can type.
+        Entry{"Form49", "Resposta do vendedor",
+              [](Screen& s, const Prepared& p) -> Form& {
+                  LongestNamed(Game().teams[p.other_club].coach);
+                  return s.Create<TForm49>(p.other_player, 1000000);
+              }},
         KV_WINDOW(Form61, "Resposta à proposta", p.other_player, 1000000, OfferDecision{}),
         KV_WINDOW(Form76, "Convite de seleção", ckWorldCup, 1, Game().game_state.human_coaches[0]),
         Entry{"Form84", "Confirmar amistoso", nullptr, 1500,

@@ -18,9 +18,11 @@
 #include "core/money_text.h"
 #include "editor/editor_main_window.h"
 #include "editor/editor_session.h"
+#include "platform/base/utf8.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colors.h"
 #include "platform/gfx/drawn_text.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "platform/window/layout_builder.h"
@@ -38,6 +40,8 @@
 #include "tools/gallery/recorded_texts.h"
 #include "tools/gallery/text_fit_check.h"
 #include "tools/gallery/widest_names.h"
+#include "ui/controls/smooth_panel.h"
+#include "ui/grid/grid_control.h"
 #include "ui/grid/report_grid.h"
 #include "ui/markup/markup_label.h"
 
@@ -125,6 +129,28 @@ std::string NarrowestSampleClubName() {
 void Narrow(Form& form, const char* control, int width) {
     Control& c = ControlNamed<Control>(form, control);
     c.SetBounds(c.Left(), c.Top(), width, c.Height());
+}
+
+// What `c` is given to show, as it holds it: a label's caption or mark-up, a panel's mark-up, the
+// chosen entry of a list, the cells of a grid as it draws them.
+std::string TextsOf(Control& c) {
+    if (auto* markup = dynamic_cast<TMarkupLabel*>(&c)) return markup->GetDisplayText();
+    if (auto* panel = dynamic_cast<TUiSmoothPanel*>(&c)) return panel->Caption().HTMLText();
+    if (auto* list = dynamic_cast<ComboBox*>(&c))
+        return list->ItemIndex() >= 0
+                   ? list->Items().at(static_cast<std::size_t>(list->ItemIndex()))
+                   : std::string();
+    if (auto* grid = dynamic_cast<TGrCustomGridControl*>(&c)) {
+        std::string texts;
+        for (int row = 0; row < grid->GetRowCount(); ++row)
+            for (int col = 0; col < grid->Columns().Count(); ++col) {
+                std::string text;
+                grid->GetDrawText(col, row, text);
+                texts += text + "\n";
+            }
+        return texts;
+    }
+    return c.Caption();
 }
 
 bool Names(const std::vector<std::string>& faults, const std::string& what) {
@@ -246,18 +272,24 @@ TEST_F(WidestNames, TheAuctionsBidderLineIsDrawnAtItsWidest) {
     }
 }
 
-// The human coach bears the widest name a coach can type. The main window, the load list's
-// preview and the team view of his own club show it whole or cut short with "…" at every size,
-// and the checks report nothing; each put back as it was drawn before (the whole name set in
-// the label at its designed width: cut flat, or wrapped to a line out of sight), the checks
-// name the label.
+// The human coach bears the widest name a coach can type, and so do the other coaches the windows
+// show beside him (his successor, the seller who answers, the season's champions' coaches). The
+// main window, the load list's preview, the team view of his own club, the dismissal, the
+// seller's answer, the coach changes of a round, the coaches' appointments, the season review
+// and the club choice of a new game (his club's entry, "[his name]") show it whole or cut short
+// with "…" at every size, and the checks report nothing. Each put back as it was drawn before
+// (the whole name set in the label at its designed width: cut flat, or wrapped to a line out of
+// sight), or, where the name fits whole as it stands, in a label narrowed or a row given the
+// name cut flat, the checks name the place.
 TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
     const std::string longest = gallery::LongestCoachName();
+    // Its start with no "…" after it: the name cut flat.
+    const std::string flat(Utf8Prefix(longest, 12));
     const struct {
         const char* id;
         const char* variant;
         const char* control;
-        int designed_width;  // before it took the room beside it
+        int width;  // the control narrowed to, before (0: as it stands)
         std::function<void(Form&)> as_before;
     } cases[] = {
         {"Form13", "", "lb_tec", 250,
@@ -272,6 +304,41 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
              ControlNamed<TMarkupLabel>(form, "Label3")
                  .SetHTMLText("<SHAD><B>Técnico:</B> " + longest + "</SHAD>");
          }},
+        {"Form31", "", "Label3", 200,
+         [&](Form& form) { ControlNamed<Label>(form, "Label3").SetCaption(longest); }},
+        {"Form31", "", "Label4", 200, {}},
+        {"Form31", "", "Label5", 0,
+         [&](Form& form) {
+             ControlNamed<Label>(form, "Label5")
+                 .SetCaption("Para seu lugar foi contratado " + longest);
+         }},
+        {"Form49", "", "Label2", 0,
+         [&](Form& form) {
+             ControlNamed<TMarkupLabel>(form, "Label2").SetHTMLText("<SHAD>" + longest + "</SHAD>");
+         }},
+        {"Form57", "", "p_camp", 0,
+         [&](Form& form) {
+             ControlNamed<TUiSmoothPanel>(form, "p_camp").Caption().SetHTMLText(flat);
+         }},
+        {"Form58", "_tecnicos", "Gridview1", 0,
+         [&](Form& form) {
+             ControlNamed<TReportGrid>(form, "Gridview1")
+                 .SetCellTextByVariant("Gcjogador", 0, flat);
+         }},
+        {"Form26", "", "gridc", 0,
+         [&](Form& form) {
+             ControlNamed<TReportGrid>(form, "gridc").SetCellTextByVariant("gcinfo1", 1, flat);
+         }},
+        {"Form56", "_tomado", "ComboDivisao1", 0,
+         [&](Form& form) {
+             auto& list = ControlNamed<ComboBox>(form, "ComboDivisao1");
+             std::vector<std::string> items = list.Items();
+             std::vector<int> images;
+             for (int i = 0; i < list.Count(); ++i) images.push_back(list.ItemImage(i));
+             items.at(1) = "[" + flat + "]";
+             list.SetItems(std::move(items), std::move(images));
+             list.SetItemIndex(1);
+         }},
     };
     for (const auto& c : cases)
         for (const std::pair<int, int>& size :
@@ -280,19 +347,25 @@ TEST_F(WidestNames, TheWidestNameACoachCanTypeIsShownWholeOrCutWithAnEllipsis) {
             SCOPED_TRACE(std::string(c.id) + c.variant + " at " + std::to_string(size.first));
             const gallery::Entry& view = View(c.id, c.variant);
             // Shown so: his name on the label, whole or its start with "…" after it.
-            const std::vector<std::string> shown = Faults(view, size, [&](Form&) {
+            const std::vector<std::string> shown = Faults(view, size, [&](Form& form) {
                 const GameData& data = Game();
-                const int coach = data.teams[data.game_state.user_club].coach;
-                if (data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
+                // The human coach, whose club may have sacked him by the season's end.
+                const int coach = data.game_state.human_coaches[0];
+                if (!InTable(data.coaches, coach) ||
+                    data.coaches[static_cast<std::size_t>(coach)].name.str() != longest)
                     throw std::runtime_error("o técnico humano não tem o nome mais largo");
+                // A place that shows no coach of that name has nothing for the checks to judge.
+                if (TextsOf(ControlNamed<Control>(form, c.control)).find(Utf8Prefix(longest, 3)) ==
+                    std::string::npos)
+                    throw std::runtime_error(std::string(c.control) + " não mostra o nome");
             });
             EXPECT_EQ(shown, std::vector<std::string>{});
             // The team view's label held the whole line at some sizes between: judged at the
             // smallest and the largest, where each label cut or hid the name.
             if (size.first != 800 && size.first != 1920) continue;
             const std::vector<std::string> before = Faults(view, size, [&](Form& form) {
-                Narrow(form, c.control, ScaledToScreen(c.designed_width));
-                c.as_before(form);
+                if (c.width) Narrow(form, c.control, ScaledToScreen(c.width));
+                if (c.as_before) c.as_before(form);
             });
             EXPECT_TRUE(Names(before, std::string(c.control) + ": técnico \"" + longest + "\""))
                 << ::testing::PrintToString(before);
