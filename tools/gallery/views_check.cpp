@@ -79,6 +79,9 @@ const Exception kExceptions[] = {
      "a new or edited player's first characteristic, chosen by its F-key (the window hears it "
      "whichever of its controls holds the focus): an input"},
     {"Form11\\.Time\\d+_\\d+", "the clubs to choose from: choosing one marks it"},
+    {"Form56\\.ComboDivisao[2-4]=.*",
+     "the club choice's other divisions: choosing a club there only marks it chosen, as in "
+     "the first division, whose choices are drawn"},
     {"Form76\\.r\\d", "the invitations: choosing one only frees \"Confirmar\""},
     {"Form30\\.r[34]", "the third and fourth offers show their squads as the second does"},
     {"Form46\\.(shap_est|est|labpub|shap_t[12]|labt[12]|esc[12]|labp[12]|labeven_n)\\d+",
