@@ -132,25 +132,38 @@ std::string TForm10::SeatsProblem() {
     return {};
 }
 
-void TForm10::ShowAnswer() {
-    // A box that holds no figure is named in the place of the last answer. That answer, and a
-    // budget with its "Construir" (which carries out the last request whatever the boxes hold),
-    // come back as soon as every box holds a figure again.
-    const std::string problem = SeatsProblem();
-    ControlNamed<Label>(*this, "Label1").SetCaption(problem.empty() ? answer_ : problem);
-    ControlNamed<Control>(*this, "Label2").SetVisible(problem.empty());
-    ControlNamed<Control>(*this, "btconstruir")
-        .SetVisible(problem.empty() && quote_.status == ExpansionQuote::kQuoted);
-}
-
-void TForm10::SchemeButton1Click() {
-    if (!seats_gate_.Ask()) return;
+SectorSeats TForm10::AskedSeats() {
     SectorSeats seats{};
     for (int s = 0; s < kSectorCount; ++s)
         seats[s] = static_cast<std::int32_t>(
             ControlNamed<TFigureEdit>(*this, Named("Edit", s)).Figure().value);
+    return seats;
+}
+
+void TForm10::ShowAnswer() {
+    // A box that holds no figure is named in the place of the last answer. A budget, with its
+    // "Construir" (which carries out the last request), is shown only while the boxes ask for
+    // the seats it priced: a coach who types other seats after a budget would otherwise pay for
+    // the figures he has just replaced. Either comes back as it was when the boxes hold the
+    // quoted seats again.
+    const std::string problem = SeatsProblem();
+    stale_ = problem.empty() && quote_.status == ExpansionQuote::kQuoted &&
+             AskedSeats() != quote_.seats;
+    std::string line = problem;
+    if (stale_)
+        line = "Os lugares pedidos mudaram: peça um novo orçamento.";
+    else if (problem.empty())
+        line = answer_;
+    ControlNamed<Label>(*this, "Label1").SetCaption(line);
+    ControlNamed<Control>(*this, "Label2").SetVisible(problem.empty() && !stale_);
+    ControlNamed<Control>(*this, "btconstruir")
+        .SetVisible(problem.empty() && !stale_ && quote_.status == ExpansionQuote::kQuoted);
+}
+
+void TForm10::SchemeButton1Click() {
+    if (!seats_gate_.Ask()) return;
     const GameData& data = Game();
-    quote_ = QuoteExpansion(data, data.game_state.user_club, seats);
+    quote_ = QuoteExpansion(data, data.game_state.user_club, AskedSeats());
     answer_.clear();
     std::string budget;
     shown_ = 0;
@@ -175,6 +188,9 @@ void TForm10::SchemeButton1Click() {
 }
 
 void TForm10::btconstruirClick() {
+    // Asked again on the press: the budget stands only while the boxes ask for its seats.
+    ShowAnswer();
+    if (!ControlNamed<Control>(*this, "btconstruir").Visible()) return;
     GameData& data = Game();
     if (OrderExpansion(data, data.game_state.user_club, quote_)) {
         built_ = true;

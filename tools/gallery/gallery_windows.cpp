@@ -1484,6 +1484,10 @@ std::vector<Entry> OtherViews(const std::vector<Entry>& first) {
     };
     views.push_back(
         ViewOf(expansion, "orcamento", "orçamento", [ask](Form& form) { ask(form, "1000"); }));
+    views.push_back(ViewOf(expansion, "mudado", "lugares mudados", [ask](Form& form) {
+        ask(form, "1000");
+        ControlNamed<Edit>(form, "Editg").SetText("2000");
+    }));
     views.push_back(ViewOf(expansion, "tecnologia", "sem tecnologia",
                            [ask](Form& form) { ask(form, "99999"); }));
     views.push_back(ViewOf(expansion, "dinheiro", "dinheiro insuficiente", [ask](Form& form) {

@@ -6,8 +6,10 @@
 #include "core/money_text.h"
 #include "core/wording_check.h"
 #include "platform/window/edit.h"
+#include "screens/club/expansion_window.h"
 #include "season/stadium_works.h"
 #include "tests/screens/club/club_windows_world.h"
+#include "tests/screens/painted_texts.h"
 
 namespace kv {
 namespace {
@@ -21,6 +23,12 @@ class StadiumWindows : public testing::ClubWindowsTest {
         Club().ticket_prices[0] = 2;
         Club().ticket_prices[3] = 0;
         Game().stadium_works.clear();
+    }
+    // Every text the window paints now, run after run.
+    std::string Painted() {
+        std::string all;
+        for (const DrawnText& t : testing::PaintedScreenTexts(d_.screen())) all += t.text + "|";
+        return all;
     }
     void Ask(const char* geral, const char* camarotes = "") {
         d_.Get<Edit>("Editg").SetText(geral);
@@ -73,8 +81,25 @@ TEST_F(StadiumWindows, AnExpansionIsQuotedPaidAndShownInProgress) {
                 << budget;
             EXPECT_TRUE(WordingFaults(budget).empty()) << budget;
             d_.SavePng("expansion_window.png");
-            // What the boxes hold now does not change the budget already given.
-            d_.Get<Edit>("Editg").SetText("10");
+            // Other seats typed after the budget put it away with its "Construir": neither
+            // is drawn, and the press itself builds nothing. A figure written otherwise that
+            // asks for the same seats keeps it.
+            for (const char* other : {"10", "", "2001"}) {
+                d_.Get<Edit>("Editg").SetText(other);
+                EXPECT_EQ(d_.Text("Label1"), "Os lugares pedidos mudaram: peça um novo orçamento.")
+                    << other;
+                const std::string painted = Painted();
+                EXPECT_EQ(painted.find("Custo "), std::string::npos) << other << painted;
+                EXPECT_EQ(painted.find("Construir"), std::string::npos) << other << painted;
+                EXPECT_NE(painted.find("peça um novo orçamento"), std::string::npos) << painted;
+                dynamic_cast<TForm10&>(*d_.screen().FindForm("Form10")).btconstruirClick();
+                EXPECT_TRUE(Game().stadium_works.empty()) << other;
+            }
+            d_.Get<Edit>("Editg").SetText(" 2000");
+            EXPECT_EQ(d_.Text("Label1"), "");
+            const std::string painted = Painted();
+            EXPECT_NE(painted.find("Custo "), std::string::npos) << painted;
+            EXPECT_NE(painted.find("Construir"), std::string::npos) << painted;
             d_.Click("btconstruir");
         });
         d_.Click("bt1");
